@@ -1,0 +1,7 @@
+#include "app/Registration.h"
+
+namespace app {
+
+void registerSubsystems() {}
+
+}  // namespace app

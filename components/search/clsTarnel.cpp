@@ -1,0 +1,54 @@
+#include "components/search/clsTarnel.h"
+
+#include "components/search/PickList.h"
+#include "platform/db/NullConnection.h"
+
+TarnelPatient TarnelPatient::fromRow(const db::Recordset& rs) {
+  TarnelPatient p;
+  auto t = [&](const char* name) { return rs.text(QLatin1String(name)); };
+  p.HospitalNumber = t("HospitalNumber");
+  p.IdNumber = t("IdNumber");
+  p.AccountNum = t("AccountNum");
+  p.BillingDate = t("BillingDate");
+  p.RoomID = t("RoomID");
+  p.RoomClassID = t("RoomClassID");
+  p.AdmDate = t("AdmDate");
+  p.AttendingDrID = t("AttendingDrID");
+  p.AttendingDr = t("AttendingDr");
+  p.LastName = t("LastName");
+  p.FirstName = t("FirstName");
+  p.MiddleName = t("MiddleName");
+  p.BirthDate = t("BirthDate");
+  p.Age = t("Age");
+  p.Sex = t("Sex");
+  p.CivilStatus = t("CivilStatus");
+  p.HouseStreet = t("HouseStreet");
+  p.Barangay = t("Barangay");
+  p.Town = t("Town");
+  p.Province = t("Province");
+  p.Company = t("Company");
+  p.CompanyClassID = t("CompanyClassID");
+  return p;
+}
+
+db::Connection& clsTarnel::connection() const {
+  static db::NullConnection none;
+  return conn_ ? *conn_ : none;
+}
+
+bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
+  const bool out = listType == OutPatients;
+  if (!out && listType != InPatients) return false;
+  const QString proc = out ? QStringLiteral("PATIENT_DATA..spTarnel_OutPatients") : QStringLiteral("PATIENT_DATA..spTarnel_InPatients");
+  const QStringList cols = out ? QStringList{QStringLiteral("HospitalNumber"), QStringLiteral("IdNumber"), QStringLiteral("LastName"),
+                                             QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("AdmDate")}
+                               : QStringList{QStringLiteral("HospitalNumber"), QStringLiteral("IdNumber"), QStringLiteral("LastName"),
+                                             QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("RoomID")};
+  db::Recordset chosen;
+  auto fetch = [this, proc](const QString& c) { return connection().open(db::Statement::proc(proc, {c.trimmed()})); };
+  if (!components::PickList::run(out ? QStringLiteral("Out-Patients") : QStringLiteral("In-Patients"), cols, criterion,
+                                 fetch, chosen))
+    return false;
+  (out ? outpatient_ : inpatient_) = TarnelPatient::fromRow(chosen);
+  return true;
+}

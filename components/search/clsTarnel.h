@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/db/Connection.h"
+
+// A patient as the record search component gives it (in-patient or out-patient list).
+struct TarnelPatient {
+  QString HospitalNumber, IdNumber, AccountNum, BillingDate, RoomID, RoomClassID, AdmDate, AttendingDrID, AttendingDr,
+      LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus, HouseStreet, Barangay, Town, Province, Company,
+      CompanyClassID;
+  static TarnelPatient fromRow(const db::Recordset& rs);
+};
+
+// The record search component: patient and registration look-ups with their lists.
+class clsTarnel {
+ public:
+  enum ListType { OutPatients = 204, InPatients = 205 };
+
+  void Initialize_Classes() { initialised_ = true; }
+  void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
+  QString Hospital;
+  QString RevenueID;
+
+  // Shows the list of `listType` for `criterion` and lets the user choose; true when a
+  // patient was chosen (then read Outpatient() or Inpatient()).
+  bool PatientListing(const QString& criterion, int listType, bool searchNow = true);
+  const TarnelPatient& Outpatient() const { return outpatient_; }
+  const TarnelPatient& Inpatient() const { return inpatient_; }
+
+  db::Connection& connection() const;
+  bool isInitialised() const { return initialised_ && conn_ != nullptr; }
+
+ private:
+  std::shared_ptr<db::Connection> conn_;
+  bool initialised_ = false;
+  TarnelPatient outpatient_, inpatient_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/db/Connection.h"
+
+// The drug component: one supply with its price, and stock-card posting.
+class clsDrug {
+ public:
+  struct Inventory {
+    double SellingPriceIn = 0;
+  };
+  class Item {
+   public:
+    // Loads the supply `code` of stock location `locationID`; true when found.
+    bool SearchDrug(QString& code, QString& locationID);
+    QString DrugName;
+    QString ItemID;
+    Inventory Invent;
+    // Posts one stock-card line; the 22 arguments in the component's order.
+    void AppendStockCard(const QVariantList& args);
+
+   private:
+    friend class clsDrug;
+    std::shared_ptr<db::Connection> conn_;
+  };
+
+  bool InitConnect(std::shared_ptr<db::Connection> conn);
+  Item& Drug() { return item_; }
+
+ private:
+  Item item_;
+};

@@ -1,0 +1,77 @@
+#include "components/user/clsCurrentUser.h"
+
+#include "components/user/Password.h"
+#include "components/user/frmLogin.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/NullConnection.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+clsCurrentUser::ConnectionFactory& factory() {
+  static clsCurrentUser::ConnectionFactory f;
+  return f;
+}
+}  // namespace
+
+void clsCurrentUser::setConnectionFactory(ConnectionFactory f) { factory() = std::move(f); }
+
+clsCurrentUser::clsCurrentUser() : conn_(std::make_shared<db::NullConnection>()) {}
+
+clsCurrentUser::~clsCurrentUser() = default;
+
+db::Connection& clsCurrentUser::SQLConnection() const { return *conn_; }
+
+QString clsCurrentUser::ServerName() const { return conn_->serverName(); }
+
+void clsCurrentUser::showmain() {
+  connected_ = false;
+  failedTries_ = 0;
+  try {
+    conn_ = factory() ? factory()() : db::openDatabase();
+  } catch (const db::DbError& e) {
+    ui::showError(QStringLiteral("Cannot open the database: ") + e.message(), QStringLiteral("Log In"));
+    conn_ = std::make_shared<db::NullConnection>();
+    return;
+  }
+  frmLogin dlg(*this, hwndParentForm);
+  const int r = ui::showModal(&dlg);
+  if (r != QDialog::Accepted || !connected_) {
+    connected_ = false;
+    if (conn_->state() != db::Connection::Closed) conn_->close();
+  }
+}
+
+namespace user {
+std::optional<Employee> checkCredentials(db::Connection& conn, const QString& userName, const QString& password,
+                                         const QString& deptCode) {
+  db::Recordset rs =
+      conn.open(db::Statement::proc(QStringLiteral("PASSWORD..spPass_GetLogin"), {userName, deptCode}));
+  if (rs.eof() || !verifyPassword(rs.text(QStringLiteral("PasswordHash")), password)) return std::nullopt;
+  return Employee{rs.text(QStringLiteral("UserName")), rs.text(QStringLiteral("EmployeeID")),
+                  rs.text(QStringLiteral("EmployeeName")), rs.text(QStringLiteral("Initial"))};
+}
+}  // namespace user
+
+bool clsCurrentUser::logIn(const QString& userName, const QString& password) {
+  if (auto e = user::checkCredentials(*conn_, userName, password, PasswordDeptcode)) {
+    userName_ = e->userName;
+    employeeCode_ = e->employeeCode;
+    employeeName_ = e->employeeName;
+    initial_ = e->initial;
+    connected_ = true;
+    failedTries_ = 0;
+    return true;
+  }
+  ++failedTries_;
+  return false;
+}
+
+void clsCurrentUser::signIn(std::shared_ptr<db::Connection> conn, const user::Employee& employee) {
+  conn_ = std::move(conn);
+  userName_ = employee.userName;
+  employeeCode_ = employee.employeeCode;
+  employeeName_ = employee.employeeName;
+  initial_ = employee.initial;
+  connected_ = true;
+  failedTries_ = 0;
+}

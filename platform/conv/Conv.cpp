@@ -1,0 +1,61 @@
+#include "platform/conv/Conv.h"
+
+#include <cmath>
+
+namespace conv {
+
+double leadingNumber(const QString& text) {
+  int i = 0;
+  const int n = text.size();
+  while (i < n && text[i].isSpace()) ++i;
+  const int start = i;
+  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digits = false, point = false;
+  for (; i < n; ++i) {
+    if (text[i].isDigit() && text[i].unicode() < 128) {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0.0;
+  bool ok = false;
+  const double d = text.mid(start, i - start).toDouble(&ok);
+  return ok ? d : 0.0;
+}
+
+double roundHalfUp(double value, int decimals) {
+  const double f = std::pow(10.0, decimals);
+  // The small nudge keeps 2.675 (held as 2.67499...) rounding as it is written.
+  const double scaled = value * f;
+  const double r = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
+  return r / f;
+}
+
+QString money(double amount) {
+  QString s = QString::number(roundHalfUp(amount, 2), 'f', 2);
+  if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");
+  return s;
+}
+
+QString mdy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+
+QDateTime parseDateTime(const QString& text) {
+  const QString t = text.trimmed();
+  for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+                        "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm", "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP"}) {
+    const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
+    if (dt.isValid()) return dt;
+  }
+  for (const char* f : {"yyyy-MM-dd", "MM/dd/yyyy", "M/d/yyyy", "yyyyMMdd"}) {
+    const QDate d = QDate::fromString(t, QLatin1String(f));
+    if (d.isValid()) return QDateTime(d, QTime(0, 0));
+  }
+  return {};
+}
+
+QDate parseDate(const QString& text) { return parseDateTime(text).date(); }
+
+}  // namespace conv

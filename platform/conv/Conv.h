@@ -1,0 +1,26 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The number and date conversions that the windows share, in one place.
+namespace conv {
+
+// The leading number of a text: leading blanks skipped, an optional sign, digits with at
+// most one decimal point. Empty or non-numeric text gives 0 ("12.5 pcs" gives 12.5).
+double leadingNumber(const QString& text);
+
+// Money as the windows write it: two decimals, no thousands separator ("1250.50").
+QString money(double amount);
+
+// Rounds half away from zero to `decimals` places.
+double roundHalfUp(double value, int decimals = 0);
+
+// Dates as the client shows and sends them: "MM/dd/yyyy".
+QString mdy(const QDate& d);
+// Reads a date the databases hold or a user typed: ISO text (with or without a time),
+// mm/dd/yyyy, m/d/yyyy. Invalid when none fits.
+QDate parseDate(const QString& text);
+QDateTime parseDateTime(const QString& text);
+
+}  // namespace conv

@@ -1,0 +1,14 @@
+#include "platform/db/Connection.h"
+
+namespace db {
+
+qint64 Connection::takeCounter(const QString& table, const QString& column) {
+  // One statement both reads and advances the counter, so no other workstation can
+  // take the same value between the two.
+  Recordset rs = open(Statement::sql(
+      QStringLiteral("UPDATE %1 SET %2 = ifnull(%2, 0) + 1 RETURNING %2 - 1 AS Taken").arg(table, column)));
+  if (rs.isEmpty()) throw DbError(QStringLiteral("The counter %1.%2 holds no row").arg(table, column));
+  return rs.field(0).toInt();
+}
+
+}  // namespace db

@@ -1,0 +1,98 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+
+namespace db {
+
+// The program's one database connection, as every window uses it.
+class Connection {
+ public:
+  enum State { Closed = 0, Open = 1 };
+  enum CursorLocation { ServerSide = 2, ClientSide = 3 };
+
+  virtual ~Connection() = default;
+
+  // Runs a statement that returns no rows; gives the number of rows changed.
+  virtual int execute(const Statement& st) = 0;
+  // Runs a statement and fetches all its rows (for a procedure: the last result set).
+  virtual Recordset open(const Statement& st) = 0;
+  // Opens the rows of one table for field assignment and Recordset::update().
+  // `where` is SQL text with `?` placeholders (may be empty), `values` their values.
+  virtual Recordset openForUpdate(const QString& table, const QString& where = {},
+                                  const QVariantList& values = {}) = 0;
+  // Writes changed fields of one row back (used by Recordset::update()).
+  virtual void updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) = 0;
+
+  virtual int state() const = 0;
+  virtual void close() = 0;
+
+  virtual void setCommandTimeout(int seconds) { timeout_ = seconds; }
+  int commandTimeout() const { return timeout_; }
+  void setCursorLocation(int loc) { cursor_ = loc; }
+  int cursorLocation() const { return cursor_; }
+
+  // Transactions nest: only the outermost commit or rollback reaches the database;
+  // an inner rollback makes the whole transaction roll back.
+  virtual void beginTransaction() = 0;
+  virtual void commitTransaction() = 0;
+  virtual void rollbackTransaction() = 0;
+  virtual int transactionDepth() const = 0;
+
+  // Takes the next value of a one-row counter atomically: gives the value it holds and
+  // leaves it incremented by one. Runs inside the caller's transaction when there is one,
+  // so a save that fails afterwards spends no number. `table` is "DB..table".
+  virtual qint64 takeCounter(const QString& table, const QString& column);
+
+  // A short description of where the data lives (shown as the server name).
+  virtual QString serverName() const = 0;
+
+ private:
+  int timeout_ = 30;
+  int cursor_ = ClientSide;
+};
+
+// Runs a block of statements as one transaction: commit() makes it land; leaving the
+// scope without commit() rolls everything back.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) { c_.beginTransaction(); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        c_.rollbackTransaction();
+      } catch (...) {
+      }
+    }
+  }
+  void commit() {
+    done_ = true;
+    c_.commitTransaction();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Connection& c_;
+  bool done_ = false;
+};
+
+// Runs `fn` inside a transaction and commits when it returns normally.
+template <class Fn>
+auto inTransaction(Connection& c, Fn&& fn) -> decltype(fn()) {
+  Transaction t(c);
+  if constexpr (std::is_void_v<decltype(fn())>) {
+    fn();
+    t.commit();
+  } else {
+    auto r = fn();
+    t.commit();
+    return r;
+  }
+}
+
+}  // namespace db

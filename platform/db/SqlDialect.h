@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+// Turns the server idioms that the client's statements and the procedure bodies use
+// into SQLite: `DB..name` and `DB.dbo.name` to `DB.name`, `DB.dbo.fn_x (` to `fn_x(`,
+// `SELECT TOP n` to a LIMIT, `DELETE table WHERE` to `DELETE FROM table WHERE`,
+// `convert(varchar(n), x, style)` to `mssql_convert(x, style)`, `IsNull(` to `ifnull(`
+// and `len(` to `length(`. Text inside quotes is left as it stands.
+QString translateSql(const QString& text);
+
+// Splits a script into its statements at top-level semicolons (quotes, comments and
+// BEGIN ... END blocks of triggers respected). Empty statements are dropped.
+QStringList splitStatements(const QString& script);
+
+}  // namespace db

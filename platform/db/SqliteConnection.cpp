@@ -1,0 +1,455 @@
+#include "platform/db/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <mutex>
+
+#include "platform/conv/Conv.h"
+#include "platform/db/SqlDialect.h"
+
+namespace db {
+
+const QStringList& databaseNames() {
+  static const QStringList names{QStringLiteral("RADIOLOGY"), QStringLiteral("PATIENT_DATA"),
+                                 QStringLiteral("BUILD_FILE"), QStringLiteral("BILLING"),
+                                 QStringLiteral("REPORTS"),    QStringLiteral("PASSWORD"),
+                                 QStringLiteral("LABORATORY")};
+  return names;
+}
+
+namespace {
+std::function<QDateTime()>& clockFn() {
+  static std::function<QDateTime()> fn;
+  return fn;
+}
+
+QString isoDateTime(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+QDateTime parseDate(const QString& text) { return conv::parseDateTime(text); }
+
+void bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    sqlite3_bind_null(stmt, i);
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+      sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
+      return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      sqlite3_bind_int64(stmt, i, v.toLongLong());
+      return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      sqlite3_bind_double(stmt, i, v.toDouble());
+      return;
+    case QMetaType::QDate: {
+      const QByteArray b = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+      sqlite3_bind_text(stmt, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QDateTime: {
+      const QByteArray b = isoDateTime(v.toDateTime()).toUtf8();
+      sqlite3_bind_text(stmt, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      sqlite3_bind_blob(stmt, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+      return;
+    }
+    default: {
+      const QByteArray b = v.toString().toUtf8();
+      sqlite3_bind_text(stmt, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+      return;
+    }
+  }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int c) {
+  switch (sqlite3_column_type(stmt, c)) {
+    case SQLITE_INTEGER:
+      return QVariant(qlonglong(sqlite3_column_int64(stmt, c)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt, c));
+    case SQLITE_TEXT:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                        sqlite3_column_bytes(stmt, c)));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c)));
+    default:
+      return QVariant();
+  }
+}
+
+QString argText(sqlite3_value* v) {
+  const unsigned char* t = sqlite3_value_text(v);
+  return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context* ctx, const QString& s) {
+  const QByteArray b = s.toUtf8();
+  sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, isoDateTime(serverNow())); }
+
+void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString text = argText(argv[0]);
+  const int style = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+  const QDateTime dt = parseDate(text);
+  if (!dt.isValid()) {
+    resultText(ctx, text);
+    return;
+  }
+  QString out;
+  switch (style) {
+    case 101: out = dt.toString(QStringLiteral("MM/dd/yyyy")); break;
+    case 103: out = dt.toString(QStringLiteral("dd/MM/yyyy")); break;
+    case 108: out = dt.toString(QStringLiteral("HH:mm:ss")); break;
+    case 112: out = dt.toString(QStringLiteral("yyyyMMdd")); break;
+    case 120: out = isoDateTime(dt); break;
+    default: out = dt.toString(QStringLiteral("MMM d yyyy h:mmAP")); break;
+  }
+  resultText(ctx, out);
+}
+
+void fnToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QDateTime dt = parseDate(argText(argv[0]));
+  if (!dt.isValid()) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  resultText(ctx, isoDateTime(dt));
+}
+
+struct FunctionContext {
+  SqliteConnection* conn;
+  const Procedure* proc;
+};
+
+}  // namespace
+
+void setServerClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
+
+QDateTime serverNow() {
+  if (clockFn()) return clockFn()();
+  return QDateTime::currentDateTime();
+}
+
+SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const ProcedureCatalogue> catalogue)
+    : dataDir_(QDir(dataDir).absolutePath()), catalogue_(std::move(catalogue)) {
+  if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
+  const QString mainFile = QDir(dataDir_).filePath(QStringLiteral("sonavel.db"));
+  if (sqlite3_open_v2(mainFile.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw DbError(QStringLiteral("Cannot open the database in %1: %2").arg(dataDir_, msg));
+  }
+  setCommandTimeout(commandTimeout());
+  const bool fast = qEnvironmentVariable("SONAVEL_SQLITE_SYNC").compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+  for (const QString& name : databaseNames()) {
+    const QString file = QDir(dataDir_).filePath(name + QStringLiteral(".db"));
+    if (!QFileInfo::exists(file)) {
+      close();
+      throw DbError(QStringLiteral("The database %1 is missing in %2").arg(name, dataDir_));
+    }
+    execute(Statement::sql(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}));
+    if (fast) exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(name).toUtf8().constData());
+  }
+  registerFunctions();
+}
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+void SqliteConnection::close() {
+  for (const Prepared& p : std::as_const(cache_)) sqlite3_finalize(p.stmt);
+  cache_.clear();
+  procByName_.clear();
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  depth_ = 0;
+}
+
+void SqliteConnection::setCommandTimeout(int seconds) {
+  Connection::setCommandTimeout(seconds);
+  if (db_) sqlite3_busy_timeout(db_, seconds <= 0 ? 24 * 3600 * 1000 : seconds * 1000);
+}
+
+void SqliteConnection::registerFunctions() {
+  sqlite3_create_function_v2(db_, "getdate", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "mssql_convert", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnConvert, nullptr,
+                             nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "mssql_todate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnToDate, nullptr,
+                             nullptr, nullptr);
+  for (const Procedure* p : catalogue_->functions()) {
+    auto* ctx = new FunctionContext{this, p};
+    sqlite3_create_function_v2(
+        db_, p->name.toUtf8().constData(), int(p->parameters.size()), SQLITE_UTF8, ctx,
+        [](sqlite3_context* c, int argc, sqlite3_value** argv) {
+          auto* fc = static_cast<FunctionContext*>(sqlite3_user_data(c));
+          QVariantList args;
+          for (int i = 0; i < argc; ++i) {
+            switch (sqlite3_value_type(argv[i])) {
+              case SQLITE_NULL: args << QVariant(); break;
+              case SQLITE_INTEGER: args << QVariant(qlonglong(sqlite3_value_int64(argv[i]))); break;
+              case SQLITE_FLOAT: args << QVariant(sqlite3_value_double(argv[i])); break;
+              default: args << QVariant(argText(argv[i])); break;
+            }
+          }
+          try {
+            Recordset rs = fc->conn->open(Statement::proc(fc->proc->database + QStringLiteral("..") + fc->proc->name, args));
+            if (rs.isEmpty() || rs.fieldCount() == 0) {
+              sqlite3_result_null(c);
+              return;
+            }
+            const QVariant v = rs.at(0, 0);
+            if (v.isNull()) sqlite3_result_null(c);
+            else if (v.typeId() == QMetaType::LongLong) sqlite3_result_int64(c, v.toLongLong());
+            else if (v.typeId() == QMetaType::Double) sqlite3_result_double(c, v.toDouble());
+            else resultText(c, v.toString());
+          } catch (const DbError& e) {
+            const QByteArray m = e.message().toUtf8();
+            sqlite3_result_error(c, m.constData(), m.size());
+          }
+        },
+        nullptr, nullptr, [](void* p) { delete static_cast<FunctionContext*>(p); });
+  }
+}
+
+void SqliteConnection::exec(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+    sqlite3_free(err);
+    throw DbError(msg, QString::fromUtf8(sql));
+  }
+}
+
+void SqliteConnection::ensureOpen(const Statement& st) const {
+  if (!db_) throw DbError(QStringLiteral("The connection is closed"), st.display());
+}
+
+SqliteConnection::Prepared& SqliteConnection::prepared(const QString& text, bool translate) {
+  auto it = cache_.find(text);
+  if (it != cache_.end()) return it.value();
+  const QString sql = translate ? translateSql(text) : text;
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK)
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), sql);
+  if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
+    sqlite3_finalize(stmt);
+    throw DbError(QStringLiteral("Only one statement may be sent at a time"), sql);
+  }
+  if (!stmt) throw DbError(QStringLiteral("Empty statement"), sql);
+  Prepared p;
+  p.stmt = stmt;
+  for (int c = 0; c < sqlite3_column_count(stmt); ++c) p.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  return cache_.insert(text, p).value();
+}
+
+const Procedure* SqliteConnection::findProcedure(const QString& name) {
+  auto it = procByName_.constFind(name);
+  if (it != procByName_.constEnd()) return it.value();
+  const Procedure* p = catalogue_->find(name);
+  if (p) procByName_.insert(name, p);
+  return p;
+}
+
+SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st) {
+  const QVariantList& values = st.values();
+  for (int i = 0; i < map.size(); ++i) {
+    const int k = map[i];
+    bindValue(stmt, i + 1, k >= 0 && k < values.size() ? values[k] : QVariant());
+  }
+  Result r;
+  const int nCols = sqlite3_column_count(stmt);
+  r.hasColumns = nCols > 0;
+  for (;;) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      QVariantList row;
+      row.reserve(nCols);
+      for (int c = 0; c < nCols; ++c) row << columnValue(stmt, c);
+      r.rows << std::move(row);
+    } else if (rc == SQLITE_DONE) {
+      break;
+    } else {
+      const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      throw DbError(msg, st.display());
+    }
+  }
+  r.changes = sqlite3_changes(db_);
+  sqlite3_reset(stmt);
+  if (!map.isEmpty()) sqlite3_clear_bindings(stmt);
+  return r;
+}
+
+SqliteConnection::Result SqliteConnection::runStatement(const Statement& st) {
+  ensureOpen(st);
+  if (st.isProcedure()) return runProcedure(st);
+  Prepared& p = prepared(st.text(), true);
+  const int nParams = sqlite3_bind_parameter_count(p.stmt);
+  if (nParams != st.values().size())
+    throw DbError(QStringLiteral("The statement has %1 placeholders but %2 values were given")
+                      .arg(nParams)
+                      .arg(st.values().size()),
+                  st.display());
+  if (p.paramMap.size() != nParams) {
+    p.paramMap.resize(nParams);
+    for (int i = 0; i < nParams; ++i) p.paramMap[i] = i;
+  }
+  Result r = run(p.stmt, p.paramMap, st);
+  r.columns = p.columns;
+  return r;
+}
+
+SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
+  const Procedure* proc = findProcedure(st.text());
+  if (!proc) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(st.text()), st.display());
+  if (st.values().size() > proc->parameters.size())
+    throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name),
+                  st.display());
+  auto prep = [&](const QString& sql) -> Prepared& {
+    Prepared& p = prepared(sql, false);
+    const int n = sqlite3_bind_parameter_count(p.stmt);
+    if (p.paramMap.size() != n) {
+      QVector<int> map(n, -1);
+      for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(p.stmt, i);
+        const QString pn = name ? QString::fromUtf8(name + 1) : QString();
+        int k = -1;
+        for (int j = 0; j < proc->parameters.size() && k < 0; ++j)
+          if (proc->parameters[j].compare(pn, Qt::CaseInsensitive) == 0) k = j;
+        if (k < 0)
+          throw DbError(QStringLiteral("Procedure %1 uses the undeclared parameter @%2").arg(proc->name, pn), st.display());
+        map[i - 1] = k;
+      }
+      p.paramMap = map;
+    }
+    return p;
+  };
+  if (proc->statements.size() == 1) {
+    Prepared& p = prep(proc->statements.first());
+    Result r = run(p.stmt, p.paramMap, st);
+    r.columns = p.columns;
+    return r;
+  }
+
+  // Several statements land together or not at all.
+  Transaction t(*this);
+  Result last;
+  int changes = 0;
+  for (const QString& sql : proc->statements) {
+    Prepared& p = prep(sql);
+    Result r = run(p.stmt, p.paramMap, st);
+    changes += r.changes;
+    if (r.hasColumns) {
+      r.columns = p.columns;
+      last = std::move(r);
+    }
+  }
+  t.commit();
+  last.changes = changes;
+  return last;
+}
+
+int SqliteConnection::execute(const Statement& st) { return runStatement(st).changes; }
+
+Recordset SqliteConnection::open(const Statement& st) {
+  Result r = runStatement(st);
+  return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+Recordset SqliteConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
+  QString sql = QStringLiteral("SELECT rowid AS __rowid__, * FROM ") + table;
+  if (!where.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  Result r = runStatement(Statement::sql(sql, values));
+  QVector<qint64> rowids;
+  for (auto& row : r.rows) {
+    rowids << row.takeFirst().toLongLong();
+  }
+  r.columns.removeFirst();
+  Recordset rs(std::move(r.columns), std::move(r.rows));
+  rs.makeUpdatable(this, table, std::move(rowids));
+  return rs;
+}
+
+void SqliteConnection::updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) {
+  if (fields.isEmpty()) return;
+  QStringList sets;
+  QVariantList values;
+  for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+    QString col = it.key();
+    col.replace('"', QStringLiteral("\"\""));
+    sets << QStringLiteral("\"%1\" = ?").arg(col);
+    values << it.value();
+  }
+  values << rowid;
+  execute(Statement::sql(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))),
+                         values));
+}
+
+void SqliteConnection::beginTransaction() {
+  if (!db_) throw DbError(QStringLiteral("The connection is closed"));
+  if (depth_ == 0) exec("BEGIN IMMEDIATE");
+  else exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
+  ++depth_;
+}
+
+void SqliteConnection::commitTransaction() {
+  if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
+  --depth_;
+  if (depth_ > 0) {
+    exec(QStringLiteral("RELEASE sv%1").arg(depth_).toUtf8().constData());
+    return;
+  }
+  try {
+    exec("COMMIT");
+  } catch (...) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteConnection::rollbackTransaction() {
+  if (depth_ <= 0) return;
+  --depth_;
+  if (!db_) return;
+  if (depth_ > 0) {
+    exec(QStringLiteral("ROLLBACK TO sv%1; RELEASE sv%1").arg(depth_).toUtf8().constData());
+    return;
+  }
+  if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+}
+
+void SqliteConnection::executeScript(const QString& script) {
+  for (const QString& st : splitStatements(script)) {
+    const QByteArray sql = translateSql(st).toUtf8();
+    exec(sql.constData());
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+// Calls `fn` for each key press on `w` before the widget sees it; when `fn` gives true
+// the key is taken. The filter lives as long as the widget.
+void onKey(QWidget* w, std::function<bool(QKeyEvent*)> fn);
+
+// Enter (either key) moves the focus to the next control, or runs `next` when given.
+void enterMovesOn(QWidget* w, std::function<void()> next = {});
+// Typed letters arrive upper-cased.
+void upperCase(QWidget* w);
+// F1 runs `picker`.
+void onF1(QWidget* w, std::function<void()> picker);
+// A typed apostrophe arrives as a backtick.
+void apostropheToBacktick(QWidget* w);
+// Only the given characters (and editing keys) get through; `upper` upper-cases letters.
+void allowOnly(QWidget* w, const QString& chars);
+
+// Sends `text` to `w` as if typed, one key event per character (for key translation).
+void sendText(QWidget* w, const QString& text);
+
+// The text a key event would type, after the filters above.
+QString apostrophesToBackticks(QString text);
+
+}  // namespace ui

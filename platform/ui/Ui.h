@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Geometry of the legacy windows is given in twips: 15 twips to a device-independent pixel.
+constexpr int tw(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+
+enum class Icon { None, Information, Question, Exclamation, Critical };
+
+// What a message box showed, for tests.
+struct Message {
+  QString text;
+  QString title;
+  Icon icon = Icon::None;
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+// The application's title: the caption of message boxes that have none of their own.
+QString appTitle();
+void setAppTitle(const QString& title);
+
+// The one message box of the program. Gives the button pressed.
+QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                Icon icon = Icon::None, const QString& title = {});
+// Shorthands for the common forms.
+inline void info(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Information, title); }
+inline void warn(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Exclamation, title); }
+inline void critical(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Critical, title); }
+inline bool askYesNo(const QString& text, const QString& title = {}) {
+  return msg(text, QMessageBox::Yes | QMessageBox::No, Icon::Question, title) == QMessageBox::Yes;
+}
+
+// Shows a dialog modally and gives its result (QDialog::Accepted or Rejected).
+int showModal(QDialog* dialog);
+
+// Test hooks. With a message handler installed, msg() shows nothing and gives what the
+// handler answers; with a modal handler installed, showModal() calls it in place of the
+// dialog's own event loop (the handler may fill the dialog and press its buttons).
+using MessageHandler = std::function<QMessageBox::StandardButton(const Message&)>;
+using ModalHandler = std::function<int(QDialog*)>;
+void setMessageHandler(MessageHandler handler);
+void setModalHandler(ModalHandler handler);
+bool hasModalHandler();
+
+// Shows a database or report error and lets the program go on.
+void showError(const QString& message, const QString& title = {});
+
+}  // namespace ui

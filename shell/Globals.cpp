@@ -1,0 +1,29 @@
+#include "shell/Globals.h"
+
+#include "platform/db/NullConnection.h"
+
+namespace Globals {
+
+db::Connection& conn() {
+  static db::NullConnection none;
+  return gobjUser ? gobjUser->SQLConnection() : none;
+}
+
+QString employeeCode() { return gobjUser ? gobjUser->employeecode() : QString(); }
+
+void reset() {
+  gobjUser.reset();
+  gobjTarnel.reset();
+  gobjQuillon.reset();
+  gobjSelvik.reset();
+  gobjMorvane.reset();
+  gobjBrisko.reset();
+  for (QString* s : {&gstrRevenueID, &gstrCompany, &gstrAddress, &gstrTitle, &gstrClientName, &gstrDeptCode,
+                     &gstrSectionKind, &gstrFormType, &gstrSelectedFormType, &gstrResultRequestNum, &gstrSectionID,
+                     &gstrFromNurseRequest, &gstrIDNum, &gstrDefaultRadCode, &gstrDefaultRadName, &gstrDailyReportType,
+                     &gstrSlipSettingsFromMenu})
+    s->clear();
+  gblnIncludeDoctorFee = false;
+}
+
+}  // namespace Globals

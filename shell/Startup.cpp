@@ -1,0 +1,128 @@
+#include "shell/Startup.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+#include "shell/Globals.h"
+#include "shell/StoredProcs.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+
+namespace shell {
+namespace {
+// A database failure in a start-up step is shown and the start-up goes on.
+template <class Fn>
+void step(Fn&& fn) {
+  try {
+    fn();
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+  }
+}
+}  // namespace
+
+QString mainCaption(const QString& company) { return QStringLiteral("Visual Karvex - Sonavel") + QStringLiteral(": ") + company; }
+
+void runStartUp(frmMain& m) {
+  using namespace Globals;
+  // 1. Components.
+  gobjTarnel = std::make_unique<clsTarnel>();
+  gobjSelvik = std::make_unique<clsSelvik>();
+  gobjMorvane = std::make_unique<clsDrug>();
+  gobjBrisko = std::make_unique<clsMain>([]() -> db::Connection& { return Globals::conn(); });
+  gobjUser = std::make_unique<clsCurrentUser>();
+
+  // 2. Log-in.
+  gobjUser->PasswordDeptcode = gstrDeptCode;
+  gobjUser->hwndParentForm = &m;
+  gobjUser->showmain();
+
+  // 3. No connection: the program ends.
+  if (!gobjUser->Connected()) {
+    m.unload();
+    return;
+  }
+
+  // 4. Connection settings.
+  db::Connection& c = gobjUser->SQLConnection();
+  auto shared = gobjUser->sharedConnection();
+  c.setCommandTimeout(120);
+  c.setCursorLocation(db::Connection::ClientSide);
+
+  // 5. Hospital identity (no row leaves every value empty).
+  step([&] {
+    db::Recordset rs = c.open(db::Statement::sql(QStringLiteral("select * from PATIENT_DATA..tbHospitalInfo")));
+    gstrCompany = rs.text(QStringLiteral("Company"));
+    gstrAddress = rs.text(QStringLiteral("Address1"));
+    gstrTitle = rs.text(QStringLiteral("Title"));
+    gstrClientName = rs.text(QStringLiteral("ClientName"));
+  });
+
+  // 6. Record search component and the revenue ID.
+  gobjTarnel->Initialize_Classes();
+  gobjTarnel->InitConnection(shared);
+  gobjTarnel->Hospital = gstrCompany;
+  gstrRevenueID = QStringLiteral("WC");
+  gobjTarnel->RevenueID = gstrRevenueID;
+
+  // 7. Department options.
+  gblnIncludeDoctorFee = false;
+  step([&] {
+    db::Recordset rs = c.open(
+        db::Statement::sql(QStringLiteral("select * from RADIOLOGY..tbRadioOptions where RevenueID = ?"), {gstrRevenueID}));
+    gblnIncludeDoctorFee = !rs.eof() && rs.field(QStringLiteral("IncludeDoctorFee")).toBool();
+  });
+
+  // 8. Code search component.
+  gobjQuillon = std::make_unique<clsQuillon>();
+  gobjQuillon->MTS_Server = QString();
+  gobjQuillon->SearchMode = true;
+  gobjQuillon->CompanyName = gstrCompany;
+  gobjQuillon->Initialize_Classes();
+  gobjQuillon->setConnection(shared);
+
+  // 9. Window.
+  for (QWidget* w : {m.pctResults, m.pctBuildFile, m.pctMaintenance, m.pctReports, m.pctOutType, m.pctDailyCensus,
+                     m.pctPending})
+    w->hide();
+  m.tmrLight->stop();
+  gstrFromNurseRequest = QStringLiteral("0");
+  m.lblUser->setText(QStringLiteral(" User : ") + gobjUser->Initial());
+  m.lblDate->setText(QStringLiteral(" Today is ") +
+                     QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM yyyy")));
+
+  // 10. Supplies components.
+  if (!gobjSelvik->InitConnection(shared)) {
+    ui::msg(QStringLiteral("Cannot load supplies list."), QMessageBox::Ok, ui::Icon::Critical);
+    m.unload();
+    return;
+  }
+  if (!gobjMorvane->InitConnect(shared)) {
+    ui::msg(QStringLiteral("Cannot load supplies information."), QMessageBox::Ok, ui::Icon::Critical);
+    m.unload();
+    return;
+  }
+
+  // 11. Default radiologist.
+  step([] { StoredProcs::LoadDefaultRadiologist(); });
+
+  // 12. Height of the Reports panel.
+  m.pctReports->setFixedHeight(ui::tw(4635));
+
+  // 13. The user's rights.
+  step([&] { UserRights::load(m); });
+
+  // 14. Caption.
+  m.setWindowTitle(mainCaption(gstrCompany));
+
+  // 15-17. First checks and the timers.
+  step([&] { m.tmrTimer_Timer(); });
+  m.tmrTimer->start();
+  step([&] { m.tmrNotice_Timer(); });
+  m.tmrNotice->start();
+  m.tmrIdle->start();
+}
+
+}  // namespace shell

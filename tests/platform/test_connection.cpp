@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/NullConnection.h"
+#include "platform/db/RecordingConnection.h"
+#include "platform/db/SqliteConnection.h"
+#include "tests/support/TestDb.h"
+
+using db::Statement;
+using testing_support::TestDb;
+
+namespace {
+
+// A database with a few procedures of the tests' own beside the real ones.
+struct ProcDb {
+  TestDb t;
+  std::shared_ptr<db::SqliteConnection> conn;
+  ProcDb() {
+    auto cat = std::make_shared<db::ProcedureCatalogue>(*db::catalogueFor());
+    cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_Echo"),
+                                           QStringLiteral("-- @A\n-- @B\n-- @C\nSELECT @A AS A, @B AS B, @C AS C;")));
+    cat->add(db::ProcedureCatalogue::parse(
+        QStringLiteral("REPORTS"), QStringLiteral("spTest_AddTwo"),
+        QStringLiteral("-- @UserID\n-- @Desc\n"
+                       "INSERT INTO REPORTS..tbChargeSlip (UserID, Description) VALUES (@UserID, @Desc);\n"
+                       "INSERT INTO REPORTS..tbChargeSlip (UserID, Description) VALUES (@UserID, @Desc || '-2');\n"
+                       "SELECT COUNT(*) AS N FROM REPORTS..tbChargeSlip WHERE UserID = @UserID;")));
+    cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_FailSecond"),
+                                           QStringLiteral("-- @UserID\n"
+                                                          "INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES (@UserID);\n"
+                                                          "INSERT INTO REPORTS..nosuchtable VALUES (1);")));
+    t.conn->close();
+    conn = std::make_shared<db::SqliteConnection>(t.dir(), cat);
+  }
+  int slipRows() { return int(conn->open(Statement::sql(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip"))).field(0).toInt()); }
+};
+
+TEST(Connection, ValuesRoundTripUnchangedThroughAProcedure) {
+  ProcDb d;
+  const QString long10k(10000, QChar('x'));
+  for (const QString& v : {QStringLiteral("O'Neil"), QStringLiteral("''"), QStringLiteral("a -- b"),
+                           QStringLiteral("x; DROP TABLE tbChargeSlip"), QStringLiteral("`tick`"), long10k}) {
+    db::Recordset rs = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_Echo"), {v, v}));
+    EXPECT_EQ(rs.text(QStringLiteral("A")), v);
+    EXPECT_EQ(rs.text(QStringLiteral("b")), v);  // names are case-insensitive
+    EXPECT_TRUE(rs.field(QStringLiteral("C")).isNull()) << "missing trailing arguments are NULL";
+  }
+  EXPECT_EQ(d.slipRows(), 0);
+}
+
+TEST(Connection, ProcedureArgumentErrors) {
+  ProcDb d;
+  EXPECT_THROW(d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_Echo"), {1, 2, 3, 4})), db::DbError);
+  try {
+    d.conn->execute(Statement::proc(QStringLiteral("RADIOLOGY..spNoSuch")));
+    FAIL();
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("spNoSuch")));
+  }
+}
+
+TEST(Connection, SeveralStatementsLandTogetherOrNotAtAll) {
+  ProcDb d;
+  db::Recordset rs = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_AddTwo"), {QStringLiteral("u1"), QStringLiteral("d")}));
+  EXPECT_EQ(rs.field(QStringLiteral("N")).toInt(), 2) << "the last result set is the procedure's result";
+  EXPECT_THROW(d.conn->execute(Statement::proc(QStringLiteral("REPORTS..spTest_FailSecond"), {QStringLiteral("u2")})), db::DbError);
+  EXPECT_EQ(d.slipRows(), 2);
+  EXPECT_EQ(d.conn->transactionDepth(), 0);
+}
+
+TEST(Connection, FailingStatementInATransactionLeavesNoRow) {
+  TestDb t;
+  db::RecordingConnection rec(t.conn);
+  rec.failAt(3, QStringLiteral("disk on fire"));
+  try {
+    db::Transaction tx(rec);
+    for (int i = 0; i < 5; ++i)
+      rec.execute(Statement::sql(QStringLiteral("INSERT INTO REPORTS..tbChargeSlip (UserID, Description) VALUES (?, ?)"),
+                                 {QStringLiteral("u"), i}));
+    tx.commit();
+    FAIL() << "the third insert should have failed";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("disk on fire"));
+  }
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip")), QStringLiteral("0"));
+  EXPECT_EQ(rec.statements().size(), 3);
+  EXPECT_EQ(rec.transactionsRolledBack(), 1);
+  EXPECT_EQ(rec.statements()[1].value(1), QVariant(1));
+}
+
+TEST(Connection, NestedTransactionRollsBackOnlyItsPart) {
+  TestDb t;
+  auto ins = [&](const QString& u) {
+    t.conn->execute(Statement::sql(QStringLiteral("INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES (?)"), {u}));
+  };
+  {
+    db::Transaction outer(*t.conn);
+    ins(QStringLiteral("a"));
+    {
+      db::Transaction inner(*t.conn);
+      ins(QStringLiteral("b"));
+    }
+    outer.commit();
+  }
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT group_concat(UserID) FROM REPORTS..tbChargeSlip")), QStringLiteral("a"));
+}
+
+TEST(Connection, RecordsetReadsNoRowValuesAndUpdates) {
+  TestDb t;
+  db::Recordset none = t.query(QStringLiteral("SELECT * FROM RADIOLOGY..tbULDefaultRadiologist"));
+  EXPECT_TRUE(none.eof());
+  EXPECT_EQ(none.text(QStringLiteral("Code")), QString());
+  EXPECT_EQ(none.field(QStringLiteral("Code")).toDouble(), 0.0);
+
+  db::Recordset rs = t.conn->openForUpdate(QStringLiteral("RADIOLOGY..tbOBULOPD"));
+  ASSERT_FALSE(rs.eof());
+  rs.setValue(QStringLiteral("CSlip"), 815);
+  rs.update();
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), QStringLiteral("815"));
+}
+
+TEST(Connection, CounterIsTakenInsideTheTransaction) {
+  TestDb t;
+  t.sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 9"));
+  {
+    db::Transaction tx(*t.conn);
+    EXPECT_EQ(t.conn->takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip")), 9);
+  }  // rolled back: the number is not spent
+  EXPECT_EQ(t.conn->takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip")), 9);
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), QStringLiteral("10"));
+}
+
+TEST(Connection, CounterTakenByEightProcessesIsDistinctAndConsecutive) {
+  TestDb t;
+  t.sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 1"));
+  t.conn->close();
+  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/counter_taker");
+  std::vector<std::unique_ptr<QProcess>> procs;
+  for (int i = 0; i < 8; ++i) {
+    procs.push_back(std::make_unique<QProcess>());
+    procs.back()->start(exe, {t.dir(), QStringLiteral("200")});
+  }
+  QList<qint64> all;
+  for (auto& p : procs) {
+    ASSERT_TRUE(p->waitForFinished(600000));
+    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+      if (!line.trimmed().isEmpty()) all << line.trimmed().toLongLong();
+  }
+  ASSERT_EQ(all.size(), 1600);
+  std::sort(all.begin(), all.end());
+  for (int i = 0; i < all.size(); ++i) ASSERT_EQ(all[i], i + 1) << "numbers must be distinct and consecutive";
+}
+
+TEST(Connection, ServerIdiomsAndClock) {
+  TestDb t;
+  db::setServerClock([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
+  EXPECT_EQ(t.scalar(QStringLiteral("Select convert(varchar(10),getdate(),101) as DateToday")), QStringLiteral("03/05/2026"));
+  db::setServerClock(nullptr);
+  EXPECT_EQ(t.scalar(QStringLiteral("select Radiology.dbo.fn_Radio_CheckIfSpecialHMO (?) as HMO"), {QStringLiteral("none")}), QString());
+}
+
+TEST(Connection, StatementDisplayQuotesValues) {
+  EXPECT_EQ(Statement::proc(QStringLiteral("RADIOLOGY..spX"), {QStringLiteral("O'Neil"), 5, QVariant()}).display(),
+            QStringLiteral("RADIOLOGY..spX 'O''Neil','5',NULL"));
+  EXPECT_EQ(Statement::sql(QStringLiteral("select * from t where a = ? and b = '?'"), {QStringLiteral("x")}).display(),
+            QStringLiteral("select * from t where a = 'x' and b = '?'"));
+}
+
+TEST(Connection, ClosedConnectionsRefuse) {
+  db::NullConnection none;
+  EXPECT_EQ(none.state(), db::Connection::Closed);
+  EXPECT_THROW(none.open(Statement::sql(QStringLiteral("select 1"))), db::DbError);
+  TestDb t;
+  t.conn->close();
+  EXPECT_EQ(t.conn->state(), db::Connection::Closed);
+  EXPECT_THROW(t.conn->open(Statement::sql(QStringLiteral("select 1"))), db::DbError);
+}
+
+}  // namespace

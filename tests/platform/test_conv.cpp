@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "platform/conv/Conv.h"
+
+namespace {
+
+TEST(Conv, LeadingNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"", 0},      {"abc", 0},         {"  12.5 pcs", 12.5}, {"1,200.00", 1}, {"-3", -3},
+               {"+4.", 4},   {".5", 0.5},        {"1.2.3", 1.2},       {"007", 7},      {"  ", 0},
+               {"1e3", 1},   {"12abc", 12}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(conv::leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Conv, MoneyHasTwoDecimalsAndNoSeparator) {
+  EXPECT_EQ(conv::money(0), QStringLiteral("0.00"));
+  EXPECT_EQ(conv::money(1250.5), QStringLiteral("1250.50"));
+  EXPECT_EQ(conv::money(1234567.891), QStringLiteral("1234567.89"));
+  EXPECT_EQ(conv::money(2.675), QStringLiteral("2.68"));
+  EXPECT_EQ(conv::money(-0.001), QStringLiteral("0.00"));
+}
+
+TEST(Conv, Dates) {
+  EXPECT_EQ(conv::mdy(QDate(2026, 1, 9)), QStringLiteral("01/09/2026"));
+  for (const char* t : {"2026-01-09", "2026-01-09 13:45:00", "01/09/2026", "1/9/2026"})
+    EXPECT_EQ(conv::parseDate(QString::fromUtf8(t)), QDate(2026, 1, 9)) << t;
+  EXPECT_FALSE(conv::parseDate(QStringLiteral("13/45/2026")).isValid());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/KeyFilters.h"
+#include "tests/support/UiScript.h"
+
+namespace {
+
+TEST(Ui, TwipsToPixels) {
+  EXPECT_EQ(ui::tw(15), 1);
+  EXPECT_EQ(ui::tw(4635), 309);
+  EXPECT_EQ(ui::tw(0), 0);
+}
+
+TEST(Ui, MessagesAreScriptedAndTakeTheAppTitle) {
+  testing_support::UiScript s;
+  s.answer(QMessageBox::Yes);
+  EXPECT_TRUE(ui::askYesNo(QStringLiteral("Sure?")));
+  EXPECT_EQ(ui::msg(QStringLiteral("Again?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question), QMessageBox::No);
+  ui::warn(QStringLiteral("Careful"), QStringLiteral("Message"));
+  ASSERT_EQ(s.messages.size(), 3);
+  EXPECT_EQ(s.messages[0].title, ui::appTitle());
+  EXPECT_EQ(s.messages[2].title, QStringLiteral("Message"));
+  EXPECT_EQ(s.messages[2].icon, ui::Icon::Exclamation);
+}
+
+TEST(Ui, KeyFiltersTranslateTypedText) {
+  QWidget w;
+  auto* lay = new QVBoxLayout(&w);
+  auto* a = new QLineEdit(&w);
+  auto* b = new QLineEdit(&w);
+  lay->addWidget(a);
+  lay->addWidget(b);
+  ui::upperCase(a);
+  ui::apostropheToBacktick(a);
+  ui::enterMovesOn(a);
+  ui::allowOnly(b, QStringLiteral("0123456789.+"));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  a->setFocus();
+  QTest::keyClicks(a, QStringLiteral("o'neil"));
+  EXPECT_EQ(a->text(), QStringLiteral("O`NEIL"));
+  QTest::keyClick(a, Qt::Key_Return);
+  EXPECT_EQ(w.focusWidget(), b);
+  QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
+  EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
+}
+
+class frmProbe : public ui::Dialog, public ui::SingleInstance<frmProbe> {
+ public:
+  int loads = 0, unloads = 0;
+  bool refuseUnload = false;
+  QString kept;
+
+ protected:
+  void formLoad() override { ++loads; }
+  bool queryUnload() override { return !refuseUnload; }
+  void formUnload() override { ++unloads; }
+};
+
+TEST(Ui, SingleInstanceWindowsLoadOnceUntilUnloaded) {
+  testing_support::UiScript s;
+  s.onModal(QString(), [](QDialog* d) {
+    static_cast<frmProbe*>(d)->unload();
+    return int(QDialog::Rejected);
+  });
+  frmProbe& f = frmProbe::instance();
+  EXPECT_EQ(&f, &frmProbe::instance());
+  f.kept = QStringLiteral("stays");
+  f.showModal();
+  f.showModal();
+  EXPECT_EQ(f.loads, 2);
+  EXPECT_EQ(f.unloads, 2);
+  EXPECT_EQ(f.kept, QStringLiteral("stays"));
+  f.ensureLoaded();
+  f.refuseUnload = true;
+  EXPECT_FALSE(f.unload());
+  EXPECT_TRUE(f.isLoaded());
+  ui::resetInstances();
+  EXPECT_FALSE(frmProbe::exists());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include "shell/Globals.h"
+#include "shell/frmMain.h"
+#include "tests/support/ShellFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class StartUp : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    db->loadDemo();
+    db->addUser(QStringLiteral("E7"), QStringLiteral("nina"), QStringLiteral("pw7"), QStringLiteral("NV"));
+    clsCurrentUser::setConnectionFactory([this] { return std::shared_ptr<db::Connection>(db->rec); });
+  }
+  void logInAs(const QString& name, const QString& password) {
+    script->onModal(QStringLiteral("frmLogin"), [=](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(name);
+      d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+      d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+      return d->result();
+    });
+  }
+};
+
+TEST_F(StartUp, ALogInReachesTheMainWindow) {
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  ASSERT_TRUE(m.startUp());
+  EXPECT_EQ(m.windowTitle(), QStringLiteral("Visual Karvex - Sonavel: SAN ISIDRO MEDICAL CENTER"));
+  EXPECT_EQ(m.lblUser->text(), QStringLiteral(" User : NV"));
+  EXPECT_TRUE(m.lblDate->text().startsWith(QStringLiteral(" Today is ")));
+  EXPECT_EQ(Globals::gstrRevenueID, QStringLiteral("WC"));
+  EXPECT_EQ(Globals::gstrAddress, QStringLiteral("1200 Rizal Avenue, Dalvoro City"));
+  EXPECT_EQ(Globals::gstrClientName, QStringLiteral("SIMC"));
+  EXPECT_TRUE(Globals::gblnIncludeDoctorFee);
+  EXPECT_EQ(Globals::gstrFromNurseRequest, QStringLiteral("0"));
+  EXPECT_EQ(Globals::gstrDefaultRadCode, QStringLiteral("D002"));
+  EXPECT_EQ(Globals::gstrDefaultRadName, QStringLiteral("CARLOS AQUINO MENDOZA"));
+  EXPECT_EQ(db->rec->commandTimeout(), 120);
+  EXPECT_EQ(db->rec->cursorLocation(), int(db::Connection::ClientSide));
+  EXPECT_TRUE(m.tmrTimer->isActive());
+  EXPECT_TRUE(m.tmrNotice->isActive());
+  EXPECT_TRUE(m.tmrIdle->isActive());
+  EXPECT_FALSE(m.pctPending->isVisibleTo(&m));
+  EXPECT_EQ(m.pctReports->height(), 309);
+  ASSERT_TRUE(Globals::gobjQuillon && Globals::gobjTarnel && Globals::gobjSelvik && Globals::gobjMorvane && Globals::gobjBrisko);
+  EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
+  EXPECT_EQ(Globals::gobjQuillon->CompanyName, QStringLiteral("SAN ISIDRO MEDICAL CENTER"));
+  EXPECT_TRUE(Globals::gobjQuillon->SearchMode);
+}
+
+TEST_F(StartUp, AFailedLogInEndsTheProgramWithoutATouchOfTheDatabase) {
+  frmMain& m = frmMain::instance();  // no handler: the dialog is cancelled
+  EXPECT_FALSE(m.startUp());
+  EXPECT_TRUE(m.ended());
+  EXPECT_EQ(Globals::gobjUser, nullptr);
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+}
+
+TEST_F(StartUp, MissingRowsTakeTheirNoRowValues) {
+  db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo; DELETE FROM RADIOLOGY..tbRadioOptions;"
+                         "DELETE FROM RADIOLOGY..tbULDefaultRadiologist;"));
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  ASSERT_TRUE(m.startUp());
+  EXPECT_EQ(m.windowTitle(), QStringLiteral("Visual Karvex - Sonavel: "));
+  EXPECT_FALSE(Globals::gblnIncludeDoctorFee);
+  EXPECT_EQ(Globals::gstrDefaultRadName, QStringLiteral("  "));
+  EXPECT_TRUE(script->messages.isEmpty());
+}
+
+TEST_F(StartUp, SuppliesThatCannotLoadEndTheProgram) {
+  db->sql(QStringLiteral("DROP TABLE BUILD_FILE..tbInvLocation"));
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  EXPECT_FALSE(m.startUp());
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot load supplies list."));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_TRUE(db->rec->matching(QStringLiteral("tbULDefaultRadiologist")).isEmpty()) << "nothing after the refusal";
+}
+
+TEST_F(StartUp, DrugComponentRefusalHasItsOwnMessage) {
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  // The supplies list reads first; make only the second read fail.
+  int reads = 0;
+  db->rec->failWhen([&reads](const db::Statement& st) { return st.text().contains(QStringLiteral("tbInvLocation")) && ++reads == 2; });
+  frmMain& m = frmMain::instance();
+  EXPECT_FALSE(m.startUp());
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot load supplies information."));
+}
+
+TEST_F(StartUp, DatabaseErrorsAreShownAndTheStartUpGoesOn) {
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("tbRadioOptions")); },
+                    QStringLiteral("Options unreadable"));
+  frmMain& m = frmMain::instance();
+  ASSERT_TRUE(m.startUp());
+  EXPECT_TRUE(script->shown(QStringLiteral("Options unreadable")));
+  EXPECT_EQ(Globals::gstrDefaultRadCode, QStringLiteral("D002"));
+}
+
+TEST_F(StartUp, ExitAsksFirst) {
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  ASSERT_TRUE(m.startUp());
+  m.command6_Click();  // unscripted: No
+  EXPECT_FALSE(m.ended());
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Want to Exit Program ?"));
+  EXPECT_EQ(script->messages[0].title, QStringLiteral("Message"));
+  script->answer(QMessageBox::Yes);
+  m.command6_Click();
+  EXPECT_TRUE(m.ended());
+  EXPECT_EQ(db->rec->state(), db::Connection::Closed);
+  EXPECT_EQ(Globals::gobjUser, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "tests/support/ShellFixture.h"
+
+#include "platform/db/SqliteConnection.h"
+#include "platform/ui/Form.h"
+#include "shell/Globals.h"
+
+namespace testing_support {
+
+void ShellTest::SetUp() {
+  db = std::make_unique<TestDb>();
+  script = std::make_unique<UiScript>();
+  Globals::reset();
+}
+
+void ShellTest::TearDown() {
+  ui::resetInstances();
+  Globals::reset();
+  clsCurrentUser::setConnectionFactory(nullptr);
+  db::setServerClock(nullptr);
+  script.reset();
+  db.reset();
+}
+
+void ShellTest::signIn(const QString& code, const QString& initial) {
+  Globals::gobjUser = std::make_unique<clsCurrentUser>();
+  Globals::gobjUser->signIn(db->rec, user::Employee{QStringLiteral("tester"), code, QStringLiteral("TINA TESTER"), initial});
+  Globals::gstrRevenueID = QStringLiteral("WC");
+  Globals::gstrFromNurseRequest = QStringLiteral("0");
+  Globals::gobjTarnel = std::make_unique<clsTarnel>();
+  Globals::gobjTarnel->Initialize_Classes();
+  Globals::gobjTarnel->InitConnection(db->rec);
+  Globals::gobjQuillon = std::make_unique<clsQuillon>();
+  Globals::gobjQuillon->Initialize_Classes();
+  Globals::gobjQuillon->setConnection(db->rec);
+  Globals::gobjSelvik = std::make_unique<clsSelvik>();
+  Globals::gobjSelvik->InitConnection(db->rec);
+  Globals::gobjMorvane = std::make_unique<clsDrug>();
+  Globals::gobjMorvane->InitConnect(db->rec);
+}
+
+}  // namespace testing_support
