@@ -50,7 +50,12 @@ class Form : public Base {
     if (!loaded_ && !loading_) {
       loading_ = true;
       loaded_ = true;
-      formLoad();
+      try {
+        formLoad();
+      } catch (...) {
+        loading_ = false;
+        throw;
+      }
       loading_ = false;
     }
   }
