@@ -1,7 +1,11 @@
 #include "app/Registration.h"
 
+#include "films/Registration.h"
+
 namespace app {
 
-void registerSubsystems() {}
+void registerSubsystems() {
+  films::registerOpeners();
+}
 
 }  // namespace app

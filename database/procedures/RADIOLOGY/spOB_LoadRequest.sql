@@ -1,0 +1,18 @@
+-- One examination request with its patient, admission or registration, and requesting
+-- doctor. Film1..Film7 are the films used, FilmWaste1..FilmWaste7 the films wasted.
+-- @RequestNum
+SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.RevenueID,
+       r.ItemID AS Code, r.Description,
+       m.LastName, m.FirstName, m.MiddleName, m.Sex, m.CivilStatus, m.BirthDate,
+       m.HouseStreet, m.Barangay, m.Town, m.Province,
+       COALESCE(a.AdmDate, o.AdmDate) AS AdmDate, r.RoomID, r.TransDate, r.FileNum, r.FormType, r.Status,
+       r.RequestDocID AS DoctorID, d.FirstName AS DrFirstName, d.MiddleName AS DrMiddleName,
+       d.LastName AS DrLastName,
+       r.Film1, r.Film2, r.Film3, r.Film4, r.Film5, r.Film6, r.Film7,
+       r.FilmWaste1, r.FilmWaste2, r.FilmWaste3, r.FilmWaste4, r.FilmWaste5, r.FilmWaste6, r.FilmWaste7
+  FROM RADIOLOGY..tbOBULRequest r
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = r.IDNum
+  LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IDNum
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.RequestDocID
+ WHERE r.RequestNum = @RequestNum;
