@@ -295,17 +295,24 @@ QString templateFileName(const QString& path) {
   return p.section(QLatin1Char('/'), -1);
 }
 
-QString resolveTemplate(const QString& path) {
+namespace {
+// The folder a template path is looked up in, and the file name to look for.
+std::pair<QString, QString> lookupOf(const QString& path) {
   QString p = path.trimmed();
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QString name = p.section(QLatin1Char('/'), -1);
-  if (name.isEmpty()) return {};
   QString dir = p.left(p.size() - name.size());
   while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
   const bool reportFolder = dir.isEmpty() || dir.compare(QLatin1String("Report"), Qt::CaseInsensitive) == 0 ||
                             dir.compare(QLatin1String("/Report"), Qt::CaseInsensitive) == 0 ||
                             sameFolder(dir, defaultFolder()) || sameFolder(dir, templateFolder());
-  return findInFolder(reportFolder ? templateFolder() : dir, name);
+  return {reportFolder ? templateFolder() : dir, name};
+}
+}  // namespace
+
+QString resolveTemplate(const QString& path) {
+  const auto [folder, name] = lookupOf(path);
+  return name.isEmpty() ? QString() : findInFolder(folder, name);
 }
 
 bool templateExists(const QString& path) { return !resolveTemplate(path).isEmpty(); }
@@ -315,7 +322,7 @@ std::shared_ptr<const ReportDef> loadTemplate(const QString& path) {
   const QString file = resolveTemplate(path);
   if (file.isEmpty())
     throw ReportError(QStringLiteral("The template %1 was not found in the folder %2.")
-                          .arg(name, QDir::toNativeSeparators(templateFolder())));
+                          .arg(name, QDir::toNativeSeparators(lookupOf(path).first)));
   const QFileInfo info(file);
   auto& c = cache();
   auto it = c.find(file);
