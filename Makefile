@@ -32,6 +32,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/bench_db
+	$(BUILD_DIR)/bin/bench_report
 
 clean:
 	rm -rf $(BUILD_DIR)

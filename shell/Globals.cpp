@@ -1,6 +1,7 @@
 #include "shell/Globals.h"
 
 #include "platform/db/NullConnection.h"
+#include "shell/ModFuncReport.h"
 
 namespace Globals {
 
@@ -18,6 +19,7 @@ void reset() {
   gobjSelvik.reset();
   gobjMorvane.reset();
   gobjBrisko.reset();
+  gobjReport.reset();
   for (QString* s : {&gstrRevenueID, &gstrCompany, &gstrAddress, &gstrTitle, &gstrClientName, &gstrDeptCode,
                      &gstrSectionKind, &gstrFormType, &gstrSelectedFormType, &gstrResultRequestNum, &gstrSectionID,
                      &gstrFromNurseRequest, &gstrIDNum, &gstrDefaultRadCode, &gstrDefaultRadName, &gstrDailyReportType,

@@ -1,0 +1,23 @@
+#pragma once
+#include <QDialog>
+
+#include "platform/report/ReportViewer.h"
+
+namespace Ui {
+class frmReport;
+}
+
+// The report preview window: opened maximised, the viewer filling it. Every print makes a
+// new one, sets its caption and display switches, gives the viewer its report and shows it
+// (modally through ui::showModal, or on its own).
+class frmReport : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmReport(QWidget* parent = nullptr);
+  ~frmReport() override;
+
+  report::ReportViewer* crvReport;
+
+ private:
+  Ui::frmReport* ui_;
+};
