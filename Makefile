@@ -35,3 +35,6 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+screenshot: build
+	./scripts/screenshot-main $(BUILD_DIR)

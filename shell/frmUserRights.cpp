@@ -26,6 +26,8 @@ frmUserRights::frmUserRights() : ui_(new Ui::frmUserRights) {
   cmdSave = ui_->cmdSave;
   cmdClose = ui_->cmdClose;
   grdUsers->verticalHeader()->hide();
+  grdUsers->verticalHeader()->setDefaultSectionSize(22);
+  grdUsers->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
   ui::onKey(txtEmployeeID, [this](QKeyEvent* e) {

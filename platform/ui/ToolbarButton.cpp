@@ -32,6 +32,9 @@ void ToolbarButton::leaveEvent(QEvent* e) {
 
 void ToolbarButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // Opaque in the colour of what it stands on: of two buttons at one place only the upper
+  // one shows.
+  if (const QWidget* parent = parentWidget()) p.fillRect(rect(), parent->palette().color(parent->backgroundRole()));
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   const QPalette& pal = palette();
