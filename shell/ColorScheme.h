@@ -32,9 +32,16 @@ QColor backColor();
 QColor bandColor();
 QColor otherColor();
 
-// What a listed window does each time it is activated: its background takes "BackColor",
-// its band (when it has one) "BandColor" as background, and its title label (when it has
-// one) "OtherColor" as text colour.
+// What a tinted window does each time it is activated (also when a modal child closes and
+// it becomes active again): its background takes "BackColor", its band (when it has one)
+// "BandColor" as background, and its title label (when it has one) "OtherColor" as text
+// colour. The tinted windows: frmInPatient, frmOutPatient, frmCancellation, frmWalkIn,
+// frmWalkInUpdate, frmRegisteredOPD, frmEntry, frmVerification, frmSearchRequest,
+// frmResultMaster, frmResultsFile, frmRetrieve, frmAssess, frmAssessStatus, frmCashTrans,
+// frmCancelChargeSlip, frmCensus, frmBuildFilms, frmBorrow, frmBorrowReport,
+// frmReturnReport, frmRequestMaster, frmRequestFile; the main window takes only the
+// background colour, on its work area. The structured result forms and the other windows
+// keep their own colours.
 void apply(QWidget* window, QWidget* band = nullptr, QWidget* title = nullptr);
 
 // Sets a widget's background or text colour.

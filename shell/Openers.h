@@ -22,6 +22,10 @@
 //   "RetrieveResult"         the Inquiry / Retrieve button: the result pickers, then the
 //                            result form of the chosen result.       args: none
 //   "mnuResultFree"          "Free Typing Result ": the free-text result window.  args: none
+//   "OpenResultForm"         frmMain::OpenResultForm: the window of gstrFormType, or the
+//                            result-format list when it is empty.    args: RequestNum
+//   "OpenResultByFormat"     frmMain::OpenResultByFormat: the window of the format the
+//                            database gives for the request.         args: RequestNum
 //   "clsRequestSearch"       the pending-request search in cancel mode.
 //                            args: RevenueID (text), CancelMode (bool, true), Criteria (text, "")
 //                            result: Valid (bool: a request was found or picked), HospNum,

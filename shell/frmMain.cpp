@@ -368,6 +368,14 @@ void frmMain::RetrieveResult() { shell::open(QStringLiteral("RetrieveResult")); 
 
 void frmMain::mnuResultFree() { shell::open(QStringLiteral("mnuResultFree")); }
 
+void frmMain::OpenResultForm(const QString& requestNum) {
+  shell::open(QStringLiteral("OpenResultForm"), {{QStringLiteral("RequestNum"), requestNum}});
+}
+
+void frmMain::OpenResultByFormat(const QString& requestNum) {
+  shell::open(QStringLiteral("OpenResultByFormat"), {{QStringLiteral("RequestNum"), requestNum}});
+}
+
 void frmMain::CancelRequest() {
   const QVariantMap found = shell::open(QStringLiteral("clsRequestSearch"),
                                         {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},

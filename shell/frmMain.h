@@ -47,6 +47,10 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void mnuResultFormatted();
   void RetrieveResult();
   void mnuResultFree();
+  // The result window for a request: by the pending form type or the format list, and by
+  // the format the database gives for a request that has none.
+  void OpenResultForm(const QString& requestNum);
+  void OpenResultByFormat(const QString& requestNum);
 
   // Request cancellation, film counts and film loans.
   void CancelRequest();
