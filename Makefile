@@ -36,3 +36,6 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+screenshot: build
+	./scripts/screenshot-main $(BUILD_DIR)

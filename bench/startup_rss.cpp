@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -24,6 +25,23 @@ long residentKb() {
   for (const QByteArray& line : f.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
   return -1;
+}
+// The window as a user sees it: its contents under a title bar that carries its caption
+// (a bare X server draws no window frames).
+void saveShot(QWidget& w, const QString& file) {
+  const QPixmap body = w.grab();
+  const int bar = 26;
+  QImage shot(body.width(), body.height() + bar, QImage::Format_RGB32);
+  shot.fill(QColor(0x2b, 0x2b, 0x2b));
+  QPainter p(&shot);
+  QFont f = w.font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(10, 0, body.width() - 20, bar), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
+  p.drawPixmap(0, bar, body);
+  p.end();
+  shot.save(file);
 }
 }  // namespace
 
@@ -60,7 +78,7 @@ int main(int argc, char** argv) {
   m.show();
   QTimer::singleShot(1500, [&] {
     std::printf("Resident memory at the main window: %.1f MB (target: at most 80 MB)\n", residentKb() / 1024.0);
-    if (argc > 1) m.grab().save(QString::fromLocal8Bit(argv[1]));
+    if (argc > 1) saveShot(m, QString::fromLocal8Bit(argv[1]));
     QApplication::exit(0);
   });
   return QApplication::exec();

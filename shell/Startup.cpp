@@ -117,12 +117,12 @@ void runStartUp(frmMain& m) {
   // 14. Caption.
   m.setWindowTitle(mainCaption(gstrCompany));
 
-  // 15-17. First checks and the timers.
+  // 15-16. First checks and the timers. (The idle timer of the old design had no action
+  // and is left out.)
   step([&] { m.tmrTimer_Timer(); });
   m.tmrTimer->start();
   step([&] { m.tmrNotice_Timer(); });
   m.tmrNotice->start();
-  m.tmrIdle->start();
 }
 
 }  // namespace shell

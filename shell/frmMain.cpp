@@ -1,85 +1,108 @@
 #include "shell/frmMain.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QHBoxLayout>
-#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
+#include "shell/ColorScheme.h"
 #include "shell/Globals.h"
+#include "shell/ModFunc.h"
+#include "shell/NoticeService.h"
+#include "shell/Openers.h"
 #include "shell/Startup.h"
 #include "shell/StoredProcs.h"
+#include "shell/UserRights.h"
+#include "shell/frmStandBy.h"
+#include "shell/frmUserRights.h"
+#include "ui_frmMain.h"
 
-frmMain::frmMain() {
+// The icons live in the shell library's resources, which a static library must register.
+static void initResources() { Q_INIT_RESOURCE(shell); }
+
+namespace {
+QString key(const char* s) { return QString::fromLatin1(s); }
+}  // namespace
+
+frmMain::frmMain() : ui_(new Ui::frmMain) {
+  initResources();
+  ui_->setupUi(this);
   setObjectName(QStringLiteral("frmMain"));
-  auto* central = new QWidget(this);
-  auto* lay = new QHBoxLayout(central);
-  auto* menu = new QWidget(central);
-  menu->setObjectName(QStringLiteral("pctMenu"));
-  auto* menuLay = new QVBoxLayout(menu);
-  auto mk = [&](const char* name) {
-    auto* w = new QWidget(menu);
-    w->setObjectName(QLatin1String(name));
-    menuLay->addWidget(w);
-    return w;
-  };
-  pctRequest = mk("pctRequest");
-  pctResults = mk("pctResults");
-  pctBuildFile = mk("pctBuildFile");
-  pctMaintenance = mk("pctMaintenance");
-  pctReports = mk("pctReports");
-  pctOutType = mk("pctOutType");
-  pctDailyCensus = mk("pctDailyCensus");
-  menuLay->addStretch(1);
-  command6 = new QPushButton(QStringLiteral("E&xit Application"), menu);
-  command6->setObjectName(QStringLiteral("command6"));
-  menuLay->addWidget(command6);
-  lay->addWidget(menu);
 
-  Picture2 = new QWidget(central);
-  Picture2->setObjectName(QStringLiteral("Picture2"));
-  Picture2->setAutoFillBackground(true);
-  auto* work = new QVBoxLayout(Picture2);
-  pctPending = new QWidget(Picture2);
-  pctPending->setObjectName(QStringLiteral("pctPending"));
-  work->addWidget(pctPending);
-  work->addStretch(1);
-  lay->addWidget(Picture2, 1);
-  setCentralWidget(central);
+  pctMainMenu = ui_->pctMainMenu;
+  Command1 = ui_->Command1;
+  Command2 = ui_->Command2;
+  Command3 = ui_->Command3;
+  Command4 = ui_->Command4;
+  Command5 = ui_->Command5;
+  command6 = ui_->command6;
+  pctRequest = ui_->pctRequest;
+  pctResults = ui_->pctResults;
+  pctReports = ui_->pctReports;
+  pctBuildFile = ui_->pctBuildFile;
+  pctMaintenance = ui_->pctMaintenance;
+  Picture2 = ui_->Picture2;
+  pctOutType = ui_->pctOutType;
+  pctDailyCensus = ui_->pctDailyCensus;
+  pctOtherOptions = ui_->pctOtherOptions;
+  pctPending = ui_->pctPending;
+  Text1 = ui_->Text1;
+  btnDischarge = ui_->btnDischarge;
+  Image6 = ui_->Image6;
+  cmdPrepaid = ui_->cmdPrepaid;
+  lblChargeslip = ui_->lblChargeslip;
+  Label4 = ui_->Label4;
+  mnuLock = ui_->mnuLock;
 
+  // The status row: user, caption (never written) and date.
   lblUser = new QLabel(QStringLiteral(" User : "), this);
   lblUser->setObjectName(QStringLiteral("lblUser"));
+  lblUser->setFixedWidth(ui::tw(2100));
+  lblCaption = new QLabel(this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setFixedWidth(ui::tw(8520 - 2100));
   lblDate = new QLabel(this);
   lblDate->setObjectName(QStringLiteral("lblDate"));
-  Label4 = new QLabel(QStringLiteral("Next Charge Slip No. :"), this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  lblChargeslip = new QLabel(this);
-  lblChargeslip->setObjectName(QStringLiteral("lblChargeslip"));
   statusBar()->addWidget(lblUser);
+  statusBar()->addWidget(lblCaption);
   statusBar()->addWidget(lblDate, 1);
-  statusBar()->addPermanentWidget(Label4);
-  statusBar()->addPermanentWidget(lblChargeslip);
 
-  auto timer = [&](const char* name, int ms) {
-    auto* t = new QTimer(this);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(ms);
-    return t;
-  };
-  tmrTimer = timer("tmrTimer", 30000);
-  tmrNotice = timer("tmrNotice", 60000);
-  tmrIdle = timer("tmrIdle", 20000);
-  tmrLight = timer("tmrLight", 100);
-  tmrMerlin = timer("tmrMerlin", 20000);
-  connect(tmrTimer, &QTimer::timeout, this, [this] { tmrTimer_Timer(); });
-  connect(tmrNotice, &QTimer::timeout, this, [this] { tmrNotice_Timer(); });
-  connect(tmrIdle, &QTimer::timeout, this, [this] { tmrIdle_Timer(); });
-  connect(command6, &QPushButton::clicked, this, [this] { command6_Click(); });
-  resize(1024, 700);
+  // The look: a dark menu column with light panels; the work area takes the user's
+  // background colour on activation.
+  ColorScheme::setBackground(pctMainMenu, QColor(0x34, 0x4e, 0x68));
+  for (QWidget* panel : {pctRequest, pctResults, pctReports, pctBuildFile, pctMaintenance})
+    ColorScheme::setBackground(panel, QColor(0xf3, 0xf6, 0xf9));
+  ColorScheme::setBackground(ui_->pctHeader, QColor(0x1f, 0x36, 0x4d));
+  ColorScheme::setForeground(ui_->Label3_1, QColor(0xf2, 0xf5, 0xf8));
+  ColorScheme::setBackground(pctPending, QColor(0xff, 0xf4, 0xd6));
+  QPalette marquee = Text1->palette();
+  marquee.setColor(QPalette::Base, QColor(0xff, 0xf4, 0xd6));
+  marquee.setColor(QPalette::Text, QColor(0xb0, 0x23, 0x20));
+  Text1->setPalette(marquee);
+  for (QWidget* panel : {pctOutType, pctDailyCensus, pctOtherOptions}) {
+    ColorScheme::setBackground(panel, QColor(0xf3, 0xf6, 0xf9));
+    panel->hide();
+  }
+  ColorScheme::apply(Picture2);
+  Picture2->installEventFilter(this);
+  Image6->installEventFilter(this);
+
+  notices_ = new shell::NoticeService({pctPending, Text1, btnDischarge, cmdPrepaid}, this);
+  tmrTimer = notices_->tmrTimer;
+  tmrNotice = notices_->tmrNotice;
+  tmrLight = notices_->tmrLight;
+  tmrMerlin = notices_->tmrMerlin;
+
+  connectCommands();
+  openPanel(1);
+  setWindowState(Qt::WindowMaximized);
 }
+
+frmMain::~frmMain() { delete ui_; }
 
 bool frmMain::startUp() {
   ensureLoaded();
@@ -92,16 +115,75 @@ void frmMain::formUnload() {
   if (Globals::gobjUser && Globals::gobjUser->SQLConnection().state() != db::Connection::Closed)
     Globals::gobjUser->SQLConnection().close();
   Globals::gobjUser.reset();
-  for (QTimer* t : {tmrTimer, tmrNotice, tmrIdle, tmrLight, tmrMerlin}) t->stop();
+  for (QTimer* t : {tmrTimer, tmrNotice, tmrLight, tmrMerlin}) t->stop();
+  notices_->stopSound();
   ended_ = true;
   QCoreApplication::exit(0);
 }
 
-void frmMain::formActivate() {}
+void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme::backColor()); }
 
 void frmMain::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) formActivate();
   QMainWindow::changeEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == Image6 && e->type() == QEvent::MouseButtonDblClick) {
+    shell::open(QStringLiteral("frmNursingRequest"));
+    return true;
+  }
+  if (watched == Picture2 && e->type() == QEvent::Paint) paintWorkArea();
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void frmMain::paintWorkArea() {
+  // The work area's picture: the department's mark, faint, in the lower right.
+  QPainter p(Picture2);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRect area = Picture2->rect();
+  const int side = qMin(area.width(), area.height()) / 2;
+  if (side < 64) return;
+  const QRectF mark(area.right() - side - 40, area.bottom() - side - 60, side, side);
+  const QColor ink = palette().color(QPalette::WindowText);
+  QColor faint = ink;
+  faint.setAlpha(22);
+  // An ultrasound fan with its echo.
+  QPainterPath fan;
+  const QPointF apex(mark.center().x(), mark.top());
+  fan.moveTo(apex);
+  fan.arcTo(QRectF(apex.x() - side, apex.y() - side, 2.0 * side, 2.0 * side), 240, 60);
+  fan.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(faint);
+  p.drawPath(fan);
+  QColor echo = ink;
+  echo.setAlpha(30);
+  p.setPen(QPen(echo, side / 40.0));
+  p.setBrush(Qt::NoBrush);
+  for (double r : {0.45, 0.7})
+    p.drawArc(QRectF(apex.x() - side * r, apex.y() - side * r, 2 * side * r, 2 * side * r), 245 * 16, 50 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(echo);
+  p.drawEllipse(QPointF(apex.x(), apex.y() + side * 0.58), side * 0.09, side * 0.065);
+  QColor text = ink;
+  text.setAlpha(90);
+  QFont f = font();
+  f.setPointSize(16);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(text);
+  p.drawText(QRectF(mark.left() - side, mark.bottom() + 10, side * 2, 32), Qt::AlignRight | Qt::AlignTop,
+             QStringLiteral("Women's Care Ultrasound"));
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+  // The window opens maximised; where no window manager does it, it takes the screen.
+  if ((windowState() & Qt::WindowMaximized) && screen()) {
+    const QRect avail = screen()->availableGeometry();
+    if (width() < avail.width() || height() < avail.height()) setGeometry(avail);
+  }
+  QMainWindow::showEvent(e);
 }
 
 void frmMain::command6_Click() {
@@ -112,6 +194,264 @@ void frmMain::command6_Click() {
 
 void frmMain::setNextChargeSlip(const QString& digits) { lblChargeslip->setText(digits); }
 
-void frmMain::tmrTimer_Timer() {}
-void frmMain::tmrNotice_Timer() {}
-void frmMain::tmrIdle_Timer() {}
+// ---- The accordion and the option panels ----
+
+void frmMain::openPanel(int k) {
+  if (k < 1 || k > 5) return;
+  QPushButton* buttons[] = {nullptr, Command1, Command2, Command3, Command4, Command5};
+  QWidget* panels[] = {nullptr, pctRequest, pctResults, pctReports, pctBuildFile, pctMaintenance};
+  // Collapsed places of Command2 to Command5; each is lowered by 6000 twips below the open panel.
+  const int collapsed[] = {0, 0, 300, 600, 900, 1200};
+  for (int i = 2; i <= 5; ++i) buttons[i]->move(0, ui::tw(i <= k ? collapsed[i] : collapsed[i] + 6000));
+  for (int i = 1; i <= 5; ++i) panels[i]->setVisible(i == k);
+}
+
+void frmMain::showOptionPanel(QWidget* panel) {
+  pctMainMenu->setEnabled(false);
+  panel->show();
+  panel->raise();
+}
+
+void frmMain::closeOptionPanel(QWidget* panel) {
+  pctMainMenu->setEnabled(true);
+  panel->hide();
+}
+
+void frmMain::fromOptionPanel(QWidget* panel, const QString& opener) {
+  closeOptionPanel(panel);
+  shell::open(opener);
+}
+
+void frmMain::openDateRange(const QString& reportCode) {
+  shell::open(QStringLiteral("frmDateRange"), {{QStringLiteral("ReportCode"), reportCode}});
+}
+
+void frmMain::openDaily(const QString& reportType) {
+  Globals::gstrDailyReportType = reportType;
+  shell::open(QStringLiteral("frmDaily"));
+}
+
+void frmMain::connectCommands() {
+  auto onClick = [this](QAbstractButton* b, std::function<void()> fn) {
+    connect(b, &QAbstractButton::clicked, this, [fn = std::move(fn)] { fn(); });
+  };
+  auto opens = [this, onClick](QAbstractButton* b, const QString& opener) {
+    onClick(b, [opener] { shell::open(opener); });
+  };
+  Ui::frmMain& f = *ui_;
+
+  onClick(Command1, [this] { openPanel(1); });
+  onClick(Command2, [this] { openPanel(2); });
+  onClick(Command3, [this] { openPanel(3); });
+  onClick(Command4, [this] { openPanel(4); });
+  onClick(Command5, [this] { openPanel(5); });
+  onClick(command6, [this] { command6_Click(); });
+
+  // Request panel.
+  opens(f.btnAssessment, key("frmAssess"));
+  onClick(f.btnOutRequest, [this] { showOptionPanel(pctOutType); });
+  opens(f.btnInRequest, key("frmInPatient"));
+  // Results panel.
+  onClick(f.btnResultEntry, [this] { mnuResultFormatted(); });
+  onClick(f.btnInquiry, [this] { RetrieveResult(); });
+  opens(f.btnVerify, key("frmVerificationList"));
+  onClick(f.btnBorrow, [this] { OpenBorrowedFilm(); });
+  // Reports panel.
+  onClick(f.btnTransReport, [this] { openDateRange(key("MONTH")); });
+  onClick(f.btnDailyCensus, [this] { showOptionPanel(pctDailyCensus); });
+  onClick(f.btnOtherReports, [this, &f] {
+    f.mnuOtherReports->popup(f.btnOtherReports->mapToGlobal(QPoint(f.btnOtherReports->width(), 0)));
+  });
+  // Build File panel.
+  opens(f.btnInterpretation, key("frmInterpretBuild"));
+  opens(f.btnDefault, key("frmDefaultRadio"));
+  opens(f.btnExam, key("frmExamBuild"));
+  opens(f.btnFilms, key("frmBuildFilms"));
+  // Maintenance panel.
+  onClick(f.btnCancellation, [this] { CancelRequest(); });
+  onClick(f.btnOtherOptions, [this] {
+    pctOtherOptions->move(ui::tw(60), ui::tw(2340));
+    showOptionPanel(pctOtherOptions);
+  });
+  onClick(f.btnAdjust, [this] {
+    FilmAdjustOrWaste = 1;
+    SaveFilmAdjustmentOrWaste();
+  });
+  onClick(f.btnWaste, [this] {
+    FilmAdjustOrWaste = 2;
+    SaveFilmAdjustmentOrWaste();
+  });
+
+  // Out-Patient Options.
+  onClick(f.cmdCash, [this] { fromOptionPanel(pctOutType, key("frmCashList")); });
+  // Charge-patient entry: the panel closes before the pick, also when it is cancelled.
+  onClick(f.cmdCharge, [this] { fromOptionPanel(pctOutType, key("cmdCharge")); });
+  onClick(f.cmdBack, [this] { closeOptionPanel(pctOutType); });
+  // Daily Census: the panel stays shown behind the report window.
+  onClick(f.cmdInDaily, [this] {
+    pctMainMenu->setEnabled(true);
+    openDaily(key("IN"));
+  });
+  onClick(f.cmdOutDaily, [this] {
+    pctMainMenu->setEnabled(true);
+    openDaily(key("OUT"));
+  });
+  onClick(f.cmdBackDaily, [this] { closeOptionPanel(pctDailyCensus); });
+  // Other Options.
+  onClick(f.cmdWalkInUpdate, [this] { fromOptionPanel(pctOtherOptions, key("frmWalkInUpdate")); });
+  onClick(f.cmdDuplicate, [this] { fromOptionPanel(pctOtherOptions, key("frmReprint")); });
+  onClick(f.cmdSlip, [this] { fromOptionPanel(pctOtherOptions, key("frmVerifySlip")); });
+  onClick(f.cmdLedger, [this] { fromOptionPanel(pctOtherOptions, key("frmLedger")); });
+  onClick(f.cmdCensus, [this] { fromOptionPanel(pctOtherOptions, key("frmCensus")); });
+  opens(f.cmdSchedule, key("frmScheduling"));  // the panel stays open, the menu column disabled
+  // cmdChargeSlipSettings has no action.
+  onClick(f.cmdFileNumbers, [this] { fromOptionPanel(pctOtherOptions, key("frmFileNumbers")); });
+  onClick(f.cmdOtherOptionsBack, [this] { closeOptionPanel(pctOtherOptions); });
+
+  // Work area and notices.
+  opens(f.ToolbarButton1, key("frmTransaction"));
+  opens(cmdPrepaid, key("frmRequestFormPackage"));
+  onClick(btnDischarge, [this] { ProcessDischargeNotice(); });
+
+  // Menus.
+  auto onMenu = [this](QAction* a, std::function<void()> fn) {
+    connect(a, &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
+  };
+  auto report = [this, onMenu](QAction* a, const char* code) {
+    onMenu(a, [this, code] { openDateRange(key(code)); });
+  };
+  auto daily = [this, onMenu](QAction* a, const char* type) { onMenu(a, [this, type] { openDaily(key(type)); }); };
+  onMenu(f.mnuResultFree, [this] { mnuResultFree(); });
+  onMenu(f.mnuResultFormatted, [this] { mnuResultFormatted(); });
+  onMenu(f.mnuReportAssess, [] { shell::open(key("frmAssessStatus")); });
+  report(f.mnuReportAudit, "audit");
+  report(f.mnuIncomeIPD, "incomeipd");
+  report(f.mnuIncomeOPD, "incomeopd");
+  onMenu(f.mnuReportBorrow, [] { shell::open(key("frmBorrowReport")); });
+  onMenu(f.mnuReportReturn, [] { shell::open(key("frmReturnReport")); });
+  daily(f.mnuXrayConsumption, "XRAY-FILM");
+  daily(f.mnuWasteFilm, "XRAY-WASTE");
+  daily(f.mnu24HrsFilm, "24HOURS");
+  daily(f.mnuDipsReport, "DIPS-REPORT");
+  report(f.mnuReportStat, "stat");
+  report(f.mnuStatGrouped, "statgrouped");
+  report(f.mnuStatGroupedExams, "statgroupedexams");
+  report(f.mnuStatDoc, "statdoc");
+  report(f.mnuStatQuorvel, "statquorvel");
+  report(f.mnuDocContribution, "DocContribution");
+  onMenu(f.mnuLock, [this] { mnuLock_Click(); });
+  onMenu(f.mnuChargeslipSettings, [] {
+    Globals::gstrSlipSettingsFromMenu = QStringLiteral("Y");
+    shell::open(key("frmChargeslipsetting"));
+  });
+  onMenu(f.mnuFormats, [] { shell::open(key("frmBuildFormFormats")); });
+  onMenu(f.mnuUserSettings, [this] { mnuUserSettings_Click(); });
+  report(f.mnuWCAudit, "wc_audit");
+  report(f.mnuWCMonthly, "wc_monthly");
+  report(f.mnuWCStat, "wc_stat");
+  report(f.mnuWCWeekly, "wc_weekly");
+  report(f.mnuWCSonace, "wc_sonace");
+  report(f.mnuWCPFAll, "wc_pf_all");
+  report(f.mnuWCPFAR, "wc_pf_ar");
+  report(f.mnuAcompIncome, "ACOMP_INCOME");
+  report(f.mnuAccomplishment, "ACCOMPLISHMENT");
+  report(f.mnuAnnualSummary, "ANNUALSUMMARY");
+  report(f.mnuAnnualDetailed, "ANNUALDETAILED");
+  // The "Result Format" items have no action.
+}
+
+// ---- Commands ----
+
+void frmMain::mnuResultFormatted() { shell::open(QStringLiteral("mnuResultFormatted")); }
+
+void frmMain::RetrieveResult() { shell::open(QStringLiteral("RetrieveResult")); }
+
+void frmMain::mnuResultFree() { shell::open(QStringLiteral("mnuResultFree")); }
+
+void frmMain::OpenResultForm(const QString& requestNum) {
+  shell::open(QStringLiteral("OpenResultForm"), {{QStringLiteral("RequestNum"), requestNum}});
+}
+
+void frmMain::OpenResultByFormat(const QString& requestNum) {
+  shell::open(QStringLiteral("OpenResultByFormat"), {{QStringLiteral("RequestNum"), requestNum}});
+}
+
+void frmMain::CancelRequest() {
+  const QVariantMap found = shell::open(QStringLiteral("clsRequestSearch"),
+                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
+                                         {QStringLiteral("CancelMode"), true},
+                                         {QStringLiteral("Criteria"), QString()}})
+                                .toMap();
+  if (!found.value(QStringLiteral("Valid")).toBool()) return;
+  shell::open(QStringLiteral("frmCancelChargeSlip"), {{QStringLiteral("HospNum"), found.value(QStringLiteral("HospNum"))},
+                                                      {QStringLiteral("IDNum"), found.value(QStringLiteral("IDNum"))},
+                                                      {QStringLiteral("RefNum"), found.value(QStringLiteral("RefNum"))},
+                                                      {QStringLiteral("TransDate"), found.value(QStringLiteral("TransDate"))},
+                                                      {QStringLiteral("RoomID"), QString()}});
+}
+
+void frmMain::SaveFilmAdjustmentOrWaste() {
+  const QString requestNum = ModFunc::PickRequest();
+  if (requestNum.isEmpty()) return;
+  const bool used = FilmAdjustOrWaste == 1;
+  const QVariantMap counts =
+      shell::open(used ? QStringLiteral("frmFilmsUsedEntry") : QStringLiteral("frmFilmsWasteEntry"),
+                  {{QStringLiteral("RequestNum"), requestNum}})
+          .toMap();
+  if (!counts.value(QStringLiteral("Valid")).toBool()) return;
+  QVariantList values{Globals::gstrFormType, requestNum};
+  for (int i = 1; i <= 7; ++i) {
+    // Each count as text with a blank in place of the sign of a positive number (" 3").
+    const qint16 n = qint16(counts.value(QStringLiteral("Film%1").arg(i)).toInt());
+    values << (n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n));
+  }
+  Globals::conn().execute(db::Statement::proc(
+      used ? QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed") : QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"),
+      values));
+}
+
+void frmMain::OpenBorrowedFilm() {
+  const QString requestNum = ModFunc::PickRequest();
+  if (requestNum.isEmpty()) return;
+  shell::open(QStringLiteral("frmBorrow"), {{QStringLiteral("RequestNum"), requestNum}});
+}
+
+void frmMain::mnuLock_Click() {
+  mnuLock->setChecked(true);
+  frmStandBy& standBy = frmStandBy::instance();
+  standBy.showModal();
+  QCoreApplication::processEvents();
+  show();
+  mnuLock->setChecked(false);
+  // Whoever unlocked works under their own name and rights from now on.
+  if (standBy.Unlocked && Globals::gobjUser && Globals::gobjUser->Connected()) {
+    lblUser->setText(QStringLiteral(" User : ") + Globals::gobjUser->Initial());
+    UserRights::load(*this);
+  }
+}
+
+void frmMain::mnuUserSettings_Click() {
+  if (!Globals::gobjBrisko) return;
+  clsMain& admin = *Globals::gobjBrisko;
+  admin.PasswordDeptcode = QStringLiteral("00");
+  admin.PasswordRightCode = QStringLiteral("1");
+  admin.EmployeeRightCode = QStringLiteral("30");
+  admin.Passwordtitle = QStringLiteral("Administrator Rights Only");
+  admin.showmain();
+  if (admin.Valid) frmUserRights::instance().showModal();
+  else ui::msg(QStringLiteral("Access denied!"), QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Unauthorized user"));
+}
+
+// ---- Notices ----
+
+void frmMain::tmrTimer_Timer() { notices_->checkPending(); }
+void frmMain::tmrNotice_Timer() { notices_->checkNotices(); }
+void frmMain::tmrLight_Timer() { notices_->stepMarquee(); }
+void frmMain::tmrMerlin_Timer() { notices_->showDischargeButton(); }
+void frmMain::MP3Play(QWidget*, const QString& fileName) { notices_->play(fileName); }
+void frmMain::MP3Stop() { notices_->stopSound(); }
+void frmMain::PlayPendingAlert() { notices_->playAlert(); }
+void frmMain::ShowDischargeButton() { notices_->showDischargeButton(); }
+void frmMain::ProcessDischargeNotice() { notices_->processDischargeNotice(); }
+
+shell::NoticeService& shell::notices() { return frmMain::instance().notices(); }

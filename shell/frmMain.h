@@ -1,16 +1,33 @@
 #pragma once
+#include <QAction>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ToolbarButton.h"
 
-// The main window: the program's start-up window and the department's home.
+namespace Ui {
+class frmMain;
+}
+namespace shell {
+class NoticeService;
+}
+
+// The main window: the program's start-up window and the department's home. A column of
+// five panel buttons opens one panel of commands at a time (an accordion); the work area
+// holds three pop-in option panels; the notice strip and the Prepaid button sit at the
+// top; the menu bar carries the reports and the other commands. Windows of later
+// subsystems are opened through the opener registry (shell/Openers.h).
 class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain> {
   Q_OBJECT
  public:
   frmMain();
+  ~frmMain() override;
 
   // The start-up sequence (the window's load step); the window is shown afterwards.
   // Gives false when the program ended during it (no log-in, supplies refused).
@@ -22,29 +39,75 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void command6_Click();
   void setNextChargeSlip(const QString& digits);
 
-  // The pending-request check and the notice check, run by their timers.
-  virtual void tmrTimer_Timer();
-  virtual void tmrNotice_Timer();
-  virtual void tmrIdle_Timer();
+  // The accordion: opens panel k (1 Request, 2 Results, 3 Reports, 4 Build File,
+  // 5 Maintenance) and places the panel buttons around it.
+  void openPanel(int k);
+
+  // Commands of the result road (registered by the result subsystem under these names).
+  void mnuResultFormatted();
+  void RetrieveResult();
+  void mnuResultFree();
+  // The result window for a request: by the pending form type or the format list, and by
+  // the format the database gives for a request that has none.
+  void OpenResultForm(const QString& requestNum);
+  void OpenResultByFormat(const QString& requestNum);
+
+  // Request cancellation, film counts and film loans.
+  void CancelRequest();
+  void SaveFilmAdjustmentOrWaste();
+  void OpenBorrowedFilm();
+  // 1 films used, 2 films wasted; 0 until first set.
+  qint16 FilmAdjustOrWaste = 0;
+
+  // "&Lock Computer" and "User Settings".
+  void mnuLock_Click();
+  void mnuUserSettings_Click();
+
+  // The notices (the work is the notice service's, see shell/NoticeService.h).
+  void tmrTimer_Timer();
+  void tmrNotice_Timer();
+  void tmrLight_Timer();
+  void tmrMerlin_Timer();
+  void MP3Play(QWidget* hwnd, const QString& fileName);
+  void MP3Stop();
+  void PlayPendingAlert();
+  void ShowDischargeButton();
+  void ProcessDischargeNotice();
+  shell::NoticeService& notices() { return *notices_; }
+
+  // The designed form, for the controls that have no member below.
+  Ui::frmMain* form() const { return ui_; }
 
   // Controls.
-  QWidget* Picture2;        // the right-hand work area
+  QWidget* pctMainMenu;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command3;
+  QPushButton* Command4;
+  QPushButton* Command5;
+  QPushButton* command6;
   QWidget* pctRequest;
   QWidget* pctResults;
+  QWidget* pctReports;
   QWidget* pctBuildFile;
   QWidget* pctMaintenance;
-  QWidget* pctReports;
+  QWidget* Picture2;  // the right-hand work area
   QWidget* pctOutType;
   QWidget* pctDailyCensus;
+  QWidget* pctOtherOptions;
   QWidget* pctPending;
+  QLineEdit* Text1;
+  QPushButton* btnDischarge;
+  QLabel* Image6;
+  QPushButton* cmdPrepaid;
   QLabel* lblUser;
+  QLabel* lblCaption;
   QLabel* lblDate;
   QLabel* lblChargeslip;
   QLabel* Label4;
-  QPushButton* command6;
+  QAction* mnuLock;
   QTimer* tmrTimer;
   QTimer* tmrNotice;
-  QTimer* tmrIdle;
   QTimer* tmrLight;
   QTimer* tmrMerlin;
 
@@ -53,7 +116,20 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void formUnload() override;
   void formActivate() override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void connectCommands();
+  void openDateRange(const QString& reportCode);
+  void openDaily(const QString& reportType);
+  void showOptionPanel(QWidget* panel);
+  void closeOptionPanel(QWidget* panel);
+  // Option-panel commands: enable the menu column, hide the panel, then open `opener`.
+  void fromOptionPanel(QWidget* panel, const QString& opener);
+  void paintWorkArea();
+
+  Ui::frmMain* ui_;
+  shell::NoticeService* notices_;
   bool ended_ = false;
 };

@@ -61,3 +61,95 @@ CREATE TABLE IF NOT EXISTS tbRadioSpecialHMORates (
   Rate      REAL,
   PRIMARY KEY (ItemID, RevenueID, HMOCode)
 );
+
+-- User rights: the catalogue of rights (only Status 'A' is offered), each employee's rights
+-- as one text ("|1|2|5|19"), and the same rights one row per ID, rebuilt at every log-in.
+CREATE TABLE IF NOT EXISTS tbOBUserSettings (
+  ItemID      TEXT PRIMARY KEY,            -- a whole number of one or two digits
+  Description TEXT NOT NULL DEFAULT '',
+  Status      TEXT NOT NULL DEFAULT 'A'
+);
+INSERT OR IGNORE INTO tbOBUserSettings (ItemID, Description, Status) VALUES
+  ('1', 'Assessment', 'A'),
+  ('2', 'Out-Patient Request', 'A'),
+  ('3', 'In-Patient Request', 'A'),
+  ('4', 'Result Entry', 'A'),
+  ('5', 'Result Inquiry / Retrieve', 'A'),
+  ('6', 'Result Verification', 'A'),
+  ('7', 'Monthly Transaction Report', 'A'),
+  ('8', 'Default Radiologist', 'A'),
+  ('9', 'Request Cancellation', 'A'),
+  ('10', 'Walk-in Master File Update', 'A'),
+  ('11', 'Charge Slip Duplicate', 'A'),
+  ('12', 'Charge Slip Verification', 'A'),
+  ('13', 'Patient''s Ledger', 'A'),
+  ('14', 'Inpatient Census', 'A'),
+  ('15', 'Reserved', 'I'),
+  ('16', 'Reserved', 'I'),
+  ('17', 'Scheduling', 'A'),
+  ('18', 'Charge Slip Settings', 'A'),
+  ('19', 'Assessment Status', 'A'),
+  ('20', 'Audit Report', 'A'),
+  ('21', 'Statistical Report', 'A'),
+  ('22', 'Form Formats', 'A'),
+  ('23', 'Womens Ultrasound Reports', 'A');
+CREATE TABLE IF NOT EXISTS tbOBUserRights (
+  EmployeeID     TEXT PRIMARY KEY,
+  EmployeeRights TEXT NOT NULL DEFAULT '',
+  UpdatedBy      TEXT NOT NULL DEFAULT '',
+  UpdatedOn      TEXT
+);
+CREATE TABLE IF NOT EXISTS tbOBDumpUserRights (
+  EmployeeID TEXT NOT NULL,
+  RightsID   TEXT
+);
+CREATE INDEX IF NOT EXISTS ixDumpUserRights ON tbOBDumpUserRights (EmployeeID);
+
+-- Discharge notices issued by the nursing stations to a department; Status 'O' open,
+-- 'C' cleared by the department.
+CREATE TABLE IF NOT EXISTS tbRadioDischargeNotice (
+  NoticeID     INTEGER PRIMARY KEY AUTOINCREMENT,
+  IDNum        TEXT NOT NULL,
+  RevenueID    TEXT NOT NULL,
+  NoticeDate   TEXT,
+  NurseID      TEXT NOT NULL DEFAULT '',
+  Status       TEXT NOT NULL DEFAULT 'O',
+  ClearedBy    TEXT NOT NULL DEFAULT '',
+  ClearedDate  TEXT,
+  ClearRemarks TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (RevenueID, Status);
+
+-- Prepaid-package requests that arrive with their charge slips made; PrintStatus is 'Y'
+-- once the department has recognized the request.
+CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
+  RefNum        TEXT NOT NULL,               -- the charge-slip number
+  RevenueID     TEXT NOT NULL,
+  HospNum       TEXT NOT NULL DEFAULT '',
+  IDNum         TEXT NOT NULL DEFAULT '',
+  PackageName   TEXT NOT NULL DEFAULT '',
+  RequestDocID  TEXT NOT NULL DEFAULT '',
+  TransDate     TEXT,
+  PrintStatus   TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (RefNum, RevenueID)
+);
+
+-- Results of the requests: the reading radiologist and, once verified, who verified it.
+CREATE TABLE IF NOT EXISTS tbOBULResult (
+  RequestNum INTEGER PRIMARY KEY,
+  HospNum    TEXT NOT NULL DEFAULT '',
+  IDNum      TEXT NOT NULL DEFAULT '',
+  FormType   TEXT,
+  Result     TEXT NOT NULL DEFAULT '',
+  RadCode    TEXT,
+  ResultDate TEXT,
+  UserID     TEXT NOT NULL DEFAULT '',
+  VerifyByID TEXT,
+  VerifyDate TEXT
+);
+
+-- The section of each examination ("H" is mammography).
+CREATE TABLE IF NOT EXISTS tbRadioExamSection (
+  ExamID    TEXT PRIMARY KEY,
+  SectionID TEXT
+);

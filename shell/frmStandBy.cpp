@@ -1,0 +1,34 @@
+#include "shell/frmStandBy.h"
+
+#include "shell/Globals.h"
+#include "shell/frmMain.h"
+#include "ui_frmStandBy.h"
+
+frmStandBy::frmStandBy() : ui_(new Ui::frmStandBy) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("frmStandBy"));
+  setFixedSize(size());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  cmdOK = ui_->cmdOK;
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+frmStandBy::~frmStandBy() { delete ui_; }
+
+void frmStandBy::formLoad() { Unlocked = false; }
+
+bool frmStandBy::queryUnload() { return Unlocked; }
+
+void frmStandBy::cmdOK_Click() {
+  using namespace Globals;
+  gobjUser.reset();
+  gobjUser = std::make_unique<clsCurrentUser>();
+  gobjUser->PasswordDeptcode = gstrDeptCode;
+  gobjUser->showmain();
+  if (gobjUser->Connected()) {
+    Unlocked = true;
+    unload();
+    return;
+  }
+  frmMain::instance().setWindowState(Qt::WindowMaximized);
+}

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "shell/Globals.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+#include "tests/shell/FakeOpeners.h"
+#include "tests/support/ShellFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class MainWindow : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    signIn(QStringLiteral("E5"));
+  }
+  frmMain& main() { return frmMain::instance(); }
+  void giveRights(const QString& employee, const QString& text) {
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("INSERT OR REPLACE INTO RADIOLOGY..tbOBUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
+        {employee, text}));
+  }
+  QStringList enabledGuards() {
+    QStringList on;
+    for (const QString& name : UserRights::guardedCommands())
+      if (UserRights::isEnabled(UserRights::command(main(), name))) on << name;
+    return on;
+  }
+  void enableEverything() {
+    for (const QString& name : UserRights::guardedCommands()) UserRights::setEnabled(UserRights::command(main(), name), true);
+  }
+  void click(const QString& name) {
+    QObject* c = UserRights::command(main(), name);
+    ASSERT_NE(c, nullptr) << qPrintable(name);
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) b->click();
+    else if (auto* a = qobject_cast<QAction*>(c)) a->trigger();
+    else FAIL() << "not a command: " << qPrintable(name);
+  }
+  FakeOpeners openers;
+};
+
+// ---- Rights ----
+
+TEST_F(MainWindow, EachRightEnablesExactlyItsCommand) {
+  const QList<std::pair<QString, QString>> table{
+      {"1", "btnAssessment"},    {"2", "btnOutRequest"},          {"3", "btnInRequest"},
+      {"4", "btnResultEntry"},   {"5", "btnInquiry"},             {"6", "btnVerify"},
+      {"7", "btnTransReport"},   {"8", "btnDefault"},             {"9", "btnCancellation"},
+      {"10", "cmdWalkInUpdate"}, {"11", "cmdDuplicate"},          {"12", "cmdSlip"},
+      {"13", "cmdLedger"},       {"14", "cmdCensus"},             {"15", ""},
+      {"16", ""},                {"17", "cmdSchedule"},           {"18", "cmdChargeSlipSettings"},
+      {"19", "mnuReportAssess"}, {"20", "mnuReportAudit"},        {"21", "mnuReportStat"},
+      {"22", "mnuFormats"},      {"23", "mnuWomensUltrasoundReport"},
+      {"24", ""},                {"07", ""},                      {"x", ""}};
+  ASSERT_EQ(UserRights::guardedCommands().size(), 31);
+  for (const auto& [right, control] : table) {
+    giveRights(QStringLiteral("E5"), QLatin1Char('|') + right);
+    UserRights::load(main());
+    EXPECT_EQ(enabledGuards(), control.isEmpty() ? QStringList() : QStringList{control}) << "right " << qPrintable(right);
+  }
+}
+
+TEST_F(MainWindow, RightsCombineAndUnguardedCommandsStayUsable) {
+  giveRights(QStringLiteral("E5"), QStringLiteral("|1|4|19"));
+  UserRights::load(main());
+  EXPECT_EQ(enabledGuards(), (QStringList{"btnAssessment", "btnResultEntry", "mnuReportAssess"}));
+  for (const char* name : {"Command1", "command6", "btnOtherOptions", "cmdCash", "cmdCharge", "cmdOtherOptionsBack",
+                           "ToolbarButton1", "mnuLock", "mnuUserSettings"})
+    EXPECT_TRUE(UserRights::isEnabled(UserRights::command(main(), QLatin1String(name)))) << name;
+  // The submenu cannot be opened without its right.
+  EXPECT_FALSE(main().findChild<QMenu*>(QStringLiteral("mnuWomensUltrasoundReport"))->menuAction()->isEnabled());
+
+  // A user without a rights row: every guarded command is off.
+  Globals::gobjUser->signIn(db->rec, user::Employee{QStringLiteral("nobody"), QStringLiteral("E6"), {}, {}});
+  UserRights::load(main());
+  EXPECT_TRUE(enabledGuards().isEmpty());
+}
+
+TEST_F(MainWindow, RightsAreReadForTheTrimmedEmployeeCodeAsBoundValues) {
+  Globals::gobjUser->signIn(db->rec, user::Employee{QStringLiteral("o"), QStringLiteral(" O'NEIL "), {}, {}});
+  giveRights(QStringLiteral("O'NEIL"), QStringLiteral("|6"));
+  db->rec->clear();
+  UserRights::load(main());
+  EXPECT_EQ(enabledGuards(), QStringList{"btnVerify"});
+  const auto sent = db->rec->statements();
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_TRUE(sent[0].text().startsWith(QStringLiteral("delete from RADIOLOGY..tbOBdumpuserrights")));
+  EXPECT_EQ(sent[1].text(), QStringLiteral("RADIOLOGY..OB_GetSavedUserRights"));
+  for (const auto& st : sent) EXPECT_EQ(st.values(), QVariantList{QStringLiteral("O'NEIL")});
+  // The dump holds one row per right, rebuilt each time.
+  UserRights::load(main());
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBDumpUserRights WHERE EmployeeID = ?"),
+                       {QStringLiteral("O'NEIL")}),
+            QStringLiteral("1"));
+}
+
+TEST_F(MainWindow, MenusThatAreOffStayOffForEveryone) {
+  giveRights(QStringLiteral("E5"), QStringLiteral("|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23"));
+  UserRights::load(main());
+  for (const char* name : {"mnuResultFree", "mnuIncomeOPD", "mnuReportBorrow", "mnuReportReturn", "mnuXrayConsumption",
+                           "mnuWasteFilm", "mnu24HrsFilm", "mnuDipsReport", "mnuStatGrouped", "mnuStatGroupedExams",
+                           "mnuStatDoc", "mnuStatQuorvel", "mnuDocContribution", "mnuChargeslipSettings"})
+    EXPECT_FALSE(main().findChild<QAction*>(QLatin1String(name))->isEnabled()) << name;
+  for (const char* name : {"mnuResult", "mnuIncome", "mnuResultFormat"})
+    EXPECT_FALSE(main().findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled()) << name;
+  // No right reaches these.
+  for (const char* name : {"btnBorrow", "btnDailyCensus", "btnOtherReports", "btnFilms", "btnExam", "btnInterpretation",
+                           "btnAdjust", "btnWaste", "cmdFileNumbers", "Image6"})
+    EXPECT_FALSE(UserRights::isEnabled(UserRights::command(main(), QLatin1String(name)))) << name;
+  EXPECT_TRUE(main().findChild<QPushButton*>(QStringLiteral("cmdFileNumbers"))->isHidden());
+}
+
+// ---- The accordion and the option panels ----
+
+TEST_F(MainWindow, TheAccordionMovesThePanelButtons) {
+  frmMain& m = main();
+  auto tops = [&] {
+    return QList<int>{m.Command2->y(), m.Command3->y(), m.Command4->y(), m.Command5->y()};
+  };
+  EXPECT_EQ(tops(), (QList<int>{ui::tw(6300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
+  EXPECT_EQ(m.Command1->y(), 0);
+  EXPECT_EQ(m.command6->y(), ui::tw(7500));
+  m.Command5->click();
+  EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(600), ui::tw(900), ui::tw(1200)}));
+  EXPECT_FALSE(m.pctMaintenance->isHidden());
+  EXPECT_TRUE(m.pctRequest->isHidden());
+  m.Command2->click();
+  EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
+  EXPECT_FALSE(m.pctResults->isHidden());
+  EXPECT_TRUE(m.pctMaintenance->isHidden());
+  m.Command2->click();  // the open panel again: nothing moves
+  EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
+  EXPECT_FALSE(m.pctResults->isHidden());
+  EXPECT_EQ(m.pctReports->x(), ui::tw(60));
+  EXPECT_EQ(m.pctReports->y(), ui::tw(1020));
+}
+
+TEST_F(MainWindow, OptionPanelsDisableTheMenuColumnUntilTheyClose) {
+  frmMain& m = main();
+  enableEverything();
+  openers.add(QStringLiteral("frmScheduling"));
+  openers.add(QStringLiteral("frmReprint"), {}, [&](const QVariantMap&) {
+    EXPECT_TRUE(m.pctMainMenu->isEnabled());
+    EXPECT_TRUE(m.pctOtherOptions->isHidden());
+  });
+  click(QStringLiteral("btnOtherOptions"));
+  EXPECT_FALSE(m.pctMainMenu->isEnabled());
+  EXPECT_FALSE(m.pctOtherOptions->isHidden());
+  EXPECT_EQ(m.pctOtherOptions->pos(), QPoint(ui::tw(60), ui::tw(2340)));
+  click(QStringLiteral("cmdSchedule"));
+  EXPECT_EQ(openers.opened, QStringList{"frmScheduling"});
+  EXPECT_FALSE(m.pctMainMenu->isEnabled()) << "scheduling returns to the open panel";
+  EXPECT_FALSE(m.pctOtherOptions->isHidden());
+  click(QStringLiteral("cmdOtherOptionsBack"));
+  EXPECT_TRUE(m.pctMainMenu->isEnabled());
+  EXPECT_TRUE(m.pctOtherOptions->isHidden());
+  click(QStringLiteral("btnOtherOptions"));
+  click(QStringLiteral("cmdDuplicate"));
+  EXPECT_EQ(openers.opened.last(), QStringLiteral("frmReprint"));
+  // A disabled menu column leaves the disabled-by-right commands disabled afterwards.
+  UserRights::setEnabled(UserRights::command(m, QStringLiteral("btnVerify")), false);
+  click(QStringLiteral("btnOutRequest"));
+  click(QStringLiteral("cmdBack"));
+  EXPECT_FALSE(UserRights::isEnabled(UserRights::command(m, QStringLiteral("btnVerify"))));
+  EXPECT_TRUE(UserRights::isEnabled(UserRights::command(m, QStringLiteral("btnInquiry"))));
+}
+
+TEST_F(MainWindow, ChargePatientEntryClosesThePanelBeforeThePick) {
+  frmMain& m = main();
+  enableEverything();
+  click(QStringLiteral("btnOutRequest"));
+  EXPECT_FALSE(m.pctOutType->isHidden());
+  openers.add(QStringLiteral("cmdCharge"), {}, [&](const QVariantMap&) {
+    EXPECT_TRUE(m.pctMainMenu->isEnabled());
+    EXPECT_TRUE(m.pctOutType->isHidden());
+  });
+  click(QStringLiteral("cmdCharge"));
+  EXPECT_EQ(openers.opened, QStringList{"cmdCharge"});
+  // Without a charge-patient entry registered the panel still closes and nothing opens.
+  click(QStringLiteral("btnOutRequest"));
+  shell::unregisterOpener(QStringLiteral("cmdCharge"));
+  click(QStringLiteral("cmdCharge"));
+  EXPECT_TRUE(m.pctOutType->isHidden());
+  EXPECT_EQ(openers.opened.size(), 1);
+}
+
+// ---- Commands and the windows they open ----
+
+TEST_F(MainWindow, CommandsOpenTheirWindowsWithTheirValues) {
+  struct Case {
+    const char* command;
+    const char* opener;
+    QVariantMap args;
+    const char* dailyType = nullptr;
+  };
+  auto code = [](const char* c) { return QVariantMap{{QStringLiteral("ReportCode"), QString::fromLatin1(c)}}; };
+  const QList<Case> cases{
+      {"btnAssessment", "frmAssess", {}},
+      {"btnInRequest", "frmInPatient", {}},
+      {"btnResultEntry", "mnuResultFormatted", {}},
+      {"btnInquiry", "RetrieveResult", {}},
+      {"btnVerify", "frmVerificationList", {}},
+      {"btnTransReport", "frmDateRange", code("MONTH")},
+      {"btnInterpretation", "frmInterpretBuild", {}},
+      {"btnDefault", "frmDefaultRadio", {}},
+      {"btnExam", "frmExamBuild", {}},
+      {"btnFilms", "frmBuildFilms", {}},
+      {"ToolbarButton1", "frmTransaction", {}},
+      {"cmdPrepaid", "frmRequestFormPackage", {}},
+      {"mnuResultFormatted", "mnuResultFormatted", {}},
+      {"mnuReportAssess", "frmAssessStatus", {}},
+      {"mnuReportAudit", "frmDateRange", code("audit")},
+      {"mnuReportStat", "frmDateRange", code("stat")},
+      {"mnuFormats", "frmBuildFormFormats", {}},
+      {"mnuWCAudit", "frmDateRange", code("wc_audit")},
+      {"mnuWCMonthly", "frmDateRange", code("wc_monthly")},
+      {"mnuWCStat", "frmDateRange", code("wc_stat")},
+      {"mnuWCWeekly", "frmDateRange", code("wc_weekly")},
+      {"mnuWCSonace", "frmDateRange", code("wc_sonace")},
+      {"mnuWCPFAll", "frmDateRange", code("wc_pf_all")},
+      {"mnuWCPFAR", "frmDateRange", code("wc_pf_ar")},
+      {"mnuAcompIncome", "frmDateRange", code("ACOMP_INCOME")},
+      {"mnuAccomplishment", "frmDateRange", code("ACCOMPLISHMENT")},
+      {"mnuAnnualSummary", "frmDateRange", code("ANNUALSUMMARY")},
+      {"mnuAnnualDetailed", "frmDateRange", code("ANNUALDETAILED")},
+      {"cmdCash", "frmCashList", {}},
+      {"cmdWalkInUpdate", "frmWalkInUpdate", {}},
+      {"cmdSlip", "frmVerifySlip", {}},
+      {"cmdLedger", "frmLedger", {}},
+      {"cmdCensus", "frmCensus", {}},
+      {"cmdInDaily", "frmDaily", {}, "IN"},
+      {"cmdOutDaily", "frmDaily", {}, "OUT"},
+  };
+  enableEverything();
+  QString dailyTypeSeen;
+  for (const char* name : {"frmAssess", "frmInPatient", "mnuResultFormatted", "RetrieveResult", "frmVerificationList",
+                           "frmDateRange", "frmInterpretBuild", "frmDefaultRadio", "frmExamBuild", "frmBuildFilms",
+                           "frmTransaction", "frmRequestFormPackage", "frmAssessStatus", "frmBuildFormFormats",
+                           "frmCashList", "frmWalkInUpdate", "frmVerifySlip", "frmLedger", "frmCensus"})
+    openers.add(QLatin1String(name));
+  openers.add(QStringLiteral("frmDaily"), {}, [&](const QVariantMap&) { dailyTypeSeen = Globals::gstrDailyReportType; });
+  main().cmdPrepaid->show();
+  for (const Case& c : cases) {
+    openers.opened.clear();
+    openers.argsOf.clear();
+    click(QLatin1String(c.command));
+    ASSERT_EQ(openers.opened, QStringList{QLatin1String(c.opener)}) << c.command;
+    EXPECT_EQ(openers.argsOf[0], c.args) << c.command;
+    if (c.dailyType) {
+      EXPECT_EQ(dailyTypeSeen, QLatin1String(c.dailyType));
+    }
+  }
+  // The charge-slip settings button has no action; off menu items do nothing.
+  openers.opened.clear();
+  click(QStringLiteral("cmdChargeSlipSettings"));
+  click(QStringLiteral("mnuResultFree"));
+  click(QStringLiteral("mnuChargeslipSettings"));
+  EXPECT_TRUE(openers.opened.isEmpty());
+  EXPECT_TRUE(Globals::gstrSlipSettingsFromMenu.isEmpty());
+}
+
+TEST_F(MainWindow, CommandsWithoutARegisteredWindowDoNothing) {
+  enableEverything();
+  db->rec->clear();
+  for (const char* name : {"btnAssessment", "btnResultEntry", "btnInquiry", "btnCancellation", "btnAdjust", "btnBorrow",
+                           "mnuReportAudit", "cmdPrepaid"})
+    click(QLatin1String(name));
+  EXPECT_TRUE(script->messages.isEmpty());
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+}
+
+TEST_F(MainWindow, CancellationHandsTheFoundRequestOver) {
+  openers.add(QStringLiteral("clsRequestSearch"),
+              {{QStringLiteral("Valid"), true},
+               {QStringLiteral("HospNum"), QStringLiteral("100001")},
+               {QStringLiteral("IDNum"), QStringLiteral("2600101")},
+               {QStringLiteral("RefNum"), QStringLiteral("C815W")},
+               {QStringLiteral("TransDate"), QStringLiteral("12/09/2026")}});
+  openers.add(QStringLiteral("frmCancelChargeSlip"));
+  Globals::gstrRevenueID = QStringLiteral("WC");
+  main().CancelRequest();
+  ASSERT_EQ(openers.opened, (QStringList{"clsRequestSearch", "frmCancelChargeSlip"}));
+  EXPECT_EQ(openers.argsOf[0], (QVariantMap{{"RevenueID", "WC"}, {"CancelMode", true}, {"Criteria", QString()}}));
+  EXPECT_EQ(openers.argsOf[1], (QVariantMap{{"HospNum", "100001"},
+                                            {"IDNum", "2600101"},
+                                            {"RefNum", "C815W"},
+                                            {"TransDate", "12/09/2026"},
+                                            {"RoomID", QString()}}));
+}
+
+TEST_F(MainWindow, CancellationWithoutARequestEndsQuietly) {
+  openers.add(QStringLiteral("clsRequestSearch"), {{QStringLiteral("Valid"), false}});
+  openers.add(QStringLiteral("frmCancelChargeSlip"));
+  main().CancelRequest();
+  EXPECT_EQ(openers.opened, QStringList{"clsRequestSearch"});
+}
+
+TEST_F(MainWindow, FilmCountsAreSavedForThePickedRequest) {
+  db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, RevenueID) VALUES (17, '100001', 'WC')"));
+  openers.add(QStringLiteral("frmRequestMaster"), {{"Valid", true}, {"ResultCode", "100001"}, {"RecordName", "AQUINO, LORNA DIAZ"}});
+  openers.add(QStringLiteral("frmRequestFile"), {{"Valid", true}, {"ResultCode", "17"}});
+  const QVariantMap counts{{"Valid", true}, {"Film1", 0}, {"Film2", 2}, {"Film3", 0}, {"Film4", 1},
+                           {"Film5", 0}, {"Film6", 0}, {"Film7", 3}};
+  openers.add(QStringLiteral("frmFilmsUsedEntry"), counts);
+  openers.add(QStringLiteral("frmFilmsWasteEntry"), counts);
+  enableEverything();
+  click(QStringLiteral("btnAdjust"));
+  EXPECT_EQ(main().FilmAdjustOrWaste, 1);
+  EXPECT_EQ(openers.argsOf[1], (QVariantMap{{"HospNum", "100001"}, {"PatientName", "AQUINO, LORNA DIAZ"}}));
+  EXPECT_EQ(openers.argsOf[2], (QVariantMap{{"RequestNum", "17"}}));
+  const auto used = db->rec->matching(QStringLiteral("spRadio_UpdateFilmsUsed"));
+  ASSERT_EQ(used.size(), 1);
+  EXPECT_EQ(used[0].text(), QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed"));
+  EXPECT_EQ(used[0].values(), (QVariantList{"", "17", " 0", " 2", " 0", " 1", " 0", " 0", " 3"}));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT Film2 || ',' || Film4 || ',' || Film7 FROM RADIOLOGY..tbOBULRequest "
+                                      "WHERE RequestNum = 17")),
+            QStringLiteral("2,1,3"));
+  click(QStringLiteral("btnWaste"));
+  EXPECT_EQ(main().FilmAdjustOrWaste, 2);
+  EXPECT_EQ(openers.opened.last(), QStringLiteral("frmFilmsWasteEntry"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT FilmWaste7 FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 17")),
+            QStringLiteral("3"));
+}
+
+TEST_F(MainWindow, FilmRoadStopsWhenAPickerIsClosed) {
+  openers.add(QStringLiteral("frmRequestMaster"), {{"Valid", true}, {"ResultCode", "100001"}, {"RecordName", "X"}});
+  openers.add(QStringLiteral("frmRequestFile"), {{"Valid", false}, {"ResultCode", "17"}});
+  openers.add(QStringLiteral("frmFilmsUsedEntry"), {{"Valid", true}});
+  openers.add(QStringLiteral("frmBorrow"));
+  main().FilmAdjustOrWaste = 1;
+  db->rec->clear();
+  main().SaveFilmAdjustmentOrWaste();
+  main().OpenBorrowedFilm();
+  EXPECT_EQ(openers.opened, (QStringList{"frmRequestMaster", "frmRequestFile", "frmRequestMaster", "frmRequestFile"}));
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+}
+
+TEST_F(MainWindow, BorrowedFilmOpensTheLoanForThePickedRequest) {
+  openers.add(QStringLiteral("frmRequestMaster"), {{"Valid", true}, {"ResultCode", "100001"}, {"RecordName", "X"}});
+  openers.add(QStringLiteral("frmRequestFile"), {{"Valid", true}, {"ResultCode", "21"}});
+  openers.add(QStringLiteral("frmBorrow"));
+  main().OpenBorrowedFilm();
+  EXPECT_EQ(openers.argsOf.last(), (QVariantMap{{"RequestNum", "21"}}));
+}
+
+}  // namespace

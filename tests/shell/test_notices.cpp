@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shell/Globals.h"
+#include "shell/NoticeService.h"
+#include "shell/frmMain.h"
+#include "tests/shell/FakeOpeners.h"
+#include "tests/support/ShellFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A sound player that writes down what it was asked to do.
+struct PlayerLog {
+  QStringList calls;
+  bool output = true;
+  bool opens = true;
+};
+class FakePlayer : public ui::SoundPlayer {
+ public:
+  explicit FakePlayer(std::shared_ptr<PlayerLog> log) : log_(std::move(log)) {}
+  bool hasOutput() override { return log_->output; }
+  bool open(const QString& path) override {
+    log_->calls << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return log_->opens;
+  }
+  void play() override { log_->calls << QStringLiteral("play"); }
+  void stop() override { log_->calls << QStringLiteral("stop"); }
+  void close() override { log_->calls << QStringLiteral("close"); }
+
+ private:
+  std::shared_ptr<PlayerLog> log_;
+};
+
+class Notices : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    signIn(QStringLiteral("E5"));
+    player = std::make_shared<PlayerLog>();
+    shell::NoticeService::setPlayerFactory([p = player] { return std::make_unique<FakePlayer>(p); });
+    alert = tmp.filePath(QStringLiteral("Dangerous.mp3"));
+    QFile f(alert);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ID3");
+    m().notices().setAlertFile(alert);
+  }
+  void TearDown() override {
+    shell::NoticeService::setPlayerFactory(nullptr);
+    ShellTest::TearDown();
+  }
+  frmMain& m() { return frmMain::instance(); }
+  void pending(int n) {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest"));
+    for (int i = 0; i < n; ++i) db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RevenueID, Status) VALUES ('WC', 'P')"));
+  }
+  void discharge(int n) {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioDischargeNotice"));
+    for (int i = 0; i < n; ++i)
+      db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioDischargeNotice (IDNum, RevenueID) VALUES ('2600103', 'WC')"));
+  }
+  void prepaid(int n) {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioPrepaidRequest"));
+    for (int i = 0; i < n; ++i)
+      db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioPrepaidRequest (RefNum, RevenueID) VALUES ('C9%1W', 'WC')").arg(i));
+  }
+  QTemporaryDir tmp;
+  QString alert;
+  std::shared_ptr<PlayerLog> player;
+  FakeOpeners openers;
+};
+
+TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
+  frmMain& w = m();
+  pending(3);
+  discharge(1);
+  w.tmrNotice_Timer();
+  w.tmrTimer_Timer();
+  EXPECT_FALSE(w.pctPending->isHidden());
+  EXPECT_TRUE(w.tmrLight->isActive());
+  EXPECT_EQ(player->calls, (QStringList{"open Dangerous.mp3", "play"}));
+  EXPECT_TRUE(w.btnDischarge->isVisibleTo(&w));
+
+  // Every check that finds requests starts the sound again from its beginning.
+  player->calls.clear();
+  w.tmrTimer_Timer();
+  EXPECT_EQ(player->calls, (QStringList{"stop", "close", "open Dangerous.mp3", "play"}));
+
+  pending(0);
+  player->calls.clear();
+  w.tmrTimer_Timer();
+  EXPECT_TRUE(w.pctPending->isHidden());
+  EXPECT_FALSE(w.tmrLight->isActive());
+  EXPECT_EQ(player->calls, (QStringList{"stop", "close"}));
+  EXPECT_FALSE(w.btnDischarge->isVisibleTo(&w)) << "the Discharge button lies inside the strip";
+  EXPECT_FALSE(w.btnDischarge->isHidden());
+  const auto sent = db->rec->matching(QStringLiteral("spRadio_CheckPending"));
+  ASSERT_FALSE(sent.isEmpty());
+  EXPECT_EQ(sent[0].values(), QVariantList{QStringLiteral("WC")});
+}
+
+TEST_F(Notices, TheAlertSoundsOnlyWhereItCan) {
+  pending(1);
+  // No file: no sound, no message.
+  m().notices().setAlertFile(tmp.filePath(QStringLiteral("missing.mp3")));
+  m().tmrTimer_Timer();
+  EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
+  // No audio output counts the same.
+  m().notices().setAlertFile(alert);
+  player->output = false;
+  m().tmrTimer_Timer();
+  EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
+  EXPECT_TRUE(script->messages.isEmpty());
+  // A file the player refuses: "Now Playing" at each check.
+  player->output = true;
+  player->opens = false;
+  m().tmrTimer_Timer();
+  m().tmrTimer_Timer();
+  EXPECT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
+  EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
+}
+
+TEST_F(Notices, TheTextScrollsOneLetterATick) {
+  frmMain& w = m();
+  const QString message = QStringLiteral("There are pending requests issued.");
+  ASSERT_EQ(message.size(), 34);
+  QStringList seen;
+  for (int i = 0; i < 37; ++i) {
+    w.tmrLight_Timer();
+    seen << w.Text1->text();
+  }
+  EXPECT_EQ(seen[0], QString());
+  EXPECT_EQ(seen[1], QStringLiteral("T"));
+  EXPECT_EQ(seen[2], QStringLiteral("Th"));
+  EXPECT_EQ(seen[34], message);
+  EXPECT_EQ(seen[35], message) << "the whole text stands one more tick";
+  EXPECT_EQ(seen[36], QStringLiteral("T"));
+}
+
+TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
+  frmMain& w = m();
+  discharge(2);
+  prepaid(1);
+  w.tmrNotice->start();
+  QList<bool> timerDuringStatements;
+  db->rec->failWhen([&](const db::Statement&) {
+    timerDuringStatements << w.tmrNotice->isActive();
+    return false;
+  });
+  w.tmrNotice_Timer();
+  EXPECT_EQ(timerDuringStatements, (QList<bool>{false, false}));
+  EXPECT_TRUE(w.tmrNotice->isActive());
+  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.tmrMerlin->isActive());
+  EXPECT_FALSE(w.cmdPrepaid->isHidden());
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"))[0].values(), QVariantList{"WC"});
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_CheckPrepaidRequest"))[0].values(), QVariantList{"WC"});
+
+  // The 20-second timer shows the button again.
+  w.btnDischarge->hide();
+  w.tmrMerlin_Timer();
+  EXPECT_FALSE(w.btnDischarge->isHidden());
+
+  discharge(0);
+  prepaid(0);
+  w.tmrNotice_Timer();
+  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.tmrMerlin->isActive());
+  EXPECT_TRUE(w.cmdPrepaid->isHidden());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST_F(Notices, AFailedNoticeCheckKeepsPolling) {
+  frmMain& w = m();
+  w.tmrNotice->start();
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("Prepaid")); });
+  EXPECT_THROW(w.tmrNotice_Timer(), db::DbError);
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {
+  frmMain& w = m();
+  pending(2);
+  discharge(1);
+  w.tmrNotice->start();
+  w.pctPending->hide();
+  Globals::gobjUser = std::make_unique<clsCurrentUser>();  // as after a failed unlock
+  db->rec->clear();
+  w.tmrTimer_Timer();
+  w.tmrNotice_Timer();
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+  EXPECT_TRUE(w.pctPending->isHidden()) << "the strip keeps its last state";
+  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST_F(Notices, TheDischargeRoadPausesAndResumesTheNotices) {
+  frmMain& w = m();
+  discharge(1);
+  w.tmrTimer->start();
+  w.tmrNotice_Timer();
+  ASSERT_TRUE(w.tmrNotice->isActive() && w.tmrMerlin->isActive());
+
+  struct Seen {
+    bool notice, merlin, pending;
+  };
+  QList<Seen> seen;
+  auto look = [&] { seen << Seen{w.tmrNotice->isActive(), w.tmrMerlin->isActive(), w.tmrTimer->isActive()}; };
+  // The notice list pauses at its load and starts the notice check again at its unload.
+  openers.add(QStringLiteral("frmDischargeNotice"), {{"Valid", true}, {"IDNum", "2600103"}}, [&](const QVariantMap&) {
+    look();
+    shell::notices().pause();
+    look();
+    shell::notices().resumeNoticeCheck();
+    look();
+  });
+  // The clearance window pauses at the end of its load and starts both at its unload; it
+  // clears the notice in between.
+  openers.add(QStringLiteral("frmClearPatient"), {}, [&](const QVariantMap&) {
+    shell::notices().pause();
+    look();
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbRadioDischargeNotice SET Status = 'C'"));
+    shell::notices().resume();
+    look();
+  });
+  db->rec->clear();
+  w.btnDischarge->click();
+
+  ASSERT_EQ(seen.size(), 5);
+  EXPECT_FALSE(seen[0].notice) << "the road stops the notice check first";
+  EXPECT_FALSE(seen[1].notice || seen[1].merlin);
+  EXPECT_TRUE(seen[2].notice && !seen[2].merlin);
+  EXPECT_FALSE(seen[3].notice || seen[3].merlin);
+  EXPECT_TRUE(seen[4].notice && seen[4].merlin);
+  for (const Seen& s : seen) EXPECT_TRUE(s.pending) << "the 30-second check goes on";
+  EXPECT_EQ(openers.argsOf[1], (QVariantMap{{"IDNum", "2600103"}}));
+  // The notice check ran at once when the road ended: the cleared notice hides the button.
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount")).size(), 1);
+  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.tmrMerlin->isActive());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST_F(Notices, NoChoiceInTheNoticeListSkipsTheClearance) {
+  frmMain& w = m();
+  discharge(1);
+  openers.add(QStringLiteral("frmDischargeNotice"), {{"Valid", false}, {"IDNum", ""}});
+  openers.add(QStringLiteral("frmClearPatient"));
+  w.ProcessDischargeNotice();
+  EXPECT_EQ(openers.opened, QStringList{"frmDischargeNotice"});
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount")).size(), 1);
+  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+}  // namespace
