@@ -1,5 +1,7 @@
 #include "shell/ModFunc.h"
 
+#include "platform/report/Template.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -96,17 +98,13 @@ bool FileExists(const QString& path) {
   return !found.isEmpty() && QFileInfo(found).isFile();
 }
 
-QString ReportFolder() {
-  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Report"));
-  const QString found = resolveCaseInsensitive(beside);
-  return found.isEmpty() ? beside : found;
-}
+QString ReportFolder() { return report::templateFolder(); }
 
 bool TemplateExists(const QString& fileName) {
   if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
       fileName == QLatin1String("..") || fileName == QLatin1String("."))
     return false;
-  return FileExists(QDir(ReportFolder()).filePath(fileName));
+  return report::templateExists(fileName);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "shell/ModFuncReport.h"
+
 class frmMain;
 
 // Small look-ups that windows of every subsystem share. Each reads through the logged-in

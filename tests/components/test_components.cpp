@@ -47,13 +47,15 @@ class Components : public ::testing::Test {
 };
 
 TEST(Password, HashesAreSaltedAndVerify) {
-  const QString h1 = user::hashPassword(QStringLiteral("pw"), user::HashCost::Minimal);
-  const QString h2 = user::hashPassword(QStringLiteral("pw"), user::HashCost::Minimal);
+  // A blank never occurs in a hash string, so the password cannot show in it by chance.
+  const QString pw = QStringLiteral("my pw");
+  const QString h1 = user::hashPassword(pw, user::HashCost::Minimal);
+  const QString h2 = user::hashPassword(pw, user::HashCost::Minimal);
   EXPECT_NE(h1, h2);
-  EXPECT_FALSE(h1.contains(QStringLiteral("pw")));
-  EXPECT_TRUE(user::verifyPassword(h1, QStringLiteral("pw")));
-  EXPECT_FALSE(user::verifyPassword(h1, QStringLiteral("PW")));
-  EXPECT_FALSE(user::verifyPassword(QString(), QStringLiteral("pw")));
+  EXPECT_FALSE(h1.contains(pw));
+  EXPECT_TRUE(user::verifyPassword(h1, pw));
+  EXPECT_FALSE(user::verifyPassword(h1, QStringLiteral("MY PW")));
+  EXPECT_FALSE(user::verifyPassword(QString(), pw));
 }
 
 TEST_F(Components, LogInSucceedsWithTheRightPassword) {
