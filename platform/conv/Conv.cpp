@@ -40,6 +40,43 @@ QString money(double amount) {
   return s;
 }
 
+bool isNumeric(const QString& text) {
+  const QString t = text.trimmed();
+  int i = 0;
+  const int n = t.size();
+  if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
+  bool digits = false, point = false;
+  for (; i < n; ++i) {
+    if (t[i].isDigit() && t[i].unicode() < 128) {
+      digits = true;
+    } else if (t[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+QString plainNumber(double value) {
+  if (value == 0) return QStringLiteral("0");
+  return QString::number(value, 'g', 15);
+}
+
+QString properCase(const QString& text) {
+  QString out = text;
+  bool wordStart = true;
+  for (QChar& c : out) {
+    if (c.isSpace()) {
+      wordStart = true;
+      continue;
+    }
+    c = wordStart ? c.toUpper() : c.toLower();
+    wordStart = false;
+  }
+  return out;
+}
+
 QString mdy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
 QDateTime parseDateTime(const QString& text) {

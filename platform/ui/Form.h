@@ -50,7 +50,14 @@ class Form : public Base {
     if (!loaded_ && !loading_) {
       loading_ = true;
       loaded_ = true;
-      formLoad();
+      try {
+        formLoad();
+      } catch (...) {
+        // A load step that fails leaves the window unloaded, so the next use loads it again.
+        loading_ = false;
+        loaded_ = false;
+        throw;
+      }
       loading_ = false;
     }
   }
