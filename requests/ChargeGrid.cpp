@@ -22,27 +22,21 @@ bool isNoCurrentRecord(const db::DbError& e) {
          e.message().startsWith(QStringLiteral("3021"));
 }
 
-// Restores entries of ColumnLocked when it goes out of scope.
-class LockedColumns {
- public:
-  LockedColumns(QVector<bool>& table, std::initializer_list<int> cols) : table_(table) {
-    for (int c : cols)
-      if (c > 0 && c < table_.size()) saved_.append({c, table_[c]});
-  }
-  ~LockedColumns() {
-    for (const auto& [c, v] : saved_)
-      if (c < table_.size()) table_[c] = v;
-  }
-  void set(int c, bool locked) {
-    if (c > 0 && c < table_.size()) table_[c] = locked;
-  }
-
- private:
-  QVector<bool>& table_;
-  QVector<QPair<int, bool>> saved_;
-};
-
 }  // namespace
+
+ChargeGrid::ColumnLocks::ColumnLocks(ChargeGrid& g, std::initializer_list<int> cols) : table_(g.ColumnLocked) {
+  for (int c : cols)
+    if (c > 0 && c < table_.size()) saved_.append({c, table_[c]});
+}
+
+ChargeGrid::ColumnLocks::~ColumnLocks() {
+  for (const auto& [c, v] : saved_)
+    if (c < table_.size()) table_[c] = v;
+}
+
+void ChargeGrid::ColumnLocks::set(int c, bool locked) {
+  if (c > 0 && c < table_.size()) table_[c] = locked;
+}
 
 ChargeGrid::ChargeGrid(ui::FlexGrid* grid, QLineEdit* editor, QLineEdit* total, QVector<QLabel*> legend,
                        std::unique_ptr<ChargePolicy> policy, QObject* parent)
@@ -69,8 +63,8 @@ QString ChargeGrid::revenueID() { return Globals::gstrRevenueID; }
 // --- Set-up -----------------------------------------------------------------------------
 
 void ChargeGrid::InitChargeGrid() {
-  const QVector<ColumnSpec> specs = policy_->columns();
-  const int n = specs.size();
+  const QVector<ColumnDef> defs = policy_->columns();
+  const int n = defs.size();
   ColumnLocked = QVector<bool>(n, false);
   ColumnLookup = QVector<bool>(n, false);
   ColumnKind = QVector<int>(n, KeyAny);
@@ -88,15 +82,13 @@ void ChargeGrid::InitChargeGrid() {
   grdTable->setFixedCols(1);
   grdTable->setRows(2);
   grdTable->setFixedRows(1);
-  for (int c = 0; c < n; ++c) {
-    if (c > 0) grdTable->setTextMatrix(0, c, specs[c].heading);
-    if (specs[c].width != -1 || c == 0) grdTable->setColWidth(c, specs[c].width);
-    else grdTable->setColWidth(c, -1);
-  }
+  grdTable->setColWidth(0, defs[0].width);
   for (int c = 1; c < n; ++c) {
-    ColumnLocked[c] = specs[c].locked;
-    ColumnLookup[c] = specs[c].lookup;
-    ColumnKind[c] = specs[c].kind;
+    grdTable->setTextMatrix(0, c, defs[c].heading);
+    grdTable->setColWidth(c, defs[c].width);
+    ColumnLocked[c] = defs[c].locked;
+    ColumnLookup[c] = defs[c].lookup;
+    ColumnKind[c] = defs[c].kind;
   }
   grdTable->setCurrent(1, 1);
 }
@@ -144,8 +136,8 @@ void ChargeGrid::openEditor() {
     grdTable->scrollTo(
         grdTable->model()->index(editRow_ - grdTable->fixedRows(), editCol_ - grdTable->fixedCols()));
   txtEntry->setText(grdTable->textMatrix(editRow_, editCol_));
-  editing_ = true;
   placeEditor();
+  editing_ = true;
   txtEntry->show();
   txtEntry->raise();
   txtEntry->setFocus(Qt::OtherFocusReason);
@@ -158,11 +150,18 @@ void ChargeGrid::placeEditor() {
   QWidget* host = txtEntry->parentWidget();
   const QPoint topLeft = host ? host->mapFromGlobal(grdTable->mapToGlobal(r.topLeft())) : r.topLeft();
   txtEntry->setGeometry(QRect(topLeft, r.size()));
+  // While the grid is scrolled so that the cell is out of sight, so is the editor; the edit
+  // goes on when the cell comes back.
+  const bool inSight = grdTable->viewport()->geometry().contains(r);
+  if (!editing_ || inSight == txtEntry->isVisible()) return;
+  txtEntry->setVisible(inSight);
+  if (inSight) txtEntry->setFocus(Qt::OtherFocusReason);
 }
 
 void ChargeGrid::LeaveCell() {
   editing_ = false;
   txtEntry->hide();
+  policy_->leaveCell(*this);
   if (grdTable->isVisible()) {
     // The grid takes the focus; the step does not reopen the editor itself.
     focusingGrid_ = true;
@@ -199,7 +198,7 @@ bool ChargeGrid::filterKey(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      onEnterKey();
+      EnterKey();
       return true;
     case Qt::Key_Escape:
       if (editing_) policy_->escape(*this);
@@ -233,7 +232,7 @@ bool ChargeGrid::filterKey(QKeyEvent* e) {
   }
 }
 
-void ChargeGrid::onEnterKey() {
+void ChargeGrid::EnterKey() {
   if (!editing_) return;
   if (!policy_->enterKey(*this)) return;
   const int c = col();
@@ -304,7 +303,7 @@ void ChargeGrid::LookupCell(const QString& text, const QString& department) {
       return;
     }
     // For this one move the fee line skips Price and Quantity and stops on Amount.
-    LockedColumns locks(ColumnLocked, {column(Col::Price), column(Col::Quantity), column(Col::Amount)});
+    ColumnLocks locks(*this, {column(Col::Price), column(Col::Quantity), column(Col::Amount)});
     locks.set(column(Col::Price), true);
     locks.set(column(Col::Quantity), true);
     locks.set(column(Col::Amount), false);

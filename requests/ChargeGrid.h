@@ -47,6 +47,21 @@ class ChargeGrid : public QObject {
   QVector<bool> ColumnLookup;
   QVector<int> ColumnKind;
 
+  // Changes entries of ColumnLocked for the time of one move and puts them back when it
+  // goes out of scope: `ColumnLocks keep(g, {4, 5, 6}); keep.set(6, false); g.Advance();`
+  class ColumnLocks {
+   public:
+    ColumnLocks(ChargeGrid& g, std::initializer_list<int> cols);
+    ~ColumnLocks();
+    void set(int col, bool locked);
+    ColumnLocks(const ColumnLocks&) = delete;
+    ColumnLocks& operator=(const ColumnLocks&) = delete;
+
+   private:
+    QVector<bool>& table_;
+    QVector<QPair<int, bool>> saved_;
+  };
+
   // --- Cells ---
   // Where a kind of column stands (-1: none).
   int column(Col c) const { return policy_->column(c); }
@@ -82,6 +97,8 @@ class ChargeGrid : public QObject {
   void ComputeTotal();
   // Sends the user to a cell: leave-cell step, the cell made current, enter-cell step.
   void EditCell(int row, int col);
+  // Enter in the editor: the column's work, then the look-up or the advance.
+  void EnterKey();
 
   // --- Look-ups (Enter in the Department and Code columns) ---
   void LookupCell(const QString& text, const QString& department);
@@ -118,7 +135,6 @@ class ChargeGrid : public QObject {
   void openEditor();
   void placeEditor();
   void onEditorChanged();
-  void onEnterKey();
   bool filterKey(QKeyEvent* e);
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();

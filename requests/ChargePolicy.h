@@ -39,7 +39,7 @@ enum KeyKind {
 };
 
 // One column as the set-up makes it.
-struct ColumnSpec {
+struct ColumnDef {
   QString heading;
   int width = 0;  // twips; 0 hides the column, -1 leaves the grid's default
   bool locked = true;
@@ -78,7 +78,7 @@ class ChargePolicy {
 
   // --- Layout ---
   // The columns from 0 (the fixed column) to the last.
-  virtual QVector<ColumnSpec> columns() const = 0;
+  virtual QVector<ColumnDef> columns() const = 0;
   // Where a kind of column stands, -1 when the grid has none.
   virtual int column(Col c) const = 0;
   // How many department legend labels the window has.
@@ -95,6 +95,9 @@ class ChargePolicy {
   virtual bool enterKey(ChargeGrid& g) = 0;
   // Escape in the editor.
   virtual void escape(ChargeGrid& g) = 0;
+  // The leave-cell step, after the editor was hidden (a window's own controls over the
+  // cell, such as a film button, are hidden here).
+  virtual void leaveCell(ChargeGrid& g) {}
   // Up or Down in the editor; true when the key was taken.
   virtual bool arrowKey(ChargeGrid& g, int key) { return false; }
   // Whether the grid taking the focus opens the editor on the current cell.

@@ -10,8 +10,8 @@ namespace requests {
 
 // --- Both request windows ---------------------------------------------------------------
 
-QVector<ColumnSpec> RequestPolicy::columns() const {
-  QVector<ColumnSpec> c(21);
+QVector<ColumnDef> RequestPolicy::columns() const {
+  QVector<ColumnDef> c(21);
   c[0] = {QString(), 200};
   c[1] = {QStringLiteral("Department"), 1000, false, true, KeyUpper};
   c[2] = {QStringLiteral("Code"), 1000, false, true, KeyUpper};
@@ -106,8 +106,8 @@ FeeResult InPatientPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor
 
 // --- Out-patient ------------------------------------------------------------------------
 
-QVector<ColumnSpec> OutPatientPolicy::columns() const {
-  QVector<ColumnSpec> c = RequestPolicy::columns();
+QVector<ColumnDef> OutPatientPolicy::columns() const {
+  QVector<ColumnDef> c = RequestPolicy::columns();
   c[1].width = -1;
   c[7].heading = QStringLiteral("Classifiction");
   c[8].heading = QStringLiteral("Film?");
@@ -150,12 +150,11 @@ bool OutPatientPolicy::enterKey(ChargeGrid& g) {
     if (g.LookupDoctorFee(g.cell(r, Col::Code))) {
       // The fee is typed into Price, opened for this one move.
       const int price = g.column(Col::Price);
-      const bool locked = g.ColumnLocked[price];
-      g.ColumnLocked[price] = false;
+      ChargeGrid::ColumnLocks keep(g, {price});
+      keep.set(price, false);
       g.LeaveCell();
       g.grdTable->setCol(price);
       g.EnterCell();
-      g.ColumnLocked[price] = locked;
     } else {
       ui::msg(QStringLiteral("Invalid Doctor Code."), QMessageBox::Ok, ui::Icon::Exclamation);
       g.LeaveCell();

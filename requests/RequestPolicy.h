@@ -8,7 +8,7 @@ namespace requests {
 // counts, LocationID, inventory code); examinations, doctors' fees and supplies.
 class RequestPolicy : public ChargePolicy {
  public:
-  QVector<ColumnSpec> columns() const override;
+  QVector<ColumnDef> columns() const override;
   int column(Col c) const override;
   // "Y" when the examination's price may be changed (Fixrate exactly "N").
   QString editFlag(const QString& fixrate) const override;
@@ -34,7 +34,7 @@ class InPatientPolicy : public RequestPolicy {
 // only the own department and "SN" are taken; the fee is typed into the line.
 class OutPatientPolicy : public RequestPolicy {
  public:
-  QVector<ColumnSpec> columns() const override;
+  QVector<ColumnDef> columns() const override;
   int legendLabels() const override { return 2; }
   bool enterCell(ChargeGrid& g) override;
   void editorFocus(ChargeGrid& g) override;

@@ -44,17 +44,6 @@ bool clsLoadExam::ISExamFixRate(const QString& strExamRevenueID, const QString& 
   return rs.text(QStringLiteral("FixRate")) != QLatin1String("N");
 }
 
-clsLoadExam& gLoadExam() {
-  static clsLoadExam* shared = nullptr;
-  if (!shared) {
-    shared = new clsLoadExam();
-    // Dropped with the windows when a test starts afresh.
-    ui::registerInstance([] {
-      delete shared;
-      shared = nullptr;
-    });
-  }
-  return *shared;
-}
+clsLoadExam& gLoadExam() { return ui::SingleInstance<clsLoadExam>::instance(); }
 
 }  // namespace requests

@@ -67,16 +67,6 @@ void clsRadioRevenueCode::fill(const db::Recordset& rs, bool withInventoryCode) 
   cashCommunication_ = rs.field(QStringLiteral("CashCommunication")).toBool();
 }
 
-clsRadioRevenueCode& gRevenueCode() {
-  static clsRadioRevenueCode* shared = nullptr;
-  if (!shared) {
-    shared = new clsRadioRevenueCode();
-    ui::registerInstance([] {
-      delete shared;
-      shared = nullptr;
-    });
-  }
-  return *shared;
-}
+clsRadioRevenueCode& gRevenueCode() { return ui::SingleInstance<clsRadioRevenueCode>::instance(); }
 
 }  // namespace requests

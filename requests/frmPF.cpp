@@ -25,18 +25,13 @@ frmPF::frmPF() : ui_(new Ui::frmPF) {
   setPalette(p);
   ui_->shpBorder->lower();
   setEscapeCloses(true);
+  setClosesItself(true);
   Text1->installEventFilter(this);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 frmPF::~frmPF() { delete ui_; }
-
-int frmPF::showModal() {
-  const int r = ui::Dialog::showModal();
-  if (isLoaded()) unload();
-  return r;
-}
 
 void frmPF::formLoad() {
   Valid = false;

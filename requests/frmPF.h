@@ -22,8 +22,6 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   bool Valid = false;
   double Fee = 0;
 
-  // Shows the prompt modally; it always comes back closed.
-  int showModal();
 
   void cmdOK_Click();
   void cmdCancel_Click();

@@ -35,6 +35,7 @@ frmSearch::frmSearch() : ui_(new Ui::frmSearch) {
 
   // Escape presses Cancel from any control.
   setEscapeCloses(true);
+  setClosesItself(true);
   txtSearchStr->installEventFilter(this);
   grdDispWindow->installEventFilter(this);
   connect(txtSearchStr, &QLineEdit::textChanged, this, [this] { txtSearchStr_Change(); });
@@ -59,12 +60,6 @@ db::Statement frmSearch::boundQuery(const db::Statement& query, const QString& c
     }
   }
   return query.isProcedure() ? db::Statement::proc(query.text(), values) : db::Statement::sql(query.text(), values);
-}
-
-int frmSearch::showModal() {
-  const int r = ui::Dialog::showModal();
-  if (isLoaded()) unload();
-  return r;
 }
 
 void frmSearch::formLoad() {

@@ -35,8 +35,6 @@ class frmSearch : public ui::Dialog, public ui::SingleInstance<frmSearch> {
   bool Valid = false;
   QString ResultCode;
 
-  // Shows the picker modally; it always comes back closed.
-  int showModal();
 
   // The statement run for a search text: every "##" inside a text value replaced.
   static db::Statement boundQuery(const db::Statement& query, const QString& criteria);

@@ -4,13 +4,14 @@
 
 namespace conv {
 
-double leadingNumber(const QString& text) {
-  int i = 0;
+namespace {
+// Scans a number from `i`: an optional sign, digits with at most one decimal point. Gives
+// where it ends; `digits` tells whether it held a digit.
+int scanNumber(const QString& text, int i, bool& digits) {
   const int n = text.size();
-  while (i < n && text[i].isSpace()) ++i;
-  const int start = i;
   if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digits = false, point = false;
+  bool point = false;
+  digits = false;
   for (; i < n; ++i) {
     if (text[i].isDigit() && text[i].unicode() < 128) {
       digits = true;
@@ -20,9 +21,18 @@ double leadingNumber(const QString& text) {
       break;
     }
   }
+  return i;
+}
+}  // namespace
+
+double leadingNumber(const QString& text) {
+  int start = 0;
+  while (start < text.size() && text[start].isSpace()) ++start;
+  bool digits = false;
+  const int end = scanNumber(text, start, digits);
   if (!digits) return 0.0;
   bool ok = false;
-  const double d = text.mid(start, i - start).toDouble(&ok);
+  const double d = text.mid(start, end - start).toDouble(&ok);
   return ok ? d : 0.0;
 }
 
@@ -42,20 +52,8 @@ QString money(double amount) {
 
 bool isNumeric(const QString& text) {
   const QString t = text.trimmed();
-  int i = 0;
-  const int n = t.size();
-  if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
-  bool digits = false, point = false;
-  for (; i < n; ++i) {
-    if (t[i].isDigit() && t[i].unicode() < 128) {
-      digits = true;
-    } else if (t[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits;
+  bool digits = false;
+  return scanNumber(t, 0, digits) == t.size() && digits;
 }
 
 QString plainNumber(double value) {

@@ -58,9 +58,10 @@ TEST_F(ChargeGridTest, SetUpShowsOneEmptyLineAndTheLegend) {
   click(1, 2);
   EXPECT_EQ(editorAt(), QStringLiteral("1,2"));
   EXPECT_EQ(at(1, Col::Department), QStringLiteral("WC"));
-  // The editor lies over the cell.
+  // The editor lies over the cell and has the focus.
   const QRect cell = grid()->cellRect();
   EXPECT_EQ(editor()->geometry(), QRect(grid()->mapTo(w.Frame2, cell.topLeft()), cell.size()));
+  EXPECT_TRUE(editor()->hasFocus());
 
   // Out-patient headings and a second set-up that cuts back to one line.
   auto& o = outPatient();
@@ -382,6 +383,33 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00"));
   EXPECT_EQ(editorAt(), QStringLiteral("2,1")) << "an earlier line goes on to the next line";
   EXPECT_EQ(grid()->rows(), 3) << "without appending";
+}
+
+TEST_F(ChargeGridTest, TheEditorFollowsItsCellInALongGrid) {
+  auto& w = inPatient();
+  grid()->setRows(201);
+  for (int r = 1; r <= 200; ++r) charges().setCell(r, Col::Amount, QStringLiteral("1.00"));
+  charges().EditCell(200, 5);
+  EXPECT_EQ(editorAt(), QStringLiteral("200,5")) << "the last line is scrolled into sight";
+  auto over = [&] {
+    const QRect cell = grid()->cellRect();
+    return editor()->geometry() == QRect(grid()->mapTo(w.Frame2, cell.topLeft()), cell.size());
+  };
+  EXPECT_TRUE(over());
+  typeEnter(QStringLiteral("4"));
+  EXPECT_EQ(total(), QStringLiteral("199.00")) << "199 lines of 1.00 and a line without a price";
+  EXPECT_EQ(editorAt(), QStringLiteral("201,1"));
+  EXPECT_TRUE(over());
+
+  // Scrolled out of sight the editor hides; back in sight it is over its cell again.
+  grid()->setTopRow(1);
+  EXPECT_FALSE(editor()->isVisible());
+  grid()->scrollToBottom();
+  EXPECT_TRUE(editor()->isVisible());
+  EXPECT_TRUE(over());
+  EXPECT_TRUE(editor()->hasFocus());
+  type(QStringLiteral("sn"));
+  EXPECT_EQ(at(201, Col::Department), QStringLiteral("WCSN")) << "typing lands in the cell under the editor";
 }
 
 TEST_F(ChargeGridTest, TotalCountsLinesWhoseCodeWasEmptied) {
