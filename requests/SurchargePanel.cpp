@@ -21,6 +21,7 @@ SurchargePanel::SurchargePanel(ChargeGrid& grid, QCheckBox* chkHoliday, QWidget*
   grdMarkup = new ui::FlexGrid(this);
   grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
   grdMarkup->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdMarkup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grdMarkup->setCols(4);
   grdMarkup->setFixedCols(1);
   grdMarkup->setRows(2);

@@ -264,6 +264,7 @@ void FlexGrid::addItem(const QString& tabbedText) {
 
 void FlexGrid::bind(const db::Recordset& rs) {
   Silently s(silent_);
+  const bool redraw = updatesEnabled();
   setUpdatesEnabled(false);
   setCols(rs.fieldCount() + fixedCols_);
   setRows(rs.recordCount() + fixedRows_);
@@ -277,7 +278,7 @@ void FlexGrid::bind(const db::Recordset& rs) {
   row_ = rows() > fixedRows_ ? fixedRows_ : 0;
   col_ = cols() > fixedCols_ ? fixedCols_ : 0;
   syncQtCurrent();
-  setUpdatesEnabled(true);
+  setUpdatesEnabled(redraw);
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/Globals.h"
 #include "shell/frmSearch.h"
@@ -231,6 +232,18 @@ TEST_F(SearchTest, EscapeAndTheCloseBoxCancel) {
   run(f, [](frmSearch& s) { s.close(); });
   EXPECT_FALSE(f.Valid);
   EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(SearchTest, AFailingQueryEndsTheCallAndLeavesThePickerReady) {
+  frmSearch& f = prepare(QStringLiteral("SAN"));
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("tbCoDoctor")); },
+                    QStringLiteral("Invalid object name"));
+  EXPECT_THROW(f.showModal(), db::DbError);
+  EXPECT_FALSE(f.isLoaded());
+  db->rec->clearFailures();
+  run(f, [](frmSearch& s) { QTest::keyClick(s.txtSearchStr, Qt::Key_Return); });
+  EXPECT_TRUE(f.Valid) << "the next showing loads the picker again";
+  EXPECT_EQ(f.ResultCode, QStringLiteral("D001"));
 }
 
 }  // namespace
