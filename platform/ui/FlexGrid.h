@@ -39,6 +39,7 @@ class FlexGrid : public QTableWidget {
   void setText(const QString& t) { setTextMatrix(row_, col_, t); }
 
   // The current cell. Setting it raises no event.
+  using QTableWidget::row;
   int row() const { return row_; }
   int col() const { return col_; }
   void setRow(int r);
