@@ -1,11 +1,13 @@
 #include "app/Registration.h"
 
 #include "films/Registration.h"
+#include "requests/Registration.h"
 
 namespace app {
 
 void registerSubsystems() {
   films::registerOpeners();
+  requests::registerOpeners();
 }
 
 }  // namespace app

@@ -10,6 +10,34 @@ CREATE TABLE IF NOT EXISTS tbCharges (
   Amount      REAL,
   RefNum      TEXT NOT NULL DEFAULT '',
   DateCharge  TEXT NOT NULL,
-  UserID      TEXT NOT NULL DEFAULT ''
+  UserID      TEXT NOT NULL DEFAULT '',
+  PatientType TEXT NOT NULL DEFAULT '',   -- "I" admission, "O" out-patient registration
+  RequestDept TEXT NOT NULL DEFAULT '',   -- the department whose request posted the line
+  DoctorID    TEXT NOT NULL DEFAULT ''    -- the requesting doctor (a reader's fee: the reader)
 );
 CREATE INDEX IF NOT EXISTS ixChargesItem ON tbCharges (IDNum, RevenueID, ItemID);
+
+-- Cash assessments: one row per assessed line, all lines of one assessment under its number
+-- in RefNum. The cashier writes the official-receipt number into ORNumber when the patient
+-- pays; a request saved under that O.R. number marks its lines as requested.
+CREATE TABLE IF NOT EXISTS tbCashAssessment (
+  LineID      INTEGER PRIMARY KEY AUTOINCREMENT,
+  RefNum      TEXT NOT NULL,               -- the assessment number ("WC57")
+  PatientName TEXT NOT NULL DEFAULT '',
+  TransDate   TEXT,
+  DeptCode    TEXT NOT NULL DEFAULT '',    -- the line's department
+  ItemID      TEXT NOT NULL DEFAULT '',
+  Quantity    REAL NOT NULL DEFAULT 0,
+  Amount      REAL NOT NULL DEFAULT 0,
+  UserID      TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  HospNum     TEXT NOT NULL DEFAULT '',
+  DoctorID    TEXT NOT NULL DEFAULT '',
+  DoctorName  TEXT NOT NULL DEFAULT '',
+  RevenueID   TEXT NOT NULL DEFAULT '',    -- the department that assessed it
+  ORNumber    TEXT,                        -- blank or NULL until paid
+  Printed     TEXT NOT NULL DEFAULT '',
+  RequestFlag TEXT NOT NULL DEFAULT ''     -- "Y" once a request was saved for the paid line
+);
+CREATE INDEX IF NOT EXISTS ixCashAssessmentRef ON tbCashAssessment (RefNum);
+CREATE INDEX IF NOT EXISTS ixCashAssessmentOR ON tbCashAssessment (ORNumber);

@@ -23,7 +23,8 @@ CREATE TABLE IF NOT EXISTS tbMaster (
   Town        TEXT NOT NULL DEFAULT '',
   Province    TEXT NOT NULL DEFAULT '',
   Company     TEXT NOT NULL DEFAULT '',
-  CompanyClassID TEXT NOT NULL DEFAULT ''
+  CompanyClassID TEXT NOT NULL DEFAULT '',
+  TelNum      TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
 
@@ -50,7 +51,8 @@ CREATE TABLE IF NOT EXISTS tbOutPatient (
   AccountNum  TEXT NOT NULL DEFAULT '',
   BillingDate TEXT,
   OPDStatus   TEXT NOT NULL DEFAULT '',   -- "R": revoked
-  DoctorID    TEXT NOT NULL DEFAULT ''
+  DoctorID    TEXT NOT NULL DEFAULT '',
+  DcrDate     TEXT                        -- discharged (registration closed); NULL while current
 );
 CREATE INDEX IF NOT EXISTS ixOutPatientHosp ON tbOutPatient (HospNum);
 

@@ -43,11 +43,18 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   Film7 INTEGER NOT NULL DEFAULT 0,
   FilmWaste1 INTEGER NOT NULL DEFAULT 0, FilmWaste2 INTEGER NOT NULL DEFAULT 0, FilmWaste3 INTEGER NOT NULL DEFAULT 0,
   FilmWaste4 INTEGER NOT NULL DEFAULT 0, FilmWaste5 INTEGER NOT NULL DEFAULT 0, FilmWaste6 INTEGER NOT NULL DEFAULT 0,
-  FilmWaste7 INTEGER NOT NULL DEFAULT 0
+  FilmWaste7 INTEGER NOT NULL DEFAULT 0,
+  -- Written by the request saves:
+  RequestDocName TEXT NOT NULL DEFAULT '',  -- the requesting doctor's name as the request shows it
+  RequestDept  TEXT NOT NULL DEFAULT '',    -- the department whose request it is (RevenueID is the line's own)
+  PatientType  TEXT NOT NULL DEFAULT '',    -- "I" admission, "O" out-patient registration
+  Markup       REAL NOT NULL DEFAULT 0,     -- surcharge percentage picked for the request
+  NurseAmount  REAL                         -- the amount the nursing station asked for
 );
 CREATE INDEX IF NOT EXISTS ixRequestHosp ON tbOBULRequest (HospNum);
 CREATE INDEX IF NOT EXISTS ixRequestRef ON tbOBULRequest (RefNum);
 CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
+CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 
 -- Special HMO accounts and their rates.
 CREATE TABLE IF NOT EXISTS tbRadioSpecialHMO (
@@ -153,3 +160,23 @@ CREATE TABLE IF NOT EXISTS tbRadioExamSection (
   ExamID    TEXT PRIMARY KEY,
   SectionID TEXT
 );
+
+-- Examination requests sent by the nursing stations: Status 'P' waiting, 'S' served by a
+-- saved request, 'R' revoked.
+CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
+  NurseRequestNum INTEGER PRIMARY KEY AUTOINCREMENT,
+  HospNum     TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  RevenueID   TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  Description TEXT NOT NULL DEFAULT '',
+  Price       REAL NOT NULL DEFAULT 0,
+  Quantity    REAL NOT NULL DEFAULT 1,
+  Amount      REAL NOT NULL DEFAULT 0,
+  NurseID     TEXT NOT NULL DEFAULT '',
+  Remarks     TEXT NOT NULL DEFAULT '',
+  RequestDate TEXT,
+  Status      TEXT NOT NULL DEFAULT 'P',
+  ServedDate  TEXT
+);
+CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);

@@ -11,6 +11,9 @@ CREATE TABLE IF NOT EXISTS tbChargeSlip (
   Description TEXT NOT NULL DEFAULT '',
   Quantity    REAL NOT NULL DEFAULT 0,
   Amount      REAL NOT NULL DEFAULT 0,
-  TransDate   TEXT
+  TransDate   TEXT,
+  Price       REAL NOT NULL DEFAULT 0,
+  RoomID      TEXT NOT NULL DEFAULT '',
+  DoctorName  TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixChargeSlipUser ON tbChargeSlip (UserID);

@@ -1,0 +1,29 @@
+-- The lines of a charge slip for printing, for the slips whose tables are logged on to the
+-- reports database (the cost-centre slip): the same copy into the print buffer and the same
+-- rows as RADIOLOGY..spOB_PrintChargeSlip.
+-- @RefNum        charge-slip or O.R. number
+-- @IDNum         admission or registration number; empty: any
+-- @RevenueID     the department whose slip it is; empty: any
+DELETE FROM REPORTS..tbChargeSlip WHERE RefNum = @RefNum AND ifnull(@RefNum, '') <> '';
+INSERT INTO REPORTS..tbChargeSlip
+  (UserID, RefNum, HospNum, IDNum, PatientName, RevenueID, ItemID, Description, Quantity, Amount, TransDate,
+   Price, RoomID, DoctorName)
+SELECT r.UserID, r.RefNum, r.HospNum, r.IDNum,
+       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', '),
+       r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate,
+       CASE WHEN r.Quantity <> 0 THEN round(r.Amount / r.Quantity, 2) ELSE r.Amount END,
+       r.RoomID,
+       CASE WHEN r.RequestDocName <> '' THEN r.RequestDocName
+            ELSE ifnull('DR. ' || d.LastName || ', ' || d.FirstName, r.RequestDocID) END
+  FROM RADIOLOGY..tbOBULRequest r
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.RequestDocID
+ WHERE r.RefNum = @RefNum AND r.Status <> 'C'
+   AND (ifnull(@IDNum, '') = '' OR r.IDNum = @IDNum)
+   AND (ifnull(@RevenueID, '') = '' OR r.RevenueID = @RevenueID OR r.RequestDept = @RevenueID)
+ ORDER BY r.RequestNum;
+SELECT RefNum, HospNum, IDNum, PatientName, RevenueID, ItemID, Description, Quantity, Price, Amount, TransDate,
+       RoomID, DoctorName, UserID
+  FROM REPORTS..tbChargeSlip
+ WHERE RefNum = @RefNum
+ ORDER BY RowID;

@@ -1,0 +1,330 @@
+#include "requests/RequestCommon.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/conv/Conv.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Settings.h"
+#include "platform/ui/Ui.h"
+#include "requests/ChargeGrid.h"
+#include "shell/Globals.h"
+#include "shell/ModFunc.h"
+#include "shell/Openers.h"
+#include "shell/StoredProcs.h"
+
+namespace requests {
+
+using db::Statement;
+
+HourGlass::HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+HourGlass::~HourGlass() { QApplication::restoreOverrideCursor(); }
+
+// --- Leave checks -------------------------------------------------------------------------
+
+LeaveChecks::LeaveChecks(QWidget* window, std::function<bool()> alive)
+    : QObject(window), window_(window), alive_(std::move(alive)) {}
+
+void LeaveChecks::add(QWidget* box, std::function<bool()> check) {
+  checks_.insert(box, std::move(check));
+  box->installEventFilter(this);
+}
+
+void LeaveChecks::exempt(QWidget* control) { exempt_.insert(control); }
+
+void LeaveChecks::quietly(const std::function<void()>& fn) {
+  const bool was = quiet_;
+  quiet_ = true;
+  fn();
+  quiet_ = was;
+}
+
+bool LeaveChecks::passes(QWidget* box) {
+  auto it = checks_.constFind(box);
+  return it == checks_.constEnd() || it.value()();
+}
+
+void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action) {
+  button->installEventFilter(this);
+  connect(button, &QAbstractButton::clicked, this, [this, button, action = std::move(action)] {
+    if (refusedFor_ == button) {
+      refusedFor_ = nullptr;
+      return;
+    }
+    refusedFor_ = nullptr;
+    if (!alive_()) return;
+    if (!exempt_.contains(button)) {
+      // A click that did not move the focus (a shortcut key) leaves the box now.
+      QWidget* box = QApplication::focusWidget();
+      if (box && box != button && checks_.contains(box)) {
+        if (!passes(box)) return;
+        if (!alive_()) return;
+        quietly([button] { button->setFocus(Qt::OtherFocusReason); });
+      }
+    }
+    action();
+  });
+}
+
+bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    auto* box = qobject_cast<QWidget*>(watched);
+    if (!box || !checks_.contains(box) || quiet_ || !alive_()) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+      return false;
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return false;
+    if (!passes(box)) {
+      if (auto* b = qobject_cast<QAbstractButton*>(next)) refusedFor_ = b;
+      if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
+    }
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    // A press whose check was refused and whose release clicks nothing holds no refusal.
+    QPointer<QAbstractButton> b = qobject_cast<QAbstractButton*>(watched);
+    if (b && refusedFor_ == b)
+      QTimer::singleShot(0, this, [this, b] {
+        if (refusedFor_ == b) refusedFor_ = nullptr;
+      });
+  }
+  return false;
+}
+
+// --- Patient boxes ------------------------------------------------------------------------
+
+QString shownDate(const QString& text) {
+  const QDate d = conv::parseDate(text.trimmed());
+  return d.isValid() ? conv::mdy(d) : text;
+}
+
+bool isBillingDateToday(const QString& billingDate, const QString& today) {
+  const QString b = billingDate.trimmed();
+  if (b.isEmpty()) return false;
+  const QDate d = conv::parseDate(b);
+  return (d.isValid() ? conv::mdy(d) : b) == today;
+}
+
+void selectOption(const QVector<QRadioButton*>& options, int index) {
+  if (index < 0 || index >= options.size()) return;
+  options[index]->setChecked(true);
+}
+
+int civilStatusIndex(const QString& code) {
+  const QString c = code.trimmed();
+  if (c.size() == 1 && c[0] >= QLatin1Char('0') && c[0] <= QLatin1Char('5')) return c[0].unicode() - '0';
+  return -1;
+}
+
+// --- The requesting doctor ----------------------------------------------------------------
+
+bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (!q.SearchListing(QString(), clsQuillon::Doctors)) return false;
+  const clsQuillon::Doctor& d = q.DoctorRecord;
+  txtDoctorID->setText(d.ResultCode);
+  txtDoctor->setText(d.LastName + QStringLiteral(", ") + d.FirstName + QLatin1Char(' ') + d.MiddleName);
+  return true;
+}
+
+bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
+  if (txtDoctorID->text().trimmed() == QLatin1String("0")) return true;
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (q.SearchListing(txtDoctorID->text(), clsQuillon::Doctors)) {
+    const clsQuillon::Doctor& d = q.DoctorRecord;
+    txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
+                       d.MiddleName);
+    txtDoctorID->setText(d.ResultCode);
+    return true;
+  }
+  ui::msg(QStringLiteral("You have inputed invalid doctor code. \nPlease recheck."), QMessageBox::Ok,
+          ui::Icon::Information);
+  txtDoctorID->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+// --- A save -------------------------------------------------------------------------------
+
+std::optional<QString> postSave(const std::function<QString()>& number,
+                                const std::function<void(const QString&)>& post) {
+  try {
+    HourGlass wait;
+    db::Transaction t(Globals::conn());
+    const QString slip = number();
+    post(slip);
+    t.commit();
+    return slip;
+  } catch (const db::DbError& e) {
+    ui::msg(QStringLiteral("The request was not saved: nothing was posted and no charge-slip number was used.\n\n") +
+                e.message(),
+            QMessageBox::Ok, ui::Icon::Critical, QStringLiteral("Message"));
+    return std::nullopt;
+  }
+}
+
+void tellNothingToSave() {
+  ui::msg(QStringLiteral("There are no entries to be saved."), QMessageBox::Ok, ui::Icon::Exclamation);
+}
+
+void postDoctorFee(const QString& kind, const QString& slip, const QString& idNum, const QString& doctorCode,
+                   const QString& amount) {
+  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"),
+                                          {kind, slip, idNum, doctorCode, amount, Globals::employeeCode()}));
+}
+
+void postRequestOnly(const QString& hospNum, const QString& idNum, const QString& itemCode, const QString& doctorID,
+                     const QString& quantity, const QString& amount, const QString& roomNum, const QString& slip,
+                     const QString& deptCode) {
+  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly"),
+                                          {Globals::gstrRevenueID, hospNum, idNum, itemCode, doctorID, quantity,
+                                           amount, roomNum, slip, deptCode, Globals::employeeCode()}));
+}
+
+void postNursingUpdate(const QString& hospNum, const QString& idNum, const QString& itemCode) {
+  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_InNurseUpdate"),
+                                          {hospNum, idNum, itemCode, Globals::gstrRevenueID}));
+}
+
+void postStockCard(const QString& inventoryCode, const QString& hospNum, const QString& idNum, const QString& itemCode,
+                   const QString& slip, double quantity, double amount, const QString& location,
+                   const QString& roomNum) {
+  // The stock type goes in carrying the inventory code; what comes back is not used.
+  QString stockType = inventoryCode;
+  ModFunc::PostStockCard(stockType, hospNum, idNum, itemCode, slip, quantity, amount, QString(), location, roomNum);
+}
+
+void editFilms(ChargeGrid& grid) {
+  const int first = grid.column(Col::Film1);
+  if (first < 0) return;
+  const int r = grid.row();
+  QVariantMap args;
+  for (int i = 0; i < 7; ++i)
+    args.insert(QStringLiteral("Film%1").arg(i + 1), int(conv::roundHalfUp(conv::leadingNumber(grid.cellAt(r, first + i)))));
+  const QVariantMap counts = shell::open(QStringLiteral("frmFilms"), args).toMap();
+  if (counts.isEmpty()) return;
+  for (int i = 0; i < 7; ++i)
+    grid.setCellAt(r, first + i, QString::number(counts.value(QStringLiteral("Film%1").arg(i + 1)).toInt()));
+  grid.Advance();
+}
+
+void clearLines(ChargeGrid& grid) { grid.grdTable->setRows(grid.grdTable->fixedRows()); }
+
+void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
+  ui::FlexGrid* g = grid.grdTable;
+  const db::Recordset rs =
+      Globals::conn().open(Statement::proc(QStringLiteral("RADIOLOGY..spOB_NurseRequestByIdNum"), {idNumber}));
+  if (!rs.isEmpty()) g->bind(rs);
+  g->setEnabled(true);
+  // The second set-up cuts the grid back to one line; the station's lines are put back.
+  QVector<QStringList> lines;
+  if (!rs.isEmpty())
+    for (int r = g->fixedRows(); r < g->rows(); ++r) {
+      QStringList cells;
+      for (int c = 1; c < g->cols(); ++c) cells << g->textMatrix(r, c);
+      lines << cells;
+    }
+  grid.InitChargeGrid();
+  if (lines.isEmpty()) return;
+  g->setRows(1 + lines.size());
+  for (int i = 0; i < lines.size(); ++i)
+    for (int c = 0; c < lines[i].size() && c + 1 < g->cols(); ++c) g->setTextMatrix(1 + i, c + 1, lines[i][c]);
+}
+
+// --- Slips --------------------------------------------------------------------------------
+
+void previewChargeSlip(const QString& slip, const QString& idNumber) {
+  {
+    HourGlass wait;
+    StoredProcs::ClearChargeSlipBuffer();
+  }
+  ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),
+                      QStringLiteral("CHARGESLIP"), false,
+                      {slip, idNumber.trimmed(), Globals::gstrRevenueID, Globals::gstrCompany, Globals::gstrAddress,
+                       Globals::gobjUser ? Globals::gobjUser->employeename() : QString()});
+}
+
+ModFunc::NameTable costCenterNames(const CostCenterSlip& s) {
+  const QString name = Globals::gobjUser ? Globals::gobjUser->employeename() : QString();
+  return {{QStringLiteral("TITLE"), s.title},
+          {QStringLiteral("PATIENT"), s.patient},
+          {QStringLiteral("COMPANY"), s.company},
+          {QStringLiteral("ADMNO"), s.admNo},
+          {QStringLiteral("ISSUER"), name},
+          {QStringLiteral("REMARKS"), QString()},
+          {QStringLiteral("USERID"), Globals::employeeCode()},
+          {QStringLiteral("CHARGEDATE"), s.chargeDate},
+          {QStringLiteral("HOSPITAL"), Globals::gstrCompany},
+          {QStringLiteral("ADDRESS"), Globals::gstrAddress},
+          {QStringLiteral("HOSPITALTITLE"), Globals::gstrTitle},
+          {QStringLiteral("TIN"), hospitalTin()},
+          {QStringLiteral("HOSPNUM"), s.hospNum},
+          {QStringLiteral("ROOMNUM"), s.roomNum},
+          {QStringLiteral("DOCTOR"), s.doctor},
+          {QStringLiteral("AGE"), s.age},
+          {QStringLiteral("REMARKSTITLE"), s.nursing ? QStringLiteral("Remarks") : QString()},
+          {QStringLiteral("COSTCENTERNUM"), s.slip},
+          {QStringLiteral("REQUESTINGNURSE"), s.requestingNurse}};
+}
+
+void printCostCenterSlip(const ModFunc::NameTable& names) {
+  const QString path = ModFunc::ReportPath(QStringLiteral("ChargeSlipNew.rpt"));
+  try {
+    Globals::gobjReport = report::Report::open(path);
+    for (auto& table : Globals::gobjReport->tables()) ModFunc::LogOnReportTable(table, QStringLiteral("REPORTS"));
+    for (auto& field : Globals::gobjReport->parameterFields()) {
+      const QString name = field.name().toUpper();
+      for (const auto& [known, value] : names)
+        if (known == name) {
+          field.setCurrentValue(value);
+          break;
+        }
+    }
+  } catch (const report::ReportError& e) {
+    Globals::gobjReport.reset();
+    ui::showError(QStringLiteral("The report ChargeSlipNew.rpt cannot be printed.\n\n") + e.message());
+    return;
+  }
+  ModFunc::ShowOrPrintReport(false, QString(), 1);
+}
+
+void previewCostCenterSlip(const ModFunc::NameTable& names, const QString& slip) {
+  ModFunc::PrintTable t;
+  t.templateFile = ModFunc::ReportPath(QStringLiteral("ChargeSlipNew.rpt"));
+  t.database = QStringLiteral("REPORTS");
+  t.caption = QStringLiteral("Charge Slip ") + slip;
+  t.names = names;
+  t.secondDisplayOption = true;
+  ModFunc::PrintByNames(t);
+}
+
+void showNextChargeSlip() {
+  try {
+    StoredProcs::ShowNextChargeSlipNo();
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+  }
+}
+
+QString requestingNurseName(const QString& employeeID) {
+  if (employeeID.isEmpty()) return employeeID;
+  const db::Recordset rs = Globals::conn().open(
+      Statement::sql(QStringLiteral("Select top 1 * From Password..tbPasswordMain Where EmployeeID = ?"), {employeeID}));
+  if (rs.eof()) return employeeID;
+  return rs.text(QStringLiteral("LastName")) + QStringLiteral(", ") + rs.text(QStringLiteral("FirstName")) +
+         QLatin1Char(' ') + rs.text(QStringLiteral("MiddleName"));
+}
+
+QString hospitalTin() {
+  return ui::getSetting(QStringLiteral("Sonavel"), QStringLiteral("Hospital"), QStringLiteral("TIN"),
+                        QStringLiteral("TIN: 000-000-000-000"))
+      .toString();
+}
+
+}  // namespace requests

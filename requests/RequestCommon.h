@@ -1,0 +1,152 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+#include "shell/ModFuncReport.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// What the two request windows (in-patient and out-patient) share: the leave checks of their
+// boxes, the requesting doctor, the posting of a save in one transaction, the rows that both
+// post, the charge slip and the cost-centre slip.
+namespace requests {
+
+class ChargeGrid;
+
+// The hourglass over the program while it lives.
+class HourGlass {
+ public:
+  HourGlass();
+  ~HourGlass();
+  HourGlass(const HourGlass&) = delete;
+  HourGlass& operator=(const HourGlass&) = delete;
+};
+
+// The leave checks of a window's boxes: a box's check runs when the focus leaves it for
+// another control of the window, and before the action of a button clicked while the box
+// has the focus. A refused check keeps the focus in the box, and the button's action does
+// not run. Exempt controls (Close) take the focus and run their action without a check.
+class LeaveChecks : public QObject {
+  Q_OBJECT
+ public:
+  // `alive` tells whether the window is loaded; nothing is checked or run while it is not.
+  LeaveChecks(QWidget* window, std::function<bool()> alive);
+
+  void add(QWidget* box, std::function<bool()> check);
+  void exempt(QWidget* control);
+  // Connects the button's click to `action`, behind the leave check of the box that has
+  // the focus (none for an exempt button).
+  void onClick(QAbstractButton* button, std::function<void()> action);
+  // Runs `fn` with the checks off (focus moves the window makes itself).
+  void quietly(const std::function<void()>& fn);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool passes(QWidget* box);
+
+  QWidget* window_;
+  std::function<bool()> alive_;
+  QHash<QWidget*, std::function<bool()>> checks_;
+  QSet<QWidget*> exempt_;
+  // A check refused while the focus went to this button: its click that follows runs nothing.
+  QPointer<QAbstractButton> refusedFor_;
+  bool quiet_ = false;
+};
+
+// --- Patient boxes -------------------------------------------------------------------------
+
+// A date as the request windows show it: "MM/dd/yyyy" for a text that reads as a date,
+// otherwise the text as given.
+QString shownDate(const QString& text);
+// Whether a billing date falls on the server's date (`today`, "mm/dd/yyyy").
+bool isBillingDateToday(const QString& billingDate, const QString& today);
+// Ticks option `index` of an option array (the others untick); an index outside the array
+// changes nothing.
+void selectOption(const QVector<QRadioButton*>& options, int index);
+// The option array of a civil-status code: "0" to "5"; -1 for any other code.
+int civilStatusIndex(const QString& code);
+
+// --- The requesting doctor -------------------------------------------------------------------
+
+// "...": the doctor list with empty criteria; a chosen doctor fills the code and the name
+// (last name, ", ", first and middle name). Gives whether one was chosen.
+bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
+// The doctor code check: "0" passes unchanged; any other text goes to the doctor list, and
+// a doctor found fills the name ("DR. " last name "," first and middle name) and the code;
+// none found shows the invalid-code message and gives false.
+bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
+
+// --- A save --------------------------------------------------------------------------------
+
+// Posts one save as one transaction on the program's connection: `number` gives the
+// charge-slip number (taken inside the transaction), `post` sends every row under it. Gives
+// the number when everything landed. After a database error nothing stays posted, no number
+// is spent, the user is told why, and nothing comes back.
+std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post);
+
+// The message of a save with nothing to post.
+void tellNothingToSave();
+
+// The rows both windows post (every value bound, as the boxes and cells hold it).
+void postDoctorFee(const QString& kind, const QString& slip, const QString& idNum, const QString& doctorCode,
+                   const QString& amount);
+void postRequestOnly(const QString& hospNum, const QString& idNum, const QString& itemCode, const QString& doctorID,
+                     const QString& quantity, const QString& amount, const QString& roomNum, const QString& slip,
+                     const QString& deptCode);
+void postNursingUpdate(const QString& hospNum, const QString& idNum, const QString& itemCode);
+// A supply line on the stock card; `inventoryCode` travels in the stock-type argument.
+void postStockCard(const QString& inventoryCode, const QString& hospNum, const QString& idNum, const QString& itemCode,
+                   const QString& slip, double quantity, double amount, const QString& location, const QString& roomNum);
+
+// The film counts of the grid's current line in the film dialog, then on to the next cell.
+void editFilms(ChargeGrid& grid);
+
+// Nursing mode: the first set-up of the grid is done; the station's waiting lines of
+// `idNumber` come into the grid, which is enabled, and the second set-up keeps them.
+void loadNursingLines(ChargeGrid& grid, const QString& idNumber);
+// Empties the grid's lines, so that its set-up starts from one empty line.
+void clearLines(ChargeGrid& grid);
+
+// --- Slips ---------------------------------------------------------------------------------
+
+// Save/Print: empties the user's print buffer and previews "Chargeslip_NewFormat.rpt".
+void previewChargeSlip(const QString& slip, const QString& idNumber);
+
+// The cost-centre slip's values, by the template's parameter names.
+struct CostCenterSlip {
+  QString title;
+  QString patient;
+  QString company;
+  QString admNo;
+  QVariant chargeDate;
+  QString hospNum, roomNum, doctor, age;
+  bool nursing = false;
+  QString slip;
+  QString requestingNurse;
+};
+ModFunc::NameTable costCenterNames(const CostCenterSlip& s);
+// The cost-centre slip "ChargeSlipNew.rpt" with its tables on the reports database: printed
+// at once on the default printer (in-patient), or previewed titled "Charge Slip " and the
+// number (out-patient).
+void printCostCenterSlip(const ModFunc::NameTable& names);
+void previewCostCenterSlip(const ModFunc::NameTable& names, const QString& slip);
+// After a save: the main window shows the next number to issue.
+void showNextChargeSlip();
+// The nurse's name (last, ", ", first, " ", middle) for an employee ID; the ID itself when
+// no employee has it.
+QString requestingNurseName(const QString& employeeID);
+// The hospital's tax identification text (a setting).
+QString hospitalTin();
+
+}  // namespace requests

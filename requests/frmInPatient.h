@@ -1,0 +1,127 @@
+#pragma once
+#include <QVector>
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace Ui {
+class frmInPatient;
+}
+namespace ui {
+class FlexGrid;
+}
+
+namespace requests {
+
+class ChargeGrid;
+class LeaveChecks;
+class SurchargePanel;
+
+// In-patient request entry: an admission is found through the record search component
+// (refused when its bill is closed today or it is on cash basis only), the charge grid takes
+// the examinations, readers' fees and supplies, and a save posts every line to the
+// admission's account under a new charge-slip number, in one transaction. Save/Print then
+// previews the charge slip.
+//
+// Hand-over (the nursing-station queue): set the members, then showModal(). The main
+// window sets nothing.
+class frmInPatient : public ui::Dialog, public ui::SingleInstance<frmInPatient> {
+  Q_OBJECT
+ public:
+  frmInPatient();
+  ~frmInPatient() override;
+
+  // The admission's room class: chooses the examination rate; kept until set again.
+  void setRoomClassID(const QString& roomClass);
+  QString RoomClassID() const { return roomClassID_; }
+  // The requesting nurse's employee ID (read by the cost-centre slip).
+  QString RequestingNurse;
+  // Nursing mode: load fetches the station's waiting lines; cleared at unload.
+  bool NursingRequest = false;
+  QString NursingRemarks;
+  // The admission number of a queued request (kept in gstrIDNum, which load reads).
+  void setIDNum(const QString& idNum);
+
+  // Whether the admission belongs to the sponsored patient category.
+  bool isQuorvelPatient(const QString& admissionNumber) const;
+  // The surcharge table into the picker.
+  void Get_Markup();
+  // The surcharge percentage last picked (0 until one is).
+  double surchargePercentage() const;
+
+  // The quantity check and the posting; on true `slip` holds the number the save took.
+  bool SaveCharges(QString& slip);
+  // The cost-centre slip of a charge slip, printed at once on the default printer.
+  void PrintCostCenterSlip(const QString& slip);
+
+  // Handlers.
+  void txtSname_LookUp();
+  bool txtDoctorID_Validate();
+  void cmdDoctor_Click();
+  void cmdFilm_Click();
+  void cmdSave_Click();
+  void cmdPrint_Click();
+  void cmdClose_Click();
+
+  ChargeGrid& charges() { return *charges_; }
+
+  // Controls.
+  QFrame* Shape2;
+  QLabel* Label6;
+  QLineEdit* txtSname;
+  QLineEdit* txtFname;
+  QLineEdit* txtMname;
+  QVector<QRadioButton*> optSex;
+  QLineEdit* txtBirth;
+  QLineEdit* txtAge;
+  QVector<QRadioButton*> optCivil;
+  QLineEdit* txtHouse;
+  QLineEdit* txtBarangay;
+  QLineEdit* txtTown;
+  QLineEdit* txtHospNo;
+  QLineEdit* txtAdmNo;
+  QLineEdit* txtAdmDate;
+  QLineEdit* txtRoomNo;
+  QLineEdit* txtDoctorID;
+  QLineEdit* txtDoctor;
+  QPushButton* cmdDoctor;
+  QGroupBox* Frame2;
+  ui::FlexGrid* grdTable;
+  QLineEdit* txtEntry;
+  QPushButton* cmdFilm;
+  QLineEdit* txtTotal;
+  QCheckBox* chkPortable;
+  QCheckBox* chkHoliday;
+  SurchargePanel* pctMarkup;
+  QVector<QLabel*> lblDept;
+  QPushButton* cmdSave;
+  QPushButton* cmdPrint;
+  QPushButton* cmdClose;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  void formUnload() override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void applyColours();
+  void resetControls();
+  // Whether a line posts anything (an examination, a reader's fee, a supply with a location).
+  bool postsSomething(int row) const;
+  void postLine(int row, const QString& slip, double percent);
+
+  Ui::frmInPatient* ui_;
+  std::unique_ptr<ChargeGrid> charges_;
+  LeaveChecks* checks_;
+  QString roomClassID_;
+};
+
+}  // namespace requests

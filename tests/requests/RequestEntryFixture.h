@@ -1,0 +1,134 @@
+#pragma once
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "components/search/PickList.h"
+#include "platform/db/SqliteConnection.h"
+#include "platform/report/Document.h"
+#include "platform/report/frmReport.h"
+#include "requests/ChargeGrid.h"
+#include "requests/Registration.h"
+#include "requests/frmPF.h"
+#include "shell/Globals.h"
+#include "shell/Openers.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ShellFixture.h"
+
+namespace testing_support {
+
+// The demo data on 12 December 2026 at 10:00 (server time), a signed-in clerk, the request
+// windows registered as openers, and every charge-slip preview caught with its text and
+// the text of its PDF.
+class RequestEntryTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    db::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); });
+    db->loadDemo();
+    signIn();
+    Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
+    Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
+    requests::registerOpeners();
+    script->onModal(QStringLiteral("frmPickList"), [this](QDialog* d) { return pickList(d); });
+    script->onModal(QStringLiteral("frmReport"), [this](QDialog* d) {
+      auto* f = static_cast<frmReport*>(d);
+      Preview p;
+      p.caption = f->windowTitle();
+      if (auto doc = f->crvReport->document()) {
+        p.text = doc->text();
+        p.pdf = pdfText(*doc);
+      }
+      previews << p;
+      return int(QDialog::Rejected);
+    });
+  }
+  void TearDown() override {
+    for (const QString& name : {QStringLiteral("frmInPatient"), QStringLiteral("cmdCharge")})
+      shell::unregisterOpener(name);
+    ShellTest::TearDown();
+  }
+
+  struct Preview {
+    QString caption, text, pdf;
+  };
+  QList<Preview> previews;
+
+  static QString pdfText(const report::RenderedDocument& doc) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("slip.pdf"));
+    doc.writePdf(file);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return QStringLiteral("(pdftotext did not finish)");
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+  // The record-search and code-search lists from now on pick the row that holds `text` in
+  // any column (`before` runs first, while the list is open); an empty text cancels them.
+  void pickInList(const QString& text, std::function<void()> before = {}) {
+    pick_ = text;
+    beforePick_ = std::move(before);
+  }
+  QString pick_;
+  std::function<void()> beforePick_;
+  int pickList(QDialog* d) {
+    auto* list = static_cast<components::PickList*>(d);
+    if (beforePick_) beforePick_();
+    for (int r = 0; !pick_.isEmpty() && r < list->grdList->rowCount(); ++r)
+      for (int c = 0; c < list->grdList->columnCount(); ++c)
+        if (list->grdList->item(r, c) && list->grdList->item(r, c)->text() == pick_) {
+          list->pick(r);
+          return d->result();
+        }
+    return int(QDialog::Rejected);
+  }
+  // The fee prompt answers `fee`.
+  void feePrompt(const QString& fee) {
+    script->onModal(QStringLiteral("frmPF"), [fee](QDialog* d) {
+      auto& pf = static_cast<requests::frmPF&>(*d);
+      pf.Text1->setText(fee);
+      QTest::keyClick(pf.Text1, Qt::Key_Return);
+      return d->result();
+    });
+  }
+  // A message box without a title of its own shows the application's.
+  static QString noTitle() { return ui::appTitle(); }
+  // Shows a window the way its modal run would, so that focus and keys work.
+  static void showActive(QWidget* w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+  }
+
+  // Typing into the charge grid's cell editor.
+  static void typeEnter(QLineEdit* editor, const QString& text) {
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  // Writes a line straight into the grid (department, code, name, price, quantity, amount,
+  // stock location, inventory code).
+  static void line(requests::ChargeGrid& g, int row, const QStringList& cells) {
+    using requests::Col;
+    if (g.rows() <= row) g.grdTable->setRows(row + 1);
+    const Col cols[] = {Col::Department, Col::Code, Col::Name,       Col::Price,
+                        Col::Quantity,   Col::Amount, Col::LocationID, Col::InventoryCode};
+    for (int i = 0; i < cells.size() && i < 8; ++i) g.setCell(row, cols[i], cells[i]);
+  }
+
+  QString scalar(const QString& sql, const QVariantList& values = {}) { return db->scalar(sql, values); }
+  QString counter() { return scalar(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")); }
+  int rowsOf(const QString& table, const QString& refNum) {
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RefNum = ?").arg(table), {refNum}).toInt();
+  }
+  QList<db::Statement> calls(const QString& name) { return db->rec->matching(name); }
+  static QStringList texts(const db::Statement& st) {
+    QStringList out;
+    for (const QVariant& v : st.values()) out << v.toString();
+    return out;
+  }
+};
+
+}  // namespace testing_support

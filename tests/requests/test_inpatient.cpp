@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/FlexGrid.h"
+#include "requests/frmInPatient.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+#include "tests/requests/RequestEntryFixture.h"
+
+using namespace testing_support;
+using requests::Col;
+using requests::frmInPatient;
+
+namespace {
+
+class InPatientEntry : public RequestEntryTest {
+ protected:
+  // The window loaded and shown, the admission `idNum` found by the surname `surname`.
+  frmInPatient& admit(const QString& surname, const QString& idNum) {
+    frmInPatient& w = frmInPatient::instance();
+    w.ensureLoaded();
+    showActive(&w);
+    pickInList(idNum);
+    w.txtSname->setFocus();
+    QTest::keyClicks(w.txtSname, surname);
+    QTest::keyClick(w.txtSname, Qt::Key_Return);
+    return w;
+  }
+};
+
+TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSlip) {
+  frmMain& m = frmMain::instance();
+  auto* btnInRequest = qobject_cast<QAbstractButton*>(UserRights::command(m, QStringLiteral("btnInRequest")));
+  ASSERT_NE(btnInRequest, nullptr);
+  btnInRequest->setEnabled(true);
+  feePrompt(QStringLiteral("500"));
+  pickInList(QStringLiteral("2600101"));
+  bool driven = false;
+  script->onModal(QStringLiteral("frmInPatient"), [&](QDialog* d) {
+    auto& w = static_cast<frmInPatient&>(*d);
+    showActive(&w);
+    w.txtSname->setFocus();
+    QTest::keyClicks(w.txtSname, QStringLiteral("aqu"));
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQU")) << "typed letters are upper-cased";
+    QTest::keyClick(w.txtSname, Qt::Key_Return);
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQUINO"));
+    EXPECT_EQ(w.txtFname->text(), QStringLiteral("LORNA"));
+    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600101"));
+    EXPECT_EQ(w.txtAdmDate->text(), QStringLiteral("12/09/2026"));
+    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("301"));
+    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+    EXPECT_TRUE(w.optCivil[2]->isChecked());
+    EXPECT_TRUE(w.optSex[1]->isChecked());
+    EXPECT_EQ(w.RoomClassID(), QStringLiteral("A"));
+    EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
+    EXPECT_TRUE(w.Frame2->isEnabled());
+    EXPECT_TRUE(w.txtEntry->isVisible()) << "the grid takes the focus and opens its editor";
+
+    // An examination at the room-class rate, a reader's fee and two supplies.
+    typeEnter(w.txtEntry, QStringLiteral("WC"));
+    typeEnter(w.txtEntry, QStringLiteral("WC002"));
+    typeEnter(w.txtEntry, QStringLiteral("1"));
+    typeEnter(w.txtEntry, QStringLiteral("SN"));
+    typeEnter(w.txtEntry, QStringLiteral("D002"));
+    typeEnter(w.txtEntry, QStringLiteral("CS"));
+    typeEnter(w.txtEntry, QStringLiteral("1001"));
+    typeEnter(w.txtEntry, QStringLiteral("2"));
+    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("2170.00"));
+    w.cmdPrint->click();
+    driven = true;
+    return d->result();
+  });
+  btnInRequest->click();
+  ASSERT_TRUE(driven);
+
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  EXPECT_FALSE(frmInPatient::instance().isLoaded()) << "a saved request closes the window";
+  EXPECT_EQ(counter(), QStringLiteral("1002"));
+  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("1002"));
+  EXPECT_EQ(db->rec->transactionsCommitted(), 1);
+
+  // The rows sent, with their values bound.
+  const auto charge = calls(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"));
+  ASSERT_EQ(charge.size(), 1);
+  EXPECT_EQ(texts(charge[0]),
+            (QStringList{"4", "2600101", "WC002", "FIRST TRIMESTER ULTRASOUND", "1", "1500.00", "100001", "D003", "301",
+                         "9001", "C1001W", "", "", "", "", "", "", "", "", "GONZALES, TERESA", "", "", "WC", "0"}));
+  const auto fee = calls(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"));
+  ASSERT_EQ(fee.size(), 1);
+  EXPECT_EQ(texts(fee[0]), (QStringList{"I", "C1001W", "2600101", "D002", "500.00", "9001"}));
+  const auto only = calls(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly"));
+  ASSERT_EQ(only.size(), 2);
+  EXPECT_EQ(texts(only[0]),
+            (QStringList{"WC", "100001", "2600101", "D002", "D003", "1", "500.00", "301", "C1001W", "SN", "9001"}));
+  EXPECT_EQ(texts(only[1]),
+            (QStringList{"WC", "100001", "2600101", "1001", "D003", "2", "170.00", "301", "C1001W", "CS", "9001"}));
+  const auto card = calls(QStringLiteral("spMorvane_AppendStockCard"));
+  ASSERT_EQ(card.size(), 1);
+  EXPECT_EQ(card[0].value(4).toString(), QStringLiteral("C1001W"));
+  EXPECT_EQ(card[0].value(11).toString(), QStringLiteral("188"));
+  EXPECT_TRUE(calls(QStringLiteral("spRadio_InNurseUpdate")).isEmpty());
+
+  // What the database holds.
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 3);
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C1001W")), 2);
+  EXPECT_EQ(rowsOf(QStringLiteral("BUILD_FILE..tbInvStockCard"), QStringLiteral("C1001W")), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RevenueID || ' ' || Status || ' ' || RequestDept || ' ' || PatientType FROM "
+                                  "RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1001W' AND ItemID = 'WC002'")),
+            QStringLiteral("WC P WC I"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT OnHand FROM BUILD_FILE..tbInvItem WHERE ItemID = '1001' AND LocationID = '188'"))
+                .toDouble(),
+            118);
+
+  // The charge slip of that number, previewed before the window closed.
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+  for (const QString& part : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("CHARGE SLIP"),
+                              QStringLiteral("C1001W"), QStringLiteral("AQUINO, LORNA DIAZ"), QStringLiteral("2600101"),
+                              QStringLiteral("FIRST TRIMESTER ULTRASOUND"), QStringLiteral("READERS FEE: DR. MENDOZA"),
+                              QStringLiteral("ULTRASOUND GEL 250ML"), QStringLiteral("2,170.00"),
+                              QStringLiteral("TINA TESTER")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip WHERE RefNum = 'C1001W' AND UserID = '9001'")),
+            QStringLiteral("3"));
+}
+
+TEST_F(InPatientEntry, AdmissionsThatCannotBeCharged) {
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyOB = 0, BillingDate = '2026-12-12 08:00:00' "
+                         "WHERE IDNum = '2600101'"));
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET BillingDate = '2026-12-11' WHERE IDNum = '2600104'"));
+  const QString closed = QStringLiteral(
+      "Cannot post charges. The patient's account has been already closed. Please contact billing for further "
+      "instructions.");
+  const QString cash = QStringLiteral(
+      "Cannot post charges because the patient has been placed under cash basis only. If you want to post charges, "
+      "please contact the credit and collections officer.");
+  const struct {
+    const char* surname;
+    const char* idNum;
+    QString message;  // empty: accepted
+  } cases[] = {
+      {"IGNACIO", "2600106", closed},    // billed today
+      {"AQUINO", "2600101", closed},     // billed today and on cash basis: the bill comes first
+      {"DOMINGO", "2600103", cash},      // flag 0
+      {"HERNANDEZ", "2600105", cash},    // no flag
+      {"GARCIA", "2600104", QString()},  // billed yesterday
+  };
+  for (const auto& c : cases) {
+    script->messages.clear();
+    frmInPatient& w = admit(QString::fromLatin1(c.surname), QString::fromLatin1(c.idNum));
+    EXPECT_EQ(w.txtAdmNo->text(), QString::fromLatin1(c.idNum));
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(script->messages.isEmpty()) << c.idNum;
+      EXPECT_TRUE(w.isLoaded());
+      EXPECT_TRUE(w.Frame2->isEnabled());
+      w.cmdClose->click();
+    } else {
+      ASSERT_EQ(script->texts(), QStringList{c.message}) << c.idNum;
+      EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+      EXPECT_EQ(script->messages[0].title, noTitle());
+      EXPECT_FALSE(w.isLoaded()) << "the window closes on a refused admission";
+      EXPECT_FALSE(w.Frame2->isEnabled());
+    }
+  }
+  EXPECT_EQ(counter(), QStringLiteral("1001"));
+
+  // A list left without a choice changes nothing; leaving the box opens the list again.
+  frmInPatient& w = admit(QStringLiteral("NOBODY"), QString());
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(w.txtFname->text(), QString());
+  EXPECT_FALSE(w.Frame2->isEnabled());
+  const int lists = script->modalsShown.count(QStringLiteral("frmPickList"));
+  w.txtSname->setFocus();
+  w.cmdDoctor->setFocus();
+  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), lists + 1);
+  w.cmdClose->click();
+}
+
+TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
+  frmInPatient& w = admit(QStringLiteral("GARCIA"), QStringLiteral("2600104"));
+  requests::ChargeGrid& g = w.charges();
+  script->messages.clear();
+  db->rec->clear();
+
+  // Nothing that posts: an empty grid, then only a line of a department without stock.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) line(g, 1, {"XR", "ANY", "X-Ray", "", "1", "100.00"});
+    w.cmdSave->click();
+    ASSERT_EQ(script->texts(), QStringList{QStringLiteral("There are no entries to be saved.")}) << pass;
+    EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+    script->messages.clear();
+  }
+
+  // A coded line without an amount sends the user to its quantity.
+  line(g, 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "1200.00", "1", "1200.00"});
+  line(g, 2, {"WC", "WC010", "HYSTEROSONOSALPINGOGRAPHY", "0.00", "1", "0.00"});
+  w.cmdPrint->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_EQ(g.col(), g.column(Col::Quantity));
+  EXPECT_TRUE(g.isEditing());
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_TRUE(previews.isEmpty());
+
+  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
+  EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
+  w.cmdClose->click();
+  EXPECT_FALSE(w.isLoaded());
+}
+
+TEST_F(InPatientEntry, AFailureOnTheThirdRowLeavesNoRowAndSpendsNoNumber) {
+  frmInPatient& w = admit(QStringLiteral("GARCIA"), QStringLiteral("2600104"));
+  requests::ChargeGrid& g = w.charges();
+  line(g, 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "1100.00", "1", "1100.00"});
+  line(g, 2, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1400.00", "1", "1400.00"});
+  line(g, 3, {"WC", "WC003", "BIOPHYSICAL PROFILE", "1700.00", "1", "1700.00"});
+  const int requestsBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")).toInt();
+  const int chargesBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges")).toInt();
+  script->messages.clear();
+  db->rec->clear();
+  int rows = 0;
+  db->rec->failWhen([&rows](const db::Statement& st) {
+    return st.text() == QLatin1String("RADIOLOGY..spOB_SaveInCharge") && ++rows == 3;
+  }, QStringLiteral("Disk full"));
+
+  w.cmdSave->click();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("Disk full")));
+  EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The request was not saved")));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(calls(QStringLiteral("RADIOLOGY..spOB_SaveInCharge")).size(), 3) << "the third row failed";
+  EXPECT_EQ(db->rec->transactionsRolledBack(), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")).toInt(), requestsBefore);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges")).toInt(), chargesBefore);
+  EXPECT_EQ(counter(), QStringLiteral("1001")) << "no number spent";
+  // The window keeps what was typed.
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(g.cell(3, Col::Code), QStringLiteral("WC003"));
+  EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600104"));
+
+  // Once the database works again the same request lands under the number not spent.
+  db->rec->clearFailures();
+  script->messages.clear();
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 3);
+  EXPECT_EQ(counter(), QStringLiteral("1002"));
+}
+
+TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
+  frmInPatient& w = admit(QStringLiteral("GARCIA"), QStringLiteral("2600104"));
+  script->messages.clear();
+  // A code the list does not know: the message, and the focus stays in the box, so a click
+  // on Save does nothing else.
+  w.txtDoctorID->setText(QStringLiteral("ZZZ"));
+  w.txtDoctorID->setFocus();
+  pickInList(QString());
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
+  EXPECT_TRUE(w.txtDoctorID->hasFocus());
+  EXPECT_TRUE(w.isLoaded());
+
+  // A known code is written out as the doctor check writes it; "0" passes as it stands.
+  w.txtDoctorID->setText(QStringLiteral("D003"));
+  EXPECT_TRUE(w.txtDoctorID_Validate());
+  EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("DR. GONZALES,TERESA LIM"));
+  w.txtDoctorID->setText(QStringLiteral(" 0 "));
+  const int lists = script->modalsShown.count(QStringLiteral("frmPickList"));
+  EXPECT_TRUE(w.txtDoctorID_Validate());
+  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), lists);
+  // "..." picks from the list: last name, ", ", first and middle name.
+  pickInList(QStringLiteral("D005"));
+  w.cmdDoctor->click();
+  EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D005"));
+  EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("NAVARRO, CECILIA UY"));
+
+  // Once a nursing queue was opened in the run, every coded line is followed by its update.
+  Globals::gstrFromNurseRequest = QStringLiteral("1");
+  line(w.charges(), 1, {"WC", "WC003", "BIOPHYSICAL PROFILE", "1700.00", "1", "1700.00"});
+  script->messages.clear();
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  const auto updates = calls(QStringLiteral("spRadio_InNurseUpdate"));
+  ASSERT_EQ(updates.size(), 1);
+  EXPECT_EQ(texts(updates[0]), (QStringList{"100007", "2600104", "WC003", "WC"}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM RADIOLOGY..tbOBNurseRequest WHERE IDNum = '2600104'")),
+            QStringLiteral("S"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocID || '|' || RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE "
+                                  "RefNum = 'C1001W'")),
+            QStringLiteral("D005|NAVARRO, CECILIA UY"));
+}
+
+}  // namespace

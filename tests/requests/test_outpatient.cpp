@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/FlexGrid.h"
+#include "requests/ChargePatientEntry.h"
+#include "requests/frmOutPatient.h"
+#include "tests/requests/RequestEntryFixture.h"
+
+using namespace testing_support;
+using requests::Col;
+using requests::frmOutPatient;
+
+namespace {
+
+class OutPatientEntry : public RequestEntryTest {
+ protected:
+  void SetUp() override {
+    RequestEntryTest::SetUp();
+    script->onModal(QStringLiteral("frmOutPatient"), [this](QDialog* d) {
+      auto& w = static_cast<frmOutPatient&>(*d);
+      if (!drive_) return d->result();
+      showActive(&w);
+      drive_(w);
+      return d->result();
+    });
+  }
+  // Charge-patient entry picks the registration `idNum`; `drive` runs while the out-patient
+  // window is shown (and active).
+  void chargePatient(const QString& idNum, std::function<void(frmOutPatient&)> drive = {}) {
+    pickInList(idNum);
+    drive_ = std::move(drive);
+    shell::open(QStringLiteral("cmdCharge"));
+  }
+  // What a test does with the window while it is shown; nothing closes it at once.
+  std::function<void(frmOutPatient&)> drive_;
+  // The window filled as a caller fills it, without a list.
+  frmOutPatient& filled(const QString& idNum, const QString& hospNum) {
+    frmOutPatient& w = frmOutPatient::instance();
+    w.ensureLoaded();
+    w.txtOPDNo->setText(idNum);
+    w.txtHospNo->setText(hospNum);
+    w.txtRoomNo->setText(QStringLiteral("OPD"));
+    w.txtSname->setText(QStringLiteral("ESPIRITU"));
+    w.txtFname->setText(QStringLiteral("MARIBEL"));
+    return w;
+  }
+};
+
+TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
+  bool driven = false;
+  chargePatient(QStringLiteral("O2600501"), [&](frmOutPatient& w) {
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("CASTILLO"));
+    EXPECT_EQ(w.txtOPDNo->text(), QStringLiteral("O2600501"));
+    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100003"));
+    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("OPD"));
+    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("07/21/1996"));
+    EXPECT_TRUE(w.optCivil[1]->isChecked());
+    EXPECT_TRUE(w.optSex[1]->isChecked());
+    EXPECT_EQ(w.txtDoctorID->text(), QString());
+    EXPECT_EQ(w.lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
+
+    // A doctor outside the master file: code "0" and the name typed, apostrophe and all.
+    w.txtDoctorID->setFocus();
+    QTest::keyClicks(w.txtDoctorID, QStringLiteral("0"));
+    QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
+    EXPECT_TRUE(w.txtEntry->isVisible()) << "Enter in the code box opens the grid's editor";
+    w.txtDoctor->setText(QStringLiteral("DR. O'NEIL'; DROP TABLE tbOBULRequest; --"));
+    w.txtEntry->setFocus();
+    typeEnter(w.txtEntry, QStringLiteral("WC"));
+    typeEnter(w.txtEntry, QStringLiteral("WC002"));
+    typeEnter(w.txtEntry, QStringLiteral("1"));
+    typeEnter(w.txtEntry, QStringLiteral("SN"));
+    typeEnter(w.txtEntry, QStringLiteral("D002"));
+    typeEnter(w.txtEntry, QStringLiteral("650"));  // the fee, into Price
+    typeEnter(w.txtEntry, QString());              // quantity 1
+    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("2150.00"));
+    w.cmdPrint->click();
+    driven = true;
+  });
+  ASSERT_TRUE(driven);
+
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_FALSE(frmOutPatient::instance().isLoaded());
+  EXPECT_EQ(counter(), QStringLiteral("1002"));
+  const auto charge = calls(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"));
+  ASSERT_EQ(charge.size(), 1);
+  EXPECT_EQ(texts(charge[0]), (QStringList{"O2600501", "WC002", "1", "1500.00", "100003", "0", "9001", "C1001W", "OPD",
+                                           "", "", "", "", "", "", "", "",
+                                           "DR. O'NEIL'; DROP TABLE tbOBULRequest; --", "0", "WC"}));
+  const auto fee = calls(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"));
+  ASSERT_EQ(fee.size(), 1);
+  EXPECT_EQ(texts(fee[0]), (QStringList{"O", "C1001W", "O2600501", "D002", "650.00", "9001"}));
+  EXPECT_EQ(calls(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly")).size(), 1);
+  EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty());
+
+  // The typed name is stored exactly as typed, and every table is still there.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1001W' AND "
+                                  "ItemID = 'WC002'")),
+            QStringLiteral("DR. O'NEIL'; DROP TABLE tbOBULRequest; --"));
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(RevenueID || ':' || Amount, ' ') FROM BILLING..tbCharges WHERE "
+                                  "RefNum = 'C1001W' ORDER BY ChargeID")),
+            QStringLiteral("WC:1500.0 SN:650.0"));
+
+  ASSERT_EQ(previews.size(), 1);
+  for (const QString& part : {QStringLiteral("C1001W"), QStringLiteral("CASTILLO, JOANNA REYES"),
+                              QStringLiteral("O2600501"), QStringLiteral("FIRST TRIMESTER ULTRASOUND"),
+                              QStringLiteral("READERS FEE: DR. MENDOZA"), QStringLiteral("2,150.00"),
+                              QStringLiteral("TINA TESTER")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+}
+
+TEST_F(OutPatientEntry, ChargePatientEntryRefusals) {
+  const QString closed = QStringLiteral(
+      "Cannot post charges because the patient's account has already been closed. \nPlease contact BILLING "
+      "DEPARTMENT for further instructions.");
+  const QString personal = QStringLiteral(
+      "Patient`s with Personal Account is Not Allowed.\nPlease Use Cash Assessment Entry Option for this Patient.");
+  const QString revoked = QStringLiteral("Registration for the selected patient is revoked.");
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = '100003', BillingDate = '2026-12-12' "
+                         "WHERE IDNum = 'O2600501'"));
+  const struct {
+    const char* idNum;
+    QString text, title;
+    ui::Icon icon;
+    const char* revokeDuringPick;
+  } cases[] = {
+      {"O2600504", closed, QStringLiteral("Closed Bill"), ui::Icon::Exclamation, nullptr},
+      {"O2600501", closed, QStringLiteral("Closed Bill"), ui::Icon::Exclamation, nullptr},  // personal too
+      {"O2600505", personal, QStringLiteral("Message"), ui::Icon::Information, nullptr},
+      {"O2600503", revoked, QStringLiteral("Message"), ui::Icon::Information, "UPDATE PATIENT_DATA..tbOutPatient SET "
+                                                                              "OPDStatus = ' R ' WHERE IDNum = 'O2600503'"},
+      {"O2600502", revoked, QStringLiteral("Message"), ui::Icon::Information,
+       "DELETE FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'O2600502'"},
+  };
+  for (const auto& c : cases) {
+    script->messages.clear();
+    script->modalsShown.clear();
+    const char* change = c.revokeDuringPick;
+    pickInList(QString::fromLatin1(c.idNum), [this, change] {
+      if (change) db->sql(QString::fromLatin1(change));
+    });
+    shell::open(QStringLiteral("cmdCharge"));
+    ASSERT_EQ(script->texts(), QStringList{c.text}) << c.idNum;
+    EXPECT_EQ(script->messages[0].title, c.title);
+    EXPECT_EQ(script->messages[0].icon, c.icon);
+    EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmOutPatient")));
+  }
+  // A list left without a choice opens nothing.
+  script->messages.clear();
+  script->modalsShown.clear();
+  pickInList(QString());
+  shell::open(QStringLiteral("cmdCharge"));
+  EXPECT_TRUE(script->messages.isEmpty());
+  EXPECT_EQ(script->modalsShown, QStringList{QStringLiteral("frmPickList")});
+
+  // The registration test on its own.
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'X' WHERE IDNum = 'O2600504'"));
+  EXPECT_TRUE(requests::IsRegistrationActive(QStringLiteral(" O2600504 ")));
+  EXPECT_TRUE(requests::IsRegistrationActive(QStringLiteral("O2600505")));
+  EXPECT_FALSE(requests::IsRegistrationActive(QStringLiteral("O2600506")));
+  EXPECT_FALSE(requests::IsRegistrationActive(QStringLiteral("NONE' OR '1'='1")));
+}
+
+TEST_F(OutPatientEntry, SavesThatAreRefused) {
+  frmOutPatient& w = filled(QStringLiteral("O2600503"), QStringLiteral("100006"));
+  requests::ChargeGrid& g = w.charges();
+  db->rec->clear();
+  const struct {
+    const char* doctorID;
+    const char* doctor;
+    QStringList lines;  // line 1, line 2 (as `line` writes them)
+    QString text, title;
+    ui::Icon icon;
+  } cases[] = {
+      {"", "", {}, QStringLiteral("Cannot save charges withour requesting doctor."), QStringLiteral("Message"),
+       ui::Icon::Critical},
+      {"D001", "", {}, QStringLiteral("Cannot save charges withour requesting doctor."), QStringLiteral("Message"),
+       ui::Icon::Critical},
+      {"D001", "DR. SANTIAGO,ELENA RAMOS", {}, QStringLiteral("There are no entries to be saved."), noTitle(),
+       ui::Icon::Exclamation},
+      // Only a line without a code: an entry, but nothing that posts.
+      {"D001", "DR. SANTIAGO,ELENA RAMOS", {"WC", "", "Womens Care Ultrasound"},
+       QStringLiteral("There are no entries to be saved."), noTitle(), ui::Icon::Exclamation},
+      {"D001", "DR. SANTIAGO,ELENA RAMOS", {"WC", "WC010", " HYSTEROSONOSALPINGOGRAPHY ", "0.00", "1", "0.00"},
+       QStringLiteral("Please indicate the quantity for the exam 'HYSTEROSONOSALPINGOGRAPHY'."),
+       QStringLiteral("Outpatient Charges"), ui::Icon::Information},
+  };
+  for (const auto& c : cases) {
+    script->messages.clear();
+    w.txtDoctorID->setText(QString::fromLatin1(c.doctorID));
+    w.txtDoctor->setText(QString::fromLatin1(c.doctor));
+    g.grdTable->setRows(2);
+    line(g, 1, {"", "", "", "", "", ""});
+    if (!c.lines.isEmpty()) line(g, 1, c.lines);
+    w.cmdPrint->click();
+    ASSERT_EQ(script->texts(), QStringList{c.text});
+    EXPECT_EQ(script->messages[0].title, c.title);
+    EXPECT_EQ(script->messages[0].icon, c.icon);
+    EXPECT_TRUE(w.isLoaded());
+  }
+  // The quantity message reopens the editor on Quantity of the grid's current line.
+  EXPECT_EQ(g.col(), g.column(Col::Quantity));
+  EXPECT_TRUE(g.isEditing());
+  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
+  EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
+  EXPECT_TRUE(previews.isEmpty());
+}
+
+TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
+  frmOutPatient& w = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
+  w.txtORNo->setText(QStringLiteral("OR104522 "));
+  w.CashRequest = true;
+  w.txtDoctorID->setText(QStringLiteral("D003"));
+  w.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  requests::ChargeGrid& g = w.charges();
+  line(g, 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "0.00", "1", "0.00"});
+  line(g, 2, {"SN", "D002", "PROF. FEE: DR. MENDOZA, CARLOS", "", "", "500.00"});
+  line(g, 3, {"CS", "1002", "PROBE COVER, STERILE", "35.00", "1", "35.00", "188", "CS"});
+  db->rec->clear();
+  drive_ = [](frmOutPatient& w) {
+    EXPECT_FALSE(w.cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
+    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("535.00"));
+    w.cmdSave->click();
+  };
+  w.showModal();
+
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(counter(), QStringLiteral("1001")) << "a paid request takes no charge-slip number";
+  const auto cash = calls(QStringLiteral("spRadio_CashUpdate"));
+  ASSERT_EQ(cash.size(), 1);
+  EXPECT_EQ(texts(cash[0]), (QStringList{"OR104522 ", "WC002", "WC"})) << "the receipt number as the box holds it";
+  const auto charge = calls(QStringLiteral("spOB_SaveOutCharge"));
+  ASSERT_EQ(charge.size(), 1);
+  EXPECT_EQ(charge[0].value(7).toString(), QStringLiteral("OR104522"));
+  EXPECT_EQ(charge[0].value(3).toString(), QStringLiteral("0.00")) << "a zero amount goes without a question";
+  EXPECT_TRUE(calls(QStringLiteral("spOB_DoctorCharge")).isEmpty()) << "fees were paid at the cashier";
+  EXPECT_EQ(calls(QStringLiteral("spMorvane_AppendStockCard")).size(), 1);
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("OR104522")), 2);
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104522")), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104522'")),
+            QStringLiteral("Y"));
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_FALSE(w.CashRequest) << "cleared at unload";
+
+  // Only a receipt number beginning "OR" is paid: another one takes a new number.
+  frmOutPatient& again = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
+  again.txtORNo->setText(QStringLiteral("or104522"));
+  again.txtDoctorID->setText(QStringLiteral("D003"));
+  again.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  line(again.charges(), 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1300.00", "1", "1300.00"});
+  again.cmdSave->click();
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 1);
+  EXPECT_EQ(counter(), QStringLiteral("1002"));
+}
+
+TEST_F(OutPatientEntry, EachOpeningStartsClean) {
+  // Another caller fills the window for a paid in-patient cash request and never shows it.
+  frmOutPatient& w = filled(QStringLiteral("2600101"), QStringLiteral("100001"));
+  w.lblRequestCaption->setText(QStringLiteral("In-Patient Cash Request Entry"));
+  w.txtORNo->setText(QStringLiteral("OR555"));
+  w.CashRequest = true;
+  line(w.charges(), 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "0.00", "1", "0.00"});
+
+  bool driven = false;
+  chargePatient(QStringLiteral("O2600503"), [&](frmOutPatient& shown) {
+    EXPECT_EQ(shown.txtSname->text(), QStringLiteral("FLORES"));
+    EXPECT_EQ(shown.txtORNo->text(), QString());
+    EXPECT_FALSE(shown.CashRequest);
+    EXPECT_EQ(shown.lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
+    EXPECT_EQ(shown.charges().rows(), 2);
+    EXPECT_EQ(shown.charges().cell(1, Col::Code), QString());
+    EXPECT_TRUE(shown.cmdPrint->isEnabled());
+    EXPECT_EQ(shown.Account, QStringLiteral("PHILCARE HMO"));
+    driven = true;
+  });
+  EXPECT_TRUE(driven);
+}
+
+TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
+  frmOutPatient& w = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
+  // The registration's account is a health plan: examinations take rate H.
+  EXPECT_TRUE(w.Check_IfHMO(QStringLiteral(" O2600502 ")));
+  EXPECT_FALSE(w.Check_IfHMO(QStringLiteral("O2600501")));
+  EXPECT_FALSE(w.Check_IfHMO(QStringLiteral("NONE")));
+  requests::ChargeGrid& g = w.charges();
+  g.setCell(1, Col::Department, QStringLiteral("WC"));
+  g.grdTable->setCurrent(1, 2);
+  ASSERT_TRUE(g.LookupExam(QStringLiteral("WC005")));
+  EXPECT_EQ(g.cell(1, Col::Price), QStringLiteral("1400.00"));
+
+  // An examination, a reader's fee (two rows) and a supply: the third row fails.
+  w.txtDoctorID->setText(QStringLiteral("D003"));
+  w.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  line(g, 1, {"WC", "WC005", "TRANSVAGINAL ULTRASOUND", "1400.00", "1", "1400.00"});
+  line(g, 2, {"SN", "D002", "PROF. FEE: DR. MENDOZA, CARLOS", "500.00", "", "500.00"});
+  line(g, 3, {"CS", "1002", "PROBE COVER, STERILE", "35.00", "1", "35.00", "188", "CS"});
+  script->messages.clear();
+  db->rec->clear();
+  int rows = 0;
+  db->rec->failWhen([&rows](const db::Statement& st) { return st.isProcedure() && ++rows == 3; });
+  w.cmdSave->click();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("Injected failure")));
+  EXPECT_EQ(calls(QStringLiteral("spOB_SaveRequestOnly")).size(), 1) << "the third row is the fee's request row";
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 0);
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C1001W")), 0);
+  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(g.cell(3, Col::Code), QStringLiteral("1002"));
+}
+
+TEST_F(OutPatientEntry, CostCenterSlipIsPreviewedFromTheReportsDatabase) {
+  frmOutPatient& w = filled(QStringLiteral("O2600401"), QStringLiteral("100003"));
+  w.txtSname->setText(QStringLiteral("CASTILLO"));
+  w.txtFname->setText(QStringLiteral("JOANNA"));
+  w.txtMname->setText(QStringLiteral("REYES"));
+  w.txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+  w.RequestingNurse = QStringLiteral("2001");
+  w.PrintCostCenterSlip(QStringLiteral("C991W"));
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(previews[0].caption, QStringLiteral("Charge Slip C991W"));
+  EXPECT_EQ(w.RequestingNurse, QStringLiteral("BAUTISTA, LIZA TAN"));
+  for (const QString& part : {QStringLiteral("OB COST CENTER SLIP"), QStringLiteral("CASTILLO, JOANNA REYES"),
+                              QStringLiteral("TRANSVAGINAL ULTRASOUND"), QStringLiteral("PROBE COVER, STERILE"),
+                              QStringLiteral("1,635.00"), QStringLiteral("BAUTISTA, LIZA TAN"),
+                              QStringLiteral("SAN ISIDRO MEDICAL CENTER")})
+    EXPECT_TRUE(previews[0].text.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].text);
+  bool fromReports = false;
+  for (const db::Statement& st : calls(QStringLiteral("spOB_PrintChargeSlip")))
+    fromReports = fromReports || st.text().startsWith(QLatin1String("REPORTS"), Qt::CaseInsensitive);
+  EXPECT_TRUE(fromReports) << "the cost-centre slip's tables are logged on to the reports database";
+}
+
+}  // namespace
