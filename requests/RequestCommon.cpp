@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
@@ -51,13 +50,7 @@ bool LeaveChecks::passes(QWidget* box) {
 }
 
 void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action) {
-  button->installEventFilter(this);
   connect(button, &QAbstractButton::clicked, this, [this, button, action = std::move(action)] {
-    if (refusedFor_ == button) {
-      refusedFor_ = nullptr;
-      return;
-    }
-    refusedFor_ = nullptr;
     if (!alive_()) return;
     if (!exempt_.contains(button)) {
       // A click that did not move the focus (a shortcut key) leaves the box now.
@@ -72,28 +65,42 @@ void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action)
   });
 }
 
+void LeaveChecks::swallowClick() {
+  if (swallowing_) return;
+  swallowing_ = true;
+  pressToEat_ = true;
+  qApp->installEventFilter(this);
+}
+
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    auto* box = qobject_cast<QWidget*>(watched);
-    if (!box || !checks_.contains(box) || quiet_ || !alive_()) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-      return false;
-    QWidget* next = QApplication::focusWidget();
-    if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return false;
-    if (!passes(box)) {
-      if (auto* b = qobject_cast<QAbstractButton*>(next)) refusedFor_ = b;
-      if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
+  if (swallowing_) {
+    const QEvent::Type t = event->type();
+    auto* w = qobject_cast<QWidget*>(watched);
+    if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && w && w->window() == window_) {
+      // The press that moved the focus and its release are eaten; a later press is the
+      // user's next click and ends the wait (its release may have gone to a list shown by
+      // the check).
+      if (t == QEvent::MouseButtonPress && pressToEat_) {
+        pressToEat_ = false;
+        return true;
+      }
+      swallowing_ = false;
+      qApp->removeEventFilter(this);
+      return t == QEvent::MouseButtonRelease;
     }
-    return false;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    // A press whose check was refused and whose release clicks nothing holds no refusal.
-    QPointer<QAbstractButton> b = qobject_cast<QAbstractButton*>(watched);
-    if (b && refusedFor_ == b)
-      QTimer::singleShot(0, this, [this, b] {
-        if (refusedFor_ == b) refusedFor_ = nullptr;
-      });
+  if (event->type() != QEvent::FocusOut) return false;
+  auto* box = qobject_cast<QWidget*>(watched);
+  if (!box || !checks_.contains(box) || quiet_ || !alive_()) return false;
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    return false;
+  QWidget* next = QApplication::focusWidget();
+  if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return false;
+  const bool clicking = reason == Qt::MouseFocusReason;
+  if (!passes(box)) {
+    if (clicking) swallowClick();
+    if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -59,8 +58,11 @@ class LeaveChecks : public QObject {
   std::function<bool()> alive_;
   QHash<QWidget*, std::function<bool()>> checks_;
   QSet<QWidget*> exempt_;
-  // A check refused while the focus went to this button: its click that follows runs nothing.
-  QPointer<QAbstractButton> refusedFor_;
+  // A check refused as a mouse press took the focus: that press and its release reach
+  // nothing, so the clicked control does not act.
+  void swallowClick();
+  bool swallowing_ = false;
+  bool pressToEat_ = false;
   bool quiet_ = false;
 };
 

@@ -12,7 +12,6 @@
 #include "requests/RequestCommon.h"
 #include "requests/RequestPolicy.h"
 #include "requests/SurchargePanel.h"
-#include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "shell/StoredProcs.h"
 #include "ui_frmInPatient.h"
@@ -24,44 +23,13 @@ using db::Statement;
 frmInPatient::frmInPatient() : ui_(new Ui::frmInPatient) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("frmInPatient"));
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(size());
-
-  Shape2 = ui_->Shape2;
+  takeControls(ui_);
   Label6 = ui_->Label6;
-  txtSname = ui_->txtSname;
-  txtFname = ui_->txtFname;
-  txtMname = ui_->txtMname;
-  optSex = {ui_->optSex_0, ui_->optSex_1};
-  txtBirth = ui_->txtBirth;
-  txtAge = ui_->txtAge;
-  optCivil = {ui_->optCivil_0, ui_->optCivil_1, ui_->optCivil_2, ui_->optCivil_3, ui_->optCivil_4, ui_->optCivil_5};
-  txtHouse = ui_->txtHouse;
-  txtBarangay = ui_->txtBarangay;
-  txtTown = ui_->txtTown;
-  txtHospNo = ui_->txtHospNo;
   txtAdmNo = ui_->txtAdmNo;
   txtAdmDate = ui_->txtAdmDate;
-  txtRoomNo = ui_->txtRoomNo;
-  txtDoctorID = ui_->txtDoctorID;
-  txtDoctor = ui_->txtDoctor;
-  cmdDoctor = ui_->cmdDoctor;
-  Frame2 = ui_->Frame2;
-  grdTable = ui_->grdTable;
-  txtEntry = ui_->txtEntry;
-  cmdFilm = ui_->cmdFilm;
-  txtTotal = ui_->txtTotal;
-  chkPortable = ui_->chkPortable;
-  chkHoliday = ui_->chkHoliday;
   lblDept = {ui_->lblDept_0, ui_->lblDept_1, ui_->lblDept_2};
-  cmdSave = ui_->cmdSave;
-  cmdPrint = ui_->cmdPrint;
-  cmdClose = ui_->cmdClose;
+  setUpCharges(std::make_unique<InPatientPolicy>(), 2700);
 
-  charges_ = std::make_unique<ChargeGrid>(grdTable, txtEntry, txtTotal, lblDept, std::make_unique<InPatientPolicy>());
-  pctMarkup = new SurchargePanel(*charges_, chkHoliday, Frame2);
-  pctMarkup->move(ui::tw(2700), ui::tw(900));
-  connect(chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
   // The prices read the admission number as the box shows it.
   connect(txtAdmNo, &QLineEdit::textChanged, this, [this](const QString& t) { charges_->patient().patientNumber = t; });
 
@@ -73,18 +41,11 @@ frmInPatient::frmInPatient() : ui_(new Ui::frmInPatient) {
     return true;
   });
 
-  checks_ = new LeaveChecks(this, [this] { return isLoaded(); });
   checks_->add(txtSname, [this] {
     txtSname_LookUp();
     return true;
   });
   checks_->add(txtDoctorID, [this] { return txtDoctorID_Validate(); });
-  checks_->exempt(cmdClose);
-  checks_->onClick(cmdClose, [this] { cmdClose_Click(); });
-  checks_->onClick(cmdDoctor, [this] { cmdDoctor_Click(); });
-  checks_->onClick(cmdFilm, [this] { cmdFilm_Click(); });
-  checks_->onClick(cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 frmInPatient::~frmInPatient() { delete ui_; }
@@ -106,22 +67,11 @@ double frmInPatient::surchargePercentage() const { return pctMarkup->percentage(
 
 // --- Load, activation, unload -------------------------------------------------------------
 
-void frmInPatient::resetControls() {
-  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown, txtHospNo,
-                         txtAdmNo, txtAdmDate, txtRoomNo, txtDoctorID, txtDoctor, txtTotal})
-    box->clear();
-  selectOption(optSex, 0);
-  selectOption(optCivil, 1);
-  Frame2->setEnabled(false);
-  chkHoliday->setChecked(false);
-  chkPortable->setChecked(false);
-  pctMarkup->hide();
-  cmdFilm->hide();
-  clearLines(*charges_);
-}
-
 void frmInPatient::formLoad() {
   resetControls();
+  txtAdmNo->clear();
+  txtAdmDate->clear();
+  Frame2->setEnabled(false);
   chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("XRAY"));
   charges_->InitChargeGrid();
   if (NursingRequest) loadNursingLines(*charges_, Globals::gstrIDNum);
@@ -129,14 +79,9 @@ void frmInPatient::formLoad() {
   txtSname->setFocus(Qt::OtherFocusReason);
 }
 
-void frmInPatient::applyColours() { ColorScheme::apply(this, Shape2, Label6); }
+QWidget* frmInPatient::banner() const { return Label6; }
 
 void frmInPatient::formActivate() { applyColours(); }
-
-void frmInPatient::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) applyColours();
-}
 
 void frmInPatient::formUnload() { NursingRequest = false; }
 
@@ -198,31 +143,16 @@ void frmInPatient::cmdDoctor_Click() {
   if (grdTable->isVisible() && grdTable->isEnabled()) grdTable->setFocus(Qt::OtherFocusReason);
 }
 
-void frmInPatient::cmdFilm_Click() { editFilms(*charges_); }
-
 // --- Save ---------------------------------------------------------------------------------
-
-void frmInPatient::cmdClose_Click() { unload(); }
 
 void frmInPatient::cmdSave_Click() {
   QString slip;
-  if (!SaveCharges(slip)) return;
-  unload();
-  showNextChargeSlip();
+  if (SaveCharges(slip)) closeAfterSave(slip, txtAdmNo->text(), false);
 }
 
 void frmInPatient::cmdPrint_Click() {
   QString slip;
-  if (!SaveCharges(slip)) return;
-  // The lines are posted: whatever becomes of the print, the window closes, so that the
-  // same lines cannot be posted twice.
-  try {
-    previewChargeSlip(slip, txtAdmNo->text());
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-  }
-  unload();
-  showNextChargeSlip();
+  if (SaveCharges(slip)) closeAfterSave(slip, txtAdmNo->text(), true);
 }
 
 bool frmInPatient::postsSomething(int r) const {
@@ -244,25 +174,10 @@ bool frmInPatient::SaveCharges(QString& slip) {
     g.EditCell(r, g.column(Col::Quantity));
     return false;
   }
-  // A request with nothing to post takes no number.
-  bool any = false;
-  for (int r = 1; r < g.rows() && !any; ++r) any = postsSomething(r);
-  if (!any) {
-    tellNothingToSave();
-    return false;
-  }
-
   const double percent = pctMarkup->percentage();
-  const std::optional<QString> taken =
-      postSave([] { return StoredProcs::TakeNextChargeSlipNo(); },
-               [&](const QString& number) {
-                 for (int r = 1; r < g.rows(); ++r)
-                   if (!g.cell(r, Col::Code).isEmpty()) postLine(r, number, percent);
-               });
-  if (!taken) return false;
-  slip = *taken;
-  ui::msg(QStringLiteral("Saving completed..."), QMessageBox::Ok, ui::Icon::Information);
-  return true;
+  return postLines([this](int r) { return postsSomething(r); }, [] { return StoredProcs::TakeNextChargeSlipNo(); },
+                   [this, percent](int r, const QString& number) { postLine(r, number, percent); },
+                   QStringLiteral("Saving completed..."), slip);
 }
 
 void frmInPatient::postLine(int r, const QString& slip, double percent) {

@@ -1,28 +1,13 @@
 #pragma once
-#include <QVector>
-#include <memory>
+#include "requests/RequestWindow.h"
 
-#include "platform/ui/Form.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace Ui {
 class frmInPatient;
 }
-namespace ui {
-class FlexGrid;
-}
 
 namespace requests {
-
-class ChargeGrid;
-class LeaveChecks;
-class SurchargePanel;
 
 // In-patient request entry: an admission is found through the record search component
 // (refused when its bill is closed today or it is on cash basis only), the charge grid takes
@@ -32,7 +17,7 @@ class SurchargePanel;
 //
 // Hand-over (the nursing-station queue): set the members, then showModal(). The main
 // window sets nothing.
-class frmInPatient : public ui::Dialog, public ui::SingleInstance<frmInPatient> {
+class frmInPatient : public RequestWindow, public ui::SingleInstance<frmInPatient> {
   Q_OBJECT
  public:
   frmInPatient();
@@ -64,63 +49,27 @@ class frmInPatient : public ui::Dialog, public ui::SingleInstance<frmInPatient> 
   // Handlers.
   void txtSname_LookUp();
   bool txtDoctorID_Validate();
-  void cmdDoctor_Click();
-  void cmdFilm_Click();
-  void cmdSave_Click();
-  void cmdPrint_Click();
-  void cmdClose_Click();
+  void cmdDoctor_Click() override;
+  void cmdSave_Click() override;
+  void cmdPrint_Click() override;
 
-  ChargeGrid& charges() { return *charges_; }
-
-  // Controls.
-  QFrame* Shape2;
+  // Controls of this window (the others are RequestWindow's).
   QLabel* Label6;
-  QLineEdit* txtSname;
-  QLineEdit* txtFname;
-  QLineEdit* txtMname;
-  QVector<QRadioButton*> optSex;
-  QLineEdit* txtBirth;
-  QLineEdit* txtAge;
-  QVector<QRadioButton*> optCivil;
-  QLineEdit* txtHouse;
-  QLineEdit* txtBarangay;
-  QLineEdit* txtTown;
-  QLineEdit* txtHospNo;
   QLineEdit* txtAdmNo;
   QLineEdit* txtAdmDate;
-  QLineEdit* txtRoomNo;
-  QLineEdit* txtDoctorID;
-  QLineEdit* txtDoctor;
-  QPushButton* cmdDoctor;
-  QGroupBox* Frame2;
-  ui::FlexGrid* grdTable;
-  QLineEdit* txtEntry;
-  QPushButton* cmdFilm;
-  QLineEdit* txtTotal;
-  QCheckBox* chkPortable;
-  QCheckBox* chkHoliday;
-  SurchargePanel* pctMarkup;
-  QVector<QLabel*> lblDept;
-  QPushButton* cmdSave;
-  QPushButton* cmdPrint;
-  QPushButton* cmdClose;
 
  protected:
   void formLoad() override;
   void formActivate() override;
   void formUnload() override;
-  void changeEvent(QEvent* e) override;
+  QWidget* banner() const override;
 
  private:
-  void applyColours();
-  void resetControls();
   // Whether a line posts anything (an examination, a reader's fee, a supply with a location).
   bool postsSomething(int row) const;
   void postLine(int row, const QString& slip, double percent);
 
   Ui::frmInPatient* ui_;
-  std::unique_ptr<ChargeGrid> charges_;
-  LeaveChecks* checks_;
   QString roomClassID_;
 };
 

@@ -11,7 +11,6 @@
 #include "requests/RequestCommon.h"
 #include "requests/RequestPolicy.h"
 #include "requests/SurchargePanel.h"
-#include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "shell/StoredProcs.h"
 #include "ui_frmOutPatient.h"
@@ -23,46 +22,14 @@ using db::Statement;
 frmOutPatient::frmOutPatient() : ui_(new Ui::frmOutPatient) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("frmOutPatient"));
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(size());
-
-  Shape2 = ui_->Shape2;
+  takeControls(ui_);
   lblRequestCaption = ui_->lblRequestCaption;
   lblQuorvel = ui_->lblQuorvel;
-  txtSname = ui_->txtSname;
-  txtFname = ui_->txtFname;
-  txtMname = ui_->txtMname;
-  optSex = {ui_->optSex_0, ui_->optSex_1};
-  txtBirth = ui_->txtBirth;
-  txtAge = ui_->txtAge;
-  optCivil = {ui_->optCivil_0, ui_->optCivil_1, ui_->optCivil_2, ui_->optCivil_3, ui_->optCivil_4, ui_->optCivil_5};
-  txtHouse = ui_->txtHouse;
-  txtBarangay = ui_->txtBarangay;
-  txtTown = ui_->txtTown;
-  txtHospNo = ui_->txtHospNo;
-  txtRoomNo = ui_->txtRoomNo;
   txtOPDNo = ui_->txtOPDNo;
   txtORNo = ui_->txtORNo;
-  txtDoctorID = ui_->txtDoctorID;
-  txtDoctor = ui_->txtDoctor;
-  cmdDoctor = ui_->cmdDoctor;
-  Frame2 = ui_->Frame2;
-  grdTable = ui_->grdTable;
-  txtEntry = ui_->txtEntry;
-  cmdFilm = ui_->cmdFilm;
-  txtTotal = ui_->txtTotal;
-  chkHoliday = ui_->chkHoliday;
-  chkPortable = ui_->chkPortable;
   lblDept = {ui_->lblDept_0, ui_->lblDept_1};
-  cmdSave = ui_->cmdSave;
-  cmdPrint = ui_->cmdPrint;
-  cmdClose = ui_->cmdClose;
-
-  charges_ = std::make_unique<ChargeGrid>(grdTable, txtEntry, txtTotal, lblDept, std::make_unique<OutPatientPolicy>());
+  setUpCharges(std::make_unique<OutPatientPolicy>(), 1920);
   charges_->patient().isHmo = [this](const QString& id) { return Check_IfHMO(id); };
-  pctMarkup = new SurchargePanel(*charges_, chkHoliday, Frame2);
-  pctMarkup->move(ui::tw(1920), ui::tw(900));
-  connect(chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
   connect(txtOPDNo, &QLineEdit::textChanged, this, [this](const QString& t) { charges_->patient().patientNumber = t; });
 
   ui::upperCase(txtDoctorID);
@@ -73,40 +40,23 @@ frmOutPatient::frmOutPatient() : ui_(new Ui::frmOutPatient) {
     return true;
   });
 
-  checks_ = new LeaveChecks(this, [this] { return isLoaded(); });
   checks_->add(txtDoctorID, [this] { return txtDoctorID_Validate(); });
-  checks_->exempt(cmdClose);
-  checks_->onClick(cmdClose, [this] { cmdClose_Click(); });
-  checks_->onClick(cmdDoctor, [this] { cmdDoctor_Click(); });
-  checks_->onClick(cmdFilm, [this] { cmdFilm_Click(); });
-  checks_->onClick(cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 frmOutPatient::~frmOutPatient() { delete ui_; }
 
 // --- Load, activation, unload -------------------------------------------------------------
 
-void frmOutPatient::resetControls() {
-  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown, txtHospNo,
-                         txtRoomNo, txtOPDNo, txtORNo, txtDoctorID, txtDoctor, txtTotal})
-    box->clear();
+void frmOutPatient::formLoad() {
+  activated_ = false;
+  // Nothing of an earlier fill stays: boxes, lines, the O.R. number, the banner.
+  resetControls();
+  txtOPDNo->clear();
+  txtORNo->clear();
   lblRequestCaption->setText(QStringLiteral("Out-Patient Request Entry"));
-  selectOption(optSex, 0);
-  selectOption(optCivil, 1);
   Frame2->setEnabled(true);
   grdTable->setEnabled(true);
   cmdPrint->setEnabled(true);
-  chkHoliday->setChecked(false);
-  chkPortable->setChecked(false);
-  pctMarkup->hide();
-  cmdFilm->hide();
-  clearLines(*charges_);
-}
-
-void frmOutPatient::formLoad() {
-  activated_ = false;
-  resetControls();
   chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("OB"));
   charges_->InitChargeGrid();
   if (NursingRequest) {
@@ -117,7 +67,7 @@ void frmOutPatient::formLoad() {
   }
 }
 
-void frmOutPatient::applyColours() { ColorScheme::apply(this, Shape2, lblRequestCaption); }
+QWidget* frmOutPatient::banner() const { return lblRequestCaption; }
 
 void frmOutPatient::formActivate() {
   if (!activated_) {
@@ -126,14 +76,11 @@ void frmOutPatient::formActivate() {
       charges_->ComputeTotal();
       cmdPrint->setEnabled(false);
     }
+    // The patient boxes are the caller's: the user starts at the doctor.
+    txtDoctorID->setFocus(Qt::ActiveWindowFocusReason);
     activated_ = true;
   }
   applyColours();
-}
-
-void frmOutPatient::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) applyColours();
 }
 
 void frmOutPatient::formUnload() {
@@ -169,8 +116,6 @@ void frmOutPatient::txtDoctorID_Enter() {
 
 void frmOutPatient::cmdDoctor_Click() { pickDoctor(txtDoctorID, txtDoctor); }
 
-void frmOutPatient::cmdFilm_Click() { editFilms(*charges_); }
-
 // --- Save ---------------------------------------------------------------------------------
 
 bool frmOutPatient::doctorGiven() {
@@ -180,28 +125,14 @@ bool frmOutPatient::doctorGiven() {
   return false;
 }
 
-void frmOutPatient::cmdClose_Click() { unload(); }
-
 void frmOutPatient::cmdSave_Click() {
-  if (!doctorGiven()) return;
   QString slip;
-  if (!SaveCharges(slip)) return;
-  unload();
-  showNextChargeSlip();
+  if (doctorGiven() && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), false);
 }
 
 void frmOutPatient::cmdPrint_Click() {
-  if (!doctorGiven()) return;
   QString slip;
-  if (!SaveCharges(slip)) return;
-  // The lines are posted: the window closes whatever becomes of the print.
-  try {
-    previewChargeSlip(slip, txtOPDNo->text());
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-  }
-  unload();
-  showNextChargeSlip();
+  if (doctorGiven() && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), true);
 }
 
 bool frmOutPatient::isPaid() const { return txtORNo->text().left(2) == QLatin1String("OR"); }
@@ -238,24 +169,10 @@ bool frmOutPatient::SaveCharges(QString& slip) {
       return false;
     }
   }
-  // A request with nothing to post takes no number.
-  bool any = false;
-  for (int r = 1; r < g.rows() && !any; ++r) any = postsSomething(r, paid);
-  if (!any) {
-    tellNothingToSave();
-    return false;
-  }
-
-  const std::optional<QString> taken = postSave(
-      [&] { return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(); },
-      [&](const QString& number) {
-        for (int r = 1; r < g.rows(); ++r)
-          if (!g.cell(r, Col::Code).isEmpty()) postLine(r, number, paid);
-      });
-  if (!taken) return false;
-  slip = *taken;
-  ui::msg(QStringLiteral("Requests have been saved."), QMessageBox::Ok, ui::Icon::Information);
-  return true;
+  return postLines([this, paid](int r) { return postsSomething(r, paid); },
+                   [this, paid] { return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(); },
+                   [this, paid](int r, const QString& number) { postLine(r, number, paid); },
+                   QStringLiteral("Requests have been saved."), slip);
 }
 
 void frmOutPatient::postLine(int r, const QString& slip, bool paid) {

@@ -30,6 +30,12 @@ frmRegisteredOPD::frmRegisteredOPD() : ui_(new Ui::frmRegisteredOPD) {
   cmdSelect = ui_->cmdSelect;
   cmdClose = ui_->cmdClose;
   grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // One heading row and one fixed first column, so that the result's k-th column lands in
+  // grid column k.
+  grdTable->setCols(6);
+  grdTable->setFixedCols(1);
+  grdTable->setRows(2);
+  grdTable->setFixedRows(1);
 
   ui::upperCase(txtSearch);
   ui::onKey(txtSearch, [this](QKeyEvent* e) {

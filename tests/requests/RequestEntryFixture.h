@@ -10,6 +10,7 @@
 #include "platform/db/SqliteConnection.h"
 #include "platform/report/Document.h"
 #include "platform/report/frmReport.h"
+#include "platform/ui/FlexGrid.h"
 #include "requests/ChargeGrid.h"
 #include "requests/Registration.h"
 #include "requests/frmPF.h"

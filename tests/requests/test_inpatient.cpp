@@ -267,6 +267,16 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_TRUE(w.txtDoctorID->hasFocus());
   EXPECT_TRUE(w.isLoaded());
+  // The same with the mouse: the press that takes the focus runs the check once, and the
+  // release of the refused click reaches nothing.
+  script->messages.clear();
+  QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
+  EXPECT_TRUE(w.txtDoctorID->hasFocus());
+  // The next click is an ordinary one again.
+  QTest::mouseClick(w.chkHoliday, Qt::LeftButton);
+  EXPECT_EQ(script->messages.size(), 2) << "leaving the box again checks it again";
+  w.chkHoliday->setChecked(false);
 
   // A known code is written out as the doctor check writes it; "0" passes as it stands.
   w.txtDoctorID->setText(QStringLiteral("D003"));

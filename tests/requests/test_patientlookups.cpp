@@ -109,11 +109,21 @@ TEST_F(PatientLookups, SeveralOrNoRegistrationsOpenThePicker) {
 
 TEST_F(PatientLookups, PickerSearches) {
   frmRegisteredOPD& f = frmRegisteredOPD::instance();
-  f.PatientRecord = QStringLiteral("ZZZ");
+  f.PatientRecord = QStringLiteral("CAST");
   f.ensureLoaded();
   EXPECT_EQ(f.cmbSearch->currentText(), QStringLiteral("Last Name"));
   EXPECT_TRUE(f.chkCurrent->isChecked());
+  // The current registration of CASTILLO, its columns from column 1 on.
+  EXPECT_EQ(f.grdTable->rows(), 2);
+  EXPECT_EQ(f.grdTable->textMatrix(1, 1), QStringLiteral("O2600501"));
+  EXPECT_EQ(f.grdTable->textMatrix(1, 2), QStringLiteral("CASTILLO"));
+  EXPECT_TRUE(f.cmdSelect->isEnabled());
+
   // Nothing found: one empty line, and neither Select, double-click nor Enter chooses.
+  f.txtSearch->clear();
+  QTest::keyClicks(f.txtSearch, QStringLiteral("zz"));
+  EXPECT_EQ(f.txtSearch->text(), QStringLiteral("ZZ"));
+  QTest::keyClick(f.txtSearch, Qt::Key_Return);
   EXPECT_EQ(f.grdTable->rows(), 2);
   EXPECT_EQ(f.grdTable->textMatrix(1, 1), QString());
   EXPECT_FALSE(f.cmdSelect->isEnabled());
@@ -122,14 +132,8 @@ TEST_F(PatientLookups, PickerSearches) {
   EXPECT_TRUE(f.isLoaded());
   EXPECT_FALSE(f.Valid);
 
-  // Current registrations of CASTILLO: the closed one shows only with the box unticked,
-  // which searches again at once.
-  f.txtSearch->setText(QString());
-  QTest::keyClicks(f.txtSearch, QStringLiteral("cast"));
-  EXPECT_EQ(f.txtSearch->text(), QStringLiteral("CAST"));
-  QTest::keyClick(f.txtSearch, Qt::Key_Return);
-  EXPECT_EQ(f.grdTable->rows(), 2);
-  EXPECT_EQ(f.grdTable->textMatrix(1, 1), QStringLiteral("O2600501"));
+  // The closed registration shows only with the box unticked, which searches again at once.
+  f.txtSearch->setText(QStringLiteral("CAST"));
   f.chkCurrent->click();
   EXPECT_EQ(db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD")).last().values(),
             (QVariantList{"0", "0", "CAST"}));

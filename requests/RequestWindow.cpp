@@ -1,0 +1,93 @@
+#include "requests/RequestWindow.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/db/DbError.h"
+#include "platform/ui/FlexGrid.h"
+#include "requests/ChargeGrid.h"
+#include "requests/RequestCommon.h"
+#include "requests/SurchargePanel.h"
+#include "shell/ColorScheme.h"
+
+namespace requests {
+
+RequestWindow::RequestWindow() = default;
+RequestWindow::~RequestWindow() = default;
+
+void RequestWindow::setUpCharges(std::unique_ptr<ChargePolicy> policy, int markupLeft) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(size());
+  charges_ = std::make_unique<ChargeGrid>(grdTable, txtEntry, txtTotal, lblDept, std::move(policy));
+  pctMarkup = new SurchargePanel(*charges_, chkHoliday, Frame2);
+  pctMarkup->move(ui::tw(markupLeft), ui::tw(900));
+  connect(chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
+  checks_ = new LeaveChecks(this, [this] { return isLoaded(); });
+  checks_->exempt(cmdClose);
+  checks_->onClick(cmdClose, [this] { cmdClose_Click(); });
+  checks_->onClick(cmdDoctor, [this] { cmdDoctor_Click(); });
+  checks_->onClick(cmdFilm, [this] { cmdFilm_Click(); });
+  checks_->onClick(cmdSave, [this] { cmdSave_Click(); });
+  checks_->onClick(cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+void RequestWindow::cmdFilm_Click() { editFilms(*charges_); }
+
+void RequestWindow::cmdClose_Click() { unload(); }
+
+void RequestWindow::resetControls() {
+  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown, txtHospNo,
+                         txtRoomNo, txtDoctorID, txtDoctor, txtTotal})
+    box->clear();
+  selectOption(optSex, 0);
+  selectOption(optCivil, 1);
+  chkHoliday->setChecked(false);
+  chkPortable->setChecked(false);
+  pctMarkup->hide();
+  cmdFilm->hide();
+  clearLines(*charges_);
+}
+
+bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::function<QString()>& number,
+                              const std::function<void(int, const QString&)>& postLine, const QString& done,
+                              QString& slip) {
+  const ChargeGrid& g = *charges_;
+  bool any = false;
+  for (int r = 1; r < g.rows() && !any; ++r) any = posts(r);
+  if (!any) {
+    tellNothingToSave();
+    return false;
+  }
+  const std::optional<QString> taken = postSave(number, [&](const QString& s) {
+    for (int r = 1; r < g.rows(); ++r)
+      if (!g.cell(r, Col::Code).isEmpty()) postLine(r, s);
+  });
+  if (!taken) return false;
+  slip = *taken;
+  ui::msg(done, QMessageBox::Ok, ui::Icon::Information);
+  return true;
+}
+
+void RequestWindow::closeAfterSave(const QString& slip, const QString& idNumber, bool print) {
+  if (print) {
+    try {
+      previewChargeSlip(slip, idNumber);
+    } catch (const db::DbError& e) {
+      ui::showError(e.message());
+    }
+  }
+  unload();
+  showNextChargeSlip();
+}
+
+void RequestWindow::applyColours() { ColorScheme::apply(this, Shape2, banner()); }
+
+void RequestWindow::changeEvent(QEvent* e) {
+  ui::Dialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) applyColours();
+}
+
+}  // namespace requests
