@@ -8,6 +8,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "requests/frmInPatient.h"
+#include "shell/ModFuncReport.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/requests/RequestEntryFixture.h"
@@ -306,6 +307,26 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocID || '|' || RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE "
                                   "RefNum = 'C1001W'")),
             QStringLiteral("D005|NAVARRO, CECILIA UY"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InPatientEntry, CostCenterSlipReadsTheSlipFromTheReportsDatabase) {
+  frmInPatient& w = admit(QStringLiteral("GARCIA"), QStringLiteral("2600104"));
+  w.RequestingNurse = QStringLiteral("2001");
+  db->rec->clear();
+  // Printed at once on the default printer (offscreen there may be none: the print is then
+  // refused with a message, after the slip was read).
+  w.PrintCostCenterSlip(QStringLiteral("C990W"));
+  EXPECT_EQ(w.RequestingNurse, QStringLiteral("BAUTISTA, LIZA TAN"));
+  const auto read = calls(QStringLiteral("spOB_PrintChargeSlip"));
+  ASSERT_EQ(read.size(), 1);
+  EXPECT_TRUE(read[0].text().startsWith(QLatin1String("REPORTS"), Qt::CaseInsensitive));
+  EXPECT_EQ(texts(read[0]), (QStringList{"C990W", "2600104"}));
+  EXPECT_TRUE(previews.isEmpty()) << "no preview";
+  EXPECT_EQ(Globals::gobjReport, nullptr);
 }
 
 }  // namespace
