@@ -330,3 +330,35 @@ TEST_F(InPatientEntry, CostCenterSlipReadsTheSlipFromTheReportsDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InPatientEntry, NursingModeLoadsTheStationsLinesAndPostsTheirPrice) {
+  db->sql(QStringLiteral(
+      "INSERT INTO RADIOLOGY..tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Quantity, Amount, "
+      "Status) VALUES ('100007', '2600104', 'WC', 'WC001', 'OB ULTRASOUND (PELVIC)', 1100, 2, 2200, 'P')"));
+  frmInPatient& w = frmInPatient::instance();
+  w.NursingRequest = true;
+  w.setIDNum(QStringLiteral("2600104"));
+  w.ensureLoaded();
+  requests::ChargeGrid& g = w.charges();
+  ASSERT_EQ(g.rows(), 3) << "both waiting lines stay after the second set-up";
+  EXPECT_EQ(g.cell(1, Col::Code), QStringLiteral("WC003"));
+  EXPECT_EQ(g.cell(2, Col::Code), QStringLiteral("WC001"));
+  EXPECT_EQ(g.value(2, Col::Quantity), 2);
+  EXPECT_EQ(g.grdTable->textMatrix(0, 3), QStringLiteral("Exam")) << "the headings are the grid's own";
+  // The queue fills the boxes.
+  w.txtHospNo->setText(QStringLiteral("100007"));
+  w.txtAdmNo->setText(QStringLiteral("2600104"));
+  w.txtRoomNo->setText(QStringLiteral("501"));
+  w.txtDoctorID->setText(QStringLiteral("D001"));
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  const auto rows = calls(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[1].value(5).toDouble(), 1100) << "the amount argument carries the price";
+  EXPECT_EQ(rows[1].value(18).toDouble(), 2200) << "the nursing amount carries the amount";
+  EXPECT_FALSE(w.NursingRequest) << "cleared at unload";
+}
+
+}  // namespace
