@@ -1,0 +1,7 @@
+-- Whether a request has a result saved by a form of the spRadio set with this kind letter
+-- ("O" obstetric and fetal anomaly, "T" transvaginal, "B" biophysical): one row when it has.
+-- @RequestNum
+-- @Kind
+SELECT RequestNum
+  FROM RADIOLOGY..tbOBULResult
+ WHERE RequestNum = @RequestNum AND Family = 'RADIO' AND Kind = @Kind;
