@@ -1,8 +1,10 @@
 #include "results/road/ListGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 
 namespace results::listgrid {
@@ -13,7 +15,18 @@ void prepare(QTableWidget* grid) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->verticalHeader()->hide();
   grid->horizontalHeader()->setHighlightSections(false);
+  // Widths as small as one twip are kept as set.
+  grid->horizontalHeader()->setMinimumSectionSize(1);
   grid->setWordWrap(false);
+}
+
+void onChoose(QTableWidget* grid, std::function<void()> choose) {
+  QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [choose](int, int) { choose(); });
+  ui::onKey(grid, [choose](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    choose();
+    return true;
+  });
 }
 
 void clear(QTableWidget* grid) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "platform/db/Recordset.h"
 
@@ -12,6 +13,8 @@ namespace results::listgrid {
 
 // Gives the grid the look of a read-only list (whole rows chosen, one at a time).
 void prepare(QTableWidget* grid);
+// A double-click on a row of the grid, or Enter in it, runs `choose`.
+void onChoose(QTableWidget* grid, std::function<void()> choose);
 // Replaces what the grid shows with the rows of `rs`; the first data row becomes current.
 void bind(QTableWidget* grid, const db::Recordset& rs);
 // Empties the grid (no rows, no columns).

@@ -49,12 +49,7 @@ frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
     }
     return false;
   });
-  ui::onKey(grdTable, [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    selectFromList();
-    return true;
-  });
-  connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this](int, int) { selectFromList(); });
+  lg::onChoose(grdTable, [this] { selectFromList(); });
   connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
 }

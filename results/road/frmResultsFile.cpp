@@ -38,12 +38,7 @@ frmResultsFile::frmResultsFile() : ui_(new Ui::frmResultsFile) {
   cmdClose = ui_->cmdClose;
   lg::prepare(grdTable);
 
-  ui::onKey(grdTable, [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    selectFromList();
-    return true;
-  });
-  connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this](int, int) { selectFromList(); });
+  lg::onChoose(grdTable, [this] { selectFromList(); });
   connect(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
 }

@@ -60,12 +60,7 @@ frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
     }
     return false;
   });
-  ui::onKey(grdVerify, [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    grdVerify_DblClick();
-    return true;
-  });
-  connect(grdVerify, &QTableWidget::cellDoubleClicked, this, [this](int, int) { grdVerify_DblClick(); });
+  lg::onChoose(grdVerify, [this] { grdVerify_DblClick(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmVerificationList::cmdSearch_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmVerificationList::cmdClose_Click);
 }
