@@ -1,11 +1,13 @@
 #include "app/Registration.h"
 
 #include "films/Registration.h"
+#include "results/road/Registration.h"
 
 namespace app {
 
 void registerSubsystems() {
   films::registerOpeners();
+  results::registerResultRoad();
 }
 
 }  // namespace app
