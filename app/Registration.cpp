@@ -3,11 +3,13 @@
 #include "films/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "results/clsRequestSearch.h"
+#include "results/road/Registration.h"
 
 namespace app {
 
 void registerSubsystems() {
   films::registerOpeners();
+  results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
 }

@@ -2,7 +2,7 @@
 INSERT OR IGNORE INTO RADIOLOGY..tbRadioExamSection (ExamID, SectionID) VALUES
   ('WC001', 'U'), ('WC002', 'U'), ('WC003', 'U'), ('WC004', 'U'), ('WC005', 'U'), ('WC006', 'U'),
   ('WC007', 'U'), ('WC008', 'U');
-INSERT INTO RADIOLOGY..tbULSonologist (DoctorID, Active) VALUES ('D001', 'Y'), ('D002', 'Y'), ('D005', 'Y');
+INSERT INTO RADIOLOGY..tbULSonologist (DoctorID, Active) VALUES ('D001', 'Y'), ('D002', 'Y'), ('D005', 'Y'), ('D006', 'Y');
 
 INSERT INTO RADIOLOGY..tbOBULRequest
   (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate,

@@ -82,3 +82,11 @@ CREATE TABLE IF NOT EXISTS tbUserActivityLog (
   Activity   TEXT NOT NULL DEFAULT '',
   LogDate    TEXT NOT NULL
 );
+
+-- Surcharges of holiday, stat, Sunday and after-hours work. The charge grids read the table
+-- whole and by position: the code (not shown), the percentage, then its description.
+CREATE TABLE IF NOT EXISTS tbcoMarkup (
+  MarkupCode  TEXT PRIMARY KEY,
+  Markup      REAL,
+  Description TEXT NOT NULL DEFAULT ''
+);

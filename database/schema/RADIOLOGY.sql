@@ -214,3 +214,20 @@ CREATE TABLE IF NOT EXISTS tbRadioExamSection (
   ExamID    TEXT PRIMARY KEY,
   SectionID TEXT
 );
+
+-- The result formats offered when a result is entered: the form-type code, the name shown
+-- in the list, and the place of the format in the list.
+CREATE TABLE IF NOT EXISTS tbRadioResultFormat (
+  FormType    TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  [Format]    INTEGER NOT NULL DEFAULT 0
+);
+
+-- The result form format assigned to each examination of a department: the format that a
+-- request for the examination is looked up with when its result carries no form type.
+CREATE TABLE IF NOT EXISTS tbRadioExamFormFormats (
+  DepartmentID TEXT NOT NULL,
+  ExamID       TEXT NOT NULL,
+  FormType     TEXT,
+  PRIMARY KEY (DepartmentID, ExamID)
+);

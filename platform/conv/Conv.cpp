@@ -4,13 +4,14 @@
 
 namespace conv {
 
-double leadingNumber(const QString& text) {
-  int i = 0;
+namespace {
+// Scans a number from `i`: an optional sign, digits with at most one decimal point. Gives
+// where it ends; `digits` tells whether it held a digit.
+int scanNumber(const QString& text, int i, bool& digits) {
   const int n = text.size();
-  while (i < n && text[i].isSpace()) ++i;
-  const int start = i;
   if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digits = false, point = false;
+  bool point = false;
+  digits = false;
   for (; i < n; ++i) {
     if (text[i].isDigit() && text[i].unicode() < 128) {
       digits = true;
@@ -20,9 +21,18 @@ double leadingNumber(const QString& text) {
       break;
     }
   }
+  return i;
+}
+}  // namespace
+
+double leadingNumber(const QString& text) {
+  int start = 0;
+  while (start < text.size() && text[start].isSpace()) ++start;
+  bool digits = false;
+  const int end = scanNumber(text, start, digits);
   if (!digits) return 0.0;
   bool ok = false;
-  const double d = text.mid(start, i - start).toDouble(&ok);
+  const double d = text.mid(start, end - start).toDouble(&ok);
   return ok ? d : 0.0;
 }
 
@@ -38,6 +48,31 @@ QString money(double amount) {
   QString s = QString::number(roundHalfUp(amount, 2), 'f', 2);
   if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");
   return s;
+}
+
+bool isNumeric(const QString& text) {
+  const QString t = text.trimmed();
+  bool digits = false;
+  return scanNumber(t, 0, digits) == t.size() && digits;
+}
+
+QString plainNumber(double value) {
+  if (value == 0) return QStringLiteral("0");
+  return QString::number(value, 'g', 15);
+}
+
+QString properCase(const QString& text) {
+  QString out = text;
+  bool wordStart = true;
+  for (QChar& c : out) {
+    if (c.isSpace()) {
+      wordStart = true;
+      continue;
+    }
+    c = wordStart ? c.toUpper() : c.toLower();
+    wordStart = false;
+  }
+  return out;
 }
 
 QString mdy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }

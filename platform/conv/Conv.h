@@ -16,6 +16,16 @@ QString money(double amount);
 // Rounds half away from zero to `decimals` places.
 double roundHalfUp(double value, int decimals = 0);
 
+// Whether a text reads as a number as a whole: blanks around it, an optional sign, digits
+// with at most one decimal point ("1500", " -2.5 ", ".5"). Empty text, letters, a second
+// point or thousands separators ("1,500", "15OO") do not.
+bool isNumeric(const QString& text);
+// A number as plain text, without fixed decimals: 1500 as "1500", 1500.5 as "1500.5".
+QString plainNumber(double value);
+// The first letter of each word upper-case, the rest lower-case ("CENTRAL SUPPLY" gives
+// "Central Supply").
+QString properCase(const QString& text);
+
 // Dates as the client shows and sends them: "MM/dd/yyyy".
 QString mdy(const QDate& d);
 // Reads a date the databases hold or a user typed: ISO text (with or without a time),

@@ -53,7 +53,9 @@ class Form : public Base {
       try {
         formLoad();
       } catch (...) {
+        // A load step that fails leaves the window unloaded, so the next use loads it again.
         loading_ = false;
+        loaded_ = false;
         throw;
       }
       loading_ = false;
@@ -69,7 +71,9 @@ class Form : public Base {
     if (!loaded_) return QDialog::Rejected;
     formActivate();
     Base::setResult(QDialog::Rejected);
-    return ui::showModal(this);
+    const int r = ui::showModal(this);
+    if (closesItself_ && loaded_) unload();
+    return r;
   }
 
   // Unloads the window: the query step may refuse; gives true when it was unloaded.
@@ -93,6 +97,9 @@ class Form : public Base {
   virtual void formUnload() {}
   // Esc closes the window only where it says so.
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
+  // A picker or prompt that always comes back from showModal() unloaded, however its
+  // modal run ended.
+  void setClosesItself(bool on) { closesItself_ = on; }
 
   void closeEvent(QCloseEvent* e) override {
     if (unload()) e->accept();
@@ -117,6 +124,7 @@ class Form : public Base {
   bool loaded_ = false;
   bool loading_ = false;
   bool escapeCloses_ = false;
+  bool closesItself_ = false;
 };
 
 // A dialog with the legacy life: derive `class frmX : public ui::Dialog, public ui::SingleInstance<frmX>`.

@@ -29,4 +29,33 @@ TEST(Conv, Dates) {
   EXPECT_FALSE(conv::parseDate(QStringLiteral("13/45/2026")).isValid());
 }
 
+TEST(Conv, IsNumericReadsTheWholeText) {
+  const struct {
+    const char* text;
+    bool numeric;
+  } cases[] = {{"1500", true}, {" 1500 ", true}, {"-2.5", true}, {"+3", true}, {".5", true},  {"5.", true},
+               {"15OO", false}, {"", false},    {"  ", false},   {".", false},  {"1.2.3", false}, {"1,500", false},
+               {"12 pcs", false}, {"-", false}};
+  for (const auto& c : cases) EXPECT_EQ(conv::isNumeric(QString::fromUtf8(c.text)), c.numeric) << c.text;
+}
+
+TEST(Conv, PlainNumbersAndProperCase) {
+  EXPECT_EQ(conv::plainNumber(1500), QStringLiteral("1500"));
+  EXPECT_EQ(conv::plainNumber(1500.5), QStringLiteral("1500.5"));
+  EXPECT_EQ(conv::plainNumber(0), QStringLiteral("0"));
+  EXPECT_EQ(conv::plainNumber(-0.25), QStringLiteral("-0.25"));
+  EXPECT_EQ(conv::plainNumber(3 * 333.33), QStringLiteral("999.99"));
+  EXPECT_EQ(conv::properCase(QStringLiteral("CENTRAL SUPPLY room")), QStringLiteral("Central Supply Room"));
+  EXPECT_EQ(conv::properCase(QStringLiteral("x-ray  dept")), QStringLiteral("X-ray  Dept"));
+}
+
+TEST(Conv, MoneyOfTheChargeGrids) {
+  // Line amounts as the grids compute them: price times quantity, rounded half away from zero.
+  EXPECT_EQ(conv::money(333.33 * 3), QStringLiteral("999.99"));
+  EXPECT_EQ(conv::money(999.99 * 1.125), QStringLiteral("1124.99"));
+  EXPECT_EQ(conv::money(10 * 3 * 1.3), QStringLiteral("39.00"));
+  EXPECT_EQ(conv::money(0.125 * 1), QStringLiteral("0.13"));
+  EXPECT_EQ(conv::money(-12.345), QStringLiteral("-12.35"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 -- The saved result of a request as the obstetric and fetal anomaly forms read it back: the
 -- request number first, then every result value in save order (the value at save position k
--- of the result values in column k + 1), then the named columns.
+-- of the result values in column k + 1), then the named columns. A result kept without its
+-- store (a free-typed one) gives its interpretation and sonologist.
 -- @RequestNum
 SELECT RequestNum,
        R001, R002, R003, R004, R005, R006, R007, R008, R009, R010,
@@ -16,4 +17,4 @@ SELECT RequestNum,
        Result AS Interpretation, Remarks, RadCode AS SONOLOGISTID, RadName AS SONOLOGIST,
        RadCode2, RadName2, HospNum, IDNum, FormType, ExamCode, DoctorID, ExamDate, ResultDate, UserID
   FROM RADIOLOGY..tbOBULResult
- WHERE RequestNum = @RequestNum AND Family = 'RADIO' AND Kind = 'O';
+ WHERE RequestNum = @RequestNum AND ((Family = 'RADIO' AND Kind = 'O') OR Family = '');

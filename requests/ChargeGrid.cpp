@@ -1,0 +1,493 @@
+#include "requests/ChargeGrid.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/FlexGrid.h"
+#include "requests/Rates.h"
+#include "requests/clsRadioRevenueCode.h"
+#include "shell/Globals.h"
+#include "shell/StoredProcs.h"
+
+namespace requests {
+namespace {
+
+// The database's "no current record": a read of a record set that has no row.
+bool isNoCurrentRecord(const db::DbError& e) {
+  return e.message().contains(QStringLiteral("No current record"), Qt::CaseInsensitive) ||
+         e.message().startsWith(QStringLiteral("3021"));
+}
+
+}  // namespace
+
+ChargeGrid::ColumnLocks::ColumnLocks(ChargeGrid& g, std::initializer_list<int> cols) : table_(g.ColumnLocked) {
+  for (int c : cols)
+    if (c > 0 && c < table_.size()) saved_.append({c, table_[c]});
+}
+
+ChargeGrid::ColumnLocks::~ColumnLocks() {
+  for (const auto& [c, v] : saved_)
+    if (c < table_.size()) table_[c] = v;
+}
+
+void ChargeGrid::ColumnLocks::set(int c, bool locked) {
+  if (c > 0 && c < table_.size()) table_[c] = locked;
+}
+
+ChargeGrid::ChargeGrid(ui::FlexGrid* grid, QLineEdit* editor, QLineEdit* total, QVector<QLabel*> legend,
+                       std::unique_ptr<ChargePolicy> policy, QObject* parent)
+    : QObject(parent), grdTable(grid), txtEntry(editor), txtTotal(total), lblDept(std::move(legend)),
+      policy_(std::move(policy)) {
+  txtEntry->hide();
+  txtEntry->installEventFilter(this);
+  connect(txtEntry, &QLineEdit::textChanged, this, [this] { onEditorChanged(); });
+  connect(grdTable, &ui::FlexGrid::LeaveCell, this, [this] { LeaveCell(); });
+  connect(grdTable, &ui::FlexGrid::EnterCell, this, [this] { EnterCell(); });
+  connect(grdTable, &ui::FlexGrid::Click, this, [this] { onGridClick(); });
+  connect(grdTable, &ui::FlexGrid::GotFocus, this, [this](Qt::FocusReason r) { onGridFocus(r); });
+  // The editor follows its cell when the grid scrolls.
+  for (QScrollBar* bar : {grdTable->verticalScrollBar(), grdTable->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (editing_) placeEditor();
+    });
+}
+
+ChargeGrid::~ChargeGrid() = default;
+
+QString ChargeGrid::revenueID() { return Globals::gstrRevenueID; }
+
+// --- Set-up -----------------------------------------------------------------------------
+
+void ChargeGrid::InitChargeGrid() {
+  const QVector<ColumnDef> defs = policy_->columns();
+  const int n = defs.size();
+  ColumnLocked = QVector<bool>(n, false);
+  ColumnLookup = QVector<bool>(n, false);
+  ColumnKind = QVector<int>(n, KeyAny);
+
+  db::Recordset rs = Globals::conn().open(db::Statement::sql(QStringLiteral(
+      "SELECT RevenueID, ItemName FROM BUILD_FILE..tbCoRevenueCode Where OBActive = 'Y' Order by ItemName Desc")));
+  for (int i = 0; !rs.eof() && i < lblDept.size() && i < policy_->legendLabels(); ++i, rs.moveNext()) {
+    lblDept[i]->setText(rs.text(QStringLiteral("RevenueID")) + QLatin1Char('-') + rs.text(QStringLiteral("ItemName")));
+    lblDept[i]->setVisible(true);
+  }
+
+  editing_ = false;
+  txtEntry->hide();
+  grdTable->setCols(n);
+  grdTable->setFixedCols(1);
+  grdTable->setRows(2);
+  grdTable->setFixedRows(1);
+  grdTable->setColWidth(0, defs[0].width);
+  for (int c = 1; c < n; ++c) {
+    grdTable->setTextMatrix(0, c, defs[c].heading);
+    grdTable->setColWidth(c, defs[c].width);
+    ColumnLocked[c] = defs[c].locked;
+    ColumnLookup[c] = defs[c].lookup;
+    ColumnKind[c] = defs[c].kind;
+  }
+  grdTable->setCurrent(1, 1);
+}
+
+// --- Cells ------------------------------------------------------------------------------
+
+int ChargeGrid::row() const { return grdTable->row(); }
+int ChargeGrid::col() const { return grdTable->col(); }
+int ChargeGrid::rows() const { return grdTable->rows(); }
+
+QString ChargeGrid::cell(int r, Col c) const {
+  const int k = column(c);
+  return k < 0 ? QString() : grdTable->textMatrix(r, k);
+}
+
+void ChargeGrid::setCell(int r, Col c, const QString& text) {
+  const int k = column(c);
+  if (k >= 0) grdTable->setTextMatrix(r, k, text);
+}
+
+double ChargeGrid::value(int r, Col c) const { return conv::leadingNumber(cell(r, c)); }
+
+QString ChargeGrid::cellAt(int r, int c) const { return grdTable->textMatrix(r, c); }
+void ChargeGrid::setCellAt(int r, int c, const QString& text) { grdTable->setTextMatrix(r, c, text); }
+
+QString ChargeGrid::editorText() const { return txtEntry->text(); }
+
+void ChargeGrid::setEditorText(const QString& text) {
+  txtEntry->setText(text);
+  txtEntry->selectAll();
+}
+
+// --- The editor -------------------------------------------------------------------------
+
+void ChargeGrid::EnterCell() {
+  if (!policy_->enterCell(*this)) return;
+  openEditor();
+}
+
+void ChargeGrid::openEditor() {
+  editing_ = false;
+  editRow_ = row();
+  editCol_ = col();
+  if (editRow_ >= grdTable->fixedRows() && editCol_ >= grdTable->fixedCols())
+    grdTable->scrollTo(
+        grdTable->model()->index(editRow_ - grdTable->fixedRows(), editCol_ - grdTable->fixedCols()));
+  txtEntry->setText(grdTable->textMatrix(editRow_, editCol_));
+  placeEditor();
+  editing_ = true;
+  txtEntry->show();
+  txtEntry->raise();
+  txtEntry->setFocus(Qt::OtherFocusReason);
+  txtEntry->selectAll();
+  policy_->editorFocus(*this);
+}
+
+void ChargeGrid::placeEditor() {
+  const QRect r = grdTable->cellRect();
+  QWidget* host = txtEntry->parentWidget();
+  const QPoint topLeft = host ? host->mapFromGlobal(grdTable->mapToGlobal(r.topLeft())) : r.topLeft();
+  txtEntry->setGeometry(QRect(topLeft, r.size()));
+  // While the grid is scrolled so that the cell is out of sight, so is the editor; the edit
+  // goes on when the cell comes back.
+  const bool inSight = grdTable->viewport()->geometry().contains(r);
+  if (!editing_ || inSight == txtEntry->isVisible()) return;
+  txtEntry->setVisible(inSight);
+  if (inSight) txtEntry->setFocus(Qt::OtherFocusReason);
+}
+
+void ChargeGrid::LeaveCell() {
+  editing_ = false;
+  txtEntry->hide();
+  policy_->leaveCell(*this);
+  if (grdTable->isVisible()) {
+    // The grid takes the focus; the step does not reopen the editor itself.
+    focusingGrid_ = true;
+    grdTable->setFocus(Qt::OtherFocusReason);
+    focusingGrid_ = false;
+  }
+}
+
+void ChargeGrid::onEditorChanged() {
+  if (editing_) grdTable->setTextMatrix(editRow_, editCol_, txtEntry->text());
+}
+
+void ChargeGrid::onGridFocus(Qt::FocusReason reason) {
+  // A click is followed by the grid's own move and click; the leave-cell step's own focus
+  // change does not reopen the editor.
+  if (focusingGrid_ || reason == Qt::MouseFocusReason || !policy_->opensOnGridFocus()) return;
+  EnterCell();
+}
+
+void ChargeGrid::onGridClick() {
+  if (editing_ && editRow_ == row() && editCol_ == col()) {
+    txtEntry->setFocus(Qt::MouseFocusReason);
+    return;
+  }
+  EnterCell();
+}
+
+bool ChargeGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtEntry && event->type() == QEvent::KeyPress) return filterKey(static_cast<QKeyEvent*>(event));
+  return QObject::eventFilter(watched, event);
+}
+
+bool ChargeGrid::filterKey(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      EnterKey();
+      return true;
+    case Qt::Key_Escape:
+      if (editing_) policy_->escape(*this);
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return editing_ && policy_->arrowKey(*this, e->key());
+    default:
+      break;
+  }
+  const QString t = e->text();
+  if (t.isEmpty() || t[0].unicode() <= 32 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+  const int c = editing_ ? editCol_ : col();
+  const int kind = c >= 0 && c < ColumnKind.size() ? ColumnKind[c] : KeyAny;
+  switch (kind) {
+    case KeyUpper:
+      if (t.toUpper() != t) {
+        txtEntry->insert(t.toUpper());
+        return true;
+      }
+      return false;
+    case KeySignedNumber:
+    case KeyNumber: {
+      const QString allowed = kind == KeyNumber ? QStringLiteral("1234567890.+") : QStringLiteral("1234567890.+-");
+      for (QChar ch : t)
+        if (!allowed.contains(ch)) return true;
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void ChargeGrid::EnterKey() {
+  if (!editing_) return;
+  if (!policy_->enterKey(*this)) return;
+  const int c = col();
+  if (c > 0 && c < ColumnLookup.size() && ColumnLookup[c])
+    LookupCell(grdTable->text(), cell(row(), Col::Department));
+  else
+    Advance();
+}
+
+// --- Moves and amounts ------------------------------------------------------------------
+
+void ChargeGrid::Advance() {
+  LeaveCell();
+  MoveToNextCell();
+  EnterCell();
+}
+
+void ChargeGrid::MoveToNextCell() {
+  const int amount = column(Col::Amount);
+  if (amount > 0 && policy_->opensAmount(*this, row())) ColumnLocked[amount] = false;
+  const int n = ColumnLocked.size();
+  for (int c = col() + 1; c < n; ++c) {
+    if (!ColumnLocked[c]) {
+      grdTable->setCol(c);
+      return;
+    }
+  }
+  int first = -1;
+  for (int c = 1; c < n && first < 0; ++c)
+    if (!ColumnLocked[c]) first = c;
+  if (first < 0) return;
+  if (row() >= rows() - 1) grdTable->setRows(rows() + 1);
+  grdTable->setCurrent(row() + 1, first);
+}
+
+void ChargeGrid::EditCell(int r, int c) {
+  LeaveCell();
+  grdTable->setCurrent(r, c);
+  EnterCell();
+}
+
+void ChargeGrid::ComputeRowAmount() {
+  setCell(row(), Col::Amount, conv::money(value(row(), Col::Price) * value(row(), Col::Quantity)));
+  ComputeTotal();
+}
+
+void ChargeGrid::ComputeTotal() {
+  double sum = 0;
+  const int amount = column(Col::Amount);
+  for (int r = 1; r < rows(); ++r) sum += conv::leadingNumber(grdTable->textMatrix(r, amount));
+  txtTotal->setText(conv::money(sum));
+}
+
+// --- Look-ups ---------------------------------------------------------------------------
+
+void ChargeGrid::LookupCell(const QString& text, const QString& department) {
+  if (atColumn(Col::Department)) {
+    if (ValidateDepartment(text)) Advance();
+    return;
+  }
+  if (!atColumn(Col::Code)) return;
+  if (department == revenueID()) {
+    if (LookupExam(text)) Advance();
+    else ui::msg(QStringLiteral("Invalid Code"));
+  } else if (department == QLatin1String("SN")) {
+    if (!LookupDoctorFee(text)) {
+      if (!feeCancelled_) ui::msg(QStringLiteral("Invalid Code."), QMessageBox::Ok, ui::Icon::Exclamation);
+      return;
+    }
+    // For this one move the fee line skips Price and Quantity and stops on Amount.
+    ColumnLocks locks(*this, {column(Col::Price), column(Col::Quantity), column(Col::Amount)});
+    locks.set(column(Col::Price), true);
+    locks.set(column(Col::Quantity), true);
+    locks.set(column(Col::Amount), false);
+    Advance();
+  } else {
+    const QString location = cell(row(), Col::LocationID);
+    if (location.isEmpty()) return;
+    if (LookupSupply(text, location)) Advance();
+  }
+}
+
+bool ChargeGrid::ValidateDepartment(const QString& text) {
+  clsRadioRevenueCode& rc = gRevenueCode();
+  if (!rc.Validate(text)) return false;
+  const int r = row();
+  setCell(r, Col::Department, rc.RevenueID());
+  setCell(r, Col::Name, rc.Revenue());
+  setCell(r, Col::LocationID, rc.LocationID());
+  setCell(r, Col::InventoryCode, rc.InventoryCode());
+  return true;
+}
+
+bool ChargeGrid::IsExamAlreadySelected(int r, const QString& code) {
+  const bool redraw = grdTable->redraw();
+  grdTable->setRedraw(false);
+  bool found = false;
+  const int codeCol = column(Col::Code);
+  for (int i = 1; i < rows() && !found; ++i)
+    if (i != r && grdTable->textMatrix(i, codeCol) == code) found = true;
+  grdTable->setRedraw(redraw);
+  return found;
+}
+
+bool ChargeGrid::LookupExam(QString text) {
+  clsQuillon* q = Globals::gobjQuillon.get();
+  if (!q) return false;
+  const int r = row();
+  const QString typed = text;
+  QString code, name;
+  double rate = 0;
+  // The steps run in order; a step that meets "no current record" runs again with the
+  // search text emptied, a bounded number of times.
+  int step = 0, retries = 0;
+  for (;;) {
+    try {
+      for (; step < 7; ++step) {
+        switch (step) {
+          case 0:
+            q->SearchMode = true;
+            q->OtherSectionID = cell(r, Col::Department);
+            break;
+          case 1:
+            if (!q->SearchListing(text, clsQuillon::Items)) return false;
+            break;
+          case 2:
+            code = q->OtherRevenueRecord.ResultCode;
+            name = q->OtherRevenueRecord.OtherRevenue;
+            rate = policy_->examRate(*this, *q);
+            break;
+          case 3:
+            if (IsExamAlreadySelected(r, policy_->duplicateByTypedText() ? typed : code)) {
+              ui::msg(QStringLiteral("Exam already selected."), QMessageBox::Ok, ui::Icon::Exclamation,
+                      QStringLiteral("Assessment"));
+              LeaveCell();
+              grdTable->setText(QString());
+              EnterCell();
+              return false;
+            }
+            break;
+          case 4:
+            setCell(r, Col::Code, code);
+            setCell(r, Col::Name, name);
+            break;
+          case 5:
+            if (policy_->warnsAlreadyCharged())
+              StoredProcs::WarnIfAlreadyCharged(patient_.patientNumber, revenueID(), code, name);
+            break;
+          case 6: {
+            const QString regular = conv::money(rate);
+            const QString portable = conv::money(portablePrice(rate));
+            setCell(r, Col::Regular, regular);
+            setCell(r, Col::Portable, portable);
+            setCell(r, Col::Price, patient_.portable ? portable : regular);
+            setCell(r, Col::EditFlag, policy_->editFlag(q->OtherRevenueRecord.Fixrate));
+            setCell(r, Col::Classification, QString());
+            break;
+          }
+        }
+      }
+      return true;
+    } catch (const db::DbError& e) {
+      if (isNoCurrentRecord(e) && retries < kNoCurrentRecordRetries) {
+        ++retries;
+        text.clear();
+        continue;
+      }
+      ui::msg(e.message(), QMessageBox::Ok, policy_->lookupErrorIcon());
+      return false;
+    } catch (const std::exception& e) {
+      ui::msg(QString::fromLocal8Bit(e.what()), QMessageBox::Ok, policy_->lookupErrorIcon());
+      return false;
+    }
+  }
+}
+
+bool ChargeGrid::LookupDoctorFee(const QString& text) {
+  feeCancelled_ = false;
+  clsQuillon* q = Globals::gobjQuillon.get();
+  if (!q) return false;
+  q->SearchMode = true;
+  if (!q->SearchListing(text, clsQuillon::Doctors)) return false;
+  if (policy_->fillDoctorFee(*this, q->DoctorRecord) == FeeResult::Cancelled) {
+    feeCancelled_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool ChargeGrid::LookupSupply(const QString& text, const QString& location) {
+  const int r = row();
+  clsSelvik* selvik = Globals::gobjSelvik.get();
+  clsDrug* drugs = Globals::gobjMorvane.get();
+  QString code, loc = location;
+  if (selvik) {
+    selvik->ListTitle = conv::properCase(cell(r, Col::Name));
+    selvik->DrugsORCSR = false;
+  }
+  if (conv::isNumeric(text)) {
+    code = text;
+  } else if (selvik) {
+    QString typed = text;
+    code = selvik->ShowList(typed, true, loc);
+  }
+  if (!drugs || !drugs->Drug().SearchDrug(code, loc)) {
+    ui::msg(QStringLiteral("Supply not found on file."), QMessageBox::Ok, ui::Icon::Information);
+    return false;
+  }
+  clsDrug::Item& item = drugs->Drug();
+  setCell(r, Col::Code, code);
+  setCell(r, Col::Name, item.DrugName);
+  setCell(r, Col::Price, conv::money(policy_->supplyPrice(*this, item)));
+  return true;
+}
+
+// --- Prices of all lines ----------------------------------------------------------------
+
+void ChargeGrid::ApplyPortable(bool ticked) {
+  patient_.portable = ticked;
+  const bool everyLine = policy_->portableRepricesEveryLine();
+  for (int r = 1; r < rows(); ++r) {
+    if (!everyLine && cell(r, Col::Regular).isEmpty()) continue;
+    setCell(r, Col::Price, cell(r, ticked ? Col::Portable : Col::Regular));
+    setCell(r, Col::Amount, conv::money(value(r, Col::Price) * value(r, Col::Quantity)));
+  }
+  ComputeTotal();
+}
+
+double ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
+  const bool withQuantity = policy_->surchargeCountsQuantity();
+  double sum = 0;
+  for (int r = 1; r < rows(); ++r) {
+    const double base = value(r, Col::Price) * (withQuantity ? value(r, Col::Quantity) : 1.0);
+    const double amount = surcharge ? surcharged(base, cell(r, Col::Department) == revenueID(), percent) : base;
+    setCell(r, Col::Amount, conv::money(amount));
+    sum += amount;
+  }
+  txtTotal->setText(conv::money(sum));
+  return sum;
+}
+
+double ChargeGrid::ApplySurcharge(double percent) { return rewriteAmounts(percent, true); }
+
+double ChargeGrid::RemoveSurcharge() { return rewriteAmounts(0, false); }
+
+void ChargeGrid::InitSpecializedRates(const QString& idNumber) {
+  for (int r = 1; r < rows(); ++r) {
+    if (Globals::gstrClientName != kSpecialHmoClient) continue;
+    const QString hmo = StoredProcs::GetSpecialHmo(idNumber.trimmed());
+    if (hmo.isEmpty()) continue;
+    const double rate = StoredProcs::GetSpecialHmoRate(cell(r, Col::Code), hmo);
+    if (rate == 0) continue;
+    setCell(r, Col::Price, conv::plainNumber(rate));
+    setCell(r, Col::Amount, conv::plainNumber(value(r, Col::Quantity) * value(r, Col::Price)));
+  }
+}
+
+}  // namespace requests

@@ -1,0 +1,152 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "requests/ChargePolicy.h"
+
+class QLabel;
+class QLineEdit;
+namespace ui {
+class FlexGrid;
+}
+
+namespace requests {
+
+// The charge grid engine: the table of charge lines of a window (examinations, doctors'
+// fees, supplies) with its cell editor, moves, look-ups, line amounts and total. The window
+// owns the controls (the grid `grdTable`, the editor `txtEntry` laid over the current cell,
+// the total `txtTotal`, the department legend `lblDept`) and hands them over with the policy
+// that says how its grid differs from the others.
+//
+// The cell editor is driven here, not by the grid control's events: a confirmed cell runs
+// the advance, which is the leave-cell step, MoveToNextCell and the enter-cell step, in this
+// order. Moves the user makes in the grid (mouse, arrow keys while no cell is edited) run the
+// leave-cell step and then the enter-cell step on the new cell. After every change of the
+// current cell the editor lies over the new cell when that cell is editable and is hidden
+// otherwise; what is typed always lands in the cell the editor lies over.
+class ChargeGrid : public QObject {
+  Q_OBJECT
+ public:
+  ChargeGrid(ui::FlexGrid* grdTable, QLineEdit* txtEntry, QLineEdit* txtTotal, QVector<QLabel*> lblDept,
+             std::unique_ptr<ChargePolicy> policy, QObject* parent = nullptr);
+  ~ChargeGrid() override;
+
+  ChargePolicy& policy() const { return *policy_; }
+  PatientContext& patient() { return patient_; }
+  const PatientContext& patient() const { return patient_; }
+
+  // Set-up: the department legend, the grid cut back to its heading row and one data row
+  // (which keeps its texts), headings, widths and the per-column tables.
+  void InitChargeGrid();
+
+  // Per-column tables, indexed by column number (entry 0 unused). Callers may change
+  // ColumnLocked around their own moves and put it back afterwards.
+  QVector<bool> ColumnLocked;
+  QVector<bool> ColumnLookup;
+  QVector<int> ColumnKind;
+
+  // Changes entries of ColumnLocked for the time of one move and puts them back when it
+  // goes out of scope: `ColumnLocks keep(g, {4, 5, 6}); keep.set(6, false); g.Advance();`
+  class ColumnLocks {
+   public:
+    ColumnLocks(ChargeGrid& g, std::initializer_list<int> cols);
+    ~ColumnLocks();
+    void set(int col, bool locked);
+    ColumnLocks(const ColumnLocks&) = delete;
+    ColumnLocks& operator=(const ColumnLocks&) = delete;
+
+   private:
+    QVector<bool>& table_;
+    QVector<QPair<int, bool>> saved_;
+  };
+
+  // --- Cells ---
+  // Where a kind of column stands (-1: none).
+  int column(Col c) const { return policy_->column(c); }
+  // Current cell, and the rows: data rows are 1 to rows() - 1.
+  int row() const;
+  int col() const;
+  int rows() const;
+  // A cell's text by kind of column ("" when the grid has no such column).
+  QString cell(int row, Col c) const;
+  void setCell(int row, Col c, const QString& text);
+  // The leading number of a cell (0 for empty or non-numeric text).
+  double value(int row, Col c) const;
+  QString cellAt(int row, int col) const;
+  void setCellAt(int row, int col, const QString& text);
+  // The current row's department and whether a column is the current one.
+  bool atColumn(Col c) const { return col() == column(c) && column(c) >= 0; }
+  // The department's own revenue ID (gstrRevenueID).
+  static QString revenueID();
+
+  // --- The editor ---
+  bool isEditing() const { return editing_; }
+  QString editorText() const;
+  // Sets the editor's text; the change lands in the cell under the editor.
+  void setEditorText(const QString& text);
+
+  // --- Steps (the windows' handlers and the look-ups call these) ---
+  void EnterCell();
+  void LeaveCell();
+  // Leave-cell step, MoveToNextCell, enter-cell step.
+  void Advance();
+  void MoveToNextCell();
+  void ComputeRowAmount();
+  void ComputeTotal();
+  // Sends the user to a cell: leave-cell step, the cell made current, enter-cell step.
+  void EditCell(int row, int col);
+  // Enter in the editor: the column's work, then the look-up or the advance.
+  void EnterKey();
+
+  // --- Look-ups (Enter in the Department and Code columns) ---
+  void LookupCell(const QString& text, const QString& department);
+  bool ValidateDepartment(const QString& text);
+  bool LookupExam(QString text);
+  bool LookupDoctorFee(const QString& text);
+  bool LookupSupply(const QString& text, const QString& location);
+  bool IsExamAlreadySelected(int row, const QString& code);
+  // After LookupDoctorFee gave false: whether the user cancelled the fee (no message then).
+  bool feeCancelled() const { return feeCancelled_; }
+  // How often the examination look-up runs a step again after "no current record".
+  static constexpr int kNoCurrentRecordRetries = 1;
+
+  // --- Prices of all lines ---
+  // The Portable box: examination lines take their portable or regular price.
+  void ApplyPortable(bool ticked);
+  // A surcharge percentage picked: own examinations by the percentage, every other line
+  // by a fixed 30 percent, each from Price x Quantity anew. Gives the total before rounding.
+  double ApplySurcharge(double percent);
+  // The surcharge taken off: Amount = Price x Quantity again.
+  double RemoveSurcharge();
+  // The client's special HMO rates over every line (writes plain numbers; no total).
+  void InitSpecializedRates(const QString& idNumber);
+
+  ui::FlexGrid* grdTable;
+  QLineEdit* txtEntry;
+  QLineEdit* txtTotal;
+  QVector<QLabel*> lblDept;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void openEditor();
+  void placeEditor();
+  void onEditorChanged();
+  bool filterKey(QKeyEvent* e);
+  void onGridFocus(Qt::FocusReason reason);
+  void onGridClick();
+  double rewriteAmounts(double percent, bool surcharge);
+
+  std::unique_ptr<ChargePolicy> policy_;
+  PatientContext patient_;
+  bool editing_ = false;
+  int editRow_ = -1;
+  int editCol_ = -1;
+  bool focusingGrid_ = false;
+  bool feeCancelled_ = false;
+};
+
+}  // namespace requests

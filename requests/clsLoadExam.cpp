@@ -1,0 +1,49 @@
+#include "requests/clsLoadExam.h"
+
+#include "platform/db/NullConnection.h"
+#include "platform/ui/Form.h"
+#include "shell/Globals.h"
+
+namespace requests {
+namespace {
+std::shared_ptr<db::Connection> currentConnection() {
+  return Globals::gobjUser ? Globals::gobjUser->sharedConnection() : nullptr;
+}
+}  // namespace
+
+clsLoadExam::clsLoadExam() : conn_(currentConnection()) {}
+
+clsLoadExam::clsLoadExam(std::shared_ptr<db::Connection> conn) : conn_(std::move(conn)) {}
+
+db::Connection& clsLoadExam::conn() const {
+  static db::NullConnection none;
+  return conn_ ? *conn_ : none;
+}
+
+void clsLoadExam::LoadExam(const QString& examID) {
+  const db::Recordset rs =
+      conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spMRI_LoadExamEntry"), {examID}));
+  if (rs.eof()) {
+    found_ = false;
+    return;
+  }
+  found_ = true;
+  examID_ = rs.text(QStringLiteral("ExamID"));
+  exam_ = rs.text(QStringLiteral("Exam"));
+  status_ = rs.text(QStringLiteral("Status"));
+  const char* names[] = {"RateA", "RateB", "RateC", "RateD", "RateE"};
+  for (int i = 0; i < 5; ++i) rates_[i] = rs.field(QLatin1String(names[i])).toDouble();
+}
+
+bool clsLoadExam::ISExamFixRate(const QString& strExamRevenueID, const QString& strExamItemID) {
+  if (strExamRevenueID != QLatin1String("WC")) return true;
+  const db::Recordset rs = conn().open(db::Statement::sql(
+      QStringLiteral("select isnull(Fixrate,'') [FixRate] from Build_File..tbcootherrevenue where OtherRevenueID = ?"),
+      {strExamItemID}));
+  if (rs.eof()) return true;
+  return rs.text(QStringLiteral("FixRate")) != QLatin1String("N");
+}
+
+clsLoadExam& gLoadExam() { return ui::SingleInstance<clsLoadExam>::instance(); }
+
+}  // namespace requests

@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/db/Connection.h"
+
+namespace requests {
+
+// The examination master record of the department: one examination loaded by its code,
+// with its name, five rates and status; and whether an item is charged at a fixed rate.
+// An instance reads on the connection that was current when it was made.
+class clsLoadExam {
+ public:
+  clsLoadExam();
+  explicit clsLoadExam(std::shared_ptr<db::Connection> conn);
+
+  // The revenue ID the caller works for; kept, read by nothing.
+  void setRevenueID(const QString& id) { revenueID_ = id; }
+
+  // Loads the examination `examID`. Not found: Found() is false and every other member
+  // keeps what it held.
+  void LoadExam(const QString& examID);
+  // True when the item is charged at a fixed rate: anything but an item of "WC" whose
+  // Fixrate is exactly "N" (an item not in the master file included).
+  bool ISExamFixRate(const QString& strExamRevenueID, const QString& strExamItemID);
+
+  const QString& ExamID() const { return examID_; }
+  const QString& Exam() const { return exam_; }
+  double RateA() const { return rates_[0]; }
+  double RateB() const { return rates_[1]; }
+  double RateC() const { return rates_[2]; }
+  double RateD() const { return rates_[3]; }
+  double RateE() const { return rates_[4]; }
+  const QString& Status() const { return status_; }
+  bool Found() const { return found_; }
+  // Never filled: always empty.
+  QString SectionID() const { return {}; }
+  QString Section() const { return {}; }
+  QString ReportGroup() const { return {}; }
+  QString ReportGroupName() const { return {}; }
+  QString Classification() const { return {}; }
+
+ private:
+  db::Connection& conn() const;
+
+  std::shared_ptr<db::Connection> conn_;
+  QString revenueID_;
+  QString examID_, exam_, status_;
+  double rates_[5] = {0, 0, 0, 0, 0};
+  bool found_ = false;
+};
+
+// The shared examination record, made on first use.
+clsLoadExam& gLoadExam();
+
+}  // namespace requests

@@ -1,0 +1,82 @@
+#include "requests/frmPF.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/conv/Conv.h"
+#include "ui_frmPF.h"
+
+namespace requests {
+
+frmPF::frmPF() : ui_(new Ui::frmPF) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("frmPF"));
+  Label1 = ui_->Label1;
+  Text1 = ui_->Text1;
+  cmdOK = ui_->cmdOK;
+  cmdCancel = ui_->cmdCancel;
+  // Borderless, no title bar, no task-bar entry, on the caption-text colour.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+  setFixedSize(ui::tw(2970), ui::tw(1440));
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, p.color(QPalette::HighlightedText));
+  setPalette(p);
+  ui_->shpBorder->lower();
+  setEscapeCloses(true);
+  setClosesItself(true);
+  Text1->installEventFilter(this);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+frmPF::~frmPF() { delete ui_; }
+
+void frmPF::formLoad() {
+  Valid = false;
+  Fee = 0;
+  Text1->clear();
+  // Its own place on the screen, kept inside screens smaller than that place needs.
+  QPoint at(ui::tw(4695), ui::tw(4620));
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect area = s->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+  }
+  move(at);
+}
+
+void frmPF::formActivate() { Text1->setFocus(Qt::ActiveWindowFocusReason); }
+
+bool frmPF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      cmdOK->setFocus(Qt::TabFocusReason);
+      cmdOK_Click();
+      return true;
+    }
+  }
+  return ui::Dialog::eventFilter(watched, event);
+}
+
+void frmPF::cmdOK_Click() {
+  if (!conv::isNumeric(Text1->text())) {
+    ui::msg(QStringLiteral("EnterNumeric Value"));
+    // Back to the fee, ready to be typed again.
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->selectAll();
+    return;
+  }
+  Fee = conv::leadingNumber(Text1->text());
+  Valid = true;
+  unload();
+}
+
+void frmPF::cmdCancel_Click() {
+  Valid = false;
+  unload();
+}
+
+}  // namespace requests

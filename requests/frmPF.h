@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace Ui {
+class frmPF;
+}
+
+namespace requests {
+
+// The small prompt that asks a doctor's reader's or professional fee: "Enter PF Fee", the
+// fee box and OK. Cancel (or Escape) gives up the fee, so the line is not filled.
+// Hand-over: showModal(), then Valid (a fee was given) and Fee.
+class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
+  Q_OBJECT
+ public:
+  frmPF();
+  ~frmPF() override;
+
+  bool Valid = false;
+  double Fee = 0;
+
+
+  void cmdOK_Click();
+  void cmdCancel_Click();
+
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Ui::frmPF* ui_;
+};
+
+}  // namespace requests
