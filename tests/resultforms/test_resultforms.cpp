@@ -20,7 +20,9 @@
 #include "platform/report/frmReport.h"
 #include "resultforms/obstetric/Registration.h"
 #include "resultforms/obstetric/frmObstetrics.h"
+#include "platform/ui/FlexGrid.h"
 #include "results/frmSearchRequest.h"
+#include "shell/frmSearch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 
 using namespace rf_test;
@@ -613,6 +615,43 @@ TEST_F(ObstetricForm, TheRequestingDoctorPicker) {
     script->answer(QMessageBox::Yes);
     f.cmdCancel->click();
   });
+}
+
+TEST_F(ObstetricForm, TheSonologistAndCoSonologistPickers) {
+  db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoDoctor SET MiddleName = '  ramos' WHERE DoctorID = 'D001'"));
+  QStringList picks{QStringLiteral("D001"), QString(), QStringLiteral("D001")};  // empty: the picker is left
+  script->onModal(QStringLiteral("frmSearch"), [&](QDialog* d) {
+    auto& picker = static_cast<frmSearch&>(*d);
+    picker.show();
+    EXPECT_TRUE(picker.Criteria.isEmpty());  // a code typed in the box does not narrow the list
+    const QString code = picks.takeFirst();
+    if (code.isEmpty()) {
+      picker.cmdCancel_Click();
+      return d->result();
+    }
+    for (int r = 1; r < picker.grdDispWindow->rows(); ++r)
+      if (picker.grdDispWindow->textMatrix(r, 2) == code) picker.grdDispWindow->setRow(r);
+    picker.cmdSelect_Click();
+    return d->result();
+  });
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    f.txtRadioID->setFocus();
+    f.txtRadioID->setText(QStringLiteral("D9"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(f.txtRadioID->text(), QStringLiteral("D001"));
+    EXPECT_EQ(f.txtRadio->text(), QStringLiteral("ELENA r. SANTIAGO"));
+    EXPECT_EQ(focused(), f.dtpResultDate);
+    f.txtRadioID2->setFocus();
+    press(Qt::Key_Return);  // the picker is left: the focus moves on all the same
+    EXPECT_TRUE(f.txtRadio2->text().isEmpty());
+    EXPECT_EQ(focused(), f.txtResult[0]);
+    f.txtRadio2->setFocus();
+    press(Qt::Key_F1);
+    EXPECT_EQ(f.txtRadioID2->text(), QStringLiteral("D001"));
+    EXPECT_EQ(f.txtRadio2->text(), QStringLiteral("ELENA SANTIAGO"));
+    EXPECT_EQ(focused(), f.txtRadio2);
+  });
+  EXPECT_TRUE(picks.isEmpty());
 }
 
 TEST_F(ObstetricForm, FilmsUsedKeepsTheCountsInTheWindowOnly) {

@@ -9,7 +9,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/ui/FlexGrid.h"
 #include "results/clsRequestSearch.h"
+#include "results/clsSonologist.h"
+#include "shell/frmSearch.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -219,6 +222,76 @@ TEST_F(RequestSearch, TheCancellationOpenerHandsTheRequestBack) {
   EXPECT_EQ(r.value(QStringLiteral("RefNum")).toString(), QStringLiteral("C0815W"));
   EXPECT_EQ(r.value(QStringLiteral("TransDate")).toString(), QStringLiteral("12/12/2026"));
   EXPECT_EQ(searches()[0].text(), QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel"));
+}
+
+// --- The radiologist look-up -----------------------------------------------------------------
+
+class SonologistLookUp : public testing_support::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    signIn();
+    db->sql(QStringLiteral(
+        "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES"
+        "  ('D001', 'SANTIAGO', 'ELENA', ''), ('D002', 'MENDOZA', 'CARLOS', 'AQUINO'),"
+        "  ('D003', 'GONZALES', 'TERESA', 'LIM');"
+        "INSERT INTO RADIOLOGY..tbULSonologist (DoctorID, Active) VALUES ('D001', 'Y'), ('D002', 'Y'), ('D003', 'N');"));
+    db->rec->clear();
+    script->onModal(QStringLiteral("frmSearch"), [this](QDialog* d) {
+      auto& picker = static_cast<frmSearch&>(*d);
+      picker.show();
+      QApplication::setActiveWindow(&picker);
+      if (drive) drive(picker);
+      return d->result();
+    });
+  }
+  QList<QVariantList> calls() const {
+    QList<QVariantList> out;
+    for (const db::Statement& s : db->rec->matching(QStringLiteral("spRadio_SearchSonologists"))) out << s.values();
+    return out;
+  }
+  std::function<void(frmSearch&)> drive;
+};
+
+TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
+  clsSonologist s;
+  ASSERT_TRUE(s.Validate(QStringLiteral("D002")));
+  EXPECT_EQ(s.DoctorID, QStringLiteral("D002"));
+  EXPECT_EQ(s.LastName, QStringLiteral("MENDOZA"));
+  EXPECT_EQ(s.FirstName, QStringLiteral("CARLOS"));
+  EXPECT_EQ(s.MiddleName, QStringLiteral("AQUINO"));
+  EXPECT_TRUE(script->modalsShown.isEmpty());
+  EXPECT_EQ(calls(), (QList<QVariantList>{{"1", "D002"}}));
+}
+
+TEST_F(SonologistLookUp, AnEmptyCriteriaListsTheReadersAndThePickIsReadByItsCode) {
+  drive = [](frmSearch& picker) {
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Radiologists"));
+    EXPECT_EQ(picker.grdDispWindow->rows(), 3);  // heading and the two active readers
+    EXPECT_EQ(picker.grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
+    picker.grdDispWindow->setRow(2);
+    picker.cmdSelect_Click();
+  };
+  clsSonologist s;
+  ASSERT_TRUE(s.Validate(QString()));
+  EXPECT_EQ(s.DoctorID, QStringLiteral("D001"));
+  EXPECT_TRUE(s.MiddleName.isEmpty());
+  EXPECT_EQ(calls(), (QList<QVariantList>{{"1", ""}, {"2", ""}, {"0", ""}, {"1", "D001"}}));
+}
+
+TEST_F(SonologistLookUp, NoMatchWarnsAndALeftPickerChangesNothing) {
+  clsSonologist s;
+  ASSERT_TRUE(s.Validate(QStringLiteral("D002")));
+  EXPECT_FALSE(s.Validate(QStringLiteral("ZZ")));
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Item does not exists."));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmSearch")));
+  drive = [](frmSearch& picker) { picker.cmdCancel_Click(); };
+  EXPECT_FALSE(s.Validate(QStringLiteral("S")));  // one match by name: the picker, left
+  EXPECT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(s.DoctorID, QStringLiteral("D002"));
+  EXPECT_EQ(frmSearch::instance().Criteria, QStringLiteral("S"));
 }
 
 }  // namespace
