@@ -55,15 +55,15 @@ FormProfile obstetricProfile() {
                           QStringLiteral("EDC by (UTZ)"), QStringLiteral("Placenta")};
   for (int r = 0; r < 5; ++r) {
     const int y = 1860 + r * kRow;
-    p.fields << line(4 + r, 0, biometry[r], {1740, y, 1000, 300}, 1560)
-             << line(9 + r, 0, QString(), {2800, y, 1000, 300}, 0)
-             << line(14 + r, 0, third[r], {5130, y, 1300, 300}, 1110);
+    p.fields << line(4 + r, 0, biometry[r], {1860, y, 1000, 300}, 1680)
+             << line(9 + r, 0, QString(), {2920, y, 1000, 300}, 0)
+             << line(14 + r, 0, third[r], {5340, y, 1200, 300}, 1320);
   }
-  p.texts << PageText{0, QStringLiteral("AOG"), {2800, 1530, 1000, 285}};
-  p.fields << line(19, 0, QStringLiteral("Sac.       Length"), {7560, 1860, 1400, 630}, 900)
-           << line(20, 0, QStringLiteral("Sex"), {7560, 1860 + 2 * kRow, 1400, 300}, 900)
-           << line(21, 0, QStringLiteral("MVP"), {7560, 1860 + 3 * kRow, 1400, 300}, 900)
-           << line(22, 0, QStringLiteral("Grade"), {7560, 1860 + 4 * kRow, 1400, 300}, 900);
+  p.texts << PageText{0, QStringLiteral("AOG"), {2920, 1530, 1000, 285}};
+  p.fields << line(19, 0, QStringLiteral("Sac.       Length"), {8040, 1860, 1400, 630}, 1380)
+           << line(20, 0, QStringLiteral("Sex"), {8040, 1860 + 2 * kRow, 1400, 300}, 1380)
+           << line(21, 0, QStringLiteral("MVP"), {8040, 1860 + 3 * kRow, 1400, 300}, 1380)
+           << line(22, 0, QStringLiteral("Grade"), {8040, 1860 + 4 * kRow, 1400, 300}, 1380);
 
   // Page 2: the fetal anatomic survey, the first-trimester scan and the other findings.
   const QStringList survey1{QStringLiteral("Lat. Ventricles"), QStringLiteral("Post. Fossa"), QStringLiteral("4 Ch Heart"),
@@ -78,12 +78,12 @@ FormProfile obstetricProfile() {
   }
   const QStringList firstTrimester{QStringLiteral("GS"), QStringLiteral("CRL"), QStringLiteral("YS"),
                                    QStringLiteral("Sub. Chor. Hge."), QStringLiteral("FHB (bpm)")};
-  p.texts << PageText{1, QStringLiteral("FIRST TRIMESTER                   SCAN"), {7400, 90, 3660, 285}}
+  p.texts << PageText{1, QStringLiteral("FIRST TRIMESTER                   SCAN"), {7300, 90, 3760, 285}}
           << PageText{1, QStringLiteral("(mm)"), {8580, 450, 1100, 285}}
           << PageText{1, QStringLiteral("( wks)  (day/s)"), {9720, 450, 1340, 285}};
   for (int r = 0; r < 5; ++r) {
     const int y = 780 + r * kRow;
-    p.fields << line(35 + r, 1, firstTrimester[r], {8580, y, 1100, 300}, 1120)
+    p.fields << line(35 + r, 1, firstTrimester[r], {8580, y, 1100, 300}, 1220)
              << line(40 + r, 1, QString(), {9720, y, 1340, 300}, 0);
   }
   ResultField others = line(45, 1, QStringLiteral("Others"), {1650, 2490, 9410, 960}, 1470);

@@ -38,7 +38,7 @@ struct Identity {
   QString className;      // "frmObstetrics": the window's class and object name, and its opener's name
   QString caption;        // the window's own caption (never shown: the windows have no title bar)
   QStringList formTypes;  // the form-type codes that open it
-  QSize sizeTwips{11400, 8460};
+  QSize sizeTwips{11400, 8760};
 };
 
 // 2. Procedure set: the load-request, check, get and save procedures and the kind letter.

@@ -159,6 +159,9 @@ ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(ui::tw(profile_.identity.sizeTwips.width()), ui::tw(profile_.identity.sizeTwips.height()));
   setEscapeCloses(true);  // "&Close" is the cancel button
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
 
   auto* band = new QWidget(this);
   band->setObjectName(QStringLiteral("Shape2"));
@@ -230,9 +233,9 @@ void ResultForm::buildHeader() {
   fraHospital =
       frame(this, QStringLiteral("Frame1_4"), QStringLiteral("Hospital Information"), twips(5790, 500, 5490, 1440));
   auto pair = [&](const QString& caption, const QString& name, int col, int row, bool locked) {
-    const int x = col == 0 ? 90 : 2790, y = 240 + row * 285;
-    label(fraHospital, caption, twips(x, y, 1250, 285));
-    return box(fraHospital, name, twips(x + 1260, y, col == 0 ? 1350 : 1080, 285), locked);
+    const int x = col == 0 ? 90 : 2640, y = 240 + row * 285;
+    label(fraHospital, caption, twips(x, y, col == 0 ? 1250 : 1400, 285));
+    return box(fraHospital, name, twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285), locked);
   };
   txtHospNo = pair(QStringLiteral("Hospital No."), QStringLiteral("txtHospNo"), 0, 0, true);
   txtAdmNo = pair(QStringLiteral("Admission No."), QStringLiteral("txtAdmNo"), 0, 1, true);

@@ -22,7 +22,7 @@ namespace {
 // the obstetric form.
 FormProfile tinyProfile() {
   FormProfile p;
-  p.identity = {QStringLiteral("frmTinyResult"), QStringLiteral("Tiny"), {QStringLiteral("Z")}, {11400, 8460}};
+  p.identity = {QStringLiteral("frmTinyResult"), QStringLiteral("Tiny"), {QStringLiteral("Z")}, {11400, 8760}};
   p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
   p.procedures.check = QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult");
   p.procedures.kind = QStringLiteral("O");
