@@ -1,7 +1,6 @@
 #include "results/frmSearchRequest.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
@@ -11,8 +10,11 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
+#include "results/road/ListGrid.h"
 #include "ui_frmSearchRequest.h"
 #include "shell/Globals.h"
+
+namespace lg = results::listgrid;
 
 namespace {
 
@@ -65,7 +67,7 @@ frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
   for (const char* item : {"1", "2", "3"}) format->addAction(QString::fromLatin1(item));
 
   cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  grdTable->verticalHeader()->hide();
+  lg::prepare(grdTable);
   grdTable->setColumnCount(kColumns);
   FormatRequestGrid();
 
@@ -82,13 +84,8 @@ frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
     }
     return false;
   });
-  ui::onKey(grdTable, [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    select();
-    return true;
-  });
+  lg::onChoose(grdTable, [this] { select(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::LoadRequestList);
-  connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this](int, int) { select(); });
   connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::select);
   connect(cmdClose, &QPushButton::clicked, this, &frmSearchRequest::closeWithoutChoice);
 }
@@ -145,25 +142,13 @@ void frmSearchRequest::LoadRequestList() {
 
 void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
-  QStringList headings{QString()};
-  for (int c = 1; c < kColumns; ++c) headings << rs.fieldName(c - 1);
-  grdTable->clear();
-  grdTable->setColumnCount(kColumns);
-  grdTable->setHorizontalHeaderLabels(headings);
-  grdTable->setRowCount(rs.recordCount());
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    grdTable->setItem(r, 0, new QTableWidgetItem);
-    for (int c = 1; c < kColumns; ++c) {
-      QString text = db::Field(rs.at(r, c - 1)).text();
-      // Dates show as the windows show dates.
-      if (c == kDateColumn && !text.isEmpty()) {
-        const QDateTime dt = conv::parseDateTime(text);
-        if (dt.isValid()) text = conv::mdy(dt.date());
-      }
-      grdTable->setItem(r, c, new QTableWidgetItem(text));
-    }
+  lg::bind(grdTable, rs);
+  // Dates show as the windows show dates.
+  for (int r = 0; r < lg::dataRows(grdTable); ++r) {
+    QTableWidgetItem* cell = grdTable->item(r, kDateColumn);
+    const QDateTime dt = cell ? conv::parseDateTime(cell->text()) : QDateTime();
+    if (dt.isValid()) cell->setText(conv::mdy(dt.date()));
   }
-  grdTable->setCurrentCell(0, 1);
 }
 
 void frmSearchRequest::FormatRequestGrid() {
@@ -174,16 +159,15 @@ void frmSearchRequest::FormatRequestGrid() {
       if (!h) grdTable->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
       h->setText(QString::fromUtf8(kFormat[c].heading));
     }
-    grdTable->setColumnWidth(c, ui::tw(kFormat[c].widthTwips));
-    grdTable->setColumnHidden(c, kFormat[c].widthTwips == 0);
+    lg::setColWidth(grdTable, c, kFormat[c].widthTwips);
   }
 }
 
 void frmSearchRequest::select() {
-  const int row = grdTable->currentRow();
-  if (shown_.recordCount() == 0 || row < 0 || row >= shown_.recordCount()) return;
+  const int row = lg::currentRow(grdTable);
+  if (shown_.recordCount() == 0 || row < 0) return;
   Valid = true;
-  ResultCode = grdTable->item(row, 1) ? grdTable->item(row, 1)->text() : QString();
+  ResultCode = lg::text(grdTable, row, 1);
   unload();
 }
 

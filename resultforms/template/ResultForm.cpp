@@ -349,41 +349,26 @@ void ResultForm::buildPages() {
       QLabel* u = label(page, f.unit, QRect(place.right() + ui::tw(45), place.y(), ui::tw(600), place.height()));
       captionStyle(u, false);
     }
+    // The box itself, named after its array and index, on its page in the result font.
+    auto settle = [&](QWidget* w, const char* array) {
+      w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(f.index));
+      w->setGeometry(place);
+      w->setFont(resultFont);
+      return w;
+    };
     switch (f.box) {
-      case BoxKind::Line: {
-        auto* e = new QLineEdit(page);
-        e->setObjectName(QStringLiteral("txtResult_%1").arg(f.index));
-        e->setGeometry(place);
-        e->setFont(resultFont);
-        txtResult[f.index] = e;
-        break;
-      }
+      case BoxKind::Line: txtResult[f.index] = settle(new QLineEdit(page), "txtResult"); break;
       case BoxKind::MultiLine: {
         auto* e = new QPlainTextEdit(page);
-        e->setObjectName(QStringLiteral("txtResult_%1").arg(f.index));
-        e->setGeometry(place);
-        e->setFont(resultFont);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
-        txtResult[f.index] = e;
+        txtResult[f.index] = settle(e, "txtResult");
         break;
       }
-      case BoxKind::Combo: {
-        auto* c = new QComboBox(page);
-        c->setObjectName(QStringLiteral("cboResult_%1").arg(f.index));
-        c->setGeometry(place);
-        c->setFont(resultFont);
-        cboResult[f.index] = c;
+      case BoxKind::Combo: cboResult[f.index] = static_cast<QComboBox*>(settle(new QComboBox(page), "cboResult")); break;
+      case BoxKind::Check:
+        chkResults[f.index] = static_cast<QCheckBox*>(settle(new QCheckBox(f.label, page), "chkResults"));
         break;
-      }
-      case BoxKind::Check: {
-        auto* c = new QCheckBox(f.label, page);
-        c->setObjectName(QStringLiteral("chkResults_%1").arg(f.index));
-        c->setGeometry(place);
-        c->setFont(resultFont);
-        chkResults[f.index] = c;
-        break;
-      }
     }
   }
   for (const PageText& t : profile_.texts) {
@@ -1021,20 +1006,20 @@ void ResultForm::pickDoctor() {
   focusIfVisible(txtRadioID);
 }
 
-void ResultForm::pickSonologist() {
+// A reader chosen through the radiologist look-up (always asked with an empty criterion).
+bool ResultForm::pickReader(QLineEdit* code, QLineEdit* name, NameFormat format) {
   clsSonologist s;
-  if (!s.Validate(QString())) return;
-  txtRadioID->setText(s.DoctorID);
-  txtRadio->setText(nameIn(profile_.sonologistName, s.FirstName, s.MiddleName, s.LastName));
-  focusIfVisible(dtpResultDate);
+  if (!s.Validate(QString())) return false;
+  code->setText(s.DoctorID);
+  name->setText(nameIn(format, s.FirstName, s.MiddleName, s.LastName));
+  return true;
 }
 
-void ResultForm::pickCoSonologist() {
-  clsSonologist s;
-  if (!s.Validate(QString())) return;
-  txtRadioID2->setText(s.DoctorID);
-  txtRadio2->setText(nameIn(profile_.coSonologistName, s.FirstName, s.MiddleName, s.LastName));
+void ResultForm::pickSonologist() {
+  if (pickReader(txtRadioID, txtRadio, profile_.sonologistName)) focusIfVisible(dtpResultDate);
 }
+
+void ResultForm::pickCoSonologist() { pickReader(txtRadioID2, txtRadio2, profile_.coSonologistName); }
 
 void ResultForm::filmsUsed() {
   const QVariantMap r =

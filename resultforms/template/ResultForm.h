@@ -170,6 +170,7 @@ class ResultForm : public ui::Dialog {
   void fileNumberCheck();
   void fileNumberList();
   void pickDoctor();
+  bool pickReader(QLineEdit* code, QLineEdit* name, NameFormat format);
   void pickSonologist();
   void pickCoSonologist();
   void filmsUsed();

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "films/Registration.h"
+#include "tests/films/FilmDialogDriver.h"
 #include "resultforms/template/ResultForm.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -17,26 +18,13 @@
 // whatever has the focus, buttons clicked.
 namespace rf_test {
 
-inline void showActive(QDialog* d) {
-  d->show();
-  d->activateWindow();
-  QApplication::setActiveWindow(d);
-  (void)QTest::qWaitForWindowActive(d);
-}
+using films_test::focused;
+using films_test::press;
+using films_test::showActive;
+using films_test::type;
 
-inline QWidget* focused() { return QApplication::focusWidget(); }
-
-inline void type(const QString& text) {
-  QWidget* w = focused();
-  ASSERT_NE(w, nullptr);
-  QTest::keyClicks(w, text);
-}
-
-inline void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* w = focused();
-  ASSERT_NE(w, nullptr);
-  QTest::keyClick(w, key, mods);
-}
+// Ctrl and a key, in whatever has the focus.
+inline void pressCtrl(Qt::Key key) { QTest::keyClick(focused(), key, Qt::ControlModifier); }
 
 inline QString name(QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
 

@@ -86,7 +86,7 @@ class ObstetricForm : public ResultFormTest {
     type(QStringLiteral("x1"));
     f.tabResult->setCurrentIndex(2);
     f.rtfDiagnosis->setFocus();
-    press(Qt::Key_A, Qt::ControlModifier);
+    pressCtrl(Qt::Key_A);
     type(QStringLiteral("SINGLE LIVE INTRAUTERINE PREGNANCY"));
   }
 
@@ -542,7 +542,7 @@ TEST_F(ObstetricForm, ApostrophesTypedBecomeBackticksAndPastedOnesAreSavedAsThey
     EXPECT_EQ(f.resultText(44), QStringLiteral("O`NEIL"));
     f.tabResult->setCurrentIndex(2);
     f.rtfDiagnosis->setFocus();
-    press(Qt::Key_A, Qt::ControlModifier);
+    pressCtrl(Qt::Key_A);
     type(QStringLiteral("MOTHER'S"));
     EXPECT_EQ(f.rtfDiagnosis->MainText(), QStringLiteral("MOTHER`S"));
     // Pasted text keeps its apostrophe; it travels bound and lands as it is.

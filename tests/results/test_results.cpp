@@ -13,6 +13,7 @@
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
+#include "tests/films/FilmDialogDriver.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-void showActive(QDialog* d) {
-  d->show();
-  d->activateWindow();
-  QApplication::setActiveWindow(d);
-  (void)QTest::qWaitForWindowActive(d);
-}
+using films_test::showActive;
 
 // The request numbers the list shows, in its order.
 QStringList listed(const frmSearchRequest& f) {
