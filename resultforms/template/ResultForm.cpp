@@ -952,6 +952,7 @@ void ResultForm::resultEnter(int index, bool& consumed) {
 }
 
 void ResultForm::requestSearch() {
+  beforeRequestSearch();
   clsRequestSearch search;
   search.RevenueID = Globals::gstrRevenueID;
   search.CancelMode = false;

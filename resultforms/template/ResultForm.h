@@ -145,6 +145,10 @@ class ResultForm : public ui::Dialog {
   static QDateTime now();
 
  protected:
+  // Runs at F1 in the last-name box, before the request search: the place for a form whose
+  // F1 first shows a picker of its own.
+  virtual void beforeRequestSearch() {}
+
   void formLoad() override;
   bool queryUnload() override;
   void showEvent(QShowEvent* e) override;

@@ -721,3 +721,51 @@ TEST_F(ObstetricForm, TheFormTypePOpensTheSameForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo database: its saved obstetric result and a result typed as free text both open
+// in the obstetric form.
+class DemoResults : public testing_support::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    db->loadDemo();
+    signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    Globals::gstrFormType = QStringLiteral("O");
+    resultforms::registerObstetricOpeners();
+    films::registerOpeners();
+    script->onModal(kObstetrics, [this](QDialog* d) {
+      auto* f = static_cast<ResultForm*>(d);
+      showActive(f);
+      driver(*f);
+      f->txtSname->clear();
+      f->unload();
+      return d->result();
+    });
+  }
+  void openObstetrics(const QString& number, std::function<void(ResultForm&)> fn) {
+    driver = std::move(fn);
+    shell::open(kObstetrics, {{QStringLiteral("ResultRequestNum"), number}});
+  }
+  std::function<void(ResultForm&)> driver;
+};
+
+TEST_F(DemoResults, TheSavedObstetricResultAndAFreeTextResultOpen) {
+  openObstetrics(QStringLiteral("1"), [](ResultForm& f) {
+    EXPECT_EQ(f.txtSname->text(), QStringLiteral("AQUINO"));
+    EXPECT_EQ(f.txtXrayNo->text(), QStringLiteral("OB-0001"));
+    EXPECT_EQ(f.cboResult[0]->currentText(), QStringLiteral("SINGLE"));
+    EXPECT_EQ(f.cboResult[1]->currentText(), QStringLiteral("CEPHALIC"));
+    EXPECT_EQ(f.resultText(4), QStringLiteral("79 mm"));
+    EXPECT_EQ(f.resultText(45), QStringLiteral("NO GROSS FETAL ANOMALY SEEN."));
+    EXPECT_TRUE(f.rtfDiagnosis->MainText().startsWith(QStringLiteral("SINGLE LIVE INTRAUTERINE PREGNANCY")));
+  });
+  openObstetrics(QStringLiteral("35001"), [](ResultForm& f) {
+    EXPECT_TRUE(f.rtfDiagnosis->MainText().startsWith(QStringLiteral("SINGLE LIVE INTRAUTERINE PREGNANCY, CEPHALIC,")));
+    EXPECT_EQ(f.txtRadioID->text(), QStringLiteral("D002"));
+    EXPECT_TRUE(f.resultText(4).isEmpty());
+  });
+}
+
+}  // namespace
