@@ -11,6 +11,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "results/road/ListGrid.h"
+#include "shell/ColorScheme.h"
 #include "ui_frmSearchRequest.h"
 #include "shell/Globals.h"
 
@@ -109,6 +110,14 @@ void frmSearchRequest::formLoad() {
   shown_ = {};
   grdTable->setRowCount(0);
   LoadRequestList();
+}
+
+// Each activation takes the colours of the shared colour settings.
+void frmSearchRequest::formActivate() { ColorScheme::apply(this, lblCaption, lblCaption); }
+
+void frmSearchRequest::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ColorScheme::apply(this, lblCaption, lblCaption);
+  ui::Dialog::changeEvent(e);
 }
 
 void frmSearchRequest::showEvent(QShowEvent* e) {
