@@ -920,7 +920,8 @@ void ResultForm::printReport(const ReportItem& item) {
             ui::Icon::Critical);
     return;
   }
-  ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values));
+  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values)))
+    ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
 }
 
 // --- Keys, look-ups and pickers -------------------------------------------------------------

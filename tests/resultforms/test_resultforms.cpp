@@ -403,6 +403,18 @@ TEST_F(ObstetricForm, AReportThatCannotBePrintedSaysTheResultWasSaved) {
   EXPECT_TRUE(script->shown(QStringLiteral("Abandon current entry?")));
 }
 
+TEST_F(ObstetricForm, AReportWhoseTableFailsSaysTheResultWasNotPrinted) {
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("PrintResultWomens_OB")); },
+                    QStringLiteral("The print table is unreadable."));
+  script->answer(QMessageBox::Ok);
+  script->answer(QMessageBox::Ok);
+  script->answer(QMessageBox::Yes);
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) { f.cmdPrint->click(); });
+  EXPECT_TRUE(script->shown(QStringLiteral("The result was saved, but it was not printed.")));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41")),
+            QStringLiteral("1"));
+}
+
 TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {
   for (const QString& number : {QStringLiteral("   "), QStringLiteral("999")}) {
     openObstetrics(number, [&](ResultForm& f) {
