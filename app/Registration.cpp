@@ -1,12 +1,18 @@
 #include "app/Registration.h"
 
 #include "films/Registration.h"
+#include "resultforms/obstetric/Registration.h"
+#include "results/clsRequestSearch.h"
+#include "results/road/Registration.h"
 #include "requests/Registration.h"
 
 namespace app {
 
 void registerSubsystems() {
   films::registerOpeners();
+  results::registerResultRoad();
+  registerRequestSearchOpener();
+  resultforms::registerObstetricOpeners();
   requests::registerOpeners();
 }
 

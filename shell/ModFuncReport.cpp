@@ -100,10 +100,10 @@ void LogOnReportTable(report::DatabaseTable& table, const QString& databaseName)
   table.logOn(info);
 }
 
-void ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
+bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
                 const QVariantList& values) {
   const qsizetype n = values.size() - 1;
-  guarded(report::templateFileName(templatePath), [&] {
+  const bool shown = guarded(report::templateFileName(templatePath), [&] {
     Globals::gobjReport = report::Report::open(templatePath);
     report::Report& r = *Globals::gobjReport;
     r.setTitle(Globals::gstrCompany);
@@ -113,6 +113,7 @@ void ShowReport(const QString& databaseName, const QString& templatePath, const 
     previewModal(caption, [&](report::ReportViewer& v) { v.setDisplaySwitch(1, viewerFlag); });
   });
   Globals::gobjReport.reset();
+  return shown;
 }
 
 void OpenReport(const QString& templatePath, const QString& databaseName, const QVariantList& values) {

@@ -28,8 +28,9 @@ QString ReportPath(const QString& fileName);
 // name and address, points and logs on every table at `databaseName`, gives the i-th
 // parameter field values[i] (converted to a date for a date field; fields after the last
 // value keep none, values beyond the last field are not used), previews it modally with
-// `caption` (the viewer flag sets display switch 1) and releases it.
-void ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
+// `caption` (the viewer flag sets display switch 1) and releases it. Gives false when the
+// report could not be shown (the user was told why).
+bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
                 const QVariantList& values);
 
 // Main report with subreports, step 1: releases a report still held, opens the template

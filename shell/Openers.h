@@ -26,17 +26,28 @@
 //                            result-format list when it is empty.    args: RequestNum
 //   "OpenResultByFormat"     frmMain::OpenResultByFormat: the window of the format the
 //                            database gives for the request.         args: RequestNum
-//   "clsRequestSearch"       the pending-request search in cancel mode.
-//                            args: RevenueID (text), CancelMode (bool, true), Criteria (text, "")
-//                            result: Valid (bool: a request was found or picked), HospNum,
-//                            IDNum, RefNum, TransDate ("MM/dd/yyyy") (texts); the search
-//                            also empties gstrFormType
-//   "frmVerificationList"    args: none
+//   "clsRequestSearch"       the pending-request search: one new search per call, in cancel
+//                            mode (request cancellation) or result mode (result entry).
+//                            args: RevenueID (text), CancelMode (bool: true cancel mode, false
+//                            result mode), Criteria (text, "" from both roads)
+//                            result: Valid (bool: a request was found or picked), RequestNum,
+//                            HospNum, IDNum, RefNum, TransDate ("MM/dd/yyyy") (texts); a
+//                            search that finds a request also empties gstrFormType
+//   "frmVerificationList"    the verification list (and the verification window a choice
+//                            opens).                                 args: none
 //   "frmResultMaster"        the result-inquiry patient picker.     args: none
 //                            result: Valid (bool), ResultCode (hospital number), RecordName
 //   "frmResultsFile"         one patient's results.   args: HospNum, PatientName (texts)
 //                            result: Valid (bool), ResultCode (request number), FormType
 //                            (also stored in gstrSelectedFormType by the window)
+//   Result windows, by class name: the structured windows ("frmCongenitalAnomaly",
+//   "frm1stTriUS", "frmGynecologicUS", "frmHSSG", "frmTwin", "frmTwinFirstTri",
+//   "frmBiophysicalScoring", "frmFetoPlacentalDopplerVelocimetry", "frm2nd3rdTrimesterUS",
+//   "frmBPSDoppler", "frmGynecologicWithColorFlow", "frmTVS", "frmObstetrics",
+//   "frmFetalAnomalies", "frmBiophysical")  args: ResultRequestNum (text)
+//   "frmEntry"               the free-text result window.  args: RequestNum (text; absent from
+//                            "Free Typing Result ")
+//   Which code opens which window is results/road/ResultDispatch.h's form-type table.
 //
 // Patients and examination requests
 //   "frmInPatient"           in-patient request entry.                args: none

@@ -31,12 +31,47 @@ TarnelPatient TarnelPatient::fromRow(const db::Recordset& rs) {
   return p;
 }
 
+TarnelFileNum TarnelFileNum::fromRow(const db::Recordset& rs) {
+  TarnelFileNum f;
+  auto t = [&](const char* name) { return rs.text(QLatin1String(name)); };
+  f.FileNum = t("FileNum");
+  f.ControlNum = t("ControlNum");
+  f.HospNum = t("HospNum");
+  f.LastName = t("LastName");
+  f.FirstName = t("FirstName");
+  f.MiddleName = t("MiddleName");
+  return f;
+}
+
 db::Connection& clsTarnel::connection() const {
   static db::NullConnection none;
   return conn_ ? *conn_ : none;
 }
 
+bool clsTarnel::FileNumFound(const QString& fileNum) {
+  db::Recordset rs = connection().open(
+      db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {RevenueID, QStringLiteral("1"), fileNum}));
+  if (rs.eof()) return false;
+  FileNum = TarnelFileNum::fromRow(rs);
+  return true;
+}
+
 bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
+  if (listType == FileNumbers) {
+    const QString revenue = RevenueID;
+    auto fetch = [this, revenue](const QString& c) {
+      return connection().open(
+          db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {revenue, QStringLiteral("2"), c.trimmed()}));
+    };
+    db::Recordset chosen;
+    if (!components::PickList::run(QStringLiteral("File Numbers"),
+                                   {QStringLiteral("FileNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                    QStringLiteral("MiddleName"), QStringLiteral("HospNum"), QStringLiteral("ControlNum")},
+                                   criterion, fetch, chosen))
+      return false;
+    FileNum = TarnelFileNum::fromRow(chosen);
+    return true;
+  }
   const bool out = listType == OutPatients;
   if (!out && listType != InPatients) return false;
   const QString proc = out ? QStringLiteral("PATIENT_DATA..spTarnel_OutPatients") : QStringLiteral("PATIENT_DATA..spTarnel_InPatients");

@@ -12,10 +12,17 @@ struct TarnelPatient {
   static TarnelPatient fromRow(const db::Recordset& rs);
 };
 
-// The record search component: patient and registration look-ups with their lists.
+// A file number as the record search component gives it: the number, its control number,
+// and the patient it was issued to.
+struct TarnelFileNum {
+  QString FileNum, ControlNum, HospNum, LastName, FirstName, MiddleName;
+  static TarnelFileNum fromRow(const db::Recordset& rs);
+};
+
+// The record search component: patient, registration and file-number look-ups with their lists.
 class clsTarnel {
  public:
-  enum ListType { OutPatients = 204, InPatients = 205 };
+  enum ListType { OutPatients = 204, InPatients = 205, FileNumbers = 206 };
 
   void Initialize_Classes() { initialised_ = true; }
   void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
@@ -23,8 +30,13 @@ class clsTarnel {
   QString RevenueID;
 
   // Shows the list of `listType` for `criterion` and lets the user choose; true when a
-  // patient was chosen (then read Outpatient() or Inpatient()).
+  // patient was chosen (then read Outpatient() or Inpatient(); for the file-number list,
+  // whose criterion is a last name and which lists the numbers of RevenueID, FileNum).
   bool PatientListing(const QString& criterion, int listType, bool searchNow = true);
+  // Whether the file number exists under RevenueID (any department while RevenueID is
+  // empty); when it does, FileNum holds its latest issue.
+  bool FileNumFound(const QString& fileNum);
+  TarnelFileNum FileNum;
   const TarnelPatient& Outpatient() const { return outpatient_; }
   const TarnelPatient& Inpatient() const { return inpatient_; }
 

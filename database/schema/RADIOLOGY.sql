@@ -32,6 +32,7 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   Amount       REAL NOT NULL DEFAULT 0,
   TransDate    TEXT,
   RequestDocID TEXT NOT NULL DEFAULT '',
+  RequestDocName TEXT NOT NULL DEFAULT '',  -- the doctor's name when RequestDocID is '0' (not in the master file)
   RoomID       TEXT NOT NULL DEFAULT '',
   UserID       TEXT NOT NULL DEFAULT '',
   Status       TEXT NOT NULL DEFAULT 'P',    -- P pending, R with result, C cancelled
@@ -45,7 +46,6 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   FilmWaste4 INTEGER NOT NULL DEFAULT 0, FilmWaste5 INTEGER NOT NULL DEFAULT 0, FilmWaste6 INTEGER NOT NULL DEFAULT 0,
   FilmWaste7 INTEGER NOT NULL DEFAULT 0,
   -- Written by the request saves:
-  RequestDocName TEXT NOT NULL DEFAULT '',  -- the requesting doctor's name as the request shows it
   RequestDept  TEXT NOT NULL DEFAULT '',    -- the department whose request it is (RevenueID is the line's own)
   PatientType  TEXT NOT NULL DEFAULT '',    -- "I" admission, "O" out-patient registration
   Markup       REAL NOT NULL DEFAULT 0,     -- surcharge percentage picked for the request
@@ -55,6 +55,39 @@ CREATE INDEX IF NOT EXISTS ixRequestHosp ON tbOBULRequest (HospNum);
 CREATE INDEX IF NOT EXISTS ixRequestRef ON tbOBULRequest (RefNum);
 CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
+
+-- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
+-- patient. ControlNum counts the patients a number was issued to, in order.
+CREATE TABLE IF NOT EXISTS tbOBFileNum (
+  RevenueID  TEXT NOT NULL,
+  HospNum    TEXT NOT NULL,
+  FileNum    TEXT NOT NULL,
+  LastName   TEXT NOT NULL DEFAULT '',
+  FirstName  TEXT NOT NULL DEFAULT '',
+  MiddleName TEXT NOT NULL DEFAULT '',
+  ControlNum INTEGER NOT NULL DEFAULT 1,
+  IssuedDate TEXT,
+  PRIMARY KEY (RevenueID, HospNum)
+);
+CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+
+-- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
+-- list 2: presentation, ...), each item with its place in the list.
+CREATE TABLE IF NOT EXISTS tbRadioResultCodes (
+  ListNo      TEXT NOT NULL,
+  SortOrder   INTEGER NOT NULL,
+  Resultvalue TEXT NOT NULL,
+  PRIMARY KEY (ListNo, SortOrder)
+);
+INSERT OR IGNORE INTO tbRadioResultCodes (ListNo, SortOrder, Resultvalue) VALUES
+  ('1', 1, 'SINGLE'), ('1', 2, 'TWINS'), ('1', 3, 'TRIPLETS'), ('1', 4, 'QUADRUPLETS'),
+  ('2', 1, 'CEPHALIC'), ('2', 2, 'BREECH'), ('2', 3, 'TRANSVERSE'), ('2', 4, 'OBLIQUE'), ('2', 5, 'VARIABLE');
+
+-- The radiologists and sonologists who read the department's examinations.
+CREATE TABLE IF NOT EXISTS tbULSonologist (
+  DoctorID TEXT PRIMARY KEY,
+  Active   TEXT NOT NULL DEFAULT 'Y'
+);
 
 -- Special HMO accounts and their rates.
 CREATE TABLE IF NOT EXISTS tbRadioSpecialHMO (
@@ -142,6 +175,11 @@ CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
 );
 
 -- Results of the requests: the reading radiologist and, once verified, who verified it.
+-- Result is the interpretation (the whole text of a free-typed result). A structured result
+-- form also stores its values positionally in R001..R100 (its first result value in R001),
+-- with the store that wrote them (Family: 'RADIO' for the spRadio set, 'OB' for the spOB
+-- sets; Kind: the set's kind letter), the co-sonologist (RadCode2, RadName2; RadName is the
+-- sonologist's name), the exam date and the remarks.
 CREATE TABLE IF NOT EXISTS tbOBULResult (
   RequestNum INTEGER PRIMARY KEY,
   HospNum    TEXT NOT NULL DEFAULT '',
@@ -152,13 +190,52 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
   ResultDate TEXT,
   UserID     TEXT NOT NULL DEFAULT '',
   VerifyByID TEXT,
-  VerifyDate TEXT
+  VerifyDate TEXT,
+  Family      TEXT NOT NULL DEFAULT '',     -- 'RADIO' (spRadio set) or 'OB' (spOB sets)
+  Kind        TEXT NOT NULL DEFAULT '',     -- the kind letter of the form's set
+  ExamCode    TEXT NOT NULL DEFAULT '',
+  DoctorID    TEXT NOT NULL DEFAULT '',
+  RadName     TEXT NOT NULL DEFAULT '',
+  RadCode2    TEXT NOT NULL DEFAULT '',
+  RadName2    TEXT NOT NULL DEFAULT '',
+  ExamDate    TEXT,
+  DateSaved   TEXT,                         -- first save
+  DateUpdated TEXT,                         -- latest save
+  TailText    TEXT NOT NULL DEFAULT '',     -- the first tail value ("Diagnosis" on labelled forms)
+  Remarks     TEXT NOT NULL DEFAULT '',
+  R001 TEXT, R002 TEXT, R003 TEXT, R004 TEXT, R005 TEXT, R006 TEXT, R007 TEXT, R008 TEXT, R009 TEXT, R010 TEXT,
+  R011 TEXT, R012 TEXT, R013 TEXT, R014 TEXT, R015 TEXT, R016 TEXT, R017 TEXT, R018 TEXT, R019 TEXT, R020 TEXT,
+  R021 TEXT, R022 TEXT, R023 TEXT, R024 TEXT, R025 TEXT, R026 TEXT, R027 TEXT, R028 TEXT, R029 TEXT, R030 TEXT,
+  R031 TEXT, R032 TEXT, R033 TEXT, R034 TEXT, R035 TEXT, R036 TEXT, R037 TEXT, R038 TEXT, R039 TEXT, R040 TEXT,
+  R041 TEXT, R042 TEXT, R043 TEXT, R044 TEXT, R045 TEXT, R046 TEXT, R047 TEXT, R048 TEXT, R049 TEXT, R050 TEXT,
+  R051 TEXT, R052 TEXT, R053 TEXT, R054 TEXT, R055 TEXT, R056 TEXT, R057 TEXT, R058 TEXT, R059 TEXT, R060 TEXT,
+  R061 TEXT, R062 TEXT, R063 TEXT, R064 TEXT, R065 TEXT, R066 TEXT, R067 TEXT, R068 TEXT, R069 TEXT, R070 TEXT,
+  R071 TEXT, R072 TEXT, R073 TEXT, R074 TEXT, R075 TEXT, R076 TEXT, R077 TEXT, R078 TEXT, R079 TEXT, R080 TEXT,
+  R081 TEXT, R082 TEXT, R083 TEXT, R084 TEXT, R085 TEXT, R086 TEXT, R087 TEXT, R088 TEXT, R089 TEXT, R090 TEXT,
+  R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT
 );
 
 -- The section of each examination ("H" is mammography).
 CREATE TABLE IF NOT EXISTS tbRadioExamSection (
   ExamID    TEXT PRIMARY KEY,
   SectionID TEXT
+);
+
+-- The result formats offered when a result is entered: the form-type code, the name shown
+-- in the list, and the place of the format in the list.
+CREATE TABLE IF NOT EXISTS tbRadioResultFormat (
+  FormType    TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  [Format]    INTEGER NOT NULL DEFAULT 0
+);
+
+-- The result form format assigned to each examination of a department: the format that a
+-- request for the examination is looked up with when its result carries no form type.
+CREATE TABLE IF NOT EXISTS tbRadioExamFormFormats (
+  DepartmentID TEXT NOT NULL,
+  ExamID       TEXT NOT NULL,
+  FormType     TEXT,
+  PRIMARY KEY (DepartmentID, ExamID)
 );
 
 -- Examination requests sent by the nursing stations: Status 'P' waiting, 'S' served by a

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "platform/db/SqlDialect.h"
@@ -41,6 +43,61 @@ QString readFile(const QString& path) {
   return QString::fromUtf8(f.readAll());
 }
 
+struct ColumnInfo {
+  QString name, type, defaultValue;
+  bool notNull = false, key = false;
+};
+
+QList<ColumnInfo> columnsOf(sqlite3* h, const QString& table) {
+  QList<ColumnInfo> out;
+  sqlite3_stmt* st = nullptr;
+  const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8();
+  if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK) return out;
+  auto text = [&](int c) {
+    const unsigned char* t = sqlite3_column_text(st, c);
+    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+  };
+  while (sqlite3_step(st) == SQLITE_ROW)
+    out << ColumnInfo{text(1), text(2), text(4), sqlite3_column_int(st, 3) != 0, sqlite3_column_int(st, 5) != 0};
+  sqlite3_finalize(st);
+  return out;
+}
+
+// A table that a newer schema declares with more columns than an existing data file holds
+// gets the missing columns added (keys cannot be added and are left alone), so a database
+// made by an earlier version keeps working.
+void addMissingColumns(sqlite3* h, const QStringList& statements) {
+  static const QRegularExpression createRe(
+      QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"\\[]?(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  sqlite3* scratch = nullptr;
+  sqlite3_open(":memory:", &scratch);
+  for (const QString& st : statements) {
+    const auto m = createRe.match(st);
+    if (!m.hasMatch()) continue;
+    const QString table = m.captured(1);
+    if (sqlite3_exec(scratch, translateSql(st).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
+    QSet<QString> have;
+    for (const ColumnInfo& c : columnsOf(h, table)) have.insert(c.name.toUpper());
+    for (const ColumnInfo& c : columnsOf(scratch, table)) {
+      if (have.contains(c.name.toUpper()) || c.key) continue;
+      QString add = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table, c.name, c.type);
+      if (!c.defaultValue.isEmpty()) {
+        if (c.notNull) add += QStringLiteral(" NOT NULL");
+        add += QStringLiteral(" DEFAULT ") + c.defaultValue;
+      }
+      char* err = nullptr;
+      if (sqlite3_exec(h, add.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close_v2(scratch);
+        throw DbError(msg, add);
+      }
+    }
+  }
+  sqlite3_close_v2(scratch);
+}
+
 void applyScript(const QString& file, const QString& script) {
   sqlite3* h = nullptr;
   if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -58,8 +115,15 @@ void applyScript(const QString& file, const QString& script) {
   };
   char* err = nullptr;
   if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  for (const QString& st : splitStatements(script)) {
+  const QStringList statements = splitStatements(script);
+  for (const QString& st : statements) {
     if (sqlite3_exec(h, translateSql(st).toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+  }
+  try {
+    addMissingColumns(h, statements);
+  } catch (const DbError& e) {
+    QByteArray m = e.message().toUtf8();
+    fail(sqlite3_mprintf("%s", m.constData()));
   }
   if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
   sqlite3_close_v2(h);

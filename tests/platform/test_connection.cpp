@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/NullConnection.h"
@@ -179,6 +181,37 @@ TEST(Connection, ClosedConnectionsRefuse) {
   t.conn->close();
   EXPECT_EQ(t.conn->state(), db::Connection::Closed);
   EXPECT_THROW(t.conn->open(Statement::sql(QStringLiteral("select 1"))), db::DbError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatabaseSetup, ANewerSchemaAddsItsColumnsToExistingData) {
+  QTemporaryDir defs, data;
+  auto writeSchema = [&](const QString& radiology) {
+    QDir(defs.path()).mkpath(QStringLiteral("schema"));
+    QDir(defs.path()).mkpath(QStringLiteral("procedures"));
+    for (const QString& name : db::databaseNames()) {
+      QFile f(QDir(defs.path()).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql")));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      if (name == QLatin1String("RADIOLOGY")) f.write(radiology.toUtf8());
+    }
+  };
+  writeSchema(QStringLiteral("CREATE TABLE IF NOT EXISTS tbX (ID INTEGER PRIMARY KEY, A TEXT);"));
+  EXPECT_TRUE(db::ensureDatabase(data.path(), defs.path()));
+  {
+    db::SqliteConnection c(data.path(), std::make_shared<db::ProcedureCatalogue>());
+    c.execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbX (A) VALUES ('kept')")));
+  }
+  writeSchema(QStringLiteral("CREATE TABLE IF NOT EXISTS tbX (ID INTEGER PRIMARY KEY, A TEXT,\n"
+                             "  B TEXT NOT NULL DEFAULT 'none', C REAL);"));
+  EXPECT_FALSE(db::ensureDatabase(data.path(), defs.path()));
+  db::SqliteConnection c(data.path(), std::make_shared<db::ProcedureCatalogue>());
+  db::Recordset rs = c.open(Statement::sql(QStringLiteral("SELECT A, B, C FROM RADIOLOGY..tbX")));
+  EXPECT_EQ(rs.text(QStringLiteral("A")), QStringLiteral("kept"));
+  EXPECT_EQ(rs.text(QStringLiteral("B")), QStringLiteral("none"));
+  EXPECT_TRUE(rs.field(QStringLiteral("C")).isNull());
 }
 
 }  // namespace

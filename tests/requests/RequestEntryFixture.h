@@ -21,7 +21,8 @@
 
 namespace testing_support {
 
-// The demo data on 12 December 2026 at 10:00 (server time), a signed-in clerk, the request
+// The demo data on 12 December 2026 at 10:00 (server time), the next charge slip C2001W, a
+// signed-in clerk, the request
 // windows registered as openers, and every charge-slip preview caught with its text and
 // the text of its PDF.
 class RequestEntryTest : public ShellTest {
@@ -30,6 +31,8 @@ class RequestEntryTest : public ShellTest {
     ShellTest::SetUp();
     db::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); });
     db->loadDemo();
+    // Charge slips of the tests are numbered from 2001, clear of the demo's.
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
     signIn();
     Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
     Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");

@@ -81,8 +81,8 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
   EXPECT_FALSE(frmInPatient::instance().isLoaded()) << "a saved request closes the window";
-  EXPECT_EQ(counter(), QStringLiteral("1002"));
-  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("1002"));
+  EXPECT_EQ(counter(), QStringLiteral("2002"));
+  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("2002"));
   EXPECT_EQ(db->rec->transactionsCommitted(), 1);
 
   // The rows sent, with their values bound.
@@ -90,28 +90,28 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   ASSERT_EQ(charge.size(), 1);
   EXPECT_EQ(texts(charge[0]),
             (QStringList{"4", "2600101", "WC002", "FIRST TRIMESTER ULTRASOUND", "1", "1500.00", "100001", "D003", "301",
-                         "9001", "C1001W", "", "", "", "", "", "", "", "", "GONZALES, TERESA", "", "", "WC", "0"}));
+                         "9001", "C2001W", "", "", "", "", "", "", "", "", "GONZALES, TERESA", "", "", "WC", "0"}));
   const auto fee = calls(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"));
   ASSERT_EQ(fee.size(), 1);
-  EXPECT_EQ(texts(fee[0]), (QStringList{"I", "C1001W", "2600101", "D002", "500.00", "9001"}));
+  EXPECT_EQ(texts(fee[0]), (QStringList{"I", "C2001W", "2600101", "D002", "500.00", "9001"}));
   const auto only = calls(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly"));
   ASSERT_EQ(only.size(), 2);
   EXPECT_EQ(texts(only[0]),
-            (QStringList{"WC", "100001", "2600101", "D002", "D003", "1", "500.00", "301", "C1001W", "SN", "9001"}));
+            (QStringList{"WC", "100001", "2600101", "D002", "D003", "1", "500.00", "301", "C2001W", "SN", "9001"}));
   EXPECT_EQ(texts(only[1]),
-            (QStringList{"WC", "100001", "2600101", "1001", "D003", "2", "170.00", "301", "C1001W", "CS", "9001"}));
+            (QStringList{"WC", "100001", "2600101", "1001", "D003", "2", "170.00", "301", "C2001W", "CS", "9001"}));
   const auto card = calls(QStringLiteral("spMorvane_AppendStockCard"));
   ASSERT_EQ(card.size(), 1);
-  EXPECT_EQ(card[0].value(4).toString(), QStringLiteral("C1001W"));
+  EXPECT_EQ(card[0].value(4).toString(), QStringLiteral("C2001W"));
   EXPECT_EQ(card[0].value(11).toString(), QStringLiteral("188"));
   EXPECT_TRUE(calls(QStringLiteral("spRadio_InNurseUpdate")).isEmpty());
 
   // What the database holds.
-  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 3);
-  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C1001W")), 2);
-  EXPECT_EQ(rowsOf(QStringLiteral("BUILD_FILE..tbInvStockCard"), QStringLiteral("C1001W")), 1);
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 3);
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W")), 2);
+  EXPECT_EQ(rowsOf(QStringLiteral("BUILD_FILE..tbInvStockCard"), QStringLiteral("C2001W")), 1);
   EXPECT_EQ(scalar(QStringLiteral("SELECT RevenueID || ' ' || Status || ' ' || RequestDept || ' ' || PatientType FROM "
-                                  "RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1001W' AND ItemID = 'WC002'")),
+                                  "RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W' AND ItemID = 'WC002'")),
             QStringLiteral("WC P WC I"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT OnHand FROM BUILD_FILE..tbInvItem WHERE ItemID = '1001' AND LocationID = '188'"))
                 .toDouble(),
@@ -121,12 +121,12 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
   for (const QString& part : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("CHARGE SLIP"),
-                              QStringLiteral("C1001W"), QStringLiteral("AQUINO, LORNA DIAZ"), QStringLiteral("2600101"),
+                              QStringLiteral("C2001W"), QStringLiteral("AQUINO, LORNA DIAZ"), QStringLiteral("2600101"),
                               QStringLiteral("FIRST TRIMESTER ULTRASOUND"), QStringLiteral("READERS FEE: DR. MENDOZA"),
                               QStringLiteral("ULTRASOUND GEL 250ML"), QStringLiteral("2,170.00"),
                               QStringLiteral("TINA TESTER")})
     EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip WHERE RefNum = 'C1001W' AND UserID = '9001'")),
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip WHERE RefNum = 'C2001W' AND UserID = '9001'")),
             QStringLiteral("3"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(InPatientEntry, AdmissionsThatCannotBeCharged) {
       EXPECT_FALSE(w.Frame2->isEnabled());
     }
   }
-  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
 
   // A list left without a choice changes nothing; leaving the box opens the list again.
   frmInPatient& w = admit(QStringLiteral("NOBODY"), QString());
@@ -209,7 +209,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   EXPECT_TRUE(w.isLoaded());
   EXPECT_TRUE(previews.isEmpty());
 
-  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
   EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
   EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
   w.cmdClose->click();
@@ -240,7 +240,7 @@ TEST_F(InPatientEntry, AFailureOnTheThirdRowLeavesNoRowAndSpendsNoNumber) {
   EXPECT_EQ(db->rec->transactionsRolledBack(), 1);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")).toInt(), requestsBefore);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges")).toInt(), chargesBefore);
-  EXPECT_EQ(counter(), QStringLiteral("1001")) << "no number spent";
+  EXPECT_EQ(counter(), QStringLiteral("2001")) << "no number spent";
   // The window keeps what was typed.
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(g.cell(3, Col::Code), QStringLiteral("WC003"));
@@ -251,8 +251,8 @@ TEST_F(InPatientEntry, AFailureOnTheThirdRowLeavesNoRowAndSpendsNoNumber) {
   script->messages.clear();
   w.cmdSave->click();
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
-  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 3);
-  EXPECT_EQ(counter(), QStringLiteral("1002"));
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 3);
+  EXPECT_EQ(counter(), QStringLiteral("2002"));
 }
 
 TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
@@ -305,7 +305,7 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM RADIOLOGY..tbOBNurseRequest WHERE IDNum = '2600104'")),
             QStringLiteral("S"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocID || '|' || RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE "
-                                  "RefNum = 'C1001W'")),
+                                  "RefNum = 'C2001W'")),
             QStringLiteral("D005|NAVARRO, CECILIA UY"));
 }
 

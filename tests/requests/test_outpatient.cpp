@@ -85,29 +85,29 @@ TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   EXPECT_FALSE(frmOutPatient::instance().isLoaded());
-  EXPECT_EQ(counter(), QStringLiteral("1002"));
+  EXPECT_EQ(counter(), QStringLiteral("2002"));
   const auto charge = calls(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"));
   ASSERT_EQ(charge.size(), 1);
-  EXPECT_EQ(texts(charge[0]), (QStringList{"O2600501", "WC002", "1", "1500.00", "100003", "0", "9001", "C1001W", "OPD",
+  EXPECT_EQ(texts(charge[0]), (QStringList{"O2600501", "WC002", "1", "1500.00", "100003", "0", "9001", "C2001W", "OPD",
                                            "", "", "", "", "", "", "", "",
                                            "DR. O'NEIL'; DROP TABLE tbOBULRequest; --", "0", "WC"}));
   const auto fee = calls(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"));
   ASSERT_EQ(fee.size(), 1);
-  EXPECT_EQ(texts(fee[0]), (QStringList{"O", "C1001W", "O2600501", "D002", "650.00", "9001"}));
+  EXPECT_EQ(texts(fee[0]), (QStringList{"O", "C2001W", "O2600501", "D002", "650.00", "9001"}));
   EXPECT_EQ(calls(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly")).size(), 1);
   EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty());
 
   // The typed name is stored exactly as typed, and every table is still there.
-  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1001W' AND "
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestDocName FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W' AND "
                                   "ItemID = 'WC002'")),
             QStringLiteral("DR. O'NEIL'; DROP TABLE tbOBULRequest; --"));
-  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 2);
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 2);
   EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(RevenueID || ':' || Amount, ' ') FROM BILLING..tbCharges WHERE "
-                                  "RefNum = 'C1001W' ORDER BY ChargeID")),
+                                  "RefNum = 'C2001W' ORDER BY ChargeID")),
             QStringLiteral("WC:1500.0 SN:650.0"));
 
   ASSERT_EQ(previews.size(), 1);
-  for (const QString& part : {QStringLiteral("C1001W"), QStringLiteral("CASTILLO, JOANNA REYES"),
+  for (const QString& part : {QStringLiteral("C2001W"), QStringLiteral("CASTILLO, JOANNA REYES"),
                               QStringLiteral("O2600501"), QStringLiteral("FIRST TRIMESTER ULTRASOUND"),
                               QStringLiteral("READERS FEE: DR. MENDOZA"), QStringLiteral("2,150.00"),
                               QStringLiteral("TINA TESTER")})
@@ -206,7 +206,7 @@ TEST_F(OutPatientEntry, SavesThatAreRefused) {
   // The quantity message reopens the editor on Quantity of the grid's current line.
   EXPECT_EQ(g.col(), g.column(Col::Quantity));
   EXPECT_TRUE(g.isEditing());
-  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
   EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
   EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
   EXPECT_TRUE(previews.isEmpty());
@@ -231,7 +231,7 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   w.showModal();
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
-  EXPECT_EQ(counter(), QStringLiteral("1001")) << "a paid request takes no charge-slip number";
+  EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no charge-slip number";
   const auto cash = calls(QStringLiteral("spRadio_CashUpdate"));
   ASSERT_EQ(cash.size(), 1);
   EXPECT_EQ(texts(cash[0]), (QStringList{"OR104522 ", "WC002", "WC"})) << "the receipt number as the box holds it";
@@ -255,8 +255,8 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   again.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
   line(again.charges(), 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1300.00", "1", "1300.00"});
   again.cmdSave->click();
-  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 1);
-  EXPECT_EQ(counter(), QStringLiteral("1002"));
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 1);
+  EXPECT_EQ(counter(), QStringLiteral("2002"));
 }
 
 TEST_F(OutPatientEntry, EachOpeningStartsClean) {
@@ -308,9 +308,9 @@ TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("Injected failure")));
   EXPECT_EQ(calls(QStringLiteral("spOB_SaveRequestOnly")).size(), 1) << "the third row is the fee's request row";
-  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C1001W")), 0);
-  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C1001W")), 0);
-  EXPECT_EQ(counter(), QStringLiteral("1001"));
+  EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 0);
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W")), 0);
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(g.cell(3, Col::Code), QStringLiteral("1002"));
 }

@@ -46,7 +46,7 @@ TEST_F(StartUp, ALogInReachesTheMainWindow) {
   EXPECT_EQ(db->rec->cursorLocation(), int(db::Connection::ClientSide));
   EXPECT_TRUE(m.tmrTimer->isActive());
   EXPECT_TRUE(m.tmrNotice->isActive());
-  EXPECT_FALSE(m.pctPending->isVisibleTo(&m));
+  EXPECT_TRUE(m.pctPending->isVisibleTo(&m));  // the demo has pending requests
   EXPECT_EQ(m.pctReports->height(), 309);
   ASSERT_TRUE(Globals::gobjQuillon && Globals::gobjTarnel && Globals::gobjSelvik && Globals::gobjMorvane && Globals::gobjBrisko);
   EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));

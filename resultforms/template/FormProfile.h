@@ -1,0 +1,193 @@
+#pragma once
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What one structured result form is, as data: everything in which it departs from the
+// result form template. A form is a profile handed to ResultForm; see README.md beside this
+// file for how to write one.
+namespace resultforms {
+
+// A control of the result pages, by its kind and its index in that kind's array.
+enum class ControlKind {
+  Text,         // txtResult(i)
+  Combo,        // cboResult(i); saved as the index of the selected item (-1: none)
+  Check,        // chkResults(i)
+  CheckString,  // every chkResults box as one value: the states in index order joined by "|"
+  Diagnosis,    // the interpretation editor rtfDiagnosis
+  Remarks       // the remarks editor rtfRemarks
+};
+
+struct ControlRef {
+  ControlKind kind = ControlKind::Text;
+  int index = 0;
+
+  static ControlRef text(int i) { return {ControlKind::Text, i}; }
+  static ControlRef combo(int i) { return {ControlKind::Combo, i}; }
+  static ControlRef check(int i) { return {ControlKind::Check, i}; }
+  static ControlRef checkString() { return {ControlKind::CheckString, 0}; }
+  static ControlRef diagnosis() { return {ControlKind::Diagnosis, 0}; }
+  static ControlRef remarks() { return {ControlKind::Remarks, 0}; }
+  bool operator==(const ControlRef& o) const { return kind == o.kind && index == o.index; }
+};
+
+// 1. Identity.
+struct Identity {
+  QString className;      // "frmObstetrics": the window's class and object name, and its opener's name
+  QString caption;        // the window's own caption (never shown: the windows have no title bar)
+  QStringList formTypes;  // the form-type codes that open it
+  QSize sizeTwips{11400, 8760};
+};
+
+// 2. Procedure set: the load-request, check, get and save procedures and the kind letter.
+struct ProcedureSet {
+  QString loadRequest;             // "RADIOLOGY..spRadio_LoadRequest"
+  bool loadTakesFormType = false;  // true: called with the form type, then the request number
+  QString check;                   // called with the request number and the kind letter
+  QString kind;                    // "O", "T", "B"
+  QString get;                     // called with the request number
+  QString save;
+  // The first save value: the form type the window works with, or a fixed text ("WC").
+  bool firstValueIsFormType = true;
+  QString firstValueLiteral;
+  // The column of the saved row that holds result value k (counted from 0): k + 1, or, from
+  // the result value `shiftFrom` on, k + 13 (the get procedures of the spOB sets put twelve
+  // other columns in between: shiftFrom 50 for spOB_GetResultWomen_OB, 30 for spOB_GetResultWomen).
+  int readBackShiftFrom = -1;
+  int readBackColumn(int k) const { return (readBackShiftFrom >= 0 && k >= readBackShiftFrom) ? k + 13 : k + 1; }
+};
+
+// 3. Result fields: one box, list or check box of the result pages.
+enum class BoxKind { Line, MultiLine, Combo, Check };
+
+struct ResultField {
+  BoxKind box = BoxKind::Line;
+  int index = 0;      // its index in txtResult (Line, MultiLine), cboResult or chkResults
+  int page = 0;       // the page of tabResult, from 0
+  QString label;      // shown left of the box (a check box shows it as its caption)
+  QString unit;       // shown right of the box
+  QRect place;        // the box on its page, in twips
+  int labelWidth = 0;  // twips; the label ends 60 twips left of the box
+  QString codeList;   // Combo: the code list it shows ("1", "2"), loaded at every opening; empty: none
+};
+
+// A heading or column caption drawn on a result page.
+struct PageText {
+  int page = 0;
+  QString text;
+  QRect place;  // twips
+};
+
+// Where the admission diagnosis of an admitted patient goes when a request is loaded.
+enum class AdmissionDiagnosis { SecondText, MainText, Nowhere };
+
+// 4. Save layout: the three values after the 16-value head.
+enum class Tail {
+  EmptyPair,  // "", "", interpretation
+  Remarks,    // "", remarks, interpretation
+  Labelled,   // "Diagnosis", "Remarks", interpretation
+  Bare        // interpretation alone
+};
+
+struct SaveLayout {
+  Tail tail = Tail::EmptyPair;
+  // The result values after the tail, in save order (Text, Combo or CheckString controls).
+  QVector<ControlRef> values;
+  // How many of them a saved result refills, from the first (-1: all).
+  int readBackCount = -1;
+  // Apostrophes in the result values are sent as backticks.
+  bool backtickResultValues = false;
+};
+
+// 5. Pages of tabResult.
+enum class PageContent { Fields, Remarks, Diagnosis };
+struct Page {
+  QString caption;  // with its access-key ampersand
+  PageContent content = PageContent::Fields;
+};
+
+// 6. Enter navigation in the txtResult boxes: a box without a rule moves on as Tab does.
+struct EnterRule {
+  enum Action { Jump, Keep };
+  int field = 0;  // the txtResult index
+  Action action = Jump;
+  int page = 0;       // Jump: the page selected
+  ControlRef target;  // Jump: what takes the focus
+};
+
+// 7. Reports of Save/Print and Print/Verify.
+enum class ReportValues {
+  One,  // the request number
+  Four  // the request number, the hospital's name and address, "OBSTETRICS & GYNECOLOGY"
+};
+struct ReportItem {
+  QString file;  // in the Report folder: "RadioResultWomens_OB.rpt"
+  ReportValues values = ReportValues::Four;
+};
+
+// 9. Other differences.
+enum class NameFormat {
+  FirstLast,               // "MARIA REYES"
+  FirstInitialLast,        // "MARIA S. REYES" (two blanks when there is no middle name)
+  FirstInitialNoPointLast  // "MARIA S REYES"
+};
+enum class Stamp {
+  SelectedFormType,  // the form type chosen on the result road (gstrSelectedFormType)
+  FormType,          // the form type the window works with
+  None
+};
+
+struct FormProfile {
+  // 1.
+  Identity identity;
+  // 2.
+  ProcedureSet procedures;
+  // 3.
+  QVector<ResultField> fields;
+  QVector<PageText> texts;
+  bool remarksEditor = false;
+  AdmissionDiagnosis admissionDiagnosis = AdmissionDiagnosis::SecondText;
+  // 4.
+  SaveLayout save;
+  // 5.
+  QVector<Page> pages;
+  // 6. Enter rules, and the order of the result controls in the tab order (after the
+  // header's doctor, sonologist, co-sonologist and the two dates).
+  QVector<EnterRule> enter;
+  QVector<ControlRef> tabOrder;
+  // 7.
+  ReportItem savePrint;
+  ReportItem printVerify;
+  // 8. Load differences.
+  bool presetSonologist = true;     // the default radiologist fills the sonologist at opening
+  bool sectionKindRule = true;      // "&Films Used" is disabled for the section kind "ULTRA"
+  bool firstPageAtLoad = false;     // the opening ends on the first page whatever the load did
+  bool requestNumInGlobal = false;  // ResultRequestNum is kept in gstrResultRequestNum
+  bool addressBoxes = false;        // the hidden txtAddress and txtTelNum are filled
+  // 9. Other differences.
+  bool enableEntryOnRefusedClose = false;  // No at "Abandon current entry?" gives the save buttons back
+  bool closeAfterClear = false;            // the clearing after Save and Save/Verify closes the window
+  bool stateFlagAfterSave = false;         // Save sets the editor's StateFlag to False after the clearing
+  bool stateFlagAfterSavePrint = false;    // Save/Print sets it after the save
+  bool typedApostropheToBacktick = true;
+  NameFormat doctorName = NameFormat::FirstLast;
+  NameFormat sonologistName = NameFormat::FirstInitialLast;
+  NameFormat coSonologistName = NameFormat::FirstLast;
+  QString coSonologistLabel = QStringLiteral("Co-Sonologist");
+  Stamp stamp = Stamp::SelectedFormType;
+
+  // Counts of the control arrays the fields make.
+  int textCount() const;
+  int comboCount() const;
+  int checkCount() const;
+  // How many values a save sends: 16, the tail, the result values.
+  int valueCount() const;
+  // The field of a control, or nullptr.
+  const ResultField* field(const ControlRef& ref) const;
+  // Empty when the profile is whole; otherwise what is wrong with it, one line each.
+  QStringList problems() const;
+};
+
+}  // namespace resultforms

@@ -1,0 +1,1034 @@
+#include "resultforms/template/ResultForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "components/editor/OstrelTextbox.h"
+#include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Ui.h"
+#include "results/clsRequestSearch.h"
+#include "results/clsSonologist.h"
+#include "shell/Globals.h"
+#include "shell/ModFunc.h"
+#include "shell/Openers.h"
+
+namespace resultforms {
+
+namespace {
+
+using Globals::conn;
+
+std::function<QDateTime()>& clockFn() {
+  static std::function<QDateTime()> fn;
+  return fn;
+}
+
+// --- Building blocks in twips ---------------------------------------------------------------
+
+QRect twips(int left, int top, int width, int height) {
+  return QRect(ui::tw(left), ui::tw(top), ui::tw(width), ui::tw(height));
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QString& name = {}) {
+  auto* l = new QLabel(text, parent);
+  if (!name.isEmpty()) l->setObjectName(name);
+  l->setGeometry(place);
+  return l;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, const QRect& place, bool locked) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setGeometry(place);
+  e->setReadOnly(locked);
+  // A locked box shows its value and can be clicked into, but Tab passes it by.
+  if (locked) e->setFocusPolicy(Qt::ClickFocus);
+  return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(place);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+  auto* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  g->setGeometry(place);
+  return g;
+}
+
+// Captions, units and headings of the result pages: grey cells with light-yellow text.
+void captionStyle(QLabel* l, bool centred) {
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, QColor(128, 128, 128));
+  p.setColor(QPalette::WindowText, QColor(255, 255, 192));
+  l->setPalette(p);
+  l->setFont(QFont(QStringLiteral("Verdana"), 9));
+  l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+QString tenDigits(qint64 n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
+
+// A date column as the window shows it; empty for a missing date (and, for birth dates,
+// for the zero date 12/30/1899).
+QString shownDate(const db::Field& f, bool zeroIsEmpty = false) {
+  if (f.isNull() || f.text().trimmed().isEmpty()) return {};
+  const QDateTime dt = conv::parseDateTime(f.text().trimmed());
+  if (!dt.isValid()) return f.text();
+  if (zeroIsEmpty && dt.date() == QDate(1899, 12, 30)) return {};
+  return conv::mdy(dt.date());
+}
+
+// A text that reads as a number (blanks around it allowed), as an admission number does.
+bool isNumeric(const QString& text) {
+  bool ok = false;
+  text.trimmed().toDouble(&ok);
+  return ok;
+}
+
+QString nameIn(NameFormat format, const QString& first, const QString& middle, const QString& last) {
+  const QString m = middle.trimmed();
+  switch (format) {
+    case NameFormat::FirstLast: return first + QLatin1Char(' ') + last;
+    case NameFormat::FirstInitialLast:
+      return first + QLatin1Char(' ') + (m.isEmpty() ? QString() : m.left(1) + QLatin1Char('.')) + QLatin1Char(' ') + last;
+    case NameFormat::FirstInitialNoPointLast:
+      return first + QLatin1Char(' ') + m.left(1) + QLatin1Char(' ') + last;
+  }
+  return {};
+}
+
+bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// The hourglass while a save runs; released early or at the end of the scope.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { release(); }
+  void release() {
+    if (on_) QApplication::restoreOverrideCursor();
+    on_ = false;
+  }
+
+ private:
+  bool on_ = true;
+};
+
+const QString kAbandon = QStringLiteral("Abandon current entry?");
+const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
+                               QStringLiteral("Do you want to save the entry without a Radiologist?");
+const QString kHintPatients = QStringLiteral("Press F1 for List of Patients");
+const QString kHintDoctors = QStringLiteral("Press F1 for List of Doctors.");
+const QString kHintDate = QStringLiteral("Enter result date in 'mm/dd/yyyy' format.");
+
+}  // namespace
+
+// --- Clock ----------------------------------------------------------------------------------
+
+void ResultForm::setClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
+QDateTime ResultForm::now() { return clockFn() ? clockFn()() : QDateTime::currentDateTime(); }
+
+// --- Building the window --------------------------------------------------------------------
+
+ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent), profile_(std::move(profile)) {
+  setObjectName(profile_.identity.className);
+  setWindowTitle(profile_.identity.caption);
+  // No title bar: the grey band stands in for it.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(ui::tw(profile_.identity.sizeTwips.width()), ui::tw(profile_.identity.sizeTwips.height()));
+  setEscapeCloses(true);  // "&Close" is the cancel button
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+
+  auto* band = new QWidget(this);
+  band->setObjectName(QStringLiteral("Shape2"));
+  band->setGeometry(0, 0, width(), ui::tw(435));
+  band->setAutoFillBackground(true);
+  QPalette bp = band->palette();
+  bp.setColor(QPalette::Window, QColor(128, 128, 128));
+  band->setPalette(bp);
+  auto* icon = new QLabel(band);
+  icon->setObjectName(QStringLiteral("Image1"));
+  icon->setGeometry(ui::tw(60), 0, ui::tw(480), ui::tw(435));
+  icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(ui::tw(360), ui::tw(360)));
+  Label5_0 = label(band, QStringLiteral("Result Entry"), twips(600, 60, 4000, 315), QStringLiteral("Label5_0"));
+  QFont bf(QStringLiteral("Arial"));
+  bf.setPointSizeF(11.25);
+  bf.setBold(true);
+  Label5_0->setFont(bf);
+  QPalette lp = Label5_0->palette();
+  lp.setColor(QPalette::WindowText, Qt::white);
+  Label5_0->setPalette(lp);
+
+  buildHeader();
+  buildPages();
+  buildButtons();
+  wireKeys();
+  setTabChain();
+  resetToDesign();
+}
+
+ResultForm::~ResultForm() = default;
+
+void ResultForm::buildHeader() {
+  // Left half: the patient.
+  fraName = frame(this, QStringLiteral("Frame1_0"), QStringLiteral("Patient's Name"), twips(120, 500, 5550, 1320));
+  label(fraName, QStringLiteral("Last Name "), twips(120, 270, 1200, 285));
+  label(fraName, QStringLiteral("First Name  "), twips(120, 600, 1200, 285));
+  label(fraName, QStringLiteral("Middle Name "), twips(120, 930, 1200, 285));
+  txtSname = box(fraName, QStringLiteral("txtSname"), twips(1380, 240, 4000, 315), false);
+  txtFname = box(fraName, QStringLiteral("txtFname"), twips(1380, 570, 4000, 315), true);
+  txtMname = box(fraName, QStringLiteral("txtMname"), twips(1380, 900, 4000, 315), true);
+
+  fraCivil = frame(this, QStringLiteral("Frame3_0"), QStringLiteral("Civil Status"), twips(120, 1900, 3300, 1040));
+  const QStringList civil{QStringLiteral("Child"),     QStringLiteral("Single"),    QStringLiteral("Married"),
+                          QStringLiteral("Widow/er"),  QStringLiteral("Separated"), QStringLiteral("Divorced")};
+  for (int i = 0; i < civil.size(); ++i) {
+    auto* o = new QRadioButton(civil[i], fraCivil);
+    o->setObjectName(QStringLiteral("optCivil_%1").arg(i));
+    o->setGeometry(twips(i < 3 ? 120 : 1700, 240 + (i % 3) * 255, 1500, 255));
+    optCivil << o;
+  }
+  fraCivil->setEnabled(false);
+
+  fraSex = frame(this, QStringLiteral("Frame1_3"), QStringLiteral("Sex"), twips(3540, 1900, 2130, 560));
+  for (int i = 0; i < 2; ++i) {
+    auto* o = new QRadioButton(i == 0 ? QStringLiteral("Male") : QStringLiteral("Female"), fraSex);
+    o->setObjectName(QStringLiteral("optSex_%1").arg(i));
+    o->setGeometry(twips(120 + i * 1000, 240, 950, 255));
+    optSex << o;
+  }
+  fraSex->setEnabled(false);
+
+  auto* birth = frame(this, QStringLiteral("Frame1_2"), QString(), twips(3540, 2460, 2130, 760));
+  label(birth, QStringLiteral("Birth Date"), twips(90, 90, 900, 285));
+  label(birth, QStringLiteral("Age"), twips(90, 420, 900, 285));
+  txtBirth = box(birth, QStringLiteral("txtBirth"), twips(960, 60, 1100, 300), true);
+  txtAge = box(birth, QStringLiteral("txtAge"), twips(960, 390, 1100, 300), true);
+
+  // Right half: the hospital information and the file.
+  fraHospital =
+      frame(this, QStringLiteral("Frame1_4"), QStringLiteral("Hospital Information"), twips(5790, 500, 5490, 1440));
+  auto pair = [&](const QString& caption, const QString& name, int col, int row, bool locked) {
+    const int x = col == 0 ? 90 : 2640, y = 240 + row * 285;
+    label(fraHospital, caption, twips(x, y, col == 0 ? 1250 : 1400, 285));
+    return box(fraHospital, name, twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285), locked);
+  };
+  txtHospNo = pair(QStringLiteral("Hospital No."), QStringLiteral("txtHospNo"), 0, 0, true);
+  txtAdmNo = pair(QStringLiteral("Admission No."), QStringLiteral("txtAdmNo"), 0, 1, true);
+  txtAdmDate = pair(QStringLiteral("Admission Date"), QStringLiteral("txtAdmDate"), 0, 2, true);
+  txtControlNum = pair(QStringLiteral("Control No."), QStringLiteral("txtControlNum"), 0, 3, true);
+  txtRoomNo = pair(QStringLiteral("Room No."), QStringLiteral("txtRoomNo"), 1, 0, true);
+  txtTransNo = pair(QStringLiteral("Transaction No."), QStringLiteral("txtTransNo"), 1, 1, true);
+  txtTransDate = pair(QStringLiteral("Transaction Date"), QStringLiteral("txtTransDate"), 1, 2, true);
+  txtXrayNo = pair(QStringLiteral("File No."), QStringLiteral("txtXrayNo"), 1, 3, false);
+  txtXrayNo->setMaxLength(10);
+  txtXrayNo->resize(ui::tw(800), txtXrayNo->height());
+  QFont xf = txtXrayNo->font();
+  xf.setPointSizeF(9.75);
+  xf.setBold(true);
+  txtXrayNo->setFont(xf);
+  QPalette xp = txtXrayNo->palette();
+  xp.setColor(QPalette::Base, QColor(255, 255, 192));
+  xp.setColor(QPalette::Text, Qt::black);
+  txtXrayNo->setPalette(xp);
+  cmdFileNum = button(fraHospital, QStringLiteral("cmdFileNum"), QStringLiteral("..."), twips(4950, 1095, 330, 285));
+
+  fraFile = frame(this, QStringLiteral("Frame1_5"), QStringLiteral("File"), twips(5790, 2000, 5490, 1620));
+  label(fraFile, QStringLiteral("Test Taken"), twips(90, 240, 1250, 285));
+  txtTest = box(fraFile, QStringLiteral("txtTest"), twips(1350, 240, 4020, 285), false);
+  auto person = [&](const QString& caption, const QString& code, const QString& pick, const QString& name, int row,
+                    QLineEdit*& codeBox, QPushButton*& picker, QLineEdit*& nameBox) {
+    const int y = 570 + row * 330;
+    label(fraFile, caption, twips(90, y, 1250, 285));
+    codeBox = box(fraFile, code, twips(1350, y, 900, 285), false);
+    picker = button(fraFile, pick, QStringLiteral("..."), twips(2280, y, 330, 285));
+    nameBox = box(fraFile, name, twips(2640, y, 2730, 285), true);
+  };
+  person(QStringLiteral("Req. Physician"), QStringLiteral("txtDoctorID"), QStringLiteral("cmdDoctor"),
+         QStringLiteral("txtDoctor"), 0, txtDoctorID, cmdDoctor, txtDoctor);
+  person(QStringLiteral("Sonologist"), QStringLiteral("txtRadioID"), QStringLiteral("cmdRadio"), QStringLiteral("txtRadio"),
+         1, txtRadioID, cmdRadio, txtRadio);
+  person(profile_.coSonologistLabel, QStringLiteral("txtRadioID2"), QStringLiteral("cmdRadio2"),
+         QStringLiteral("txtRadio2"), 2, txtRadioID2, cmdRadio2, txtRadio2);
+
+  // The patient's address and telephone, held for the window and never shown.
+  txtAddress = box(this, QStringLiteral("txtAddress"), twips(3000, 3660, 6000, 285), true);
+  txtTelNum = box(this, QStringLiteral("txtTelNum"), twips(9100, 3660, 2000, 285), true);
+  txtAddress->setEnabled(false);
+  txtTelNum->setEnabled(false);
+  txtAddress->hide();
+  txtTelNum->hide();
+}
+
+void ResultForm::buildPages() {
+  const QSize size = profile_.identity.sizeTwips;
+  tabResult = new QTabWidget(this);
+  tabResult->setObjectName(QStringLiteral("tabResult"));
+  tabResult->setGeometry(twips(120, 3720, size.width() - 240, size.height() - 3720 - 840));
+
+  const QFont resultFont(QStringLiteral("Verdana"), 9);
+  QVector<QWidget*> pages;
+  for (int p = 0; p < profile_.pages.size(); ++p) {
+    const Page& page = profile_.pages[p];
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("tabPage_%1").arg(p));
+    tabResult->addTab(w, page.caption);
+    pages << w;
+    if (page.content == PageContent::Fields) continue;
+    auto* editor = new OstrelTextbox(w);
+    auto* lay = new QVBoxLayout(w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(editor);
+    if (page.content == PageContent::Diagnosis) {
+      editor->setObjectName(QStringLiteral("rtfDiagnosis"));
+      rtfDiagnosis = editor;
+    } else {
+      editor->setObjectName(QStringLiteral("rtfRemarks"));
+      rtfRemarks = editor;
+    }
+  }
+  if (!rtfDiagnosis) {  // a profile without an interpretation page still has its editor
+    rtfDiagnosis = new OstrelTextbox(this);
+    rtfDiagnosis->setObjectName(QStringLiteral("rtfDiagnosis"));
+    rtfDiagnosis->hide();
+  }
+
+  // The two dates stand on the first page, in the row of the tab captions.
+  QWidget* first = pages.value(0, this);
+  const int right = size.width() - 240;
+  label(first, QStringLiteral("Result Date :"), twips(right - 6100, 45, 1100, 285));
+  dtpResultDate = new QDateTimeEdit(first);
+  dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
+  dtpResultDate->setGeometry(twips(right - 4980, 15, 1500, 315));
+  label(first, QStringLiteral("Exam Date :"), twips(right - 3300, 45, 1050, 285));
+  dtpExamDate = new QDateTimeEdit(first);
+  dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
+  dtpExamDate->setGeometry(twips(right - 2230, 15, 1500, 315));
+  for (QDateTimeEdit* d : {dtpResultDate, dtpExamDate}) {
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    d->setTimeSpec(Qt::LocalTime);
+  }
+
+  txtResult.resize(profile_.textCount());
+  cboResult.resize(profile_.comboCount());
+  chkResults.resize(profile_.checkCount());
+  for (const ResultField& f : profile_.fields) {
+    QWidget* page = pages.value(f.page, this);
+    const QRect place = twips(f.place.x(), f.place.y(), f.place.width(), f.place.height());
+    if (!f.label.isEmpty() && f.box != BoxKind::Check) {
+      QLabel* l = label(page, f.label, QRect(place.x() - ui::tw(60 + f.labelWidth), place.y(), ui::tw(f.labelWidth),
+                                             place.height()));
+      captionStyle(l, false);
+    }
+    if (!f.unit.isEmpty()) {
+      QLabel* u = label(page, f.unit, QRect(place.right() + ui::tw(45), place.y(), ui::tw(600), place.height()));
+      captionStyle(u, false);
+    }
+    // The box itself, named after its array and index, on its page in the result font.
+    auto settle = [&](QWidget* w, const char* array) {
+      w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(f.index));
+      w->setGeometry(place);
+      w->setFont(resultFont);
+      return w;
+    };
+    switch (f.box) {
+      case BoxKind::Line: txtResult[f.index] = settle(new QLineEdit(page), "txtResult"); break;
+      case BoxKind::MultiLine: {
+        auto* e = new QPlainTextEdit(page);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        e->setTabChangesFocus(true);
+        txtResult[f.index] = settle(e, "txtResult");
+        break;
+      }
+      case BoxKind::Combo: cboResult[f.index] = static_cast<QComboBox*>(settle(new QComboBox(page), "cboResult")); break;
+      case BoxKind::Check:
+        chkResults[f.index] = static_cast<QCheckBox*>(settle(new QCheckBox(f.label, page), "chkResults"));
+        break;
+    }
+  }
+  for (const PageText& t : profile_.texts) {
+    QLabel* l = label(pages.value(t.page, this), t.text, twips(t.place.x(), t.place.y(), t.place.width(), t.place.height()));
+    captionStyle(l, true);
+  }
+}
+
+void ResultForm::buildButtons() {
+  const QSize size = profile_.identity.sizeTwips;
+  const int y = size.height() - 780;
+  cmdFilms = button(this, QStringLiteral("cmdFilms"), QStringLiteral("&Films Used"), twips(120, y, 1140, 375));
+  cmdCoded = button(this, QStringLiteral("cmdCoded"), QStringLiteral("C&oded"), twips(1320, y, 1140, 375));
+  const int right = size.width() - 120;
+  cmdSaveVerify = button(this, QStringLiteral("cmdSaveVerify"), QStringLiteral("Save/&Verify"), twips(right - 5940, y, 1140, 375));
+  cmdPrintVerify = button(this, QStringLiteral("cmdPrintVerify"), QStringLiteral("Print/Verif&y"), twips(right - 4740, y, 1140, 375));
+  cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twips(right - 3540, y, 1140, 375));
+  cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("Save/&Print"), twips(right - 2340, y, 1140, 375));
+  cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"), twips(right - 1140, y, 1140, 375));
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setGeometry(0, height() - ui::tw(330), width(), ui::tw(330));
+  statusPanel_ = new QLabel(StatusBar1);
+  statusPanel_->setObjectName(QStringLiteral("StatusBar1_Panel1"));
+  StatusBar1->addWidget(statusPanel_, 1);
+
+  connect(cmdSave, &QPushButton::clicked, this, [this] { runAction(Action::Save); });
+  connect(cmdSaveVerify, &QPushButton::clicked, this, [this] { runAction(Action::SaveVerify); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { runAction(Action::SavePrint); });
+  connect(cmdPrintVerify, &QPushButton::clicked, this, [this] { runAction(Action::PrintVerify); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
+  connect(cmdFilms, &QPushButton::clicked, this, [this] { guarded([this] { filmsUsed(); }); });
+  connect(cmdFileNum, &QPushButton::clicked, this, [this] { guarded([this] { fileNumberList(); }); });
+  connect(cmdDoctor, &QPushButton::clicked, this, [this] { guarded([this] { pickDoctor(); }); });
+  connect(cmdRadio, &QPushButton::clicked, this, [this] { guarded([this] { pickSonologist(); }); });
+  connect(cmdRadio2, &QPushButton::clicked, this, [this] { guarded([this] { pickCoSonologist(); }); });
+}
+
+void ResultForm::wireKeys() {
+  // Every typed apostrophe arrives as a backtick, in every box of the window.
+  if (profile_.typedApostropheToBacktick) {
+    for (QWidget* w : findChildren<QWidget*>())
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) ui::apostropheToBacktick(w);
+  }
+
+  ui::onKey(txtSname, [this](QKeyEvent* e) {
+    if (e->key() != Qt::Key_F1) return false;
+    guarded([this] { requestSearch(); });
+    return true;
+  });
+  ui::onKey(txtXrayNo, [this](QKeyEvent* e) {
+    if (!isEnter(e)) return false;
+    guarded([this] { fileNumberCheck(); });
+    return true;
+  });
+  ui::onKey(txtDoctorID, [this](QKeyEvent* e) {
+    if (isEnter(e)) focusIfVisible(txtRadioID);
+    else if (e->key() == Qt::Key_F1) cmdDoctor->click();
+    else return false;
+    return true;
+  });
+  ui::onKey(txtDoctor, [this](QKeyEvent* e) {
+    if (isEnter(e)) focusIfVisible(txtRadio);
+    else if (e->key() == Qt::Key_F1) cmdDoctor->click();
+    else if (e->key() == Qt::Key_Delete) txtDoctor->clear();
+    else return false;
+    return true;
+  });
+  ui::onKey(txtRadioID, [this](QKeyEvent* e) {
+    if (!isEnter(e) && e->key() != Qt::Key_F1) return false;
+    cmdRadio->click();
+    return true;
+  });
+  ui::onKey(txtRadio, [this](QKeyEvent* e) {
+    if (isEnter(e)) focusIfVisible(control(ControlRef::text(0)));
+    else if (e->key() == Qt::Key_F1) cmdRadio->click();
+    else if (e->key() == Qt::Key_Delete) txtRadio->clear();
+    else return false;
+    return true;
+  });
+  ui::onKey(txtRadioID2, [this](QKeyEvent* e) {
+    if (isEnter(e)) {
+      cmdRadio2->click();
+      focusIfVisible(control(ControlRef::text(0)));
+    } else if (e->key() == Qt::Key_F1) {
+      cmdRadio2->click();
+    } else {
+      return false;
+    }
+    return true;
+  });
+  ui::onKey(txtRadio2, [this](QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) cmdRadio2->click();
+    else if (e->key() == Qt::Key_Delete) txtRadio2->clear();
+    else return false;
+    return true;
+  });
+  ui::onKey(dtpResultDate, [this](QKeyEvent* e) {
+    if (!isEnter(e)) return false;
+    focusIfVisible(control(ControlRef::text(0)));
+    return true;
+  });
+  for (int i = 0; i < txtResult.size(); ++i) {
+    if (!txtResult[i]) continue;
+    ui::onKey(txtResult[i], [this, i](QKeyEvent* e) {
+      if (!isEnter(e)) return false;
+      bool consumed = true;
+      resultEnter(i, consumed);
+      return consumed;
+    });
+  }
+  for (QWidget* w : {static_cast<QWidget*>(txtSname), static_cast<QWidget*>(txtDoctorID),
+                     static_cast<QWidget*>(txtRadioID), static_cast<QWidget*>(txtRadioID2),
+                     static_cast<QWidget*>(dtpResultDate)})
+    w->installEventFilter(this);
+}
+
+void ResultForm::setTabChain() {
+  QVector<QWidget*> chain{txtSname, txtXrayNo, cmdFileNum, txtTest, txtDoctorID, cmdDoctor, txtRadioID, cmdRadio,
+                          txtRadioID2, cmdRadio2, dtpResultDate, dtpExamDate};
+  for (const ControlRef& r : profile_.tabOrder)
+    if (QWidget* w = control(r)) chain << w;
+  if (rtfRemarks) chain << rtfRemarks;
+  chain << rtfDiagnosis << cmdFilms << cmdCoded << cmdSaveVerify << cmdPrintVerify << cmdSave << cmdPrint << cmdCancel;
+  for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+// --- Controls by reference ------------------------------------------------------------------
+
+QWidget* ResultForm::control(const ControlRef& ref) const {
+  switch (ref.kind) {
+    case ControlKind::Text: return txtResult.value(ref.index, nullptr);
+    case ControlKind::Combo: return cboResult.value(ref.index, nullptr);
+    case ControlKind::Check: return chkResults.value(ref.index, nullptr);
+    case ControlKind::Diagnosis: return rtfDiagnosis;
+    case ControlKind::Remarks: return rtfRemarks;
+    case ControlKind::CheckString: return nullptr;
+  }
+  return nullptr;
+}
+
+QString ResultForm::resultText(int i) const {
+  QWidget* w = txtResult.value(i, nullptr);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  return {};
+}
+
+void ResultForm::setResultText(int i, const QString& text) {
+  QWidget* w = txtResult.value(i, nullptr);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+  else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
+}
+
+QString ResultForm::statusHint() const { return statusPanel_->text(); }
+
+QString ResultForm::resultValue(const ControlRef& ref) const {
+  switch (ref.kind) {
+    case ControlKind::Text: {
+      QString t = resultText(ref.index);
+      return profile_.save.backtickResultValues ? ui::apostrophesToBackticks(t) : t;
+    }
+    case ControlKind::Combo: return QString::number(cboResult[ref.index]->currentIndex());
+    case ControlKind::Check: return QString::number(int(chkResults[ref.index]->checkState()));
+    case ControlKind::CheckString: {
+      QStringList states;
+      for (QCheckBox* c : chkResults) states << QString::number(c ? int(c->checkState()) : 0);
+      return states.join(QLatin1Char('|'));
+    }
+    case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
+    case ControlKind::Remarks: return rtfRemarks ? rtfRemarks->MainText() : QString();
+  }
+  return {};
+}
+
+void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
+  switch (ref.kind) {
+    case ControlKind::Text: setResultText(ref.index, value.text()); break;
+    case ControlKind::Combo: {
+      // An empty column selects the first item; a position the list no longer has, none.
+      QComboBox* c = cboResult[ref.index];
+      const int i = value.text().trimmed().isEmpty() ? 0 : int(value.toInt());
+      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+      break;
+    }
+    case ControlKind::Check:
+      chkResults[ref.index]->setCheckState(Qt::CheckState(int(std::clamp<qint64>(value.toInt(), 0, 2))));
+      break;
+    case ControlKind::CheckString: {
+      const QStringList states = value.text().split(QLatin1Char('|'));
+      for (int i = 0; i < chkResults.size(); ++i)
+        if (chkResults[i]) chkResults[i]->setCheckState(Qt::CheckState(qBound(0, states.value(i).toInt(), 2)));
+      break;
+    }
+    case ControlKind::Diagnosis: rtfDiagnosis->setMainText(value.text()); break;
+    case ControlKind::Remarks:
+      if (rtfRemarks) rtfRemarks->setMainText(value.text());
+      break;
+  }
+}
+
+// --- Opening --------------------------------------------------------------------------------
+
+void ResultForm::setResultRequestNum(const QString& requestNum) {
+  if (profile_.requestNumInGlobal) Globals::gstrResultRequestNum = requestNum;
+  else ResultRequestNum = requestNum;
+}
+
+// The window as designed: every opening starts from it.
+void ResultForm::resetToDesign() {
+  for (QLineEdit* e : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHospNo, txtAdmNo, txtAdmDate, txtRoomNo,
+                       txtTransNo, txtTransDate, txtControlNum, txtXrayNo, txtTest, txtDoctorID, txtDoctor, txtRadioID,
+                       txtRadio, txtRadioID2, txtRadio2, txtAddress, txtTelNum})
+    e->clear();
+  for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
+  for (QComboBox* c : cboResult)
+    if (c) c->clear();
+  for (QCheckBox* c : chkResults)
+    if (c) c->setCheckState(Qt::Unchecked);
+  rtfDiagnosis->setMainText({});
+  if (rtfRemarks) rtfRemarks->setMainText({});
+  optSex[0]->setChecked(true);
+  optCivil[1]->setChecked(true);
+  txtSname->setReadOnly(false);
+  for (QPushButton* b : {cmdSave, cmdSaveVerify, cmdPrint, cmdPrintVerify}) b->setEnabled(false);
+  cmdCoded->setEnabled(true);
+  cmdFilms->setEnabled(true);
+  tabResult->setCurrentIndex(0);
+  statusPanel_->clear();
+  requestLoaded_ = false;
+}
+
+void ResultForm::formLoad() {
+  resetToDesign();
+  openedFormType_ = Globals::gstrFormType;
+  dtpResultDate->setDateTime(now());
+  dtpExamDate->setDateTime(now());
+  if (profile_.presetSonologist) {
+    txtRadioID->setText(Globals::gstrDefaultRadCode);
+    txtRadio->setText(Globals::gstrDefaultRadName);
+  }
+  if (profile_.sectionKindRule && Globals::gstrSectionKind == QStringLiteral("ULTRA")) cmdFilms->setEnabled(false);
+  guarded([this] {
+    for (const ResultField& f : profile_.fields)
+      if (f.box == BoxKind::Combo && !f.codeList.isEmpty()) LoadResultCodes(QString::number(f.index));
+    const QString number = profile_.requestNumInGlobal ? Globals::gstrResultRequestNum : ResultRequestNum;
+    if (!number.trimmed().isEmpty()) {
+      OpenRequest(number);
+      LoadSavedResult(number);
+    }
+  });
+  if (profile_.firstPageAtLoad) tabResult->setCurrentIndex(0);
+}
+
+void ResultForm::activateOnce() {
+  if (Activated) return;
+  if (txtSname->isVisible()) txtSname->setFocus(Qt::ActiveWindowFocusReason);
+  Activated = true;
+}
+
+void ResultForm::showEvent(QShowEvent* e) {
+  ui::Dialog::showEvent(e);
+  activateOnce();
+}
+
+bool ResultForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) activateOnce();
+  return ui::Dialog::event(e);
+}
+
+bool ResultForm::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() == QEvent::FocusIn) {
+    if (obj == txtSname) statusPanel_->setText(kHintPatients);
+    else if (obj == txtDoctorID || obj == txtRadioID || obj == txtRadioID2) statusPanel_->setText(kHintDoctors);
+    else if (obj == dtpResultDate) statusPanel_->setText(kHintDate);
+  }
+  return ui::Dialog::eventFilter(obj, e);
+}
+
+void ResultForm::OpenRequest(const QString& requestNum) {
+  LoadRequest(requestNum);
+  txtXrayNo->setText(ModFunc::IsMammographyExam(ExamCode) ? GetMammogramNum(txtHospNo->text())
+                                                 : ModFunc::GetFileNumber(txtHospNo->text().trimmed()));
+  focusIfVisible(txtXrayNo);
+  // The save buttons work only for a request that is on the window.
+  for (QPushButton* b : {cmdSave, cmdSaveVerify, cmdPrint, cmdPrintVerify}) b->setEnabled(requestLoaded_);
+}
+
+bool ResultForm::LoadRequest(const QString& requestNum) {
+  const ProcedureSet& ps = profile_.procedures;
+  const db::Statement st = ps.loadTakesFormType ? db::Statement::proc(ps.loadRequest, {formType(), requestNum})
+                                                : db::Statement::proc(ps.loadRequest, {requestNum});
+  db::Recordset rs = conn().open(st);
+  const bool found = !rs.eof();
+  if (found) {
+    auto t = [&](const char* name) { return rs.text(QLatin1String(name)); };
+    ExamCode = t("Code");
+    txtSname->setText(t("LastName"));
+    txtFname->setText(t("FirstName"));
+    txtMname->setText(t("MiddleName"));
+    txtHospNo->setText(t("HospNum"));
+    txtAdmNo->setText(t("IDNum"));
+    txtAdmDate->setText(shownDate(rs.field(QStringLiteral("AdmDate"))));
+    txtRoomNo->setText(t("RoomID"));
+    txtTransNo->setText(t("RequestNum"));
+    const db::Field trans = rs.field(QStringLiteral("TransDate"));
+    txtTransDate->setText(shownDate(trans));
+    const QDateTime when = trans.isNull() ? QDateTime() : conv::parseDateTime(trans.text().trimmed());
+    dtpResultDate->setDateTime(when.isValid() ? when : now());
+    txtXrayNo->setText(t("FileNum"));
+    txtBirth->setText(shownDate(rs.field(QStringLiteral("BirthDate")), true));
+    txtAge->setText(t("Age"));
+    txtTest->setText(t("Description"));
+    txtDoctorID->setText(t("DoctorID"));
+    const QString doctor = txtDoctorID->text().trimmed();
+    if (doctor.isEmpty()) txtDoctor->clear();
+    else if (doctor == QStringLiteral("0")) txtDoctor->setText(t("DoctorName"));
+    else txtDoctor->setText(t("DrFirstName") + QLatin1Char(' ') + t("DrMiddleName") + QLatin1Char(' ') + t("DrLastName"));
+    const db::Field civil = rs.field(QStringLiteral("CivilStatus"));
+    const QString status = civil.isNull() ? QStringLiteral("1") : civil.text();
+    static const QStringList codes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                   QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    if (codes.contains(status)) optCivil[codes.indexOf(status)]->setChecked(true);
+    const QString sex = t("Sex");
+    if (sex == QStringLiteral("M")) optSex[0]->setChecked(true);
+    else if (sex == QStringLiteral("F")) optSex[1]->setChecked(true);
+    // A missing control number counts as 0: the next is the first.
+    bool ok = false;
+    const qint64 control = t("ControlNum").trimmed().toLongLong(&ok);
+    txtControlNum->setText(tenDigits((ok ? control : 0) + 1));
+    if (profile_.addressBoxes) {
+      QString address;
+      for (const char* part : {"HouseStreet", "Barangay", "Town"})
+        if (!t(part).isEmpty()) address += t(part) + QStringLiteral(", ");
+      txtAddress->setText(address + t("Province"));
+      txtTelNum->setText(t("TelNum"));
+    }
+    Globals::gstrSectionID = t("SectionID");
+    requestLoaded_ = true;
+  }
+
+  // The admission diagnosis of an admitted patient (an out-patient's number is not numeric).
+  if (profile_.admissionDiagnosis != AdmissionDiagnosis::Nowhere && isNumeric(txtAdmNo->text())) {
+    db::Recordset history = conn().open(db::Statement::sql(
+        QStringLiteral("select * from PATIENT_DATA..tbPatientHistory where IDNum = ?"), {txtAdmNo->text()}));
+    if (!history.eof()) {
+      const QString diagnosis = history.text(QStringLiteral("AdmDiagnosis"));
+      if (profile_.admissionDiagnosis == AdmissionDiagnosis::MainText) rtfDiagnosis->setMainText(diagnosis);
+      else rtfDiagnosis->setSecondText(diagnosis);
+    }
+  }
+  txtSname->setReadOnly(true);
+  return found;
+}
+
+QString ResultForm::GetMammogramNum(const QString& hospNum) {
+  db::Recordset rs = conn().open(db::Statement::proc(QStringLiteral("Radiology..spRadio_GetMammoGram"), {hospNum}));
+  return rs.recordCount() > 0 ? rs.text(QStringLiteral("MammoNum")) : QString();
+}
+
+void ResultForm::LoadResultCodes(const QString& listIndex) {
+  const int index = listIndex.toInt();
+  QComboBox* c = cboResult.value(index, nullptr);
+  const ResultField* f = profile_.field(ControlRef::combo(index));
+  if (!c || !f) return;
+  db::Recordset rs =
+      conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_InitCodes"), {f->codeList}));
+  // The item shows the value; its place in the list travels with it, out of sight.
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    c->addItem(rs.text(QStringLiteral("Resultvalue")), rs.text(QStringLiteral("SortOrder")));
+  c->setCurrentIndex(-1);
+}
+
+void ResultForm::LoadSavedResult(const QString& requestNum) {
+  const ProcedureSet& ps = profile_.procedures;
+  if (conn().open(db::Statement::proc(ps.check, {requestNum, ps.kind})).eof()) return;
+  db::Recordset rs = conn().open(db::Statement::proc(ps.get, {requestNum}));
+  if (rs.eof()) return;
+  const int count = profile_.save.readBackCount < 0 ? int(profile_.save.values.size())
+                                                    : std::min<int>(profile_.save.readBackCount, profile_.save.values.size());
+  for (int k = 0; k < count; ++k) setResultValue(profile_.save.values[k], rs.field(ps.readBackColumn(k)));
+  rtfDiagnosis->setMainText(rs.text(QStringLiteral("Interpretation")));
+  if (rtfRemarks) rtfRemarks->setMainText(rs.text(QStringLiteral("Remarks")));
+  txtRadioID->setText(rs.text(QStringLiteral("SONOLOGISTID")));
+  txtRadio->setText(rs.text(QStringLiteral("SONOLOGIST")));
+}
+
+// --- Clearing and closing -------------------------------------------------------------------
+
+void ResultForm::ClearEntry() {
+  FilmsUsed.fill(0);
+  for (QLineEdit* e : {txtAdmDate, txtAdmNo, txtAge, txtBirth, txtControlNum, txtDoctor, txtDoctorID, txtFname,
+                       txtHospNo, txtMname, txtRadio, txtRadioID, txtRoomNo, txtSname, txtTest, txtTransDate,
+                       txtTransNo, txtXrayNo})
+    e->clear();
+  if (profile_.addressBoxes) {
+    txtAddress->clear();
+    txtTelNum->clear();
+  }
+  for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
+  rtfDiagnosis->setSecondText({});
+  for (QPushButton* b : {cmdSave, cmdPrint, cmdPrintVerify, cmdSaveVerify}) b->setEnabled(false);
+  requestLoaded_ = false;
+  txtSname->setReadOnly(false);
+  focusIfVisible(txtSname);
+  if (profile_.closeAfterClear) unload();
+}
+
+void ResultForm::EnableEntry(bool enabled) {
+  // The save buttons come back only for a request that is on the window.
+  for (QPushButton* b : {cmdSave, cmdPrint, cmdPrintVerify, cmdSaveVerify}) b->setEnabled(enabled && requestLoaded_);
+  txtSname->setReadOnly(enabled);
+}
+
+bool ResultForm::queryUnload() {
+  bool close = true;
+  if (!txtSname->text().trimmed().isEmpty() &&
+      ui::msg(kAbandon, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) {
+    close = false;
+    if (profile_.enableEntryOnRefusedClose) EnableEntry(true);
+  }
+  Activated = false;
+  return close;
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+QString ResultForm::revenueCodeForExam() const {
+  return ModFunc::IsMammographyExam(ExamCode) ? QStringLiteral("XM") : Globals::gstrRevenueID;
+}
+
+db::Statement ResultForm::fileNumUpdateStatement() const {
+  return db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_FileNumUpdate"),
+                             {revenueCodeForExam(), txtXrayNo->text().trimmed(),
+                              txtHospNo->text().trimmed(), txtSname->text().trimmed(), txtFname->text().trimmed(),
+                              txtMname->text().trimmed()});
+}
+
+QVariantList ResultForm::saveValues() const {
+  const ProcedureSet& ps = profile_.procedures;
+  const QDate today = now().date();
+  QVariantList v;
+  v << (ps.firstValueIsFormType ? formType() : ps.firstValueLiteral);
+  v << txtHospNo->text() << txtAdmNo->text() << txtTransNo->text() << ExamCode << txtDoctorID->text()
+    << txtRadioID->text() << txtRadioID2->text() << txtRadio->text() << txtRadio2->text();
+  // The dates travel as dates: the pickers' moments and today's date.
+  v << dtpExamDate->dateTime() << today << today << dtpResultDate->dateTime();
+  v << QString() << Globals::employeeCode();
+  const QString interpretation = rtfDiagnosis->MainText();
+  switch (profile_.save.tail) {
+    case Tail::EmptyPair: v << QString() << QString() << interpretation; break;
+    case Tail::Remarks: v << QString() << resultValue(ControlRef::remarks()) << interpretation; break;
+    case Tail::Labelled: v << QStringLiteral("Diagnosis") << QStringLiteral("Remarks") << interpretation; break;
+    case Tail::Bare: v << interpretation; break;
+  }
+  for (const ControlRef& r : profile_.save.values) v << resultValue(r);
+  return v;
+}
+
+db::Statement ResultForm::saveStatement() const { return db::Statement::proc(profile_.procedures.save, saveValues()); }
+
+db::Statement ResultForm::stampStatement() const {
+  if (profile_.stamp == Stamp::None) return {};
+  const QString type = profile_.stamp == Stamp::FormType ? formType() : Globals::gstrSelectedFormType;
+  return db::Statement::sql(QStringLiteral("Update Radiology..tbOBULRequest Set FormType = ? where RequestNum = ?"),
+                            {type, txtTransNo->text()});
+}
+
+db::Statement ResultForm::logStatement(const QString& actionPrefix) const {
+  return db::Statement::proc(
+      QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
+      {Globals::employeeCode(), Globals::gstrSectionKind,
+       actionPrefix + txtHospNo->text() + QStringLiteral("; IDNUM:") + txtAdmNo->text()});
+}
+
+void ResultForm::SaveResult() {
+  db::Connection& c = conn();
+  c.execute(fileNumUpdateStatement());
+  c.execute(saveStatement());
+  const db::Statement stamp = stampStatement();
+  if (!stamp.text().isEmpty()) c.execute(stamp);
+}
+
+QVariantList ResultForm::reportValues(ReportValues layout) const {
+  if (layout == ReportValues::One) return {txtTransNo->text()};
+  return {txtTransNo->text(), Globals::gstrCompany, Globals::gstrAddress, QStringLiteral("OBSTETRICS & GYNECOLOGY")};
+}
+
+void ResultForm::runAction(Action action) {
+  const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
+  VerifierCode = verifying ? Globals::employeeCode() : QString();
+  if (txtRadioID->text().isEmpty() &&
+      ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
+    return;
+
+  static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
+                                     QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
+                                     QStringLiteral("PRINT/VERIFY RESULT; HOSPNUM:")};
+  BusyCursor busy;
+  const QList<QPushButton*> beforeSave{cmdCoded, cmdPrint, cmdSave, cmdPrintVerify, cmdSaveVerify};
+  QList<bool> wasEnabled;
+  for (QPushButton* b : beforeSave) wasEnabled << b->isEnabled();
+  if (action == Action::SavePrint)
+    for (QPushButton* b : beforeSave) b->setEnabled(false);
+
+  // The file number, the result, the form-type stamp and the activity-log row land together,
+  // or none of them does and the entry stays on the window.
+  try {
+    db::Transaction t(conn());
+    SaveResult();
+    conn().execute(logStatement(prefixes[int(action)]));
+    t.commit();
+  } catch (const db::DbError& e) {
+    busy.release();
+    for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
+    ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
+    return;
+  }
+
+  switch (action) {
+    case Action::Save:
+    case Action::SaveVerify:
+      busy.release();
+      ClearEntry();
+      if (action == Action::Save && profile_.stateFlagAfterSave) rtfDiagnosis->setStateFlag(false);
+      return;
+    case Action::SavePrint:
+      if (profile_.stateFlagAfterSavePrint) rtfDiagnosis->setStateFlag(false);
+      printReport(profile_.savePrint);
+      break;
+    case Action::PrintVerify:
+      for (QPushButton* b : {cmdCoded, cmdPrint, cmdSave}) b->setEnabled(false);
+      printReport(profile_.printVerify);
+      break;
+  }
+  busy.release();
+  unload();
+}
+
+void ResultForm::printReport(const ReportItem& item) {
+  const QString path = ModFunc::ReportPath(item.file);
+  // The result is saved by now: a template that cannot be opened must not make it look lost.
+  try {
+    report::Report::open(path);
+  } catch (const report::ReportError& e) {
+    ui::msg(QStringLiteral("The result was saved, but it cannot be printed.\n\n%1").arg(e.message()), QMessageBox::Ok,
+            ui::Icon::Critical);
+    return;
+  }
+  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values)))
+    ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
+}
+
+// --- Keys, look-ups and pickers -------------------------------------------------------------
+
+void ResultForm::guarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+  }
+}
+
+void ResultForm::focusIfVisible(QWidget* w) {
+  if (w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultForm::resultEnter(int index, bool& consumed) {
+  for (const EnterRule& r : profile_.enter) {
+    if (r.field != index) continue;
+    if (r.action == EnterRule::Keep) {
+      consumed = false;  // the box takes the Enter itself (a new line)
+      return;
+    }
+    tabResult->setCurrentIndex(r.page);
+    focusIfVisible(control(r.target));
+    return;
+  }
+  focusNextChild();  // as a Tab keystroke
+}
+
+void ResultForm::requestSearch() {
+  beforeRequestSearch();
+  clsRequestSearch search;
+  search.RevenueID = Globals::gstrRevenueID;
+  search.CancelMode = false;
+  if (!search.Validate(txtSname->text())) return;
+  LoadRequest(search.RequestNum());
+  if (ModFunc::IsMammographyExam(ExamCode)) txtXrayNo->setText(GetMammogramNum(txtHospNo->text()));
+  focusIfVisible(txtXrayNo);
+}
+
+void ResultForm::fileNumberCheck() {
+  if (txtXrayNo->text().isEmpty()) {
+    fileNumberList();
+    return;
+  }
+  if (!Globals::gobjTarnel) return;
+  clsTarnel& tarnel = *Globals::gobjTarnel;
+  if (!tarnel.FileNumFound(txtXrayNo->text())) {
+    txtControlNum->setText(tenDigits(1));
+  } else if (tarnel.FileNum.HospNum != txtHospNo->text().trimmed()) {
+    const TarnelFileNum& owner = tarnel.FileNum;
+    const QString question = QStringLiteral("The File Num. ") + owner.FileNum + QStringLiteral(" is assigned to ") +
+                             owner.LastName + QStringLiteral(", ") + owner.FirstName + QLatin1Char(' ') +
+                             owner.MiddleName + QStringLiteral(". ") +
+                             QStringLiteral("Do you want to continue to use this number?");
+    if (ui::msg(question, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) return;
+    txtControlNum->setText(tenDigits(owner.ControlNum.trimmed().toLongLong() + 1));
+  }
+  focusIfVisible(txtDoctorID);
+}
+
+void ResultForm::fileNumberList() {
+  if (!Globals::gobjTarnel) return;
+  clsTarnel& tarnel = *Globals::gobjTarnel;
+  struct Restore {
+    clsTarnel& t;
+    ~Restore() { t.RevenueID = Globals::gstrRevenueID; }
+  } restore{tarnel};
+  tarnel.RevenueID = revenueCodeForExam();
+  if (tarnel.PatientListing(txtSname->text(), clsTarnel::FileNumbers, true)) {
+    txtXrayNo->setText(tarnel.FileNum.FileNum);
+    txtXrayNo->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void ResultForm::pickDoctor() {
+  if (!Globals::gobjQuillon) return;
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (!q.SearchListing(txtDoctorID->text(), clsQuillon::Doctors)) return;
+  txtDoctorID->setText(q.DoctorRecord.ResultCode);
+  txtDoctor->setText(nameIn(profile_.doctorName, q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName,
+                            q.DoctorRecord.LastName));
+  focusIfVisible(txtRadioID);
+}
+
+// A reader chosen through the radiologist look-up (always asked with an empty criterion).
+bool ResultForm::pickReader(QLineEdit* code, QLineEdit* name, NameFormat format) {
+  clsSonologist s;
+  if (!s.Validate(QString())) return false;
+  code->setText(s.DoctorID);
+  name->setText(nameIn(format, s.FirstName, s.MiddleName, s.LastName));
+  return true;
+}
+
+void ResultForm::pickSonologist() {
+  if (pickReader(txtRadioID, txtRadio, profile_.sonologistName)) focusIfVisible(dtpResultDate);
+}
+
+void ResultForm::pickCoSonologist() { pickReader(txtRadioID2, txtRadio2, profile_.coSonologistName); }
+
+void ResultForm::filmsUsed() {
+  const QVariantMap r =
+      shell::open(QStringLiteral("frmFilmsUsedEntry"), {{QStringLiteral("RequestNum"), txtTransNo->text().trimmed()}})
+          .toMap();
+  if (!r.value(QStringLiteral("Valid")).toBool()) return;
+  for (int slot = 1; slot <= 7; ++slot) FilmsUsed[slot - 1] = qint16(r.value(QStringLiteral("Film%1").arg(slot)).toInt());
+}
+
+}  // namespace resultforms

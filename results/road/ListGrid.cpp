@@ -1,0 +1,77 @@
+#include "results/road/ListGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Ui.h"
+
+namespace results::listgrid {
+
+void prepare(QTableWidget* grid) {
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setHighlightSections(false);
+  // Widths as small as one twip are kept as set.
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->setWordWrap(false);
+}
+
+void onChoose(QTableWidget* grid, std::function<void()> choose) {
+  QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [choose](int, int) { choose(); });
+  ui::onKey(grid, [choose](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    choose();
+    return true;
+  });
+}
+
+void clear(QTableWidget* grid) {
+  grid->clear();
+  grid->setRowCount(0);
+  grid->setColumnCount(0);
+}
+
+void bind(QTableWidget* grid, const db::Recordset& rs) {
+  grid->setUpdatesEnabled(false);
+  clear(grid);
+  grid->setColumnCount(rs.fieldCount() + 1);
+  QStringList headings{QString()};
+  headings << rs.columns();
+  grid->setHorizontalHeaderLabels(headings);
+  grid->setRowCount(rs.recordCount());
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    grid->setItem(r, 0, new QTableWidgetItem);
+    for (int c = 0; c < rs.fieldCount(); ++c) grid->setItem(r, c + 1, new QTableWidgetItem(db::Field(rs.at(r, c)).text()));
+  }
+  if (rs.recordCount() > 0) grid->setCurrentCell(0, rs.fieldCount() > 0 ? 1 : 0);
+  grid->setUpdatesEnabled(true);
+}
+
+void setColWidth(QTableWidget* grid, int column, int twips) {
+  if (column < 0 || column >= grid->columnCount()) return;
+  if (twips <= 0) {
+    grid->setColumnHidden(column, true);
+    return;
+  }
+  grid->setColumnHidden(column, false);
+  grid->setColumnWidth(column, qMax(1, ui::tw(twips)));
+}
+
+int dataRows(const QTableWidget* grid) { return grid->rowCount(); }
+
+int currentRow(const QTableWidget* grid) {
+  const int r = grid->currentRow();
+  return r >= 0 && r < grid->rowCount() ? r : -1;
+}
+
+QString text(const QTableWidget* grid, int row, int column) {
+  if (row < 0 || row >= grid->rowCount() || column < 0 || column >= grid->columnCount()) return {};
+  const QTableWidgetItem* item = grid->item(row, column);
+  return item ? item->text() : QString();
+}
+
+}  // namespace results::listgrid

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "platform/db/Recordset.h"
+
+class QTableWidget;
+
+// The list grids of the result road show a record set as it comes back: the heading row
+// carries the field names, column 0 is the row-selector column, and field n of a record
+// stands in grid column n. Grid rows are counted from 0 for the first data row.
+namespace results::listgrid {
+
+// Gives the grid the look of a read-only list (whole rows chosen, one at a time).
+void prepare(QTableWidget* grid);
+// A double-click on a row of the grid, or Enter in it, runs `choose`.
+void onChoose(QTableWidget* grid, std::function<void()> choose);
+// Replaces what the grid shows with the rows of `rs`; the first data row becomes current.
+void bind(QTableWidget* grid, const db::Recordset& rs);
+// Empties the grid (no rows, no columns).
+void clear(QTableWidget* grid);
+// Sets a column's width in twips; 0 hides the column. A column the grid lacks is left alone.
+void setColWidth(QTableWidget* grid, int column, int twips);
+// The number of data rows the grid shows.
+int dataRows(const QTableWidget* grid);
+// The current data row, or -1 when the grid shows no data row.
+int currentRow(const QTableWidget* grid);
+// The text of a cell; empty for a cell the grid lacks.
+QString text(const QTableWidget* grid, int row, int column);
+
+}  // namespace results::listgrid

@@ -1,0 +1,60 @@
+#include "results/road/frmResultFormat.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+#include "results/road/ListGrid.h"
+#include "results/road/ResultDispatch.h"
+#include "shell/Globals.h"
+#include "ui_frmResultFormat.h"
+
+frmResultFormat::frmResultFormat() : ui_(new Ui::frmResultFormat) {
+  ui_->setupUi(this);
+  // No caption, a fixed single border with its close box, no minimise or maximise box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(size());
+  lblTitle = ui_->lblTitle;
+  grdResultFormat = ui_->grdResultFormat;
+  results::listgrid::prepare(grdResultFormat);
+  // The heading row is kept out of sight: the user sees the formats' names only.
+  grdResultFormat->horizontalHeader()->hide();
+  connect(grdResultFormat, &QTableWidget::cellDoubleClicked, this, [this](int, int) { grdResultFormat_DblClick(); });
+}
+
+frmResultFormat::~frmResultFormat() { delete ui_; }
+
+void frmResultFormat::runModal() {
+  frmResultFormat& w = instance();
+  w.showModal();
+  if (w.isLoaded()) w.unload();
+}
+
+void frmResultFormat::formLoad() {
+  results::listgrid::clear(grdResultFormat);
+  db::Recordset rs;
+  try {
+    rs = Globals::conn().open(
+        db::Statement::sql(QStringLiteral("select * from Radiology..tbRadioResultFormat order by [Format]")));
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+    return;
+  }
+  if (rs.isEmpty()) return;
+  results::listgrid::bind(grdResultFormat, rs);
+  results::listgrid::setColWidth(grdResultFormat, 0, 1);
+  results::listgrid::setColWidth(grdResultFormat, 1, 1);
+  results::listgrid::setColWidth(grdResultFormat, 2, 4500);
+}
+
+void frmResultFormat::grdResultFormat_DblClick() {
+  // A list without formats has nothing to open.
+  const int row = results::listgrid::currentRow(grdResultFormat);
+  if (row < 0) return;
+  const QString code = results::listgrid::text(grdResultFormat, row, 1);
+  Globals::gstrSelectedFormType = code;
+  Globals::gstrFormType = code;
+  results::showResultWindow(results::windowForCode(code), Globals::gstrResultRequestNum);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace Ui {
+class frmResultFormat;
+}
+
+// The list of result formats of result entry: each double-click on a format opens the
+// result window of its code for the request in gstrResultRequestNum, modally, while the
+// list stays open behind it. The list closes by the close box of its frame. It has no
+// buttons and no public members, and keeps its own colours.
+class frmResultFormat : public ui::Dialog, public ui::SingleInstance<frmResultFormat> {
+  Q_OBJECT
+ public:
+  frmResultFormat();
+  ~frmResultFormat() override;
+
+  // Shows the list modally; returns when it has closed.
+  static void runModal();
+
+  // A double-click on the list: the current row's format opens its window.
+  void grdResultFormat_DblClick();
+
+  QLabel* lblTitle;
+  QTableWidget* grdResultFormat;
+
+ protected:
+  void formLoad() override;
+
+ private:
+  Ui::frmResultFormat* ui_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Ui {
+class frmResultMaster;
+}
+
+// "Result Inquiry": finds a patient by admission number or last name and hands back the
+// patient's hospital number and name.
+//
+// Hand-over: showModal(), then read Valid, ResultCode (the hospital number) and RecordName
+// ("LAST, FIRST MIDDLE"). Every showing starts empty, on "Last Name", with Valid false;
+// only a choice in this showing sets Valid.
+class frmResultMaster : public ui::Dialog, public ui::SingleInstance<frmResultMaster> {
+  Q_OBJECT
+ public:
+  frmResultMaster();
+  ~frmResultMaster() override;
+
+  bool Valid = false;
+  QString ResultCode;
+  QString RecordName;
+
+  // Shows the window modally and unloads it when it returns.
+  void runModal();
+
+  // The patient search with the chosen mode and the search text.
+  void Search();
+  // "&Select" (also a double-click or Enter on the list while Select is available).
+  void cmdSelect_Click();
+  // "&Close" (also Esc).
+  void cmdClose_Click();
+
+  QLabel* lblTitle;
+  QGroupBox* Frame1;
+  QComboBox* cmbSearch;
+  QLineEdit* txtSearch;
+  QTableWidget* grdTable;
+  QPushButton* cmdSelect;
+  QPushButton* cmdClose;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void setColumnWidths();
+  void selectFromList();
+
+  Ui::frmResultMaster* ui_;
+};

@@ -1,0 +1,119 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+#include "films/Registration.h"
+#include "tests/films/FilmDialogDriver.h"
+#include "resultforms/template/ResultForm.h"
+#include "shell/Globals.h"
+#include "shell/Openers.h"
+#include "tests/support/ShellFixture.h"
+
+// Works a result form the way a user does: the window shown and active, keys typed into
+// whatever has the focus, buttons clicked.
+namespace rf_test {
+
+using films_test::focused;
+using films_test::press;
+using films_test::showActive;
+using films_test::type;
+
+// Ctrl and a key, in whatever has the focus.
+inline void pressCtrl(Qt::Key key) { QTest::keyClick(focused(), key, Qt::ControlModifier); }
+
+inline QString name(QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// A state of the application and a small department: one admitted patient with a request
+// and its history, an out-patient with a mammography request, a file-number owner, the
+// doctors and the department's readers.
+class ResultFormTest : public testing_support::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    Globals::gobjTarnel->RevenueID = QStringLiteral("WC");
+    Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
+    Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
+    Globals::gstrDefaultRadCode = QStringLiteral("D002");
+    Globals::gstrDefaultRadName = QStringLiteral("CARLOS AQUINO MENDOZA");
+    Globals::gstrFormType = QStringLiteral("O");
+    Globals::gstrSelectedFormType = QStringLiteral("O");
+    clock = QDateTime(QDate(2026, 12, 12), QTime(15, 30, 0));
+    resultforms::ResultForm::setClock([this] { return clock; });
+    films::registerOpeners();
+    db->sql(QStringLiteral(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus,"
+        "  HouseStreet, Barangay, Town, Province) VALUES"
+        "  ('H100', 'DELA CRUZ', 'MARIA', 'SANTOS', '1990-03-01', 'F', '2', '', '', 'DALVORO CITY', 'METRO MANILA'),"
+        "  ('H200', 'SORIANO', 'ANNE', '', NULL, 'f', '7', '12 Luna St.', '', '', '');"
+        "INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, RoomID) VALUES"
+        "  ('2600107', 'H100', '2026-12-09 08:30:00', '301');"
+        "INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, AdmDiagnosis) VALUES"
+        "  ('2600107', 'G2P1, PREGNANCY UTERINE 32 WEEKS');"
+        "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES"
+        "  ('D001', 'SANTIAGO', 'ELENA', 'RAMOS'), ('D002', 'MENDOZA', 'CARLOS', 'AQUINO'),"
+        "  ('D004', 'FERNANDEZ', 'RICARDO', '');"
+        "INSERT INTO RADIOLOGY..tbULSonologist (DoctorID) VALUES ('D001'), ('D002');"
+        "INSERT INTO RADIOLOGY..tbRadioExamSection (ExamID, SectionID) VALUES ('US01', 'U'), ('MG01', 'H');"
+        "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description,"
+        "  TransDate, RequestDocID, RequestDocName, RoomID, Status, FileNum) VALUES"
+        "  (40, 'H100', '2600107', 'C0700W', 'WC', 'US01', 'OB ULTRASOUND', '2026-11-02 09:00:00', 'D004', '', '301', 'R',"
+        "   'F-1001'),"
+        "  (41, 'H100', '2600107', 'C0815W', 'WC', 'US01', 'OB ULTRASOUND', '2026-12-12 14:05:00', 'D004', '', '301', 'P',"
+        "   ''),"
+        "  (42, 'H200', 'O-55', 'C0816W', 'WC', 'MG01', 'MAMMOGRAPHY', NULL, '0', 'LUZ MARASIGAN', '', 'P', 'F-0042');"
+        "INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum)"
+        "  VALUES ('WC', 'H100', 'F-1001', 'DELA CRUZ', 'MARIA', 'SANTOS', 3),"
+        "         ('XM', 'H200', 'M-77', 'SORIANO', 'ANNE', '', 1),"
+        "         ('WC', 'H300', 'F-2002', 'REYES', 'ANA', 'LIM', 41);"));
+    db->rec->clear();
+  }
+
+  void TearDown() override {
+    resultforms::ResultForm::setClock(nullptr);
+    ShellTest::TearDown();
+  }
+
+  // Opens the window `className` for `number` through the opener registry, as the result
+  // road does, with `fn` working the shown window. Returns when the window has closed (or
+  // `fn` is done with it).
+  void open(const QString& className, const QString& number, std::function<void(resultforms::ResultForm&)> fn) {
+    driver_ = std::move(fn);
+    if (!driven_.contains(className)) {
+      driven_.insert(className);
+      script->onModal(className, [this](QDialog* d) {
+        auto* form = static_cast<resultforms::ResultForm*>(d);
+        showActive(form);
+        if (driver_) driver_(*form);
+        // A window the test left open is closed, as the user would at the end.
+        if (form->isLoaded()) {
+          form->txtSname->clear();
+          form->unload();
+        }
+        return d->result();
+      });
+    }
+    shell::open(className, {{QStringLiteral("ResultRequestNum"), number}});
+  }
+
+  // The statements sent whose text contains `part`.
+  QList<db::Statement> sent(const QString& part) const { return db->rec->matching(part); }
+  QStringList sentTexts() const {
+    QStringList out;
+    for (const db::Statement& s : db->rec->statements()) out << s.text();
+    return out;
+  }
+
+  QDateTime clock;
+
+ private:
+  std::function<void(resultforms::ResultForm&)> driver_;
+  QSet<QString> driven_;
+};
+
+}  // namespace rf_test

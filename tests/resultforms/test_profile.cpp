@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "components/editor/OstrelTextbox.h"
+#include "platform/report/Document.h"
+#include "platform/report/frmReport.h"
+#include "resultforms/obstetric/frmObstetrics.h"
+#include "resultforms/template/Registration.h"
+#include "tests/resultforms/ResultFormDriver.h"
+
+using namespace rf_test;
+using namespace resultforms;
+
+namespace {
+
+// A tiny form, as data only: three boxes and a list on one page, a remarks page and the
+// interpretation, the remarks tail, and most behaviour switches the other way round from
+// the obstetric form.
+FormProfile tinyProfile() {
+  FormProfile p;
+  p.identity = {QStringLiteral("frmTinyResult"), QStringLiteral("Tiny"), {QStringLiteral("Z")}, {11400, 8760}};
+  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
+  p.procedures.check = QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult");
+  p.procedures.kind = QStringLiteral("O");
+  p.procedures.get = QStringLiteral("RADIOLOGY..spRadio_GetResultWomen_OB");
+  p.procedures.save = QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens_OB");
+  p.procedures.firstValueIsFormType = false;
+  p.procedures.firstValueLiteral = QStringLiteral("WC");
+
+  ResultField cervix{BoxKind::Line, 0, 0, QStringLiteral("Cervix"), QStringLiteral("cm"), {1800, 420, 1500, 300}, 1500, {}};
+  ResultField adnexa{BoxKind::Line, 1, 0, QStringLiteral("Adnexa"), {}, {1800, 780, 1500, 300}, 1500, {}};
+  ResultField lie{BoxKind::Combo, 0, 0, QStringLiteral("Lie"), {}, {1800, 1140, 1500, 315}, 1500, QStringLiteral("2")};
+  ResultField notes{BoxKind::MultiLine, 2, 0, QStringLiteral("Notes"), {}, {1800, 1500, 6000, 900}, 1500, {}};
+  p.fields = {cervix, adnexa, lie, notes};
+  p.remarksEditor = true;
+  p.save.tail = Tail::Remarks;
+  p.save.values = {ControlRef::text(0), ControlRef::text(1), ControlRef::combo(0), ControlRef::text(2)};
+  p.pages = {{QStringLiteral("&Findings"), PageContent::Fields},
+             {QStringLiteral("&Remarks"), PageContent::Remarks},
+             {QStringLiteral("&Impression"), PageContent::Diagnosis}};
+  p.enter = {{1, EnterRule::Jump, 1, ControlRef::remarks()}, {2, EnterRule::Keep, 0, {}}};
+  p.tabOrder = {ControlRef::text(0), ControlRef::text(1), ControlRef::combo(0), ControlRef::text(2)};
+  p.savePrint = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::One};
+  p.printVerify = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four};
+  p.presetSonologist = false;
+  p.sectionKindRule = false;
+  p.firstPageAtLoad = true;
+  p.requestNumInGlobal = true;
+  p.addressBoxes = true;
+  p.enableEntryOnRefusedClose = true;
+  p.closeAfterClear = true;
+  p.coSonologistName = NameFormat::FirstInitialNoPointLast;
+  p.coSonologistLabel = QStringLiteral("Co-Sonologist:");
+  p.stamp = Stamp::None;
+  return p;
+}
+
+class frmTinyResult : public ResultForm, public ui::SingleInstance<frmTinyResult> {
+ public:
+  frmTinyResult() : ResultForm(tinyProfile()) {}
+};
+
+class TinyForm : public ResultFormTest {
+ protected:
+  void SetUp() override {
+    ResultFormTest::SetUp();
+    registerResultForm<frmTinyResult>(QStringLiteral("frmTinyResult"));
+  }
+};
+
+TEST(FormProfile, TheObstetricAndTheTinyProfilesAreWhole) {
+  EXPECT_EQ(obstetricProfile().problems(), QStringList());
+  EXPECT_EQ(tinyProfile().problems(), QStringList());
+  EXPECT_EQ(obstetricProfile().valueCount(), 67);
+  EXPECT_EQ(tinyProfile().valueCount(), 23);
+  FormProfile broken = tinyProfile();
+  broken.save.values.removeLast();  // the notes box is not saved
+  EXPECT_EQ(broken.problems(), QStringList{QStringLiteral("Notes is not saved")});
+}
+
+TEST(FormProfile, ReadBackColumnsOfTheThreeGetProcedures) {
+  struct Case {
+    int shiftFrom, position, column;
+  };
+  for (const Case& c : {Case{-1, 0, 1}, Case{-1, 60, 61}, Case{50, 49, 50}, Case{50, 50, 63}, Case{50, 72, 85},
+                        Case{30, 29, 30}, Case{30, 30, 43}}) {
+    ProcedureSet ps;
+    ps.readBackShiftFrom = c.shiftFrom;
+    EXPECT_EQ(ps.readBackColumn(c.position), c.column) << c.shiftFrom << " " << c.position;
+  }
+}
+
+TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
+  Globals::gstrSectionKind = QStringLiteral("ULTRA");  // no films rule in this form
+  open(QStringLiteral("frmTinyResult"), QStringLiteral("41"), [this](ResultForm& f) {
+    EXPECT_EQ(Globals::gstrResultRequestNum, QStringLiteral("41"));  // kept in the global
+    EXPECT_TRUE(f.ResultRequestNum.isEmpty());
+    ASSERT_EQ(f.txtResult.size(), 3);
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(f.txtResult[2]));
+    ASSERT_EQ(f.cboResult.size(), 1);
+    EXPECT_EQ(f.cboResult[0]->count(), 5);  // code list 2
+    ASSERT_NE(f.rtfRemarks, nullptr);
+    EXPECT_EQ(f.tabResult->tabText(1), QStringLiteral("&Remarks"));
+    EXPECT_TRUE(f.txtRadioID->text().isEmpty());  // no default radiologist
+    EXPECT_TRUE(f.cmdFilms->isEnabled());
+    EXPECT_EQ(f.txtAddress->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+    EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
+    ASSERT_EQ(sent(QStringLiteral("spOB_LoadRequest")).size(), 1);
+    EXPECT_EQ(sent(QStringLiteral("spOB_LoadRequest"))[0].values(), (QVariantList{"41"}));  // no form type
+
+    f.txtRadioID->setText(QStringLiteral("D001"));
+    f.txtResult[0]->setFocus();
+    type(QStringLiteral("3.1"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), f.txtResult[1]);
+    type(QStringLiteral("NORMAL"));
+    press(Qt::Key_Return);  // jumps to the remarks page
+    EXPECT_EQ(f.tabResult->currentIndex(), 1);
+    EXPECT_EQ(focused(), f.rtfRemarks);
+    type(QStringLiteral("FOLLOW UP"));
+    f.rtfDiagnosis->setMainText(QStringLiteral("NORMAL PELVIC SONOGRAM"));
+    db->rec->clear();
+    f.cmdSave->click();
+    EXPECT_FALSE(f.isVisible());  // the clearing closes this form, without a question
+  });
+  EXPECT_FALSE(script->shown(QStringLiteral("Abandon current entry?")));
+  const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
+  ASSERT_EQ(save.values().size(), 23);
+  EXPECT_EQ(save.value(0), QVariant(QStringLiteral("WC")));
+  EXPECT_EQ(save.values().mid(16),
+            (QVariantList{"", "FOLLOW UP", "NORMAL PELVIC SONOGRAM", "3.1", "NORMAL", "-1", ""}));
+  EXPECT_TRUE(sent(QStringLiteral("Set FormType")).isEmpty());  // this form stamps nothing
+
+  open(QStringLiteral("frmTinyResult"), QStringLiteral("41"), [](ResultForm& f) {
+    EXPECT_EQ(f.resultText(0), QStringLiteral("3.1"));
+    EXPECT_EQ(f.resultText(1), QStringLiteral("NORMAL"));
+    EXPECT_EQ(f.cboResult[0]->currentIndex(), -1);
+    EXPECT_EQ(f.rtfRemarks->MainText(), QStringLiteral("FOLLOW UP"));
+    EXPECT_EQ(f.rtfDiagnosis->MainText(), QStringLiteral("NORMAL PELVIC SONOGRAM"));
+  });
+}
+
+TEST_F(TinyForm, ARefusedCloseGivesTheSaveButtonsBack) {
+  QStringList shownTexts;
+  script->onModal(QStringLiteral("frmReport"), [&](QDialog* d) {
+    shownTexts << static_cast<frmReport*>(d)->crvReport->document()->text();
+    return int(QDialog::Accepted);
+  });
+  open(QStringLiteral("frmTinyResult"), QStringLiteral("41"), [this](ResultForm& f) {
+    f.txtRadioID->setText(QStringLiteral("D001"));
+    script->answer(QMessageBox::No);  // "Abandon current entry?"
+    f.cmdPrint->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.cmdSave->isEnabled() && f.cmdPrint->isEnabled() && f.cmdSaveVerify->isEnabled() &&
+                f.cmdPrintVerify->isEnabled());
+    EXPECT_FALSE(f.cmdCoded->isEnabled());
+    EXPECT_TRUE(f.txtSname->isReadOnly());
+  });
+  ASSERT_EQ(shownTexts.size(), 1);
+  EXPECT_TRUE(shownTexts[0].contains(QStringLiteral("DELA CRUZ, MARIA SANTOS")));
+  // One value only: the hospital's name stays out of the heading.
+  EXPECT_FALSE(shownTexts[0].contains(QStringLiteral("SAN ISIDRO MEDICAL CENTER")));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "results/road/frmResultMaster.h"
+#include "results/road/frmResultsFile.h"
+#include "shell/ModFunc.h"
+#include "tests/resultroad/RoadFixture.h"
+
+using namespace road_test;
+
+namespace {
+
+class Inquiry : public RoadTest {
+ protected:
+  static QVariantMap pickPatient() { return shell::open(QStringLiteral("frmResultMaster")).toMap(); }
+  static QVariantMap pickResult(const QString& hospNum, const QString& name = QStringLiteral("A PATIENT")) {
+    return shell::open(QStringLiteral("frmResultsFile"), {{"HospNum", hospNum}, {"PatientName", name}}).toMap();
+  }
+  // In the patient picker: types `text` into the search box and presses Enter.
+  static void searchFor(frmResultMaster* w, const QString& text) {
+    w->txtSearch->clear();
+    QTest::keyClicks(w->txtSearch, text);
+    QTest::keyClick(w->txtSearch, Qt::Key_Return);
+  }
+  static void enterOnList(QTableWidget* grid) { QTest::keyClick(grid, Qt::Key_Return); }
+  QList<QVariantList> searchesSent() const {
+    QList<QVariantList> out;
+    for (const auto& st : db->rec->matching(QStringLiteral("spOB_ResultMaster"))) out << st.values();
+    return out;
+  }
+};
+
+// ---- The patient picker ----
+
+TEST_F(Inquiry, PatientSearchSendsTheTrimmedUpperCasedTextAndHandsBackThePatient) {
+  modal(QStringLiteral("frmResultMaster"), [this](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Result Inquiry"));
+    EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Result Master File    "));
+    EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
+    EXPECT_FALSE(w->cmdSelect->isEnabled());
+    searchFor(w, QStringLiteral("  aqu "));
+    EXPECT_EQ(w->txtSearch->text(), QStringLiteral("  AQU "));
+    EXPECT_EQ(columnTexts(w->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
+    EXPECT_TRUE(w->cmdSelect->isEnabled());
+    // A second search that finds nobody leaves the patients listed and selectable.
+    searchFor(w, QStringLiteral("zz"));
+    EXPECT_EQ(columnTexts(w->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
+    EXPECT_TRUE(w->cmdSelect->isEnabled());
+    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("100002")), 2);
+    enterOnList(w->grdTable);
+    EXPECT_FALSE(w->isLoaded()) << "Select closes the picker";
+    return int(QDialog::Accepted);
+  });
+  const QVariantMap got = pickPatient();
+  EXPECT_EQ(searchesSent(), (QList<QVariantList>{{"1", "WC", "AQU"}, {"1", "WC", "ZZ"}}));
+  // No middle name: no trailing blank.
+  EXPECT_EQ(got, (QVariantMap{{"Valid", true}, {"ResultCode", "100002"}, {"RecordName", "AQUILINO, ROSA"}}));
+}
+
+TEST_F(Inquiry, AdmissionNumberModeAndAFullName) {
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    w->cmbSearch->setCurrentIndex(0);
+    searchFor(w, QStringLiteral("2600101"));
+    EXPECT_EQ(columnTexts(w->grdTable, 1), QStringList{"100001"});
+    emit w->grdTable->cellDoubleClicked(0, 2);
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(pickPatient(), (QVariantMap{{"Valid", true}, {"ResultCode", "100001"}, {"RecordName", "AQUINO, LORNA DIAZ"}}));
+  EXPECT_EQ(searchesSent(), (QList<QVariantList>{{"0", "WC", "2600101"}}));
+}
+
+TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
+  // A first showing picks a patient.
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    searchFor(w, QStringLiteral("AQUINO"));
+    w->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  ASSERT_TRUE(pickPatient().value("Valid").toBool());
+
+  // The next one opens empty; Down, Enter and double-click on the empty list do nothing,
+  // and Esc closes it without a choice.
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    EXPECT_EQ(w->txtSearch->text(), QString());
+    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_FALSE(w->cmdSelect->isEnabled());
+    EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
+    QTest::keyClick(w->txtSearch, Qt::Key_Down);
+    enterOnList(w->grdTable);
+    w->cmdSelect_Click();
+    EXPECT_TRUE(w->isLoaded());
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isLoaded());
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(pickPatient(), (QVariantMap{{"Valid", false}, {"ResultCode", ""}, {"RecordName", ""}}));
+}
+
+// ---- The results list ----
+
+TEST_F(Inquiry, TheResultsListHandsBackTheRequestAndItsStoredFormType) {
+  auto choose = [this](const QString& requestNum) {
+    modal(QStringLiteral("frmResultsFile"), [requestNum](QDialog* d) {
+      auto* w = static_cast<frmResultsFile*>(d);
+      EXPECT_EQ(w->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
+      EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Patient's Results File    "));
+      // The patient's results of this department only; the request number is hidden.
+      EXPECT_EQ(columnTexts(w->grdTable, 1), (QStringList{"35002", "35001"}));
+      EXPECT_TRUE(w->grdTable->isColumnHidden(1));
+      EXPECT_EQ(w->grdTable->horizontalHeaderItem(9)->text(), QStringLiteral("FormType"));
+      EXPECT_TRUE(w->cmdSelect->isEnabled());
+      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, requestNum), 2);
+      w->cmdSelect->click();
+      return int(QDialog::Accepted);
+    });
+  };
+  choose(QStringLiteral("35001"));
+  EXPECT_EQ(pickResult("100001", "AQUINO, LORNA DIAZ"), (QVariantMap{{"Valid", true}, {"ResultCode", "35001"}, {"FormType", "O"}}));
+  EXPECT_EQ(Globals::gstrSelectedFormType, QStringLiteral("O"));
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spOB_ResultFile")).value(0).values(), (QVariantList{"100001", "WC"}));
+
+  // A result stored without a form type gives an empty one.
+  choose(QStringLiteral("35002"));
+  EXPECT_EQ(pickResult("100001", "AQUINO, LORNA DIAZ"), (QVariantMap{{"Valid", true}, {"ResultCode", "35002"}, {"FormType", ""}}));
+  EXPECT_EQ(Globals::gstrSelectedFormType, QString());
+}
+
+TEST_F(Inquiry, APatientWithoutResultsCanOnlyClose) {
+  Globals::gstrSelectedFormType = QStringLiteral("PREV");
+  modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+    auto* w = static_cast<frmResultsFile*>(d);
+    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_FALSE(w->cmdSelect->isEnabled());
+    emit w->grdTable->cellDoubleClicked(0, 1);
+    enterOnList(w->grdTable);
+    w->cmdSelect_Click();
+    EXPECT_TRUE(w->isLoaded());
+    w->cmdClose->click();
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(pickResult("100003"), (QVariantMap{{"Valid", false}, {"ResultCode", ""}, {"FormType", "PREV"}}));
+}
+
+// ---- The two chained, and the whole inquiry ----
+
+TEST_F(Inquiry, PickResultChainsThePickersAndAClosedSecondShowingGivesNothing) {
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    searchFor(w, QStringLiteral("aquino"));
+    w->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+    auto* w = static_cast<frmResultsFile*>(d);
+    EXPECT_EQ(w->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
+    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35001")), 2);
+    w->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(ModFunc::PickResult(), QStringLiteral("35001"));
+
+  // Again, closing the results list this time: an earlier choice is not handed back.
+  modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+    QTest::keyClick(d, Qt::Key_Escape);
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(ModFunc::PickResult(), QString());
+}
+
+TEST_F(Inquiry, TheInquiryOpensTheResultWindowOfThePickedResult) {
+  QList<QVariantMap> obstetrics, transvaginal;
+  fake().add(QStringLiteral("frmObstetrics"), {}, [&](const QVariantMap& a) { obstetrics << a; });
+  fake().add(QStringLiteral("frmTVS"), {}, [&](const QVariantMap& a) { transvaginal << a; });
+  db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioExamFormFormats VALUES ('WC', 'WC005', 'T');"));
+  auto pick = [this](const QString& requestNum) {
+    modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+      auto* w = static_cast<frmResultMaster*>(d);
+      searchFor(w, QStringLiteral("AQUINO"));
+      w->cmdSelect->click();
+      return int(QDialog::Accepted);
+    });
+    modal(QStringLiteral("frmResultsFile"), [requestNum](QDialog* d) {
+      auto* w = static_cast<frmResultsFile*>(d);
+      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, requestNum), 2);
+      w->cmdSelect->click();
+      return int(QDialog::Accepted);
+    });
+  };
+  pick(QStringLiteral("35001"));
+  shell::open(QStringLiteral("RetrieveResult"));
+  EXPECT_EQ(obstetrics, (QList<QVariantMap>{{{"ResultRequestNum", "35001"}}}));
+  // Stored without a form type: the examination's format decides.
+  pick(QStringLiteral("35002"));
+  shell::open(QStringLiteral("RetrieveResult"));
+  EXPECT_EQ(transvaginal, (QList<QVariantMap>{{{"ResultRequestNum", "35002"}}}));
+  EXPECT_EQ(Globals::gstrFormType, QString());
+}
+
+// ---- The doctor list of the code search component, as the result windows use it ----
+
+TEST_F(Inquiry, TheDoctorListHandsBackTheChosenDoctorOrNothing) {
+  clsQuillon& q = *Globals::gobjQuillon;
+  // A stored code is taken at once.
+  ASSERT_TRUE(q.SearchListing(QStringLiteral("D002"), clsQuillon::Doctors));
+  EXPECT_EQ(q.DoctorRecord.ResultCode, QStringLiteral("D002"));
+  EXPECT_EQ(q.DoctorRecord.FirstName + ' ' + q.DoctorRecord.MiddleName + ' ' + q.DoctorRecord.LastName,
+            QStringLiteral("CARLOS AQUINO MENDOZA"));
+  // An empty criterion opens the list; leaving it changes nothing.
+  modal(QStringLiteral("frmPickList"), [](QDialog*) { return int(QDialog::Rejected); });
+  EXPECT_FALSE(q.SearchListing(QString(), clsQuillon::Doctors));
+  EXPECT_EQ(q.DoctorRecord.ResultCode, QStringLiteral("D002"));
+  EXPECT_EQ(script->modalsShown, QStringList{"frmPickList"});
+}
+
+}  // namespace

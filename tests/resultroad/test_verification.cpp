@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "results/road/frmVerification.h"
+#include "results/road/frmVerificationList.h"
+#include "shell/ModFunc.h"
+#include "tests/resultroad/RoadFixture.h"
+
+using namespace road_test;
+
+namespace {
+
+class Verification : public RoadTest {
+ protected:
+  // In the list: types `lastName`, presses Enter, then double-clicks the result of
+  // `requestNum` when given.
+  void listAndHandOver(const QString& lastName, const QString& requestNum) {
+    modal(QStringLiteral("frmVerificationList"), [this, lastName, requestNum](QDialog* d) {
+      auto* w = static_cast<frmVerificationList*>(d);
+      QTest::keyClicks(w->txtLastName, lastName);
+      QTest::keyClick(w->txtLastName, Qt::Key_Return);
+      listed = columnTexts(w->grdVerify, 2);
+      fieldCount = w->grdVerify->columnCount() - 1;
+      if (!requestNum.isEmpty()) {
+        w->grdVerify->setCurrentCell(rowWith(w->grdVerify, 2, requestNum), 3);
+        emit w->grdVerify->cellDoubleClicked(w->grdVerify->currentRow(), 3);
+      }
+      return int(QDialog::Rejected);
+    });
+  }
+  // The verification window: its boxes are recorded, then `button` is pressed.
+  void thenPress(const char* button) {
+    modal(QStringLiteral("frmVerification"), [this, button](QDialog* d) {
+      auto* v = static_cast<frmVerification*>(d);
+      listClosedAtVerification = !frmVerificationList::instance().isLoaded();
+      boxes = {v->txtHospNo->text(),   v->txtTransNo->text(), v->txtSname->text(),     v->txtFname->text(),
+               v->txtMname->text(),    v->txtTest->text(),    v->txtAdmNo->text(),     v->txtTransDate->text(),
+               v->txtNoFilm->text(),   v->txtRoomNo->text(),  v->txtDoctor->text(),    v->txtBirth->text(),
+               v->txtAge->text().isEmpty() ? "" : "age", v->txtAdmDate->text(), v->lblResultDate->text(),
+               v->txtRadio->text()};
+      interpretation = v->txtInterpret->toPlainText();
+      female = v->optSex[1]->isChecked();
+      married = v->optCivil[2]->isChecked();
+      readOnly = v->txtTransNo->isReadOnly() && v->txtInterpret->isReadOnly();
+      v->findChild<QPushButton*>(QLatin1String(button))->click();
+      stillOpen = v->isLoaded();
+      if (stillOpen) v->cmdCancel->click();
+      return int(QDialog::Accepted);
+    });
+  }
+  QString verifier(int requestNum) {
+    return db->scalar(QStringLiteral("SELECT ifnull(VerifyByID, '') || '|' || ifnull(VerifyDate, '') FROM "
+                                     "RADIOLOGY..tbOBULResult WHERE RequestNum = ?"),
+                      {requestNum});
+  }
+
+  QStringList listed, boxes;
+  int fieldCount = 0;
+  QString interpretation;
+  bool female = false, married = false, readOnly = false, stillOpen = false;
+  bool listClosedAtVerification = false;
+};
+
+TEST_F(Verification, AVerifiedResultRecordsWhoVerifiedItToday) {
+  listAndHandOver(QStringLiteral("aqu"), QStringLiteral("35001"));
+  thenPress("cmdVerify");
+  shell::open(QStringLiteral("frmVerificationList"));
+
+  // Results waiting for verification only (35003 is verified already).
+  EXPECT_EQ(listed, (QStringList{"35001", "35002"}));
+  EXPECT_GE(fieldCount, 20);
+  EXPECT_EQ(db->rec->matching(QStringLiteral("spMRI_VerificationList")).value(0).values(), QVariantList{"AQU"});
+  EXPECT_TRUE(listClosedAtVerification) << "the list closes before the result is shown";
+  EXPECT_EQ(boxes, (QStringList{"100001", "35001", "AQUINO", "LORNA", "DIAZ", "WC001 - OB ULTRASOUND (PELVIC)", "2600101",
+                                "12/09/2026", "3", "301", "TERESA GONZALES", "03/14/1992", "age", "12/09/2026",
+                                "12/09/2026", "CARLOS AQUINO MENDOZA"}));
+  EXPECT_EQ(interpretation, QStringLiteral("SINGLE LIVE FETUS.\nCEPHALIC."));
+  EXPECT_TRUE(female && married && readOnly);
+  EXPECT_FALSE(stillOpen);
+
+  const QDate today = QDate::currentDate();
+  const auto calls = db->rec->matching(QStringLiteral("spOB_VerifyResult"));
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0].values(), (QVariantList{"35001", "9001", today.toString(QStringLiteral("MM/dd/yyyy"))}));
+  EXPECT_EQ(verifier(35001), QStringLiteral("9001|") + today.toString(Qt::ISODate));
+  EXPECT_EQ(ModFunc::GetVerifiedRadCode(QStringLiteral("35001")), QStringLiteral("D002"));
+  EXPECT_TRUE(script->messages.isEmpty());
+
+  // The verified result is no longer offered.
+  listAndHandOver(QStringLiteral("AQU"), QString());
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_EQ(listed, QStringList{"35002"});
+}
+
+TEST_F(Verification, CancelStoresNothingAndAFailedVerifyKeepsTheWindowOpen) {
+  listAndHandOver(QStringLiteral("AQUINO"), QStringLiteral("35002"));
+  thenPress("cmdCancel");
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_TRUE(db->rec->matching(QStringLiteral("spOB_VerifyResult")).isEmpty());
+  EXPECT_EQ(verifier(35002), QStringLiteral("|"));
+
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("spOB_VerifyResult")); },
+                    QStringLiteral("the server is busy"));
+  listAndHandOver(QStringLiteral("AQUINO"), QStringLiteral("35002"));
+  thenPress("cmdVerify");
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_TRUE(stillOpen) << "a verification that was not recorded leaves the result on screen";
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QLatin1String("the server is busy")));
+  EXPECT_EQ(verifier(35002), QStringLiteral("|"));
+}
+
+TEST_F(Verification, AHandOverNeedsAListedResult) {
+  modal(QStringLiteral("frmVerificationList"), [](QDialog* d) {
+    auto* w = static_cast<frmVerificationList*>(d);
+    // Before any search, and after one that found nothing.
+    w->grdVerify_DblClick();
+    QTest::keyClicks(w->txtLastName, QStringLiteral("NOBODY"));
+    QTest::keyClick(w->txtLastName, Qt::Key_Return);
+    EXPECT_EQ(results::listgrid::dataRows(w->grdVerify), 0);
+    QTest::keyClick(w->grdVerify, Qt::Key_Return);
+    EXPECT_TRUE(w->isLoaded());
+    w->cmdClose->click();
+    return int(QDialog::Rejected);
+  });
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmVerification")));
+}
+
+TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {
+  struct Case {
+    QString sex, civil, exam, examName, date;
+    int sexShown;    // index of the option shown
+    int civilShown;  // -1: none
+    QString test, dateShown;
+  };
+  const QList<Case> cases{
+      {"M", "0", "WC001", "OB", "2026-01-05", 0, 0, "WC001 - OB", "01/05/2026"},
+      {"F", "5", "", "", "", 1, 5, " - ", ""},
+      {"", "", "", "X", "2026-12-31 23:59:00", 1, -1, " - X", "12/31/2026"},
+      {"m", "6", "E", "", "not a date", 1, -1, "E - ", "not a date"},
+      {"X", " 2", "", "", "", 1, -1, " - ", ""},
+  };
+  frmVerificationList& list = frmVerificationList::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("sex '" + c.sex + "', civil '" + c.civil + "'").toStdString());
+    QVariantList row;
+    for (int f = 1; f <= 20; ++f) row << QString();
+    row[12] = c.sex;
+    row[14] = c.civil;
+    row[5] = c.exam;
+    row[6] = c.examName;
+    row[8] = c.date;
+    row[18] = c.date;
+    QStringList names;
+    for (int f = 1; f <= 20; ++f) names << QStringLiteral("F%1").arg(f);
+    results::listgrid::bind(list.grdVerify, db::Recordset(names, {row}));
+    frmVerification v;
+    list.fill(v, 0);
+    EXPECT_TRUE(v.optSex[c.sexShown]->isChecked());
+    EXPECT_FALSE(v.optSex[1 - c.sexShown]->isChecked());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(v.optCivil[i]->isChecked(), i == c.civilShown) << "civil " << i;
+    EXPECT_EQ(v.txtTest->text(), c.test);
+    EXPECT_EQ(v.txtTransDate->text(), c.dateShown);
+    EXPECT_EQ(v.lblResultDate->text(), c.dateShown);
+    EXPECT_EQ(v.txtBirth->text(), QString());
+  }
+}
+
+}  // namespace
