@@ -1,9 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "components/search/PickList.h"
@@ -16,6 +14,7 @@
 #include "requests/frmPF.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
 
@@ -60,16 +59,6 @@ class RequestEntryTest : public ShellTest {
     QString caption, text, pdf;
   };
   QList<Preview> previews;
-
-  static QString pdfText(const report::RenderedDocument& doc) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("slip.pdf"));
-    doc.writePdf(file);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return QStringLiteral("(pdftotext did not finish)");
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
 
   // The record-search and code-search lists from now on pick the row that holds `text` in
   // any column (`before` runs first, while the list is open); an empty text cancels them.
