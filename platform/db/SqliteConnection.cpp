@@ -183,6 +183,9 @@ SqliteConnection::~SqliteConnection() { close(); }
 void SqliteConnection::close() {
   for (const Prepared& p : std::as_const(cache_)) sqlite3_finalize(p.stmt);
   cache_.clear();
+  for (const QVector<Prepared>& entries : std::as_const(procCache_))
+    for (const Prepared& p : entries) sqlite3_finalize(p.stmt);
+  procCache_.clear();
   procByName_.clear();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -251,6 +254,10 @@ void SqliteConnection::ensureOpen(const Statement& st) const {
 SqliteConnection::Prepared& SqliteConnection::prepared(const QString& text, bool translate) {
   auto it = cache_.find(text);
   if (it != cache_.end()) return it.value();
+  return cache_.insert(text, prepareText(text, translate)).value();
+}
+
+SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bool translate) {
   const QString sql = translate ? translateSql(text) : text;
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
@@ -265,7 +272,7 @@ SqliteConnection::Prepared& SqliteConnection::prepared(const QString& text, bool
   Prepared p;
   p.stmt = stmt;
   for (int c = 0; c < sqlite3_column_count(stmt); ++c) p.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
-  return cache_.insert(text, p).value();
+  return p;
 }
 
 const Procedure* SqliteConnection::findProcedure(const QString& name) {
@@ -332,8 +339,11 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   if (st.values().size() > proc->parameters.size())
     throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name),
                   st.display());
-  auto prep = [&](const QString& sql) -> Prepared& {
-    Prepared& p = prepared(sql, false);
+  auto prep = [&](int index) -> Prepared& {
+    QVector<Prepared>& entries = procCache_[proc];
+    if (entries.isEmpty()) entries.resize(proc->statements.size());
+    Prepared& p = entries[index];
+    if (!p.stmt) p = prepareText(proc->statements[index], false);
     const int n = sqlite3_bind_parameter_count(p.stmt);
     if (p.paramMap.size() != n) {
       QVector<int> map(n, -1);
@@ -352,7 +362,7 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
     return p;
   };
   if (proc->statements.size() == 1) {
-    Prepared& p = prep(proc->statements.first());
+    Prepared& p = prep(0);
     Result r = run(p.stmt, p.paramMap, st);
     r.columns = p.columns;
     return r;
@@ -362,8 +372,8 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   Transaction t(*this);
   Result last;
   int changes = 0;
-  for (const QString& sql : proc->statements) {
-    Prepared& p = prep(sql);
+  for (int i = 0; i < proc->statements.size(); ++i) {
+    Prepared& p = prep(i);
     Result r = run(p.stmt, p.paramMap, st);
     changes += r.changes;
     if (r.hasColumns) {

@@ -65,7 +65,9 @@ class SqliteConnection : public Connection {
     QStringList columns;
     QVector<int> paramMap;  // for procedure bodies: which argument feeds each parameter
   };
+  // SQL text sent by the client, prepared once and kept by its text.
   Prepared& prepared(const QString& text, bool translate);
+  Prepared prepareText(const QString& text, bool translate);
   const Procedure* findProcedure(const QString& name);
   Result runStatement(const Statement& st);
   Result runProcedure(const Statement& st);
@@ -77,6 +79,9 @@ class SqliteConnection : public Connection {
   QString dataDir_;
   std::shared_ptr<const ProcedureCatalogue> catalogue_;
   QHash<QString, Prepared> cache_;
+  // Each statement of each procedure is kept apart: the same text in two procedures may take
+  // its parameters in another order.
+  QHash<const Procedure*, QVector<Prepared>> procCache_;
   QHash<QString, const Procedure*> procByName_;
   int depth_ = 0;
 };

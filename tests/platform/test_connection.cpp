@@ -35,6 +35,9 @@ struct ProcDb {
                                            QStringLiteral("-- @UserID\n"
                                                           "INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES (@UserID);\n"
                                                           "INSERT INTO REPORTS..nosuchtable VALUES (1);")));
+    // The same statement text as spTest_Echo, its parameters declared in another order.
+    cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_EchoSwapped"),
+                                           QStringLiteral("-- @C\n-- @B\n-- @A\nSELECT @A AS A, @B AS B, @C AS C;")));
     t.conn->close();
     conn = std::make_shared<db::SqliteConnection>(t.dir(), cat);
   }
@@ -52,6 +55,16 @@ TEST(Connection, ValuesRoundTripUnchangedThroughAProcedure) {
     EXPECT_TRUE(rs.field(QStringLiteral("C")).isNull()) << "missing trailing arguments are NULL";
   }
   EXPECT_EQ(d.slipRows(), 0);
+}
+
+TEST(Connection, TheSameTextInTwoProceduresBindsEachOnesOrder) {
+  ProcDb d;
+  db::Recordset a = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_Echo"), {1, 2, 3}));
+  db::Recordset b = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_EchoSwapped"), {1, 2, 3}));
+  EXPECT_EQ(a.text(QStringLiteral("A")) + a.text(QStringLiteral("C")), QStringLiteral("13"));
+  EXPECT_EQ(b.text(QStringLiteral("A")) + b.text(QStringLiteral("C")), QStringLiteral("31"));
+  db::Recordset again = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_Echo"), {1, 2, 3}));
+  EXPECT_EQ(again.text(QStringLiteral("A")), QStringLiteral("1"));
 }
 
 TEST(Connection, ProcedureArgumentErrors) {
