@@ -108,7 +108,7 @@ class RequestWindow : public ui::Dialog {
   // grid with `policy`, the surcharge picker `markupLeft` twips from the frame's left, the
   // Portable box, the leave checks (Close exempt) and the buttons.
   void setUpCharges(std::unique_ptr<ChargePolicy> policy, int markupLeft);
-  // Empties the boxes and the grid's lines and puts the options, the Holiday box and the
+  // Empties (and unlocks) the boxes and the grid's lines and puts the options, the Holiday box and the
   // surcharge picker back as designed.
   void resetControls();
 
