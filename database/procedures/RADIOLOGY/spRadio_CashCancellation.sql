@@ -6,6 +6,8 @@
 -- @ItemID
 -- @Amount
 -- @RefNum        the O.R. number
+-- (Each of the three cancellation procedures words its statements differently: the
+-- connection keeps one prepared statement per text, with one order of parameters.)
 INSERT INTO RADIOLOGY..tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, SectionCode, UserID, CancelDate)
 SELECT r.RequestNum, ifnull(@IDNum, ''), r.ItemID, ifnull(CAST(@Amount AS REAL), 0), ifnull(@RefNum, ''), 'C',
        ifnull(@SectionCode, ''), '', getdate()
@@ -18,4 +20,4 @@ UPDATE BILLING..tbCashAssessment
                 WHERE r.RequestNum = @RequestNum AND r.ItemID = @ItemID AND r.Status <> 'C');
 UPDATE RADIOLOGY..tbOBULRequest
    SET Status = 'C'
- WHERE RequestNum = @RequestNum AND ItemID = @ItemID AND Status <> 'C';
+ WHERE Status <> 'C' AND RequestNum = @RequestNum AND ItemID = @ItemID;

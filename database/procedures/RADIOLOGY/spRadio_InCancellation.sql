@@ -7,6 +7,8 @@
 -- @Amount
 -- @RefNum        charge-slip number
 -- @UserID        employee code of the user who cancels it
+-- (Each of the three cancellation procedures words its statements differently: the
+-- connection keeps one prepared statement per text, with one order of parameters.)
 INSERT INTO RADIOLOGY..tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, SectionCode, UserID, CancelDate)
 SELECT r.RequestNum, ifnull(@IDNum, ''), r.ItemID, ifnull(CAST(@Amount AS REAL), 0), ifnull(@RefNum, ''), 'I',
        ifnull(@SectionCode, ''), ifnull(@UserID, ''), getdate()
@@ -21,4 +23,4 @@ SELECT r.HospNum, ifnull(@IDNum, ''), r.RevenueID, r.ItemID, r.Description, -r.Q
  WHERE r.RequestNum = @RequestNum AND r.ItemID = @ItemID AND r.Status <> 'C';
 UPDATE RADIOLOGY..tbOBULRequest
    SET Status = 'C'
- WHERE RequestNum = @RequestNum AND ItemID = @ItemID AND Status <> 'C';
+ WHERE ItemID = @ItemID AND RequestNum = @RequestNum AND Status <> 'C';
