@@ -30,16 +30,7 @@ frmCancellation::frmCancellation() : ui_(new Ui::frmCancellation) {
   setFixedSize(size());
   Shape2 = ui_->Shape2;
   Label6 = ui_->Label6;
-  txtSname = ui_->txtSname;
-  txtFname = ui_->txtFname;
-  txtMname = ui_->txtMname;
-  optSex = {ui_->optSex_0, ui_->optSex_1};
-  txtBirth = ui_->txtBirth;
-  txtAge = ui_->txtAge;
-  optCivil = {ui_->optCivil_0, ui_->optCivil_1, ui_->optCivil_2, ui_->optCivil_3, ui_->optCivil_4, ui_->optCivil_5};
-  txtHouse = ui_->txtHouse;
-  txtBarangay = ui_->txtBarangay;
-  txtTown = ui_->txtTown;
+  takePatientBoxes(ui_);
   txtTransDate = ui_->txtTransDate;
   txtCSlip = ui_->txtCSlip;
   txtAdmNo = ui_->txtAdmNo;

@@ -1,8 +1,8 @@
 #pragma once
 #include <QDate>
-#include <QVector>
 
 #include "platform/ui/Form.h"
+#include "requests/PatientBoxes.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +23,7 @@ namespace requests {
 // the cash, in-patient or out-patient cancellation procedure. A request whose bill was
 // closed today is refused. Hand-over (opener "frmCancellation", args RequestNum): set
 // RequestNum, then showModal(); nothing comes back.
-class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancellation> {
+class frmCancellation : public ui::Dialog, public PatientBoxes, public ui::SingleInstance<frmCancellation> {
   Q_OBJECT
  public:
   frmCancellation();
@@ -42,16 +42,7 @@ class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancella
 
   QFrame* Shape2;
   QLabel* Label6;
-  QLineEdit* txtSname;
-  QLineEdit* txtFname;
-  QLineEdit* txtMname;
-  QVector<QRadioButton*> optSex;
-  QLineEdit* txtBirth;
-  QLineEdit* txtAge;
-  QVector<QRadioButton*> optCivil;
-  QLineEdit* txtHouse;
-  QLineEdit* txtBarangay;
-  QLineEdit* txtTown;
+  // The patient boxes are PatientBoxes'.
   QLineEdit* txtTransDate;
   QLineEdit* txtCSlip;
   QLineEdit* txtAdmNo;

@@ -85,6 +85,28 @@ void frmNursingRequest::TakeOver() {
   }
 }
 
+void frmNursingRequest::FillRequestWindow(RequestWindow& w) {
+  w.txtHospNo->setText(col(HospNum));
+  w.txtSname->setText(col(LastName));
+  w.txtFname->setText(col(FirstName));
+  w.txtMname->setText(col(MiddleName));
+  w.txtRoomNo->setText(col(RoomID));
+  w.txtBirth->setText(shownDate(col(BirthDate)));
+  w.txtAge->setText(col(Age));
+  w.txtHouse->setText(col(HouseStreet));
+  w.txtBarangay->setText(col(Barangay));
+  w.txtTown->setText(col(Town));
+  // A code outside "0" to "5" selects no civil status; a sex other than "M" is Female.
+  selectOnly(w.optCivil, civilStatusIndex(col(CivilStatus)));
+  selectOnly(w.optSex, col(Sex) == QLatin1String("M") ? 0 : 1);
+  w.txtDoctorID->setText(col(DoctorID));
+  w.txtDoctor->setText(col(DoctorName));
+  // The patient is the station's: the boxes are locked (the doctor boxes stay open).
+  for (QLineEdit* box : {w.txtHospNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtBirth, w.txtAge, w.txtHouse,
+                         w.txtBarangay, w.txtTown})
+    box->setEnabled(false);
+}
+
 void frmNursingRequest::OpenInPatientRequest() {
   const db::Recordset room = Globals::conn().open(Statement::sql(
       QStringLiteral("Select RoomClassID from build_file..tbCoRoom Where RoomID = ?"), {col(RoomID).trimmed()}));
@@ -93,28 +115,14 @@ void frmNursingRequest::OpenInPatientRequest() {
   w.RequestingNurse = col(NurseID);
   w.ensureLoaded();
   if (!w.isLoaded()) return;
-  w.txtHospNo->setText(col(HospNum));
+  FillRequestWindow(w);
   w.txtAdmNo->setText(col(IDNum));
-  w.NursingRequest = true;
-  w.txtSname->setText(col(LastName));
-  w.txtFname->setText(col(FirstName));
-  w.txtMname->setText(col(MiddleName));
-  w.txtRoomNo->setText(col(RoomID));
   w.txtAdmDate->setText(shownDate(col(AdmDate)));
-  w.txtBirth->setText(shownDate(col(BirthDate)));
-  w.txtAge->setText(col(Age));
-  w.txtHouse->setText(col(HouseStreet));
-  w.txtBarangay->setText(col(Barangay));
-  w.txtTown->setText(col(Town));
-  selectOnly(w.optCivil, civilStatusIndex(col(CivilStatus)));
-  selectOnly(w.optSex, col(Sex) == QLatin1String("M") ? 0 : 1);
-  w.txtDoctorID->setText(col(DoctorID));
-  w.txtDoctor->setText(col(DoctorName));
+  w.txtAdmNo->setEnabled(false);
+  w.txtAdmDate->setEnabled(false);
+  w.NursingRequest = true;
   w.NursingRemarks = col(Remarks);
   w.setRoomClassID(roomClass);
-  for (QLineEdit* box : {w.txtHospNo, w.txtAdmNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtAdmDate,
-                         w.txtBirth, w.txtAge, w.txtHouse, w.txtBarangay, w.txtTown})
-    box->setEnabled(false);
   w.grdTable->setEnabled(true);
   w.Frame2->setEnabled(true);
   unload();
@@ -126,27 +134,12 @@ void frmNursingRequest::OpenOutPatientRequest() {
   w.RequestingNurse = col(NurseID);
   w.ensureLoaded();
   if (!w.isLoaded()) return;
-  w.txtHospNo->setText(col(HospNum));
+  FillRequestWindow(w);
   w.txtOPDNo->setText(col(IDNum));
-  w.txtSname->setText(col(LastName));
-  w.txtFname->setText(col(FirstName));
-  w.txtMname->setText(col(MiddleName));
-  w.txtRoomNo->setText(col(RoomID));
-  w.txtBirth->setText(shownDate(col(BirthDate)));
-  w.txtAge->setText(col(Age));
-  w.txtHouse->setText(col(HouseStreet));
-  w.txtBarangay->setText(col(Barangay));
-  w.txtTown->setText(col(Town));
-  selectOnly(w.optCivil, civilStatusIndex(col(CivilStatus)));
-  selectOnly(w.optSex, col(Sex) == QLatin1String("M") ? 0 : 1);
-  w.txtDoctorID->setText(col(DoctorID));
-  w.txtDoctor->setText(col(DoctorName));
+  w.txtOPDNo->setEnabled(false);
   w.Account.clear();
   w.CashRequest = false;
   w.NursingRequest = true;
-  for (QLineEdit* box : {w.txtHospNo, w.txtOPDNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtBirth, w.txtAge,
-                         w.txtHouse, w.txtBarangay, w.txtTown})
-    box->setEnabled(false);
   w.NursingRemarks = col(Remarks);
   unload();
   w.showModal();

@@ -12,6 +12,8 @@ class FlexGrid;
 
 namespace requests {
 
+class RequestWindow;
+
 // "Pending Requests": the requests the nursing stations sent to the department. The chosen
 // request is taken over (double-click or Enter on the list) into the in-patient or
 // out-patient request window in nursing mode, revoked, or its consultation form printed.
@@ -52,6 +54,9 @@ class frmNursingRequest : public ui::Dialog, public ui::SingleInstance<frmNursin
  private:
   void OpenInPatientRequest();
   void OpenOutPatientRequest();
+  // The current request's patient, room and doctor into the boxes both request windows
+  // have, which are then locked.
+  void FillRequestWindow(RequestWindow& w);
   QString col(int c) const;
 
   Ui::frmNursingRequest* ui_;

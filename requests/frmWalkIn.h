@@ -1,7 +1,7 @@
 #pragma once
-#include <QVector>
 
 #include "platform/ui/Form.h"
+#include "requests/PatientBoxes.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +17,7 @@ namespace requests {
 // "Walk-In Patient Entry": registers a cash patient who has no registration in the hospital
 // under a new walk-in hospital number. Opened modally (opener "frmWalkIn") with nothing
 // passed in; afterwards NewEntry tells whether a patient was registered.
-class frmWalkIn : public ui::Dialog, public ui::SingleInstance<frmWalkIn> {
+class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInstance<frmWalkIn> {
   Q_OBJECT
  public:
   frmWalkIn();
@@ -37,16 +37,7 @@ class frmWalkIn : public ui::Dialog, public ui::SingleInstance<frmWalkIn> {
 
   QFrame* Shape2;
   QLabel* Label6;
-  QLineEdit* txtSname;
-  QLineEdit* txtFname;
-  QLineEdit* txtMname;
-  QVector<QRadioButton*> optSex;
-  QLineEdit* txtBirth;
-  QLineEdit* txtAge;
-  QVector<QRadioButton*> optCivil;
-  QLineEdit* txtHouse;
-  QLineEdit* txtBarangay;
-  QLineEdit* txtTown;
+  // The patient boxes are PatientBoxes'.
   QPushButton* cmdTown;
   QPushButton* cmdSave;
   QPushButton* cmdClose;

@@ -13,12 +13,12 @@ INSERT INTO PATIENT_DATA..tbCashPatient
    '2026-12-05 10:15:00'),
   ('W1003', 'PASCUAL', 'RUBY', 'LIM', '', 'HALANG', '4000', NULL, '', '', 'F', '2026-12-10 14:30:00');
 INSERT INTO PATIENT_DATA..tbMaster
-  (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province)
-SELECT c.Hospnum, c.LastName, c.FirstName, c.MiddleName, c.BirthDate, c.Sex, c.CivilStatus, c.HouseStreet, c.Barangay,
-       c.ZipCode, ifnull(a.Town, ''), ifnull(a.Province, '')
-  FROM PATIENT_DATA..tbCashPatient c
-  LEFT JOIN BUILD_FILE..tbCoAddress a ON a.ZipCode = c.ZipCode
- WHERE c.Hospnum IN ('W1001', 'W1002', 'W1003');
+  (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province) VALUES
+  ('W1001', 'NAVARRO', 'LIZA', 'PEREZ', '1995-08-17', 'F', '2', '21 MABINI ST.', 'SAN JOSE', '1100', 'DALVORO CITY',
+   'METRO MANILA'),
+  ('W1002', 'OCAMPO', 'GRACE', 'SANTOS', '2003-02-25', 'F', '1', '4 LUNA ST.', 'POBLACION', '1200', 'SAN ROQUE',
+   'METRO MANILA'),
+  ('W1003', 'PASCUAL', 'RUBY', 'LIM', NULL, 'F', '', '', 'HALANG', '4000', 'CALAMBA', 'LAGUNA');
 
 -- The nursing stations' requests: the 5th-floor station's request for an admission (one
 -- line, sent earlier), and an out-patient clinic's request of two lines.
