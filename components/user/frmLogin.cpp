@@ -31,7 +31,7 @@ void frmLogin::cmdOK_Click() {
     return;
   }
   if (user_.failedTries() >= clsCurrentUser::kMaxTries) {
-    ui::msg(QStringLiteral("Log-in failed three times. The program will close."), QMessageBox::Ok, ui::Icon::Critical,
+    ui::msg(QStringLiteral("Log-in failed three times."), QMessageBox::Ok, ui::Icon::Critical,
             QStringLiteral("Log In"));
     reject();
     return;

@@ -25,8 +25,8 @@ void set(const Globs& g) {
   Globals::gstrResultRequestNum = g.requestNum;
 }
 std::ostream& operator<<(std::ostream& os, const Globs& g) {
-  return os << "{FormType '" << qPrintable(g.formType) << "', Selected '" << qPrintable(g.selected)
-            << "', ResultRequestNum '" << qPrintable(g.requestNum) << "'}";
+  return os << "{FormType [" << qPrintable(g.formType) << "], Selected [" << qPrintable(g.selected)
+            << "], ResultRequestNum [" << qPrintable(g.requestNum) << "]}";
 }
 
 // One opening of a result window: its name, what it was handed, and the globals while it
@@ -149,7 +149,7 @@ TEST_F(Dispatch, ResultEntryOpensTheWindowOfTheChosenFormat) {
   QList<Case> cases = kCases;
   cases << Case{QString(), "frmEntry", {}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(("code '" + c.code + "'").toStdString());
+    SCOPED_TRACE(("code [" + c.code + "]").toStdString());
     opened.clear();
     afterEach.clear();
     set({QString(), QStringLiteral("PREV"), QStringLiteral("34999")});
@@ -244,7 +244,7 @@ TEST_F(Dispatch, OpenResultFormTakesAPendingCodeAndTrimsOnlyToTestForBlank) {
 
 TEST_F(Dispatch, InquiryOpensTheWindowOfTheStoredFormType) {
   for (const Case& c : kCases) {
-    SCOPED_TRACE(("code '" + c.code + "'").toStdString());
+    SCOPED_TRACE(("code [" + c.code + "]").toStdString());
     opened.clear();
     set({QStringLiteral("STALE"), QStringLiteral("PREV"), QStringLiteral("34999")});
     pickerGives(QStringLiteral("35001"), c.code);
@@ -264,7 +264,7 @@ TEST_F(Dispatch, InquiryWithoutAStoredFormTypeUsesTheReducedTable) {
   for (const Case& c : kCases) cases << std::pair<QVariant, QString>{c.code, c.fallbackWindow};
   cases << std::pair<QVariant, QString>{QString(), "frmEntry"} << std::pair<QVariant, QString>{QVariant(), "frmEntry"};
   for (const auto& [dbCode, window] : cases) {
-    SCOPED_TRACE(("database format '" + dbCode.toString() + "'").toStdString());
+    SCOPED_TRACE(("database format [" + dbCode.toString() + "]").toStdString());
     opened.clear();
     db->rec->clear();
     examFormatIs(dbCode);

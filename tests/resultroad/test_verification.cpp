@@ -150,7 +150,7 @@ TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {
   };
   frmVerificationList& list = frmVerificationList::instance();
   for (const Case& c : cases) {
-    SCOPED_TRACE(("sex '" + c.sex + "', civil '" + c.civil + "'").toStdString());
+    SCOPED_TRACE(("sex [" + c.sex + "], civil [" + c.civil + "]").toStdString());
     QVariantList row;
     for (int f = 1; f <= 20; ++f) row << QString();
     row[12] = c.sex;
