@@ -1,7 +1,12 @@
 #include "requests/Registration.h"
 
 #include "requests/ChargePatientEntry.h"
+#include "requests/frmCancellation.h"
 #include "requests/frmInPatient.h"
+#include "requests/frmNursingRequest.h"
+#include "requests/frmRequestFormPackage.h"
+#include "requests/frmWalkIn.h"
+#include "requests/frmWalkInUpdate.h"
 #include "shell/Openers.h"
 
 namespace requests {
@@ -13,6 +18,29 @@ void registerOpeners() {
   });
   shell::registerOpener(QStringLiteral("cmdCharge"), [](const QVariantMap&) -> QVariant {
     ChargePatientEntry();
+    return {};
+  });
+  shell::registerOpener(QStringLiteral("frmWalkIn"), [](const QVariantMap&) -> QVariant {
+    frmWalkIn& w = frmWalkIn::instance();
+    w.showModal();
+    return QVariantMap{{QStringLiteral("NewEntry"), w.NewEntry}};
+  });
+  shell::registerOpener(QStringLiteral("frmWalkInUpdate"), [](const QVariantMap&) -> QVariant {
+    frmWalkInUpdate::instance().showModal();
+    return {};
+  });
+  shell::registerOpener(QStringLiteral("frmNursingRequest"), [](const QVariantMap&) -> QVariant {
+    frmNursingRequest::instance().showModal();
+    return {};
+  });
+  shell::registerOpener(QStringLiteral("frmRequestFormPackage"), [](const QVariantMap&) -> QVariant {
+    frmRequestFormPackage::instance().showModal();
+    return {};
+  });
+  shell::registerOpener(QStringLiteral("frmCancellation"), [](const QVariantMap& args) -> QVariant {
+    frmCancellation& w = frmCancellation::instance();
+    w.RequestNum = args.value(QStringLiteral("RequestNum")).toString();
+    w.showModal();
     return {};
   });
 }

@@ -124,6 +124,19 @@ void selectOption(const QVector<QRadioButton*>& options, int index) {
   options[index]->setChecked(true);
 }
 
+void selectOnly(const QVector<QRadioButton*>& options, int index) {
+  if (index >= 0 && index < options.size()) {
+    options[index]->setChecked(true);
+    return;
+  }
+  for (QRadioButton* o : options) {
+    const bool exclusive = o->autoExclusive();
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(exclusive);
+  }
+}
+
 int civilStatusIndex(const QString& code) {
   const QString c = code.trimmed();
   if (c.size() == 1 && c[0] >= QLatin1Char('0') && c[0] <= QLatin1Char('5')) return c[0].unicode() - '0';

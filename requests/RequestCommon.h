@@ -78,6 +78,9 @@ bool isBillingDateToday(const QString& billingDate, const QString& today);
 void selectOption(const QVector<QRadioButton*>& options, int index);
 // The option array of a civil-status code: "0" to "5"; -1 for any other code.
 int civilStatusIndex(const QString& code);
+// Ticks option `index` of an option array; an index outside the array leaves every option
+// unticked.
+void selectOnly(const QVector<QRadioButton*>& options, int index);
 
 // --- The requesting doctor -------------------------------------------------------------------
 

@@ -40,8 +40,11 @@ void RequestWindow::cmdClose_Click() { unload(); }
 
 void RequestWindow::resetControls() {
   for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown, txtHospNo,
-                         txtRoomNo, txtDoctorID, txtDoctor, txtTotal})
+                         txtRoomNo, txtDoctorID, txtDoctor, txtTotal}) {
     box->clear();
+    // A request taken over from the nursing-station queue had its patient boxes locked.
+    box->setEnabled(true);
+  }
   selectOption(optSex, 0);
   selectOption(optCivil, 1);
   chkHoliday->setChecked(false);

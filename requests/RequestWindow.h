@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "requests/PatientBoxes.h"
 
 class QCheckBox;
 class QFrame;
@@ -26,7 +27,7 @@ class SurchargePanel;
 // What the in-patient and out-patient request windows have in common: the patient boxes,
 // the requesting doctor, the frame "Examinations" with the charge grid, the surcharge
 // picker and the buttons, the leave checks of the boxes and the colours.
-class RequestWindow : public ui::Dialog {
+class RequestWindow : public ui::Dialog, public PatientBoxes {
   Q_OBJECT
  public:
   ~RequestWindow() override;
@@ -42,17 +43,8 @@ class RequestWindow : public ui::Dialog {
   // Closes the window; nothing is saved.
   void cmdClose_Click();
 
+  // The patient boxes are PatientBoxes'.
   QFrame* Shape2;
-  QLineEdit* txtSname;
-  QLineEdit* txtFname;
-  QLineEdit* txtMname;
-  QVector<QRadioButton*> optSex;
-  QLineEdit* txtBirth;
-  QLineEdit* txtAge;
-  QVector<QRadioButton*> optCivil;
-  QLineEdit* txtHouse;
-  QLineEdit* txtBarangay;
-  QLineEdit* txtTown;
   QLineEdit* txtHospNo;
   QLineEdit* txtRoomNo;
   QLineEdit* txtDoctorID;
@@ -78,16 +70,7 @@ class RequestWindow : public ui::Dialog {
   template <class Form>
   void takeControls(Form* f) {
     Shape2 = f->Shape2;
-    txtSname = f->txtSname;
-    txtFname = f->txtFname;
-    txtMname = f->txtMname;
-    optSex = {f->optSex_0, f->optSex_1};
-    txtBirth = f->txtBirth;
-    txtAge = f->txtAge;
-    optCivil = {f->optCivil_0, f->optCivil_1, f->optCivil_2, f->optCivil_3, f->optCivil_4, f->optCivil_5};
-    txtHouse = f->txtHouse;
-    txtBarangay = f->txtBarangay;
-    txtTown = f->txtTown;
+    takePatientBoxes(f);
     txtHospNo = f->txtHospNo;
     txtRoomNo = f->txtRoomNo;
     txtDoctorID = f->txtDoctorID;
@@ -108,7 +91,7 @@ class RequestWindow : public ui::Dialog {
   // grid with `policy`, the surcharge picker `markupLeft` twips from the frame's left, the
   // Portable box, the leave checks (Close exempt) and the buttons.
   void setUpCharges(std::unique_ptr<ChargePolicy> policy, int markupLeft);
-  // Empties the boxes and the grid's lines and puts the options, the Holiday box and the
+  // Empties (and unlocks) the boxes and the grid's lines and puts the options, the Holiday box and the
   // surcharge picker back as designed.
   void resetControls();
 

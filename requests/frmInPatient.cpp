@@ -71,6 +71,8 @@ void frmInPatient::formLoad() {
   resetControls();
   txtAdmNo->clear();
   txtAdmDate->clear();
+  txtAdmNo->setEnabled(true);
+  txtAdmDate->setEnabled(true);
   Frame2->setEnabled(false);
   chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("XRAY"));
   charges_->InitChargeGrid();

@@ -52,6 +52,7 @@ void frmOutPatient::formLoad() {
   // Nothing of an earlier fill stays: boxes, lines, the O.R. number, the banner.
   resetControls();
   txtOPDNo->clear();
+  txtOPDNo->setEnabled(true);
   txtORNo->clear();
   lblRequestCaption->setText(QStringLiteral("Out-Patient Request Entry"));
   Frame2->setEnabled(true);

@@ -61,3 +61,33 @@ CREATE TABLE IF NOT EXISTS tbPatientHistory (
   IDNum        TEXT PRIMARY KEY,
   AdmDiagnosis TEXT
 );
+
+-- Walk-in patients: cash patients without a hospital registration, registered by the
+-- department under a walk-in hospital number. Each is also written to tbMaster, so that
+-- requests and slips read a walk-in's name like any patient's. ZipCode is the town's
+-- address code (BUILD_FILE..tbCoAddress); Age is kept as typed.
+CREATE TABLE IF NOT EXISTS tbCashPatient (
+  Hospnum        TEXT PRIMARY KEY,
+  LastName       TEXT NOT NULL DEFAULT '',
+  FirstName      TEXT NOT NULL DEFAULT '',
+  MiddleName     TEXT NOT NULL DEFAULT '',
+  HouseStreet    TEXT NOT NULL DEFAULT '',
+  Barangay       TEXT NOT NULL DEFAULT '',
+  ZipCode        TEXT NOT NULL DEFAULT '',
+  BirthDate      TEXT,
+  CivilStatus    TEXT NOT NULL DEFAULT '',
+  Age            TEXT NOT NULL DEFAULT '',
+  Sex            TEXT NOT NULL DEFAULT '',
+  RegisteredDate TEXT,
+  UpdatedDate    TEXT
+);
+CREATE INDEX IF NOT EXISTS ixCashPatientName ON tbCashPatient (LastName, FirstName);
+
+-- The walk-in number counter; one row. lastopd is the last walk-in hospital number given
+-- (a letter followed by digits), transnum its digits.
+CREATE TABLE IF NOT EXISTS tbLastWalkInNum (
+  ID       INTEGER PRIMARY KEY CHECK (ID = 1),
+  lastopd  TEXT,
+  transnum TEXT
+);
+INSERT OR IGNORE INTO tbLastWalkInNum (ID, lastopd, transnum) VALUES (1, 'W', '0');

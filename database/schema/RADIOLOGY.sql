@@ -171,6 +171,7 @@ CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
   RequestDocID  TEXT NOT NULL DEFAULT '',
   TransDate     TEXT,
   PrintStatus   TEXT NOT NULL DEFAULT '',
+  PrintDate     TEXT,                        -- when the department recognized it
   PRIMARY KEY (RefNum, RevenueID)
 );
 
@@ -254,6 +255,29 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
   Remarks     TEXT NOT NULL DEFAULT '',
   RequestDate TEXT,
   Status      TEXT NOT NULL DEFAULT 'P',
-  ServedDate  TEXT
+  ServedDate  TEXT,
+  -- The station's request the line belongs to (lines sent together share it; a line
+  -- without one is a request of its own), its requesting doctor, and who revoked it.
+  RequestNum  TEXT,
+  DoctorID    TEXT NOT NULL DEFAULT '',
+  RevokedBy   TEXT NOT NULL DEFAULT '',
+  RevokedDate TEXT
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
+
+-- Requests cancelled through the request cancellation window: which procedure cancelled
+-- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back
+-- and who did it.
+CREATE TABLE IF NOT EXISTS tbOBULCancellation (
+  CancelID    INTEGER PRIMARY KEY AUTOINCREMENT,
+  RequestNum  INTEGER NOT NULL,
+  IDNum       TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0,
+  RefNum      TEXT NOT NULL DEFAULT '',
+  Kind        TEXT NOT NULL,
+  SectionCode TEXT NOT NULL DEFAULT '',
+  UserID      TEXT NOT NULL DEFAULT '',
+  CancelDate  TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS ixCancellationRequest ON tbOBULCancellation (RequestNum);

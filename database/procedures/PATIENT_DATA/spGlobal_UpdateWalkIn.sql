@@ -1,0 +1,29 @@
+-- Corrects a walk-in patient's record and the master record under the same number. Gives
+-- the number of walk-in records found under the hospital number (0: nothing was updated).
+-- @HospNum
+-- @LastName
+-- @FirstName
+-- @MiddleName
+-- @BirthDate     "mm/dd/yyyy"; empty: no birth date
+-- @Age
+-- @Sex           "M", "F" or empty
+-- @CivilStatus   "0" to "5"; "-1" when none was chosen
+-- @HouseStreet
+-- @Barangay
+-- @ZipCode       the town's address code
+UPDATE PATIENT_DATA..tbCashPatient
+   SET LastName = ifnull(@LastName, ''), FirstName = ifnull(@FirstName, ''), MiddleName = ifnull(@MiddleName, ''),
+       BirthDate = date(convert(datetime, @BirthDate)), Age = ifnull(@Age, ''), Sex = ifnull(@Sex, ''),
+       CivilStatus = ifnull(@CivilStatus, ''), HouseStreet = ifnull(@HouseStreet, ''), Barangay = ifnull(@Barangay, ''),
+       ZipCode = ifnull(@ZipCode, ''), UpdatedDate = getdate()
+ WHERE Hospnum = @HospNum;
+INSERT OR IGNORE INTO PATIENT_DATA..tbMaster (HospNum)
+SELECT Hospnum FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum;
+UPDATE PATIENT_DATA..tbMaster
+   SET LastName = ifnull(@LastName, ''), FirstName = ifnull(@FirstName, ''), MiddleName = ifnull(@MiddleName, ''),
+       BirthDate = date(convert(datetime, @BirthDate)), Sex = ifnull(@Sex, ''), CivilStatus = ifnull(@CivilStatus, ''),
+       HouseStreet = ifnull(@HouseStreet, ''), Barangay = ifnull(@Barangay, ''), ZipCode = ifnull(@ZipCode, ''),
+       Town = ifnull((SELECT Town FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), ''),
+       Province = ifnull((SELECT Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), '')
+ WHERE HospNum = @HospNum AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum);
+SELECT COUNT(*) AS Updated FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum;

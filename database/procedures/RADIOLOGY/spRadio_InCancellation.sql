@@ -1,0 +1,26 @@
+-- Cancels a request charged to an admission: the request is marked cancelled and its
+-- charge is taken back from the admission's account by a charge of the opposite sign.
+-- @SectionCode   "4"
+-- @RequestNum
+-- @IDNum         admission number
+-- @ItemID
+-- @Amount
+-- @RefNum        charge-slip number
+-- @UserID        employee code of the user who cancels it
+-- (Each of the three cancellation procedures words its statements differently: the
+-- connection keeps one prepared statement per text, with one order of parameters.)
+INSERT INTO RADIOLOGY..tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, SectionCode, UserID, CancelDate)
+SELECT r.RequestNum, ifnull(@IDNum, ''), r.ItemID, ifnull(CAST(@Amount AS REAL), 0), ifnull(@RefNum, ''), 'I',
+       ifnull(@SectionCode, ''), ifnull(@UserID, ''), getdate()
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.RequestNum = @RequestNum AND r.ItemID = @ItemID AND r.Status <> 'C';
+INSERT INTO BILLING..tbCharges
+  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept,
+   DoctorID)
+SELECT r.HospNum, ifnull(@IDNum, ''), r.RevenueID, r.ItemID, r.Description, -r.Quantity, -ifnull(CAST(@Amount AS REAL), 0),
+       ifnull(@RefNum, ''), getdate(), ifnull(@UserID, ''), 'I', r.RequestDept, r.RequestDocID
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.RequestNum = @RequestNum AND r.ItemID = @ItemID AND r.Status <> 'C';
+UPDATE RADIOLOGY..tbOBULRequest
+   SET Status = 'C'
+ WHERE ItemID = @ItemID AND RequestNum = @RequestNum AND Status <> 'C';

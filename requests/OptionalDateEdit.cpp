@@ -1,0 +1,46 @@
+#include "requests/OptionalDateEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/conv/Conv.h"
+#include "requests/WalkIn.h"
+
+namespace requests {
+
+// The picker's lowest date stands for "no date" and shows as a blank.
+QDate OptionalDateEdit::none() { return QDate(1752, 9, 14); }
+
+OptionalDateEdit::OptionalDateEdit(QWidget* parent) : QDateEdit(parent) {
+  setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+  setMinimumDate(none());
+  setSpecialValueText(QStringLiteral(" "));
+  setCalendarPopup(true);
+}
+
+bool OptionalDateEdit::hasDate() const { return date() != none(); }
+
+void OptionalDateEdit::clearDate() { setDate(none()); }
+
+void OptionalDateEdit::setValue(const QDate& d) {
+  if (d.isValid() && d > none()) setDate(d);
+  else clearDate();
+}
+
+QString OptionalDateEdit::mdyText() const { return hasDate() ? conv::mdy(date()) : QString(); }
+
+void OptionalDateEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) {
+    if (!hasDate() || lineEdit()->selectedText() == lineEdit()->text()) {
+      clearDate();
+      return;
+    }
+  }
+  if (!hasDate() && !e->text().isEmpty() && e->text()[0].isDigit()) {
+    setDate(walkin::workstationDate());
+    setSelectedSection(QDateTimeEdit::MonthSection);
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+}  // namespace requests

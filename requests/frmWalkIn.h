@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "requests/PatientBoxes.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace Ui {
+class frmWalkIn;
+}
+
+namespace requests {
+
+// "Walk-In Patient Entry": registers a cash patient who has no registration in the hospital
+// under a new walk-in hospital number. Opened modally (opener "frmWalkIn") with nothing
+// passed in; afterwards NewEntry tells whether a patient was registered.
+class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInstance<frmWalkIn> {
+  Q_OBJECT
+ public:
+  frmWalkIn();
+  ~frmWalkIn() override;
+
+  // True when the window last closed through Save (a patient was registered).
+  bool NewEntry = false;
+  // The town's address code of the last address pick (none at each opening).
+  QString TownCode() const { return townCode_; }
+
+  // Handlers.
+  void cmdTown_Click();
+  void cmdSave_Click();
+  void cmdClose_Click();
+  // Enter in the birth-date box: the age from a birth date.
+  void txtBirth_Enter();
+
+  QFrame* Shape2;
+  QLabel* Label6;
+  // The patient boxes are PatientBoxes'.
+  QPushButton* cmdTown;
+  QPushButton* cmdSave;
+  QPushButton* cmdClose;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  Ui::frmWalkIn* ui_;
+  QString townCode_;
+};
+
+}  // namespace requests

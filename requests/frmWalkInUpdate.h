@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+namespace Ui {
+class frmWalkInUpdate;
+}
+namespace ui {
+class FlexGrid;
+}
+
+namespace requests {
+
+class OptionalDateEdit;
+
+// "Update Walk-In File": a walk-in patient is found by last name or hospital number, the
+// record is opened on the edit page, corrected and saved back. Opened modally from the
+// main window (opener "frmWalkInUpdate"); nothing is passed in or read back.
+class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUpdate> {
+  Q_OBJECT
+ public:
+  frmWalkInUpdate();
+  ~frmWalkInUpdate() override;
+
+  enum Page { SearchPage = 0, EditPage = 1 };
+
+  // Handlers.
+  void Search();
+  void cmdEdit_Click();
+  void cmdSave_Click();
+  void cmdClose_Click();
+  // The address list: `criterion` empty from the pick button, the zip code's text on Enter.
+  void PickAddress(const QString& criterion);
+  // The birth-date picker lost the focus: the age follows the birth date.
+  void dtpBirthDate_LostFocus();
+
+  QLabel* Label1;
+  QTabWidget* tabWalkIn;
+  // Search page.
+  QLineEdit* txtSearch;
+  QComboBox* cboSearchBy;
+  ui::FlexGrid* grdList;
+  QPushButton* cmdEdit;
+  // Edit page.
+  QLineEdit* txtHospNum;
+  QLineEdit* txtLastName;
+  QLineEdit* txtFirstName;
+  QLineEdit* txtMiddleName;
+  OptionalDateEdit* dtpBirthDate;
+  QLineEdit* txtAge;
+  QComboBox* cboSex;
+  QComboBox* cboCivilStatus;
+  QLineEdit* txtStreet;
+  QLineEdit* txtBarangay;
+  QLineEdit* txtTown;
+  QLineEdit* txtZipCode;
+  QPushButton* cmdZipCode;
+  QPushButton* cmdSave;
+  QPushButton* cmdClose;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void formatGrid();
+  void clearEditPage();
+
+  Ui::frmWalkInUpdate* ui_;
+};
+
+}  // namespace requests

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "requests/frmCancellation.h"
+#include "tests/requests/RequestEntryFixture.h"
+
+using namespace testing_support;
+using requests::frmCancellation;
+
+namespace {
+
+// The demo's requests: 2 charged to admission 2600101, 4 to registration O2600501, 26004
+// paid at the cashier under OR104530, 26003 of admission 2600106 whose bill closed today.
+class Cancellation : public RequestEntryTest {
+ protected:
+  void SetUp() override {
+    RequestEntryTest::SetUp();
+    script->onModal(QStringLiteral("frmCancellation"), [this](QDialog* d) {
+      auto& w = static_cast<frmCancellation&>(*d);
+      showActive(&w);
+      shown_ = true;
+      if (drive_) drive_(w);
+      return d->result();
+    });
+  }
+  // Opens the window on a request through its opener; gives whether it was shown.
+  bool open(const QString& requestNum, std::function<void(frmCancellation&)> drive = {}) {
+    shown_ = false;
+    drive_ = std::move(drive);
+    shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), requestNum}});
+    return shown_;
+  }
+  QString status(int requestNum) {
+    return scalar(QStringLiteral("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {requestNum});
+  }
+  bool shown_ = false;
+  std::function<void(frmCancellation&)> drive_;
+};
+
+TEST_F(Cancellation, ShowsTheRequestWithItsPatient) {
+  ASSERT_TRUE(open(QStringLiteral("2"), [this](frmCancellation& w) {
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQUINO"));
+    EXPECT_EQ(w.txtFname->text(), QStringLiteral("LORNA"));
+    EXPECT_EQ(w.txtMname->text(), QStringLiteral("DIAZ"));
+    EXPECT_TRUE(w.optSex[1]->isChecked());
+    EXPECT_TRUE(w.optCivil[2]->isChecked());
+    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("03/14/1992"));
+    EXPECT_EQ(w.txtAge->text(), QStringLiteral("34"));
+    EXPECT_EQ(w.txtHouse->text(), QStringLiteral("12 Mabini St."));
+    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+    EXPECT_EQ(w.txtTransDate->text(), QStringLiteral("12/12/2026"));
+    EXPECT_EQ(w.txtCSlip->text(), QStringLiteral("C1001W"));
+    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600101"));
+    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100001"));
+    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("301"));
+    EXPECT_EQ(w.txtTransNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.grdExams->textMatrix(1, 1), QStringLiteral("WC003"));
+    EXPECT_EQ(w.grdExams->textMatrix(1, 2), QStringLiteral("BIOPHYSICAL PROFILE"));
+    EXPECT_EQ(w.grdExams->textMatrix(1, 3), QStringLiteral("1800.00"));
+    EXPECT_FALSE(w.BillingDate().isValid()) << "the admission's bill is open";
+    EXPECT_EQ(QApplication::focusWidget(), w.txtSname);
+    // Close asks before leaving a shown request; No keeps the window.
+    w.cmdClose->click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(script->messages.last().text, QStringLiteral("Abandon current entry?"));
+    EXPECT_EQ(script->messages.last().icon, ui::Icon::Question);
+    script->answer(QMessageBox::Yes);
+    w.cmdClose->click();
+    EXPECT_FALSE(w.isLoaded());
+  }));
+  EXPECT_EQ(status(2), QStringLiteral("P")) << "nothing cancelled";
+}
+
+struct ProcCase {
+  int requestNum;
+  const char* procedure;
+  QStringList args;
+  const char* kind;
+  const char* item;
+  const char* refNum;
+  double credit;  // the charge taken back from the account (0: none is posted)
+};
+
+TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
+  const ProcCase cases[] = {
+      {2, "RADIOLOGY..spRadio_InCancellation", {"4", "2", "2600101", "WC003", "1800.00", "C1001W", "9001"}, "I",
+       "WC003", "C1001W", -1800},
+      {4, "RADIOLOGY..spOB_OutCancellation2", {"4", "O2600501", "WC002", "1500.00", "C1003W", "9001"}, "O", "WC002",
+       "C1003W", -1500},
+      {26004, "RADIOLOGY..spRadio_CashCancellation", {"4", "26004", "CASH", "WC002", "1500.00", "OR104530"}, "C", "WC002",
+       "OR104530", 0},
+  };
+  for (const ProcCase& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    ASSERT_TRUE(open(QString::number(c.requestNum), [](frmCancellation& w) {
+      w.cmdSave->click();
+      EXPECT_FALSE(w.isLoaded()) << "a cancellation closes the window without a question";
+    }));
+    const auto sent = calls(QString::fromLatin1(c.procedure));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(texts(sent[0]), c.args);
+    EXPECT_EQ(status(c.requestNum), QStringLiteral("C"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Kind || '|' || ItemID || '|' || RefNum FROM RADIOLOGY..tbOBULCancellation "
+                                    "WHERE RequestNum = ?"),
+                     {c.requestNum}),
+              QStringLiteral("%1|%2|%3").arg(QLatin1String(c.kind), QLatin1String(c.item), QLatin1String(c.refNum)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(sum(Amount), 0) FROM BILLING..tbCharges WHERE ItemID = ? AND RefNum = ? "
+                                    "AND Amount < 0"),
+                     {QString::fromLatin1(c.item), QString::fromLatin1(c.refNum)})
+                  .toDouble(),
+              c.credit);
+  }
+  EXPECT_TRUE(script->messages.isEmpty()) << "no message confirms a cancellation";
+
+  // A request already cancelled is not taken back twice.
+  ASSERT_TRUE(open(QStringLiteral("2"), [](frmCancellation& w) { w.cmdSave->click(); }));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges WHERE RefNum = 'C1001W' AND Amount < 0")),
+            QStringLiteral("1"));
+}
+
+TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
+  EXPECT_FALSE(open(QStringLiteral("26003")));
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot cancel this request. The patient's account was already "
+                                                     "closed. Please contact Billing Department for further instructions."));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(script->messages[0].title, noTitle());
+  EXPECT_FALSE(frmCancellation::instance().isLoaded());
+  EXPECT_EQ(status(26003), QStringLiteral("P"));
+
+  // Paid at the cashier: never refused, whatever the admission's bill.
+  db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET RefNum = 'OR200001' WHERE RequestNum = 26003"));
+  EXPECT_TRUE(open(QStringLiteral("26003"), [](frmCancellation& w) {
+    EXPECT_EQ(w.BillingDate(), QDate(1900, 1, 1));
+    w.cmdSave->click();
+  }));
+  EXPECT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(calls(QStringLiteral("spRadio_CashCancellation")).size(), 1);
+}
+
+TEST_F(Cancellation, UnknownRequestsOddCodesAndAnEmptyLine) {
+  // No such request: an empty window that closes without a question.
+  EXPECT_TRUE(open(QStringLiteral("999"), [](frmCancellation& w) {
+    EXPECT_TRUE(w.txtSname->text().isEmpty());
+    EXPECT_TRUE(w.grdExams->textMatrix(1, 1).isEmpty());
+    w.cmdClose->click();
+    EXPECT_FALSE(w.isLoaded());
+  }));
+  EXPECT_TRUE(script->messages.isEmpty());
+
+  // An empty civil-status code is Single; a sex other than M or F selects neither.
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = '', Sex = 'U' WHERE HospNum = '100003'"));
+  EXPECT_TRUE(open(QStringLiteral("4"), [](frmCancellation& w) {
+    EXPECT_TRUE(w.optCivil[1]->isChecked());
+    EXPECT_FALSE(w.optSex[0]->isChecked());
+    EXPECT_FALSE(w.optSex[1]->isChecked());
+    // The heading line chosen: its empty code and amount go, and nothing is cancelled.
+    w.grdExams->setRow(0);
+    w.cmdSave->click();
+  }));
+  const auto sent = calls(QStringLiteral("spOB_OutCancellation2"));
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(texts(sent[0]), (QStringList{"4", "O2600501", "", "", "C1003W", "9001"}));
+  EXPECT_EQ(status(4), QStringLiteral("P"));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/db/DatabaseSetup.h"
+#include "requests/WalkIn.h"
+#include "requests/frmWalkIn.h"
+#include "tests/requests/RequestEntryFixture.h"
+
+using namespace testing_support;
+using requests::frmWalkIn;
+namespace walkin = requests::walkin;
+
+namespace {
+
+// --- The number rule ------------------------------------------------------------------------
+
+struct NumberCase {
+  const char* lastopd;
+  const char* next;
+  const char* digits;
+};
+
+class WalkInNumberRule : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(WalkInNumberRule, FollowsTheLastNumberGiven) {
+  QString digits;
+  EXPECT_EQ(walkin::nextNumber(QString::fromUtf8(GetParam().lastopd), &digits), QString::fromUtf8(GetParam().next));
+  EXPECT_EQ(digits, QString::fromUtf8(GetParam().digits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalkInNumberRule,
+                         ::testing::Values(NumberCase{"W123", "W124", "124"},
+                                           NumberCase{"W0099", "W100", "100"},  // leading zeros are lost
+                                           NumberCase{"W", "W1", "1"},          // no digits read as 0
+                                           NumberCase{" 17", "18", "18"},       // a blank prefix is dropped
+                                           NumberCase{"", "1", "1"},            // an empty counter
+                                           NumberCase{"W1 2", "W13", "13"},     // blanks inside are skipped
+                                           NumberCase{"W12A", "W13", "13"}));   // reading stops at a letter
+
+TEST(WalkInAge, CountsCalendarYears) {
+  EXPECT_EQ(walkin::calendarYears(QDate(2000, 12, 31), QDate(2026, 1, 1)), 26);
+  EXPECT_EQ(walkin::calendarYears(QDate(2000, 12, 31), QDate(2026, 12, 31)), 26);
+  EXPECT_EQ(walkin::calendarYears(QDate(1990, 12, 15), QDate(2026, 1, 1)), 36);
+}
+
+// --- The registration window ------------------------------------------------------------
+
+class WalkInRegistration : public RequestEntryTest {
+ protected:
+  void SetUp() override {
+    RequestEntryTest::SetUp();
+    walkin::setWorkstationClock([] { return QDate(2026, 12, 12); });
+    script->onModal(QStringLiteral("frmWalkIn"), [this](QDialog* d) {
+      auto& w = static_cast<frmWalkIn&>(*d);
+      showActive(&w);
+      drive_(w);
+      return d->result();
+    });
+  }
+  void TearDown() override {
+    walkin::setWorkstationClock(nullptr);
+    RequestEntryTest::TearDown();
+  }
+  void counterAt(const QString& lastopd, const QString& transnum) {
+    db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbLastWalkInNum SET lastopd = '%1', transnum = '%2'").arg(lastopd, transnum));
+  }
+  QString counterRow() {
+    return scalar(QStringLiteral("SELECT lastopd || '/' || transnum FROM PATIENT_DATA..tbLastWalkInNum"));
+  }
+  void savedWalkIn(const QString& hospNum) {
+    db->sql(QStringLiteral("INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName) VALUES ('%1', 'EARLIER')").arg(hospNum));
+  }
+  int walkIns() { return scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbCashPatient")).toInt(); }
+  // Opens the window through its opener, lets `drive` work it, and gives what came back.
+  QVariantMap open(std::function<void(frmWalkIn&)> drive) {
+    drive_ = std::move(drive);
+    return shell::open(QStringLiteral("frmWalkIn")).toMap();
+  }
+  std::function<void(frmWalkIn&)> drive_;
+  static void type(QWidget* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClicks(box, text);
+  }
+  // A patient typed in every box, "Female", "Married" and the town of zip code 1200.
+  void fill(frmWalkIn& w) {
+    type(w.txtSname, QStringLiteral("dela cruz"));
+    type(w.txtFname, QStringLiteral("ma. o'hara"));
+    type(w.txtMname, QStringLiteral("santos"));
+    w.optSex[1]->setChecked(true);
+    type(w.txtBirth, QStringLiteral("12/31/2000"));
+    type(w.txtAge, QStringLiteral("25"));
+    w.optCivil[2]->setChecked(true);
+    type(w.txtHouse, QStringLiteral("7 rizal st."));
+    type(w.txtBarangay, QStringLiteral("poblacion"));
+    pickInList(QStringLiteral("1200"));
+    w.cmdTown->click();
+  }
+};
+
+TEST_F(WalkInRegistration, SaveRegistersThePatientUnderTheNextNumber) {
+  counterAt(QStringLiteral("W123"), QStringLiteral("123"));
+  const QVariantMap back = open([&](frmWalkIn& w) {
+    EXPECT_TRUE(w.optSex[0]->isChecked()) << "each opening starts with Male";
+    EXPECT_TRUE(w.optCivil[1]->isChecked()) << "and Single";
+    fill(w);
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("DELA CRUZ")) << "typed letters are upper-cased";
+    EXPECT_EQ(w.txtTown->text(), QStringLiteral("SAN ROQUE, METRO MANILA"));
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(back.value(QStringLiteral("NewEntry")), QVariant(true));
+  EXPECT_TRUE(script->messages.isEmpty());
+  EXPECT_FALSE(frmWalkIn::instance().isLoaded()) << "Save closes the window";
+
+  const auto add = calls(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"));
+  ASSERT_EQ(add.size(), 1);
+  EXPECT_EQ(texts(add[0]), (QStringList{"W124", "DELA CRUZ", "MA. O'HARA", "SANTOS", "7 RIZAL ST.", "POBLACION", "1200",
+                                        "12/31/2000", "2", "25", "F"}));
+  EXPECT_EQ(counterRow(), QStringLiteral("W124/124"));
+  EXPECT_EQ(db->rec->transactionsRolledBack(), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LastName || '|' || FirstName || '|' || BirthDate || '|' || CivilStatus || '|' || "
+                                  "Age || '|' || Sex || '|' || ZipCode FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W124'")),
+            QStringLiteral("DELA CRUZ|MA. O'HARA|2000-12-31|2|25|F|1200"))
+      << "the apostrophe is stored as typed";
+  EXPECT_EQ(scalar(QStringLiteral("SELECT Town || ', ' || Province FROM PATIENT_DATA..tbMaster WHERE HospNum = 'W124'")),
+            QStringLiteral("SAN ROQUE, METRO MANILA"))
+      << "the walk-in is a patient of the master file too";
+}
+
+TEST_F(WalkInRegistration, NumbersHeldBySavedPatientsAreSkipped) {
+  counterAt(QStringLiteral("W123"), QStringLiteral("123"));
+  savedWalkIn(QStringLiteral("W124"));
+  savedWalkIn(QStringLiteral("W125"));
+  EXPECT_EQ(walkin::registerPatient(*db->rec, {}), QStringLiteral("W126"));
+  EXPECT_EQ(counterRow(), QStringLiteral("W126/126"));
+  EXPECT_EQ(calls(QStringLiteral("spGlobal_WalkInNumberUsed")).size(), 3) << "three rounds";
+}
+
+TEST_F(WalkInRegistration, TooManyHeldNumbersGiveAClearMessageAndSaveNothing) {
+  counterAt(QStringLiteral("X0"), QStringLiteral("0"));
+  for (int n = 1; n <= walkin::kMaxSkips + 1; ++n) savedWalkIn(QStringLiteral("X%1").arg(n));
+  const int before = walkIns();
+  const QVariantMap back = open([&](frmWalkIn& w) {
+    type(w.txtSname, QStringLiteral("ramos"));
+    w.cmdSave->click();
+    EXPECT_TRUE(w.isLoaded()) << "the window stays open with what was typed";
+    EXPECT_EQ(w.txtSname->text(), QStringLiteral("RAMOS"));
+    w.cmdClose->click();
+  });
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("No free walk-in hospital number was found")))
+      << script->messages[0].text.toStdString();
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("X51")));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(back.value(QStringLiteral("NewEntry")), QVariant(false));
+  EXPECT_EQ(walkIns(), before);
+  EXPECT_EQ(counterRow(), QStringLiteral("X0/0")) << "no number is spent";
+}
+
+TEST_F(WalkInRegistration, AFailedSaveSpendsNoNumberAndKeepsTheEntry) {
+  counterAt(QStringLiteral("W123"), QStringLiteral("123"));
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("spRadio_AddCashPatient")); },
+                    QStringLiteral("disk full"));
+  const QVariantMap back = open([&](frmWalkIn& w) {
+    fill(w);
+    w.cmdSave->click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.txtFname->text(), QStringLiteral("MA. O'HARA"));
+    EXPECT_EQ(w.TownCode(), QStringLiteral("1200"));
+    w.cmdClose->click();
+  });
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("disk full")});
+  EXPECT_EQ(back.value(QStringLiteral("NewEntry")), QVariant(false));
+  EXPECT_EQ(counterRow(), QStringLiteral("W123/123"));
+  EXPECT_EQ(walkIns(), 3) << "only the demo's walk-ins";
+}
+
+TEST_F(WalkInRegistration, CloseWritesNothingAndTheNextOpeningStartsAfresh) {
+  const QVariantMap first = open([&](frmWalkIn& w) {
+    fill(w);
+    w.cmdClose->click();
+  });
+  EXPECT_EQ(first.value(QStringLiteral("NewEntry")), QVariant(false));
+  EXPECT_TRUE(calls(QStringLiteral("spRadio_AddCashPatient")).isEmpty());
+
+  // Opened again: empty boxes, Male and Single, no town code; saved without an address pick.
+  open([&](frmWalkIn& w) {
+    for (QLineEdit* box : {w.txtSname, w.txtFname, w.txtBirth, w.txtAge, w.txtHouse, w.txtTown})
+      EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(w.optSex[0]->isChecked());
+    EXPECT_TRUE(w.optCivil[1]->isChecked());
+    EXPECT_TRUE(w.TownCode().isEmpty());
+    w.cmdSave->click();
+  });
+  const auto add = calls(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"));
+  ASSERT_EQ(add.size(), 1) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(texts(add[0]), (QStringList{"W1004", "", "", "", "", "", "", "", "1", "", "M"}))
+      << "nothing is checked before the save";
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(BirthDate, 'none') FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W1004'")),
+            QStringLiteral("none"));
+}
+
+TEST_F(WalkInRegistration, EnterMovesOnAndTheBirthDateGivesTheAge) {
+  open([&](frmWalkIn& w) {
+    auto enter = [](QWidget* from) {
+      QTest::keyClick(from, Qt::Key_Return);
+      return QApplication::focusWidget();
+    };
+    w.txtSname->setFocus();
+    EXPECT_EQ(enter(w.txtSname), w.txtFname);
+    EXPECT_EQ(enter(w.txtFname), w.txtMname);
+    EXPECT_EQ(enter(w.txtMname), w.optSex[0]);
+    EXPECT_EQ(enter(w.optSex[0]), w.txtBirth);
+    QTest::keyClicks(w.txtBirth, QStringLiteral("12/31/2000"));
+    EXPECT_EQ(enter(w.txtBirth), w.txtAge);
+    EXPECT_EQ(w.txtAge->text(), QStringLiteral("26")) << "2026 minus 2000, birthday or not";
+    EXPECT_EQ(enter(w.txtAge), w.optCivil[1]);
+    EXPECT_EQ(enter(w.optCivil[1]), w.txtHouse);
+    EXPECT_EQ(enter(w.txtHouse), w.txtBarangay);
+    EXPECT_EQ(enter(w.txtBarangay), w.txtTown);
+    EXPECT_EQ(enter(w.txtTown), w.txtTown) << "the town box takes no Enter";
+
+    // A text that is no date leaves the age alone.
+    w.txtBirth->setText(QStringLiteral("UNKNOWN"));
+    w.txtAge->setText(QStringLiteral("40"));
+    w.txtBirth->setFocus();
+    enter(w.txtBirth);
+    EXPECT_EQ(w.txtAge->text(), QStringLiteral("40"));
+    w.cmdClose->click();
+  });
+}
+
+TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
+  counterAt(QStringLiteral("W0"), QStringLiteral("0"));
+  savedWalkIn(QStringLiteral("W7"));  // one number on the way is already held
+  db->conn->close();
+  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/walkin_taker");
+  std::vector<std::unique_ptr<QProcess>> procs;
+  for (int i = 0; i < 4; ++i) {
+    procs.push_back(std::make_unique<QProcess>());
+    procs.back()->start(exe, {db->dir(), QStringLiteral("25")});
+  }
+  QStringList all;
+  for (auto& p : procs) {
+    ASSERT_TRUE(p->waitForFinished(600000));
+    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+      if (!line.trimmed().isEmpty()) all << QString::fromUtf8(line.trimmed());
+  }
+  ASSERT_EQ(all.size(), 100);
+  QStringList expected;
+  for (int n = 1; n <= 101; ++n)
+    if (n != 7) expected << QStringLiteral("W%1").arg(n);
+  QStringList sorted = all;
+  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
+  EXPECT_EQ(sorted, expected) << "every number once, the held one skipped";
+
+  testing_support::TestDb& t = *db;
+  db::SqliteConnection check(t.dir(), db::catalogueFor());
+  EXPECT_EQ(check.open(db::Statement::sql(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbCashPatient WHERE Hospnum <> 'W7' "
+                                                         "AND LastName = 'TAKER'")))
+                .field(0)
+                .toInt(),
+            100);
+  EXPECT_EQ(check.open(db::Statement::sql(QStringLiteral("SELECT lastopd FROM PATIENT_DATA..tbLastWalkInNum"))).field(0).text(),
+            QStringLiteral("W101"));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "requests/OptionalDateEdit.h"
+#include "requests/WalkIn.h"
+#include "requests/frmWalkInUpdate.h"
+#include "tests/requests/RequestEntryFixture.h"
+
+using namespace testing_support;
+using requests::frmWalkInUpdate;
+
+namespace {
+
+// The demo's walk-ins: W1001 NAVARRO (born 1995-08-17, married, zip 1100), W1002 OCAMPO,
+// W1003 PASCUAL (no birth date, no civil status).
+class WalkInUpdate : public RequestEntryTest {
+ protected:
+  void SetUp() override {
+    RequestEntryTest::SetUp();
+    requests::walkin::setWorkstationClock([] { return QDate(2026, 12, 12); });
+  }
+  void TearDown() override {
+    requests::walkin::setWorkstationClock(nullptr);
+    RequestEntryTest::TearDown();
+  }
+  frmWalkInUpdate& window() {
+    frmWalkInUpdate& w = frmWalkInUpdate::instance();
+    w.ensureLoaded();
+    showActive(&w);
+    return w;
+  }
+  static void search(frmWalkInUpdate& w, int by, const QString& text) {
+    w.cboSearchBy->setCurrentIndex(by);
+    w.txtSearch->setFocus();
+    w.txtSearch->clear();
+    QTest::keyClicks(w.txtSearch, text);
+    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+  }
+  // Searches and opens the patient of the first row.
+  frmWalkInUpdate& edit(const QString& hospNum) {
+    frmWalkInUpdate& w = window();
+    search(w, 1, hospNum);
+    w.cmdEdit->click();
+    return w;
+  }
+  QString stored(const QString& column, const QString& hospNum = QStringLiteral("W1001")) {
+    return scalar(QStringLiteral("SELECT ifnull(%1, 'NULL') FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = ?").arg(column),
+                  {hospNum});
+  }
+  static void retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
+};
+
+TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
+  frmWalkInUpdate& w = window();
+  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+  EXPECT_EQ(w.cboSearchBy->currentText(), QStringLiteral("Last Name"));
+  EXPECT_FALSE(w.cmdEdit->isEnabled()) << "nothing to edit before a search";
+  EXPECT_EQ(w.dtpBirthDate->date(), QDate(2026, 12, 12)) << "the picker starts at the server's date";
+
+  search(w, 0, QStringLiteral("oc"));
+  EXPECT_EQ(w.txtSearch->text(), QStringLiteral("OC")) << "typed letters are upper-cased";
+  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OC"}));
+  ASSERT_EQ(w.grdList->rows(), 2);
+  EXPECT_EQ(w.grdList->textMatrix(1, 1), QStringLiteral("W1002"));
+  EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("OCAMPO"));
+  EXPECT_EQ(w.grdList->textMatrix(0, 1), QStringLiteral("Hospital #"));
+  EXPECT_EQ(w.grdList->textMatrix(0, 4), QStringLiteral("Middle Name"));
+  EXPECT_EQ(w.grdList->colWidth(0), 0);
+  EXPECT_EQ(w.grdList->colWidth(1), 1500);
+  EXPECT_EQ(w.grdList->colWidth(2), 2250);
+  EXPECT_TRUE(w.cmdEdit->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), w.txtSearch);
+
+  search(w, 1, QStringLiteral("W100"));
+  EXPECT_EQ(w.grdList->rows(), 4);
+
+  // The text goes as typed, blanks included: no match, an empty list and no edit.
+  search(w, 0, QStringLiteral("OCAMPO "));
+  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OCAMPO "}));
+  EXPECT_EQ(w.grdList->rows(), 1);
+  EXPECT_FALSE(w.cmdEdit->isEnabled());
+  w.grdList->setFocus();
+  QTest::keyClick(w.grdList, Qt::Key_Return);
+  emit w.grdList->DblClick();
+  EXPECT_TRUE(calls(QStringLiteral("spGlobal_LoadWalkIn")).isEmpty());
+  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+}
+
+TEST_F(WalkInUpdate, EditLoadsTheRecord) {
+  frmWalkInUpdate& w = window();
+  search(w, 0, QStringLiteral("NAV"));
+  QTest::keyClick(w.txtSearch, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w.grdList);
+  QTest::keyClick(w.grdList, Qt::Key_Return);
+  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
+  EXPECT_EQ(w.txtHospNum->text(), QStringLiteral("W1001"));
+  EXPECT_EQ(w.txtLastName->text(), QStringLiteral("NAVARRO"));
+  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("LIZA"));
+  EXPECT_EQ(w.dtpBirthDate->value(), QDate(1995, 8, 17));
+  EXPECT_EQ(w.txtAge->text(), QStringLiteral("31"));
+  EXPECT_EQ(w.cboSex->currentText(), QStringLiteral("FEMALE"));
+  EXPECT_EQ(w.cboCivilStatus->currentText(), QStringLiteral("MARRIED"));
+  EXPECT_EQ(w.txtStreet->text(), QStringLiteral("21 MABINI ST."));
+  EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+  EXPECT_EQ(w.txtZipCode->text(), QStringLiteral("1100"));
+
+  // No birth date and no civil status: a picker without date, "SINGLE".
+  search(w, 1, QStringLiteral("W1003"));
+  w.cmdEdit->click();
+  EXPECT_FALSE(w.dtpBirthDate->hasDate());
+  EXPECT_EQ(w.cboCivilStatus->currentText(), QStringLiteral("SINGLE"));
+}
+
+TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
+  frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+  // Names, sex and civil status.
+  retype(w.txtLastName, QStringLiteral("navarro-o'neil"));
+  retype(w.txtMiddleName, QStringLiteral("p."));
+  w.cboSex->setCurrentIndex(0);
+  w.cboCivilStatus->setCurrentIndex(3);
+  // Birth date and age: the age follows when the picker loses the focus.
+  w.dtpBirthDate->setFocus();
+  w.dtpBirthDate->setDate(QDate(1990, 12, 15));
+  w.txtStreet->setFocus();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::None);
+  EXPECT_EQ(w.txtAge->text(), QStringLiteral("36"));
+  // Address: Enter in the zip code box opens the address list with its text.
+  retype(w.txtStreet, QStringLiteral("9 bonifacio st."));
+  retype(w.txtBarangay, QStringLiteral("halang"));
+  retype(w.txtZipCode, QStringLiteral("4000"));
+  QTest::keyClick(w.txtZipCode, Qt::Key_Return);
+  EXPECT_EQ(w.txtTown->text(), QStringLiteral("CALAMBA, LAGUNA"));
+  EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+
+  w.cmdSave->click();
+  const auto save = calls(QStringLiteral("PATIENT_DATA..spGlobal_UpdateWalkIn"));
+  ASSERT_EQ(save.size(), 1);
+  EXPECT_EQ(texts(save[0]), (QStringList{"W1001", "NAVARRO-O'NEIL", "LIZA", "P.", "12/15/1990", "36", "M", "3",
+                                         "9 BONIFACIO ST.", "HALANG", "4000"}));
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Patient's information has been updated."));
+  EXPECT_EQ(script->messages.last().icon, ui::Icon::Information);
+  EXPECT_EQ(stored(QStringLiteral("LastName || '|' || MiddleName || '|' || BirthDate || '|' || Age || '|' || Sex || '|' || "
+                                  "CivilStatus || '|' || HouseStreet || '|' || Barangay || '|' || ZipCode")),
+            QStringLiteral("NAVARRO-O'NEIL|P.|1990-12-15|36|M|3|9 BONIFACIO ST.|HALANG|4000"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LastName || '|' || Town FROM PATIENT_DATA..tbMaster WHERE HospNum = 'W1001'")),
+            QStringLiteral("NAVARRO-O'NEIL|CALAMBA"));
+
+  // The edit page is cleared (the lists keep their choice); the search runs again.
+  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+  EXPECT_TRUE(w.txtHospNum->text().isEmpty());
+  EXPECT_TRUE(w.txtLastName->text().isEmpty());
+  EXPECT_FALSE(w.dtpBirthDate->hasDate());
+  EXPECT_EQ(w.cboCivilStatus->currentIndex(), 3);
+  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).size(), 2);
+  EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("NAVARRO-O'NEIL"));
+}
+
+TEST_F(WalkInUpdate, NoBirthDateIsSavedEmptyAndASameAgeShowsNothing) {
+  frmWalkInUpdate& w = edit(QStringLiteral("W1003"));
+  w.dtpBirthDate->setFocus();
+  w.txtStreet->setFocus();
+  EXPECT_TRUE(script->messages.isEmpty()) << "no date, no age";
+  w.cmdSave->click();
+  const auto save = calls(QStringLiteral("spGlobal_UpdateWalkIn"));
+  ASSERT_EQ(save.size(), 1);
+  EXPECT_EQ(save[0].value(4).toString(), QString());
+  EXPECT_EQ(save[0].value(7).toString(), QStringLiteral("1")) << "no civil status was saved as Single";
+  EXPECT_EQ(stored(QStringLiteral("BirthDate"), QStringLiteral("W1003")), QStringLiteral("NULL"));
+
+  // An age that already matches the birth date is left alone.
+  frmWalkInUpdate& again = edit(QStringLiteral("W1002"));
+  again.dtpBirthDate->setFocus();
+  again.txtStreet->setFocus();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+}
+
+TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
+  frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
+  retype(w.txtFirstName, QStringLiteral("gracia"));
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("spGlobal_UpdateWalkIn")); },
+                    QStringLiteral("The database is read-only"));
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
+  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
+  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
+  EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));
+  db->rec->failWhen(nullptr);
+
+  // A record that is gone by now: not updated, said so.
+  db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W1002'"));
+  w.cmdSave->click();
+  EXPECT_EQ(script->texts().last(),
+            QStringLiteral("Patient's information was not updated: no walk-in patient has the hospital number W1002."));
+  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
+
+  // The edit page reached by hand, no patient opened: nothing is sent.
+  const int before = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
+  w.txtHospNum->clear();
+  w.cmdSave->click();
+  EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), before);
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Please search for the walk-in patient and click Edit before saving."));
+  EXPECT_FALSE(script->texts().contains(QStringLiteral("Patient's information has been updated.")));
+}
+
+TEST_F(WalkInUpdate, OpenedFromItsOpenerAndClosed) {
+  bool shown = false;
+  script->onModal(QStringLiteral("frmWalkInUpdate"), [&](QDialog* d) {
+    auto& w = static_cast<frmWalkInUpdate&>(*d);
+    shown = w.isLoaded();
+    w.cmdClose->click();
+    return d->result();
+  });
+  shell::open(QStringLiteral("frmWalkInUpdate"));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(frmWalkInUpdate::instance().isLoaded());
+}
+
+}  // namespace
