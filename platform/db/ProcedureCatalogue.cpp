@@ -40,8 +40,20 @@ void ProcedureCatalogue::add(Procedure p) {
   procs_.insert(key(p.database + QStringLiteral(".") + p.name), std::move(p));
 }
 
+namespace {
+// A file that only says `-- same as: DB..name` serves the other database's procedure under its
+// own database's name.
+QString aliasTarget(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("^--\\s*same as:\\s*(\\S+)\\s*$"),
+                                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  const auto m = re.match(text);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+}  // namespace
+
 std::shared_ptr<const ProcedureCatalogue> ProcedureCatalogue::load(const QString& dir) {
   auto cat = std::make_shared<ProcedureCatalogue>();
+  QList<std::pair<Procedure, QString>> aliases;
   QDir root(dir);
   if (!root.exists()) throw DbError(QStringLiteral("Procedure folder not found: %1").arg(dir));
   for (const QString& dbName : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -50,10 +62,29 @@ std::shared_ptr<const ProcedureCatalogue> ProcedureCatalogue::load(const QString
       QFile f(sub.filePath(file));
       if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Cannot read procedure file %1").arg(f.fileName()));
-      Procedure p = parse(dbName, QFileInfo(file).completeBaseName(), QString::fromUtf8(f.readAll()));
+      const QString text = QString::fromUtf8(f.readAll());
+      const QString target = aliasTarget(text);
+      if (!target.isEmpty()) {
+        Procedure alias;
+        alias.database = dbName.toUpper();
+        alias.name = QFileInfo(file).completeBaseName();
+        alias.file = f.fileName();
+        aliases.append({alias, target});
+        continue;
+      }
+      Procedure p = parse(dbName, QFileInfo(file).completeBaseName(), text);
       p.file = f.fileName();
       cat->add(std::move(p));
     }
+  }
+  for (auto& [alias, target] : aliases) {
+    const Procedure* same = cat->find(target);
+    if (!same) throw DbError(QStringLiteral("%1 names an unknown procedure %2").arg(alias.file, target));
+    Procedure copy = *same;
+    copy.database = alias.database;
+    copy.name = alias.name;
+    copy.file = alias.file;
+    cat->add(std::move(copy));
   }
   return cat;
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/db/DbError.h"
+
 #include "platform/db/ProcedureCatalogue.h"
 #include "platform/db/SqlDialect.h"
 
@@ -59,6 +65,30 @@ TEST(ProcedureCatalogue, ReadsParametersInOrderAndNames) {
   EXPECT_NE(cat.find(QStringLiteral("Radiology..spx")), nullptr);
   EXPECT_NE(cat.find(QStringLiteral("RADIOLOGY.dbo.spX")), nullptr);
   EXPECT_EQ(cat.find(QStringLiteral("BILLING..spX")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProcedureCatalogue, AFileCanServeAnotherDatabasesProcedure) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath(QStringLiteral("RADIOLOGY"));
+  QDir(dir.path()).mkpath(QStringLiteral("REPORTS"));
+  auto write = [&](const QString& path, const QByteArray& text) {
+    QFile f(QDir(dir.path()).filePath(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write(QStringLiteral("RADIOLOGY/spX.sql"), "-- @A\nSELECT @A AS A;\n");
+  write(QStringLiteral("REPORTS/spX.sql"), "-- The same slip for the reports database.\n-- same as: RADIOLOGY..spX\n");
+  auto cat = db::ProcedureCatalogue::load(dir.path());
+  const db::Procedure* p = cat->find(QStringLiteral("REPORTS..spX"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->parameters, QStringList{QStringLiteral("A")});
+  EXPECT_EQ(p->database, QStringLiteral("REPORTS"));
+  write(QStringLiteral("REPORTS/spY.sql"), "-- same as: RADIOLOGY..spNone\n");
+  EXPECT_THROW(db::ProcedureCatalogue::load(dir.path()), db::DbError);
 }
 
 }  // namespace

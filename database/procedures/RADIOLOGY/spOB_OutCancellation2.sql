@@ -7,8 +7,6 @@
 -- @Amount
 -- @RefNum        charge-slip number
 -- @UserID        employee code of the user who cancels it
--- (Each of the three cancellation procedures words its statements differently: the
--- connection keeps one prepared statement per text, with one order of parameters.)
 INSERT INTO RADIOLOGY..tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, SectionCode, UserID, CancelDate)
 SELECT r.RequestNum, ifnull(@IDNum, ''), r.ItemID, ifnull(CAST(@Amount AS REAL), 0), ifnull(@RefNum, ''), 'O',
        '', ifnull(@UserID, ''), getdate()
