@@ -88,9 +88,5 @@ void RequestWindow::closeAfterSave(const QString& slip, const QString& idNumber,
 
 void RequestWindow::applyColours() { ColorScheme::apply(this, Shape2, banner()); }
 
-void RequestWindow::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) applyColours();
-}
 
 }  // namespace requests

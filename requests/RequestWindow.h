@@ -109,7 +109,6 @@ class RequestWindow : public ui::Dialog, public PatientBoxes {
   // The banner that takes the title colour.
   virtual QWidget* banner() const = 0;
   void applyColours();
-  void changeEvent(QEvent* e) override;
 
   std::unique_ptr<ChargeGrid> charges_;
   LeaveChecks* checks_ = nullptr;

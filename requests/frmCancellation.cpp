@@ -120,10 +120,6 @@ void frmCancellation::formActivate() {
   ColorScheme::apply(this, Shape2, Label6);
 }
 
-void frmCancellation::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) formActivate();
-}
 
 bool frmCancellation::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtSname && event->type() == QEvent::FocusIn && isLoaded() && !quietFocus_) {

@@ -57,7 +57,6 @@ class frmCancellation : public ui::Dialog, public PatientBoxes, public ui::Singl
   void formLoad() override;
   void formActivate() override;
   bool queryUnload() override;
-  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

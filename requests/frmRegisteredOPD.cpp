@@ -84,10 +84,6 @@ void frmRegisteredOPD::formActivate() {
   applyColours();
 }
 
-void frmRegisteredOPD::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) formActivate();
-}
 
 void frmRegisteredOPD::formatGrid() {
   grdTable->setCols(6);

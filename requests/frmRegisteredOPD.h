@@ -50,7 +50,6 @@ class frmRegisteredOPD : public ui::Dialog, public ui::SingleInstance<frmRegiste
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

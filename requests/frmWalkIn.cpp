@@ -86,10 +86,6 @@ void frmWalkIn::formLoad() {
 
 void frmWalkIn::formActivate() { ColorScheme::apply(this, Shape2, Label6); }
 
-void frmWalkIn::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) formActivate();
-}
 
 void frmWalkIn::txtBirth_Enter() {
   const QDate birth = conv::parseDate(txtBirth->text().trimmed());

@@ -45,7 +45,6 @@ class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInsta
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   Ui::frmWalkIn* ui_;

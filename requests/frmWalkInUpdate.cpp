@@ -133,10 +133,6 @@ void frmWalkInUpdate::formActivate() {
   ColorScheme::apply(this, Label1, Label1);
 }
 
-void frmWalkInUpdate::changeEvent(QEvent* e) {
-  ui::Dialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) formActivate();
-}
 
 // --- Search -------------------------------------------------------------------------------
 

@@ -65,7 +65,6 @@ class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUp
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

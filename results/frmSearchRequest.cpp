@@ -115,10 +115,6 @@ void frmSearchRequest::formLoad() {
 // Each activation takes the colours of the shared colour settings.
 void frmSearchRequest::formActivate() { ColorScheme::apply(this, lblCaption, lblCaption); }
 
-void frmSearchRequest::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ColorScheme::apply(this, lblCaption, lblCaption);
-  ui::Dialog::changeEvent(e);
-}
 
 void frmSearchRequest::showEvent(QShowEvent* e) {
   ui::Dialog::showEvent(e);

@@ -57,7 +57,6 @@ class frmSearchRequest : public ui::Dialog, public ui::SingleInstance<frmSearchR
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 

@@ -123,10 +123,6 @@ void frmMain::formUnload() {
 
 void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme::backColor()); }
 
-void frmMain::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) formActivate();
-  QMainWindow::changeEvent(e);
-}
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Image6 && e->type() == QEvent::MouseButtonDblClick) {

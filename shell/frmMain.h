@@ -115,7 +115,6 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void formLoad() override;
   void formUnload() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

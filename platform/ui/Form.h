@@ -105,6 +105,11 @@ class Form : public Base {
     if (unload()) e->accept();
     else e->ignore();
   }
+  // The window's activate step runs each time it becomes the active window again.
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::ActivationChange && Base::isActiveWindow()) formActivate();
+    Base::changeEvent(e);
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Escape && !escapeCloses_) {
       e->accept();

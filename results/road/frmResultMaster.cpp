@@ -77,10 +77,6 @@ void frmResultMaster::formActivate() {
   ColorScheme::apply(this, lblTitle, lblTitle);
 }
 
-void frmResultMaster::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ColorScheme::apply(this, lblTitle, lblTitle);
-  ui::Dialog::changeEvent(e);
-}
 
 void frmResultMaster::setColumnWidths() {
   const int widths[] = {200, 1000, 2000, 2000, 2000};

@@ -51,7 +51,6 @@ class frmResultMaster : public ui::Dialog, public ui::SingleInstance<frmResultMa
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void setColumnWidths();

@@ -72,10 +72,6 @@ void frmResultsFile::formLoad() {
 
 void frmResultsFile::formActivate() { ColorScheme::apply(this, lblTitle, lblTitle); }
 
-void frmResultsFile::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ColorScheme::apply(this, lblTitle, lblTitle);
-  ui::Dialog::changeEvent(e);
-}
 
 void frmResultsFile::selectFromList() {
   if (cmdSelect->isEnabled()) cmdSelect_Click();

@@ -49,7 +49,6 @@ class frmResultsFile : public ui::Dialog, public ui::SingleInstance<frmResultsFi
  protected:
   void formLoad() override;
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void selectFromList();

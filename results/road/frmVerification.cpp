@@ -50,10 +50,6 @@ frmVerification::~frmVerification() { delete ui_; }
 
 void frmVerification::formActivate() { ColorScheme::apply(this, picBand, lblTitle); }
 
-void frmVerification::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ColorScheme::apply(this, picBand, lblTitle);
-  ui::Dialog::changeEvent(e);
-}
 
 void frmVerification::cmdVerify_Click() {
   // The workstation's own date, not the server's.

@@ -53,7 +53,6 @@ class frmVerification : public ui::Dialog {
 
  protected:
   void formActivate() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   Ui::frmVerification* ui_;
