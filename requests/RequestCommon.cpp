@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/ChargeGrid.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -21,9 +22,6 @@
 namespace requests {
 
 using db::Statement;
-
-HourGlass::HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-HourGlass::~HourGlass() { QApplication::restoreOverrideCursor(); }
 
 // --- Leave checks -------------------------------------------------------------------------
 
@@ -175,7 +173,7 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
 std::optional<QString> postSave(const std::function<QString()>& number,
                                 const std::function<void(const QString&)>& post) {
   try {
-    HourGlass wait;
+    ui::WaitCursor wait;
     db::Transaction t(Globals::conn());
     const QString slip = number();
     post(slip);
@@ -261,7 +259,7 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 
 void previewChargeSlip(const QString& slip, const QString& idNumber) {
   {
-    HourGlass wait;
+    ui::WaitCursor wait;
     StoredProcs::ClearChargeSlipBuffer();
   }
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),

@@ -21,15 +21,6 @@ namespace requests {
 
 class ChargeGrid;
 
-// The hourglass over the program while it lives.
-class HourGlass {
- public:
-  HourGlass();
-  ~HourGlass();
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-};
-
 // The leave checks of a window's boxes: a box's check runs when the focus leaves it for
 // another control of the window, and before the action of a button clicked while the box
 // has the focus. A refused check keeps the focus in the box, and the button's action does

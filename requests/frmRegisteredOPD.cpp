@@ -8,6 +8,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -100,7 +101,7 @@ void frmRegisteredOPD::formatGrid() {
 }
 
 void frmRegisteredOPD::Search() {
-  HourGlass wait;
+  ui::WaitCursor wait;
   const db::Statement st = spOutpatient(chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                                         QString::number(std::max(0, cmbSearch->currentIndex())),
                                         txtSearch->text().trimmed());

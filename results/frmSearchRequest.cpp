@@ -1,6 +1,5 @@
 #include "results/frmSearchRequest.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
@@ -10,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "results/road/ListGrid.h"
 #include "shell/ColorScheme.h"
 #include "ui_frmSearchRequest.h"
@@ -130,19 +130,18 @@ db::Statement frmSearchRequest::searchStatement() const {
 }
 
 void frmSearchRequest::LoadRequestList() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ui::WaitCursor wait;
   try {
     db::Recordset rs = Globals::conn().open(searchStatement());
     // A search that finds nothing leaves the list as it was.
     if (rs.recordCount() > 0) showRows(rs);
   } catch (const db::DbError& e) {
-    QApplication::restoreOverrideCursor();
+    wait.release();
     ui::showError(e.message(), windowTitle());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    wait.resume();
   }
   FormatRequestGrid();
   cmdSelect->setEnabled(shown_.recordCount() > 0);
-  QApplication::restoreOverrideCursor();
 }
 
 void frmSearchRequest::showRows(const db::Recordset& rs) {

@@ -1,6 +1,5 @@
 #include "resultforms/template/ResultForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,6 +22,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/Globals.h"
@@ -121,20 +121,6 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
 }
 
 bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-// The hourglass while a save runs; released early or at the end of the scope.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { release(); }
-  void release() {
-    if (on_) QApplication::restoreOverrideCursor();
-    on_ = false;
-  }
-
- private:
-  bool on_ = true;
-};
 
 const QString kAbandon = QStringLiteral("Abandon current entry?");
 const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
@@ -869,7 +855,8 @@ void ResultForm::runAction(Action action) {
   static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
                                      QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
                                      QStringLiteral("PRINT/VERIFY RESULT; HOSPNUM:")};
-  BusyCursor busy;
+  // The hourglass stays through the print and goes before the window closes.
+  ui::WaitCursor busy;
   const QList<QPushButton*> beforeSave{cmdCoded, cmdPrint, cmdSave, cmdPrintVerify, cmdSaveVerify};
   QList<bool> wasEnabled;
   for (QPushButton* b : beforeSave) wasEnabled << b->isEnabled();

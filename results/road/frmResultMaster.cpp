@@ -13,7 +13,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultMaster.h"
@@ -84,7 +84,7 @@ void frmResultMaster::setColumnWidths() {
 }
 
 void frmResultMaster::Search() {
-  results::WaitCursor wait;
+  ui::WaitCursor wait;
   const QString mode = QString::number(qMax(0, cmbSearch->currentIndex()));
   db::Recordset rs;
   try {

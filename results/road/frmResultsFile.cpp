@@ -11,7 +11,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultsFile.h"
@@ -59,7 +59,7 @@ void frmResultsFile::formLoad() {
   lg::clear(grdTable);
   cmdSelect->setEnabled(false);
   try {
-    results::WaitCursor wait;
+    ui::WaitCursor wait;
     lg::bind(grdTable, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultFile"),
                                                                  {HospNum, Globals::gstrRevenueID})));
   } catch (const db::DbError& e) {

@@ -14,7 +14,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "results/road/frmVerification.h"
 #include "shell/Globals.h"
 #include "ui_frmVerificationList.h"
@@ -79,7 +79,7 @@ void frmVerificationList::formLoad() {
 }
 
 void frmVerificationList::cmdSearch_Click() {
-  results::WaitCursor wait;
+  ui::WaitCursor wait;
   try {
     lg::bind(grdVerify, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spMRI_VerificationList"),
                                                                   {txtLastName->text()})));

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "tests/support/UiScript.h"
 
 namespace {
@@ -49,6 +50,37 @@ TEST(Ui, KeyFiltersTranslateTypedText) {
   EXPECT_EQ(w.focusWidget(), b);
   QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
+}
+
+// The hourglass stack: a released cursor is not taken away twice, so an outer step keeps
+// its own hourglass after an inner one released early and then ended.
+TEST(Ui, WaitCursorReleasesOnceAndResumes) {
+  auto shape = [] {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+  };
+  {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));  // an outer step's pointer
+    {
+      ui::WaitCursor wait;
+      EXPECT_EQ(shape(), Qt::WaitCursor);
+      wait.release();
+      EXPECT_EQ(shape(), Qt::CrossCursor);
+      wait.release();
+      EXPECT_EQ(shape(), Qt::CrossCursor);
+      wait.resume();
+      wait.resume();
+      EXPECT_EQ(shape(), Qt::WaitCursor);
+      wait.release();
+    }
+    EXPECT_EQ(shape(), Qt::CrossCursor);
+    {
+      ui::WaitCursor wait;
+    }
+    EXPECT_EQ(shape(), Qt::CrossCursor);
+    QGuiApplication::restoreOverrideCursor();
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 class frmProbe : public ui::Dialog, public ui::SingleInstance<frmProbe> {
