@@ -105,16 +105,9 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Patient boxes ------------------------------------------------------------------------
 
-QString shownDate(const QString& text) {
-  const QDate d = conv::parseDate(text.trimmed());
-  return d.isValid() ? conv::mdy(d) : text;
-}
-
 bool isBillingDateToday(const QString& billingDate, const QString& today) {
   const QString b = billingDate.trimmed();
-  if (b.isEmpty()) return false;
-  const QDate d = conv::parseDate(b);
-  return (d.isValid() ? conv::mdy(d) : b) == today;
+  return !b.isEmpty() && conv::shownDate(b) == today;
 }
 
 void selectOption(const QVector<QRadioButton*>& options, int index) {

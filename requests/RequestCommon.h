@@ -59,9 +59,6 @@ class LeaveChecks : public QObject {
 
 // --- Patient boxes -------------------------------------------------------------------------
 
-// A date as the request windows show it: "MM/dd/yyyy" for a text that reads as a date,
-// otherwise the text as given.
-QString shownDate(const QString& text);
 // Whether a billing date falls on the server's date (`today`, "mm/dd/yyyy").
 bool isBillingDateToday(const QString& billingDate, const QString& today);
 // Ticks option `index` of an option array (the others untick); an index outside the array

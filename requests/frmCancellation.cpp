@@ -90,8 +90,8 @@ void frmCancellation::formLoad() {
     txtBarangay->setText(t("Barangay"));
     const QString town = t("Town"), province = t("Province");
     txtTown->setText(town.isEmpty() || province.isEmpty() ? town + province : town + QStringLiteral(", ") + province);
-    txtTransDate->setText(shownDate(t("TransDate")));
-    txtBirth->setText(shownDate(t("BirthDate")));
+    txtTransDate->setText(conv::shownDate(t("TransDate")));
+    txtBirth->setText(conv::shownDate(t("BirthDate")));
     txtAge->setText(t("Age"));
     txtCSlip->setText(t("RefNum"));
     txtAdmNo->setText(t("IDNum"));

@@ -148,11 +148,8 @@ void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
   lg::bind(grdTable, rs);
   // Dates show as the windows show dates.
-  for (int r = 0; r < lg::dataRows(grdTable); ++r) {
-    QTableWidgetItem* cell = grdTable->item(r, kDateColumn);
-    const QDateTime dt = cell ? conv::parseDateTime(cell->text()) : QDateTime();
-    if (dt.isValid()) cell->setText(conv::mdy(dt.date()));
-  }
+  for (int r = 0; r < lg::dataRows(grdTable); ++r)
+    if (QTableWidgetItem* cell = grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
 }
 
 void frmSearchRequest::FormatRequestGrid() {

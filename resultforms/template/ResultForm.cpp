@@ -91,23 +91,6 @@ void captionStyle(QLabel* l, bool centred) {
 
 QString tenDigits(qint64 n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
 
-// A date column as the window shows it; empty for a missing date (and, for birth dates,
-// for the zero date 12/30/1899).
-QString shownDate(const db::Field& f, bool zeroIsEmpty = false) {
-  if (f.isNull() || f.text().trimmed().isEmpty()) return {};
-  const QDateTime dt = conv::parseDateTime(f.text().trimmed());
-  if (!dt.isValid()) return f.text();
-  if (zeroIsEmpty && dt.date() == QDate(1899, 12, 30)) return {};
-  return conv::mdy(dt.date());
-}
-
-// A text that reads as a number (blanks around it allowed), as an admission number does.
-bool isNumeric(const QString& text) {
-  bool ok = false;
-  text.trimmed().toDouble(&ok);
-  return ok;
-}
-
 QString nameIn(NameFormat format, const QString& first, const QString& middle, const QString& last) {
   const QString m = middle.trimmed();
   switch (format) {
@@ -659,15 +642,15 @@ bool ResultForm::LoadRequest(const QString& requestNum) {
     txtMname->setText(t("MiddleName"));
     txtHospNo->setText(t("HospNum"));
     txtAdmNo->setText(t("IDNum"));
-    txtAdmDate->setText(shownDate(rs.field(QStringLiteral("AdmDate"))));
+    txtAdmDate->setText(conv::shownDate(t("AdmDate")));
     txtRoomNo->setText(t("RoomID"));
     txtTransNo->setText(t("RequestNum"));
     const db::Field trans = rs.field(QStringLiteral("TransDate"));
-    txtTransDate->setText(shownDate(trans));
+    txtTransDate->setText(conv::shownDate(trans.text()));
     const QDateTime when = trans.isNull() ? QDateTime() : conv::parseDateTime(trans.text().trimmed());
     dtpResultDate->setDateTime(when.isValid() ? when : now());
     txtXrayNo->setText(t("FileNum"));
-    txtBirth->setText(shownDate(rs.field(QStringLiteral("BirthDate")), true));
+    txtBirth->setText(conv::shownDate(t("BirthDate"), conv::ZeroDate::Empty));
     txtAge->setText(t("Age"));
     txtTest->setText(t("Description"));
     txtDoctorID->setText(t("DoctorID"));
@@ -699,7 +682,7 @@ bool ResultForm::LoadRequest(const QString& requestNum) {
   }
 
   // The admission diagnosis of an admitted patient (an out-patient's number is not numeric).
-  if (profile_.admissionDiagnosis != AdmissionDiagnosis::Nowhere && isNumeric(txtAdmNo->text())) {
+  if (profile_.admissionDiagnosis != AdmissionDiagnosis::Nowhere && conv::isNumeric(txtAdmNo->text())) {
     db::Recordset history = conn().open(db::Statement::sql(
         QStringLiteral("select * from PATIENT_DATA..tbPatientHistory where IDNum = ?"), {txtAdmNo->text()}));
     if (!history.eof()) {

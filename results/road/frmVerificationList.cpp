@@ -21,18 +21,6 @@
 
 namespace lg = results::listgrid;
 
-namespace {
-
-// A date as the window shows it: "mm/dd/yyyy"; empty stays empty, and a text that is no
-// date is shown as it came.
-QString shownDate(const QString& value) {
-  if (value.trimmed().isEmpty()) return {};
-  const QDate d = conv::parseDate(value);
-  return d.isValid() ? conv::mdy(d) : value;
-}
-
-}  // namespace
-
 frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   ui_->setupUi(this);
   // A fixed tool window.
@@ -97,20 +85,20 @@ void frmVerificationList::fill(frmVerification& v, int row) const {
   v.txtMname->setText(f(5));
   v.txtTest->setText(f(6) + QStringLiteral(" - ") + f(7));
   v.txtAdmNo->setText(f(8));
-  v.txtTransDate->setText(shownDate(f(9)));
+  v.txtTransDate->setText(conv::shownDate(f(9)));
   v.txtNoFilm->setText(f(10));
   v.txtRoomNo->setText(f(11));
   v.txtDoctor->setText(f(12));
   v.optSex[f(13) == QLatin1String("M") ? 0 : 1]->setChecked(true);
-  v.txtBirth->setText(shownDate(f(14)));
+  v.txtBirth->setText(conv::shownDate(f(14)));
   static const QStringList civilCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                       QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
   const int civil = civilCodes.indexOf(f(15));
   if (civil >= 0) v.optCivil[civil]->setChecked(true);
   v.txtAge->setText(f(16));
-  v.txtAdmDate->setText(shownDate(f(17)));
+  v.txtAdmDate->setText(conv::shownDate(f(17)));
   v.txtInterpret->setPlainText(f(18));
-  v.lblResultDate->setText(shownDate(f(19)));
+  v.lblResultDate->setText(conv::shownDate(f(19)));
   v.txtRadio->setText(f(20));
 }
 
