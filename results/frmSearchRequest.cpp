@@ -8,14 +8,14 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
-#include "results/road/ListGrid.h"
 #include "shell/ColorScheme.h"
 #include "ui_frmSearchRequest.h"
 #include "shell/Globals.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultMaster.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
   ui_->setupUi(this);

@@ -12,14 +12,14 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
 #include "platform/ui/WaitCursor.h"
 #include "results/road/frmVerification.h"
 #include "shell/Globals.h"
 #include "ui_frmVerificationList.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   ui_->setupUi(this);

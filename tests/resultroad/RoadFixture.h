@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QTableWidget>
 
-#include "results/road/ListGrid.h"
+#include "platform/ui/ListGrid.h"
 #include "results/road/Registration.h"
 #include "shell/Globals.h"
 #include "tests/shell/FakeOpeners.h"
@@ -73,15 +73,15 @@ class RoadTest : public testing_support::ShellTest {
 
 // The data row of `grid` whose column `column` reads `text`, or -1.
 inline int rowWith(QTableWidget* grid, int column, const QString& text) {
-  for (int r = 0; r < results::listgrid::dataRows(grid); ++r)
-    if (results::listgrid::text(grid, r, column) == text) return r;
+  for (int r = 0; r < ui::listgrid::dataRows(grid); ++r)
+    if (ui::listgrid::text(grid, r, column) == text) return r;
   return -1;
 }
 
 // The data rows' texts of one column.
 inline QStringList columnTexts(QTableWidget* grid, int column) {
   QStringList out;
-  for (int r = 0; r < results::listgrid::dataRows(grid); ++r) out << results::listgrid::text(grid, r, column);
+  for (int r = 0; r < ui::listgrid::dataRows(grid); ++r) out << ui::listgrid::text(grid, r, column);
   return out;
 }
 

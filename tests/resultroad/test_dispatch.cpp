@@ -209,7 +209,7 @@ TEST_F(Dispatch, ADoubleClickOnAnEmptyFormatListOpensNothing) {
   searchFinds(QStringLiteral("35001"));
   modal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* w = static_cast<frmResultFormat*>(d);
-    EXPECT_EQ(results::listgrid::dataRows(w->grdResultFormat), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdResultFormat), 0);
     w->grdResultFormat_DblClick();
     return int(QDialog::Rejected);
   });

@@ -91,7 +91,7 @@ TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
     EXPECT_EQ(w->txtSearch->text(), QString());
-    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
     EXPECT_FALSE(w->cmdSelect->isEnabled());
     EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
     QTest::keyClick(w->txtSearch, Qt::Key_Down);
@@ -138,7 +138,7 @@ TEST_F(Inquiry, APatientWithoutResultsCanOnlyClose) {
   Globals::gstrSelectedFormType = QStringLiteral("PREV");
   modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
-    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
     EXPECT_FALSE(w->cmdSelect->isEnabled());
     emit w->grdTable->cellDoubleClicked(0, 1);
     enterOnList(w->grdTable);
