@@ -38,18 +38,8 @@ frmRegisteredOPD::frmRegisteredOPD() : ui_(new Ui::frmRegisteredOPD) {
   grdTable->setRows(2);
   grdTable->setFixedRows(1);
 
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      if (grdTable->rows() > 1) grdTable->setCurrent(1, 1);
-      grdTable->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
+  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
+    if (grdTable->rows() > 1) grdTable->setCurrent(1, 1);
   });
   grdTable->installEventFilter(this);
   connect(grdTable, &ui::FlexGrid::DblClick, this, [this] {

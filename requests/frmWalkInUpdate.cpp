@@ -60,19 +60,7 @@ frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
   grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   formatGrid();
 
-  // The search box: typed letters upper-cased, Enter searches, Down goes to the list.
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (isEnter(e)) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdList->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
-  });
+  ui::searchBox(txtSearch, [this] { Search(); }, grdList);
   // Enter or a double-click on the list edits the patient, when there is one.
   ui::onKey(grdList, [this](QKeyEvent* e) {
     if (!isEnter(e)) return false;

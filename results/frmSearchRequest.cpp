@@ -1,6 +1,5 @@
 #include "results/frmSearchRequest.h"
 
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
@@ -72,19 +71,8 @@ frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
   grdTable->setColumnCount(kColumns);
   FormatRequestGrid();
 
-  ui::upperCase(txtSearch);
+  ui::searchBox(txtSearch, [this] { LoadRequestList(); }, grdTable);
   txtSearch->installEventFilter(this);  // the whole text is selected when the box gets the focus
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      LoadRequestList();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdTable->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
-  });
   lg::onChoose(grdTable, [this] { select(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::LoadRequestList);
   connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::select);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,18 +35,9 @@ frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
   cmbSearch->addItems({QStringLiteral("Adm #"), QStringLiteral("Last Name")});
   lg::prepare(grdTable);
 
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      if (lg::dataRows(grdTable) > 0) grdTable->setCurrentCell(0, grdTable->currentColumn() < 0 ? 1 : grdTable->currentColumn());
-      grdTable->setFocus();
-      return true;
-    }
-    return false;
+  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
+    if (lg::dataRows(grdTable) > 0)
+      grdTable->setCurrentCell(0, grdTable->currentColumn() < 0 ? 1 : grdTable->currentColumn());
   });
   lg::onChoose(grdTable, [this] { selectFromList(); });
   connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);

@@ -1,6 +1,5 @@
 #include "results/road/frmVerificationList.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,18 +35,7 @@ frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   lg::prepare(grdVerify);
 
-  ui::upperCase(txtLastName);
-  ui::onKey(txtLastName, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      cmdSearch_Click();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdVerify->setFocus();
-      return true;
-    }
-    return false;
-  });
+  ui::searchBox(txtLastName, [this] { cmdSearch_Click(); }, grdVerify);
   lg::onChoose(grdVerify, [this] { grdVerify_DblClick(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmVerificationList::cmdSearch_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmVerificationList::cmdClose_Click);

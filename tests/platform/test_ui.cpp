@@ -52,6 +52,28 @@ TEST(Ui, KeyFiltersTranslateTypedText) {
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
 }
 
+TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {
+  QWidget w;
+  auto* lay = new QVBoxLayout(&w);
+  auto* box = new QLineEdit(&w);
+  auto* list = new QLineEdit(&w);
+  lay->addWidget(box);
+  lay->addWidget(list);
+  QStringList steps;
+  ui::searchBox(box, [&] { steps << QStringLiteral("search ") + box->text(); }, list,
+                [&] { steps << QStringLiteral("to list, focus on list: %1").arg(list->hasFocus()); });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("dela"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter);
+  EXPECT_EQ(box->text(), QStringLiteral("DELA"));
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(steps, (QStringList{"search DELA", "search DELA", "to list, focus on list: 0"}));
+  EXPECT_EQ(w.focusWidget(), list);
+}
+
 // The hourglass stack: a released cursor is not taken away twice, so an outer step keeps
 // its own hourglass after an inner one released early and then ended.
 TEST(Ui, WaitCursorReleasesOnceAndResumes) {
