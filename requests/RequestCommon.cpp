@@ -218,7 +218,7 @@ void editFilms(ChargeGrid& grid) {
   QVariantMap args;
   for (int i = 0; i < 7; ++i)
     args.insert(QStringLiteral("Film%1").arg(i + 1), int(conv::roundHalfUp(conv::leadingNumber(grid.cellAt(r, first + i)))));
-  const QVariantMap counts = shell::open(QStringLiteral("frmFilms"), args).toMap();
+  const QVariantMap counts = shell::open(shell::opener::frmFilms, args).toMap();
   if (counts.isEmpty()) return;
   for (int i = 0; i < 7; ++i)
     grid.setCellAt(r, first + i, QString::number(counts.value(QStringLiteral("Film%1").arg(i + 1)).toInt()));

@@ -966,7 +966,7 @@ void ResultForm::pickCoSonologist() { pickReader(txtRadioID2, txtRadio2, profile
 
 void ResultForm::filmsUsed() {
   const QVariantMap r =
-      shell::open(QStringLiteral("frmFilmsUsedEntry"), {{QStringLiteral("RequestNum"), txtTransNo->text().trimmed()}})
+      shell::open(shell::opener::frmFilmsUsedEntry, {{QStringLiteral("RequestNum"), txtTransNo->text().trimmed()}})
           .toMap();
   if (!r.value(QStringLiteral("Valid")).toBool()) return;
   for (int slot = 1; slot <= 7; ++slot) FilmsUsed[slot - 1] = qint16(r.value(QStringLiteral("Film%1").arg(slot)).toInt());

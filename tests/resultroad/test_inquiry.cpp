@@ -178,8 +178,10 @@ TEST_F(Inquiry, PickResultChainsThePickersAndAClosedSecondShowingGivesNothing) {
 
 TEST_F(Inquiry, TheInquiryOpensTheResultWindowOfThePickedResult) {
   QList<QVariantMap> obstetrics, transvaginal;
-  fake().add(QStringLiteral("frmObstetrics"), {}, [&](const QVariantMap& a) { obstetrics << a; });
-  fake().add(QStringLiteral("frmTVS"), {}, [&](const QVariantMap& a) { transvaginal << a; });
+  fake().addResultWindow(QStringLiteral("frmObstetrics"), {QStringLiteral("O"), QStringLiteral("P")},
+                         [&](const QVariantMap& a) { obstetrics << a; });
+  fake().addResultWindow(QStringLiteral("frmTVS"), {QStringLiteral("T")},
+                         [&](const QVariantMap& a) { transvaginal << a; });
   db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioExamFormFormats VALUES ('WC', 'WC005', 'T');"));
   auto pick = [this](const QString& requestNum) {
     modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
