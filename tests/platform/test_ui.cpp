@@ -30,48 +30,51 @@ TEST(Ui, MessagesAreScriptedAndTakeTheAppTitle) {
   EXPECT_EQ(s.messages[2].icon, ui::Icon::Exclamation);
 }
 
-TEST(Ui, KeyFiltersTranslateTypedText) {
+// A shown, active window with two boxes, the focus in the first.
+struct TwoBoxes {
   QWidget w;
-  auto* lay = new QVBoxLayout(&w);
-  auto* a = new QLineEdit(&w);
-  auto* b = new QLineEdit(&w);
-  lay->addWidget(a);
-  lay->addWidget(b);
+  QLineEdit* a = new QLineEdit(&w);
+  QLineEdit* b = new QLineEdit(&w);
+  void show() {
+    auto* lay = new QVBoxLayout(&w);
+    lay->addWidget(a);
+    lay->addWidget(b);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    a->setFocus();
+  }
+};
+
+TEST(Ui, KeyFiltersTranslateTypedText) {
+  TwoBoxes t;
+  QLineEdit *a = t.a, *b = t.b;
   ui::upperCase(a);
   ui::apostropheToBacktick(a);
   ui::enterMovesOn(a);
   ui::allowOnly(b, QStringLiteral("0123456789.+"));
-  w.show();
-  QApplication::setActiveWindow(&w);
-  a->setFocus();
+  t.show();
   QTest::keyClicks(a, QStringLiteral("o'neil"));
   EXPECT_EQ(a->text(), QStringLiteral("O`NEIL"));
   QTest::keyClick(a, Qt::Key_Return);
-  EXPECT_EQ(w.focusWidget(), b);
+  EXPECT_EQ(t.w.focusWidget(), b);
   QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
 }
 
 TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {
-  QWidget w;
-  auto* lay = new QVBoxLayout(&w);
-  auto* box = new QLineEdit(&w);
-  auto* list = new QLineEdit(&w);
-  lay->addWidget(box);
-  lay->addWidget(list);
+  TwoBoxes t;
+  QLineEdit *box = t.a, *list = t.b;
   QStringList steps;
   ui::searchBox(box, [&] { steps << QStringLiteral("search ") + box->text(); }, list,
                 [&] { steps << QStringLiteral("to list, focus on list: %1").arg(list->hasFocus()); });
-  w.show();
-  QApplication::setActiveWindow(&w);
-  box->setFocus();
+  t.show();
   QTest::keyClicks(box, QStringLiteral("dela"));
   QTest::keyClick(box, Qt::Key_Return);
   QTest::keyClick(box, Qt::Key_Enter);
   EXPECT_EQ(box->text(), QStringLiteral("DELA"));
   QTest::keyClick(box, Qt::Key_Down);
   EXPECT_EQ(steps, (QStringList{"search DELA", "search DELA", "to list, focus on list: 0"}));
-  EXPECT_EQ(w.focusWidget(), list);
+  EXPECT_EQ(t.w.focusWidget(), list);
 }
 
 // The hourglass stack: a released cursor is not taken away twice, so an outer step keeps
