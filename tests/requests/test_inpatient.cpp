@@ -49,14 +49,14 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
     QTest::keyClicks(w.txtSname, QStringLiteral("aqu"));
     EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQU")) << "typed letters are upper-cased";
     QTest::keyClick(w.txtSname, Qt::Key_Return);
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQUINO"));
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("LORNA"));
-    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600101"));
-    EXPECT_EQ(w.txtAdmDate->text(), QStringLiteral("12/09/2026"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("301"));
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
-    EXPECT_TRUE(w.optCivil[2]->isChecked());
-    EXPECT_TRUE(w.optSex[1]->isChecked());
+    expectPatientBoxes(&w, {{"txtSname", "AQUINO"},
+                            {"txtFname", "LORNA"},
+                            {"txtAdmNo", "2600101"},
+                            {"txtAdmDate", "12/09/2026"},
+                            {"txtRoomNo", "301"},
+                            {"txtTown", "DALVORO CITY, METRO MANILA"},
+                            {"optCivil", "2"},
+                            {"optSex", "1"}});
     EXPECT_EQ(w.RoomClassID(), QStringLiteral("A"));
     EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
     EXPECT_TRUE(w.Frame2->isEnabled());

@@ -142,18 +142,18 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
     EXPECT_FALSE(frmNursingRequest::instance().isLoaded()) << "the queue closes first";
     EXPECT_TRUE(w.NursingRequest);
     EXPECT_EQ(Globals::gstrIDNum, QStringLiteral("2600104"));
-    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100007"));
-    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600104"));
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("GARCIA"));
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("ROSALIE"));
-    EXPECT_EQ(w.txtMname->text(), QStringLiteral("PINEDA"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("501"));
-    EXPECT_EQ(w.txtAdmDate->text(), QStringLiteral("12/11/2026"));
-    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("02/11/1994"));
-    EXPECT_EQ(w.txtAge->text(), QStringLiteral("32"));
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
-    EXPECT_TRUE(w.optCivil[2]->isChecked());
-    EXPECT_TRUE(w.optSex[1]->isChecked());
+    expectPatientBoxes(&w, {{"txtHospNo", "100007"},
+                            {"txtAdmNo", "2600104"},
+                            {"txtSname", "GARCIA"},
+                            {"txtFname", "ROSALIE"},
+                            {"txtMname", "PINEDA"},
+                            {"txtRoomNo", "501"},
+                            {"txtAdmDate", "12/11/2026"},
+                            {"txtBirth", "02/11/1994"},
+                            {"txtAge", "32"},
+                            {"txtTown", "DALVORO CITY, METRO MANILA"},
+                            {"optCivil", "2"},
+                            {"optSex", "1"}});
     EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D001"));
     EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("DR. SANTIAGO, ELENA RAMOS"));
     EXPECT_EQ(w.RequestingNurse, QStringLiteral("2001"));

@@ -211,15 +211,17 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
 }
 
 TEST_F(WalkInUpdate, OpenedFromItsOpenerAndClosed) {
-  bool shown = false;
-  script->onModal(QStringLiteral("frmWalkInUpdate"), [&](QDialog* d) {
-    auto& w = static_cast<frmWalkInUpdate&>(*d);
-    shown = w.isLoaded();
-    w.cmdClose->click();
-    return d->result();
-  });
-  shell::open(QStringLiteral("frmWalkInUpdate"));
-  EXPECT_TRUE(shown);
+  bool loaded = false;
+  script->drive(
+      QStringLiteral("frmWalkInUpdate"),
+      [&](QDialog* d) {
+        auto& w = static_cast<frmWalkInUpdate&>(*d);
+        loaded = w.isLoaded();
+        w.cmdClose->click();
+        return d->result();
+      },
+      [] { shell::open(QStringLiteral("frmWalkInUpdate")); });
+  EXPECT_TRUE(loaded);
   EXPECT_FALSE(frmWalkInUpdate::instance().isLoaded());
 }
 
