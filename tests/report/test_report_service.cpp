@@ -145,6 +145,7 @@ TEST_F(ReportService, TablesArePointedAtTheCallersDatabase) {
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].text().contains(QLatin1String("Main: (ROOM)(PHARMACY)"))) << shown[0].text().toStdString();
   EXPECT_FALSE(shown[0].text().contains(QLatin1String("RADIOLOGY ROW")));
+  ASSERT_FALSE(shown[0].report->tables().empty());
   const auto& table = shown[0].report->tables().at(0);
   EXPECT_EQ(table.location(), QStringLiteral("BILLING.dbo.tbReportProbe"));
   EXPECT_EQ(table.logOnInfo().database, QStringLiteral("BILLING"));

@@ -48,7 +48,9 @@ TEST_F(LookupTest, ExaminationRecord) {
   EXPECT_EQ(e.RateD(), 4700);
   for (const QString& empty : {e.SectionID(), e.Section(), e.ReportGroup(), e.ReportGroupName(), e.Classification()})
     EXPECT_TRUE(empty.isEmpty());
-  EXPECT_EQ(db->rec->matching(QStringLiteral("spMRI_LoadExamEntry")).last().values(), QVariantList{QStringLiteral("WC010")});
+  const auto loads = db->rec->matching(QStringLiteral("spMRI_LoadExamEntry"));
+  ASSERT_FALSE(loads.isEmpty());
+  EXPECT_EQ(loads.last().values(), QVariantList{QStringLiteral("WC010")});
 }
 
 TEST_F(LookupTest, FixedRateAnswers) {
@@ -64,7 +66,7 @@ TEST_F(LookupTest, FixedRateAnswers) {
     EXPECT_EQ(gLoadExam().ISExamFixRate(QString::fromLatin1(c.revenue), QString::fromLatin1(c.item)), c.fixed)
         << c.revenue << " " << c.item;
   const auto reads = db->rec->matching(QStringLiteral("tbcootherrevenue"));
-  EXPECT_EQ(reads.size(), 6) << "no read for another revenue ID";
+  ASSERT_EQ(reads.size(), 6) << "no read for another revenue ID";
   EXPECT_EQ(reads.first().values(), QVariantList{QStringLiteral("WC006")});
 }
 

@@ -175,7 +175,9 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
   choose(q, QStringLiteral("NR1001"));
   emit q.grdRequest->DblClick();
   ASSERT_TRUE(driven);
-  EXPECT_EQ(calls(QStringLiteral("spOB_NurseRequestByIdNum")).last().values(), QVariantList{"2600104"});
+  const auto byAdmission = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
+  ASSERT_FALSE(byAdmission.isEmpty());
+  EXPECT_EQ(byAdmission.last().values(), QVariantList{"2600104"});
   EXPECT_EQ(script->texts().last(), QStringLiteral("Saving completed..."));
   const auto served = calls(QStringLiteral("spRadio_InNurseUpdate"));
   ASSERT_EQ(served.size(), 1);
@@ -222,7 +224,9 @@ TEST_F(NursingQueue, AnOutPatientsRequestIsTakenOverByEnter) {
   q.grdRequest->setFocus();
   QTest::keyClick(q.grdRequest, Qt::Key_Return);
   ASSERT_TRUE(driven);
-  EXPECT_EQ(calls(QStringLiteral("spOB_NurseRequestByIdNum")).last().values(), QVariantList{"O2600501"});
+  const auto byRegistration = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
+  ASSERT_FALSE(byRegistration.isEmpty());
+  EXPECT_EQ(byRegistration.last().values(), QVariantList{"O2600501"});
 
   frmOutPatient& w = frmOutPatient::instance();
   w.ensureLoaded();
@@ -259,9 +263,12 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
     choose(again, QStringLiteral("NR1001"));
     again.grdRequest->setTextMatrix(1, N::RoomID, QString::fromLatin1(room));
     again.TakeOver();
+    ASSERT_FALSE(script->modalsShown.isEmpty());
     EXPECT_EQ(script->modalsShown.last(), QStringLiteral("frmInPatient"));
     EXPECT_EQ(roomClassSeen, QString::fromLatin1(roomClass));
-    EXPECT_EQ(calls(QStringLiteral("tbCoRoom")).last().values(), QVariantList{QString::fromLatin1(room).trimmed()});
+    const auto rooms = calls(QStringLiteral("tbCoRoom"));
+    ASSERT_FALSE(rooms.isEmpty());
+    EXPECT_EQ(rooms.last().values(), QVariantList{QString::fromLatin1(room).trimmed()});
   }
 }
 
@@ -284,7 +291,9 @@ class PrepaidQueue : public RequestEntryTest {
 TEST_F(PrepaidQueue, RecognizedRecordsTheStatusAndPrintsTheSlip) {
   frmRequestFormPackage& q = queue();
   EXPECT_EQ(Globals::gstrFromNurseRequest, QStringLiteral("1")) << "opening the queue sets the flag";
-  EXPECT_EQ(calls(QStringLiteral("spRadio_SearchPrepaidRequest")).last().values(), QVariantList{"WC"});
+  const auto searches = calls(QStringLiteral("spRadio_SearchPrepaidRequest"));
+  ASSERT_FALSE(searches.isEmpty());
+  EXPECT_EQ(searches.last().values(), QVariantList{"WC"});
   ui::FlexGrid* g = q.grdRequest;
   ASSERT_EQ(g->rows(), 3);
   EXPECT_EQ(g->textMatrix(1, frmRequestFormPackage::RefNum), QStringLiteral("C998W"));

@@ -66,7 +66,9 @@ TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
 
   search(w, 0, QStringLiteral("oc"));
   EXPECT_EQ(w.txtSearch->text(), QStringLiteral("OC")) << "typed letters are upper-cased";
-  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OC"}));
+  const auto first = calls(QStringLiteral("spGlobal_ListWalkIn"));
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_EQ(first[0].values(), (QVariantList{"0", "OC"}));
   ASSERT_EQ(w.grdList->rows(), 2);
   EXPECT_EQ(w.grdList->textMatrix(1, 1), QStringLiteral("W1002"));
   EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("OCAMPO"));
@@ -83,7 +85,9 @@ TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
 
   // The text goes as typed, blanks included: no match, an empty list and no edit.
   search(w, 0, QStringLiteral("OCAMPO "));
-  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OCAMPO "}));
+  const auto lists = calls(QStringLiteral("spGlobal_ListWalkIn"));
+  ASSERT_EQ(lists.size(), 3);
+  EXPECT_EQ(lists.last().values(), (QVariantList{"0", "OCAMPO "}));
   EXPECT_EQ(w.grdList->rows(), 1);
   EXPECT_FALSE(w.cmdEdit->isEnabled());
   w.grdList->setFocus();
