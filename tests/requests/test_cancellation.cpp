@@ -59,6 +59,7 @@ TEST_F(Cancellation, ShowsTheRequestWithItsPatient) {
     // Close asks before leaving a shown request; No keeps the window.
     w.cmdClose->click();
     EXPECT_TRUE(w.isLoaded());
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text, QStringLiteral("Abandon current entry?"));
     EXPECT_EQ(script->messages.last().icon, ui::Icon::Question);
     script->answer(QMessageBox::Yes);

@@ -201,7 +201,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   line(g, 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "1200.00", "1", "1200.00"});
   line(g, 2, {"WC", "WC010", "HYSTEROSONOSALPINGOGRAPHY", "0.00", "1", "0.00"});
   w.cmdPrint->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_EQ(g.row(), 2);
   EXPECT_EQ(g.col(), g.column(Col::Quantity));
@@ -264,7 +264,7 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   w.txtDoctorID->setFocus();
   pickInList(QString());
   w.cmdSave->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_TRUE(w.txtDoctorID->hasFocus());
   EXPECT_TRUE(w.isLoaded());

@@ -122,7 +122,7 @@ TEST_F(LookupTest, RevenueCodePickedFromTheList) {
 TEST_F(LookupTest, RevenueCodeNotFoundOrCancelled) {
   ASSERT_TRUE(gRevenueCode().Validate(QStringLiteral("PH")));
   EXPECT_FALSE(gRevenueCode().Validate(QStringLiteral("O'QQ; --")));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Item does not exists.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Item does not exists.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(script->messages[0].title, ui::appTitle());
   EXPECT_TRUE(script->modalsShown.isEmpty());

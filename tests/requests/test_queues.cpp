@@ -112,6 +112,7 @@ TEST_F(NursingQueue, ARevokeThatFindsNothingSaysSo) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBNurseRequest SET Status = 'S' WHERE RequestNum = 'NR1001'"));
   script->answer(QMessageBox::Yes);
   q.cmdCancel->click();
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->messages.last().text, QStringLiteral("The request was not revoked: it is no longer pending."));
   EXPECT_EQ(q.grdRequest->rows(), 2);
 }
@@ -178,6 +179,7 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
   const auto byAdmission = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
   ASSERT_FALSE(byAdmission.isEmpty());
   EXPECT_EQ(byAdmission.last().values(), QVariantList{"2600104"});
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->texts().last(), QStringLiteral("Saving completed..."));
   const auto served = calls(QStringLiteral("spRadio_InNurseUpdate"));
   ASSERT_EQ(served.size(), 1);

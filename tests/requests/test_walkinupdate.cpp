@@ -133,7 +133,7 @@ TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
   w.dtpBirthDate->setFocus();
   w.dtpBirthDate->setDate(QDate(1990, 12, 15));
   w.txtStreet->setFocus();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::None);
   EXPECT_EQ(w.txtAge->text(), QStringLiteral("36"));
   // Address: Enter in the zip code box opens the address list with its text.
@@ -149,6 +149,7 @@ TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
   ASSERT_EQ(save.size(), 1);
   EXPECT_EQ(texts(save[0]), (QStringList{"W1001", "NAVARRO-O'NEIL", "LIZA", "P.", "12/15/1990", "36", "M", "3",
                                          "9 BONIFACIO ST.", "HALANG", "4000"}));
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->texts().last(), QStringLiteral("Patient's information has been updated."));
   EXPECT_EQ(script->messages.last().icon, ui::Icon::Information);
   EXPECT_EQ(stored(QStringLiteral("LastName || '|' || MiddleName || '|' || BirthDate || '|' || Age || '|' || Sex || '|' || "
@@ -192,7 +193,7 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("spGlobal_UpdateWalkIn")); },
                     QStringLiteral("The database is read-only"));
   w.cmdSave->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
   EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
   EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
   EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));

@@ -357,6 +357,7 @@ TEST_F(ObstetricForm, WithoutASonologistCodeTheUserIsAskedAndNoSavesNothing) {
     f.cmdSave->click();
     EXPECT_TRUE(db->rec->statements().isEmpty());
     EXPECT_EQ(saveButtons(f), kAllOn);
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text,
               QStringLiteral("Please fill up the entry for the RADIOLOGIST. Do you want to save the entry without a "
                              "Radiologist?"));
@@ -381,6 +382,7 @@ TEST_F(ObstetricForm, AFailedSaveKeepsTheEntryAndLandsNothing) {
     EXPECT_EQ(box(f, 4)->text(), QStringLiteral("79 mm"));
     EXPECT_EQ(saveButtons(f), kAllOn);
     EXPECT_TRUE(f.cmdCoded->isEnabled());
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text, QStringLiteral("The result was not saved.\n\nThe request is locked."));
     EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmReport")), 0);
     db->rec->clearFailures();

@@ -119,7 +119,7 @@ TEST_F(Notices, TheAlertSoundsOnlyWhereItCan) {
   player->opens = false;
   m().tmrTimer_Timer();
   m().tmrTimer_Timer();
-  EXPECT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
+  ASSERT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
 }
