@@ -10,7 +10,7 @@ namespace films_test {
 using testing_support::clickCell;
 using testing_support::focused;
 using testing_support::press;
-using testing_support::showActive;
+using testing_support::shownActive;
 using testing_support::type;
 
 // The texts of the seven count cells.

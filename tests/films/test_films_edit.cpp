@@ -54,12 +54,7 @@ class FilmsEdit : public testing_support::ShellTest {
                   std::source_location where = std::source_location::current()) {
     QVariant out;
     script->drive(
-        name,
-        [&](QDialog* d) {
-          showActive(d);
-          fn(*static_cast<films::FilmsEditDialog*>(d));
-          return d->result();
-        },
+        name, shownActive(fn),
         [&] { out = shell::open(name, {{QStringLiteral("RequestNum"), requestNum}}); }, where);
     return resultOf(out);
   }

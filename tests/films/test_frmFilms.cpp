@@ -39,12 +39,7 @@ class FilmsEntry : public testing_support::ShellTest {
                     std::source_location where = std::source_location::current()) {
     QVariant out;
     script->drive(
-        QStringLiteral("frmFilms"),
-        [&](QDialog* d) {
-          showActive(d);
-          fn(*static_cast<frmFilms*>(d));
-          return d->result();
-        },
+        QStringLiteral("frmFilms"), shownActive(fn),
         [&] { out = shell::open(QStringLiteral("frmFilms"), args); }, where);
     return out;
   }

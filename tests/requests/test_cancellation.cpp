@@ -20,13 +20,7 @@ class Cancellation : public RequestEntryTest {
   bool open(const QString& requestNum, const std::function<void(frmCancellation&)>& drive,
             std::source_location where = std::source_location::current()) {
     return script->drive(
-        QStringLiteral("frmCancellation"),
-        [&](QDialog* d) {
-          auto& w = static_cast<frmCancellation&>(*d);
-          showActive(&w);
-          drive(w);
-          return d->result();
-        },
+        QStringLiteral("frmCancellation"), shownActive(drive),
         [&] { shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), requestNum}}); }, where);
   }
   QString status(int requestNum) {

@@ -24,12 +24,7 @@ class OutPatientEntry : public RequestEntryTest {
                      std::source_location where = std::source_location::current()) {
     pickInList(idNum, {}, where);
     script->drive(
-        QStringLiteral("frmOutPatient"),
-        [&](QDialog* d) {
-          showActive(d);
-          drive(static_cast<frmOutPatient&>(*d));
-          return d->result();
-        },
+        QStringLiteral("frmOutPatient"), shownActive(drive),
         [] { shell::open(QStringLiteral("cmdCharge")); }, where);
   }
   // The window filled as a caller fills it, without a list.

@@ -74,13 +74,7 @@ class WalkInRegistration : public RequestEntryTest {
                    std::source_location where = std::source_location::current()) {
     QVariantMap back;
     script->drive(
-        QStringLiteral("frmWalkIn"),
-        [&](QDialog* d) {
-          auto& w = static_cast<frmWalkIn&>(*d);
-          showActive(&w);
-          drive(w);
-          return d->result();
-        },
+        QStringLiteral("frmWalkIn"), shownActive(drive),
         [&] { back = shell::open(QStringLiteral("frmWalkIn")).toMap(); }, where);
     return back;
   }

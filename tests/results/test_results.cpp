@@ -21,7 +21,6 @@
 
 namespace {
 
-using testing_support::showActive;
 
 // The request numbers the list shows, in its order.
 QStringList listed(const frmSearchRequest& f) {
@@ -59,15 +58,7 @@ class RequestSearch : public testing_support::ShellTest {
   // From now on the request list, each time it shows, is shown active and worked by `fn`; it
   // must show before the next call or the end of the test.
   void onList(std::function<void(frmSearchRequest&)> fn, std::source_location where = std::source_location::current()) {
-    script->setModal(
-        QStringLiteral("frmSearchRequest"),
-        [fn = std::move(fn)](QDialog* d) {
-          auto* f = static_cast<frmSearchRequest*>(d);
-          showActive(f);
-          fn(*f);
-          return d->result();
-        },
-        where);
+    script->setModal(QStringLiteral("frmSearchRequest"), testing_support::shownActive(std::move(fn)), where);
   }
 
   // The statements of the two search procedures, by their text and values.
@@ -243,14 +234,7 @@ class SonologistLookUp : public testing_support::ShellTest {
   // From now on the picker, each time it shows, is shown active and worked by `fn`; it must
   // show before the next call or the end of the test.
   void onPicker(std::function<void(frmSearch&)> fn, std::source_location where = std::source_location::current()) {
-    script->setModal(
-        QStringLiteral("frmSearch"),
-        [fn = std::move(fn)](QDialog* d) {
-          showActive(d);
-          fn(static_cast<frmSearch&>(*d));
-          return d->result();
-        },
-        where);
+    script->setModal(QStringLiteral("frmSearch"), testing_support::shownActive(std::move(fn)), where);
   }
   QList<QVariantList> calls() const {
     QList<QVariantList> out;

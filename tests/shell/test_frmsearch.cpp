@@ -55,14 +55,10 @@ class SearchTest : public ShellTest {
   void run(frmSearch& f, const std::function<void(frmSearch&)>& drive,
            std::source_location where = std::source_location::current()) {
     script->drive(
-        QStringLiteral("frmSearch"),
-        [&](QDialog* d) {
-          auto& s = static_cast<frmSearch&>(*d);
-          showActive(&s);
+        QStringLiteral("frmSearch"), shownActive<frmSearch>([&](frmSearch& s) {
           s.txtSearchStr->setFocus();
           drive(s);
-          return d->result();
-        },
+        }),
         [&] { f.showModal(); }, where);
   }
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <source_location>
 
 // Works a window the way a user does: the window shown and active, keys typed into whatever
@@ -44,6 +46,17 @@ inline void typeInto(QWidget* box, const QString& text) {
 inline void typeEnter(QWidget* box, const QString& text) {
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A modal-window handler (UiScript) that shows the window of class `W` active and lets
+// `fn` work it; the window's result is what the caller gets.
+template <class W>
+std::function<int(QDialog*)> shownActive(std::function<void(W&)> fn) {
+  return [fn = std::move(fn)](QDialog* d) {
+    showActive(d);
+    fn(static_cast<W&>(*d));
+    return d->result();
+  };
 }
 
 inline void clickCell(QTableWidget* grid, int row, int column) {
