@@ -1,7 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -9,6 +11,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
 #include "tests/support/UiScript.h"
+#include "tests/support/WindowDriver.h"
 
 namespace {
 
@@ -140,6 +143,65 @@ TEST(Ui, SingleInstanceWindowsLoadOnceUntilUnloaded) {
   EXPECT_TRUE(f.isLoaded());
   ui::resetInstances();
   EXPECT_FALSE(frmProbe::exists());
+}
+
+// The test support's own guards: a window a test scripts or drives but that never opens, and
+// a patient box that shows something else, fail the test.
+TEST(TestSupport, AWindowScriptedOrDrivenThatNeverOpensFailsTheTest) {
+  const auto closeIt = [](QDialog*) { return int(QDialog::Rejected); };
+  QDialog shown;
+  shown.setObjectName(QStringLiteral("frmShown"));
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        s.onModal(QStringLiteral("frmNever"), closeIt);
+      },
+      "frmNever was scripted here, but it never opened");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        s.setModal(QStringLiteral("frmShown"), closeIt);
+        s.setModal(QStringLiteral("frmShown"), closeIt);  // the first one never ran
+        ui::showModal(&shown);
+      },
+      "frmShown was scripted here, but it never opened");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        EXPECT_FALSE(s.drive(QStringLiteral("frmShown"), closeIt, [] {}));
+      },
+      "frmShown was to be worked here, but it never opened");
+
+  // Windows that open pass, each queued handler in its turn.
+  testing_support::UiScript s;
+  QStringList ran;
+  const auto record = [&ran](const QString& what) {
+    return [&ran, what](QDialog*) {
+      ran << what;
+      return int(QDialog::Rejected);
+    };
+  };
+  s.onModal(QStringLiteral("frmShown"), record(QStringLiteral("first")));
+  s.onModal(QStringLiteral("frmShown"), record(QStringLiteral("second")));
+  ui::showModal(&shown);
+  EXPECT_TRUE(s.drive(QStringLiteral("frmShown"), record(QStringLiteral("driven")), [&] { ui::showModal(&shown); }));
+  ui::showModal(&shown);
+  EXPECT_EQ(ran, (QStringList{"first", "driven", "second"}));
+}
+
+TEST(TestSupport, PatientBoxesAreCheckedByTheirControlNames) {
+  QWidget w;
+  auto* name = new QLineEdit(QStringLiteral("AQUINO"), &w);
+  name->setObjectName(QStringLiteral("txtSname"));
+  for (int i = 0; i < 2; ++i) new QRadioButton(&w);
+  w.findChildren<QRadioButton*>()[0]->setObjectName(QStringLiteral("optSex_0"));
+  w.findChildren<QRadioButton*>()[1]->setObjectName(QStringLiteral("optSex_1"));
+  testing_support::expectPatientBoxes(&w, {{"txtSname", "AQUINO"}, {"optSex", "-1"}});
+  w.findChild<QRadioButton*>(QStringLiteral("optSex_1"))->setChecked(true);
+  testing_support::expectPatientBoxes(&w, {{"optSex", "1"}});
+  EXPECT_NONFATAL_FAILURE(testing_support::expectPatientBoxes(&w, {{"txtSname", "REYES"}}),
+                          "txtSname shows \"AQUINO\", expected \"REYES\"");
+  EXPECT_NONFATAL_FAILURE(testing_support::expectPatientBoxes(&w, {{"txtFname", "LORNA"}}), "txtFname shows \"<no such box>\"");
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
     EXPECT_TRUE(f.cmdFilms->isEnabled());
     EXPECT_EQ(f.txtAddress->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
     EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
-    ASSERT_EQ(sent(QStringLiteral("spOB_LoadRequest")).size(), 1);
-    EXPECT_EQ(sent(QStringLiteral("spOB_LoadRequest"))[0].values(), (QVariantList{"41"}));  // no form type
+    const auto loads = sent(QStringLiteral("spOB_LoadRequest"));
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].values(), (QVariantList{"41"}));  // no form type
 
     f.txtRadioID->setText(QStringLiteral("D001"));
     f.txtResult[0]->setFocus();
@@ -148,7 +149,9 @@ TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
     EXPECT_FALSE(f.isVisible());  // the clearing closes this form, without a question
   });
   EXPECT_FALSE(script->shown(QStringLiteral("Abandon current entry?")));
-  const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
+  const auto saves = sent(QStringLiteral("SaveResultWomens_OB"));
+  ASSERT_EQ(saves.size(), 1);
+  const db::Statement save = saves[0];
   ASSERT_EQ(save.values().size(), 23);
   EXPECT_EQ(save.value(0), QVariant(QStringLiteral("WC")));
   EXPECT_EQ(save.values().mid(16),

@@ -112,7 +112,7 @@ class Dispatch : public RoadTest {
           {c, QStringLiteral("FORMAT ") + c, ++order}));
   }
   // In the format list: double-clicks the formats `codes` in turn, then closes the list.
-  void chooserPicks(const QStringList& codes) {
+  void chooserPicks(const QStringList& codes, std::source_location where = std::source_location::current()) {
     modal(QStringLiteral("frmResultFormat"), [this, codes](QDialog* d) {
       auto* w = static_cast<frmResultFormat*>(d);
       chooserRows = columnTexts(w->grdResultFormat, 2);
@@ -125,7 +125,7 @@ class Dispatch : public RoadTest {
       }
       w->close();
       return int(QDialog::Rejected);
-    });
+    }, where);
   }
   void examFormatIs(const QVariant& code) {
     db->conn->execute(db::Statement::sql(
