@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "components/editor/OstrelTextbox.h"
+#include "platform/report/Document.h"
+#include "platform/report/frmReport.h"
 #include "platform/ui/Twips.h"
 #include "resultforms/template/Registration.h"
 #include "tests/resultforms/ResultFormDriver.h"
@@ -72,8 +74,8 @@ FormProfile grownProfile() {
                 ControlRef::text(4),
                 ControlRef::remarks(),
                 ControlRef::rest()};
-  p.savePrint = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::One, {}};
-  p.printVerify = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four, {}};
+  p.savePrint = {QStringLiteral("RadioResultWomens.rpt"), ReportValues::Four, {}};
+  p.printVerify = {QStringLiteral("RadioResultWomens.rpt"), ReportValues::Four, {}};
   return p;
 }
 
@@ -283,6 +285,30 @@ TEST_F(GrownForm, ItsHiddenBoxAndItsRemarksAreSavedAndReadBack) {
     EXPECT_EQ(f.resultText(1), QStringLiteral("28 WEEKS"));
     EXPECT_EQ(f.rtfRemarks->MainText(), QStringLiteral("REPEAT SCAN IN 2 WEEKS"));
   });
+}
+
+// The shared women's result template holds no layout of this form: it prints the plain one,
+// with the remarks and the interpretation, under no other form's captions.
+TEST_F(GrownForm, PrintsTheSharedTemplatesPlainLayoutWhenItHasNoneOfItsOwn) {
+  QString text;
+  script->onModal(QStringLiteral("frmReport"), [&](QDialog* d) {
+    text = static_cast<frmReport*>(d)->crvReport->document()->text();
+    return int(QDialog::Accepted);
+  });
+  script->answer(QMessageBox::Yes);  // "Abandon current entry?"
+  openGrown([](ResultForm& f) {
+    f.txtRadioID->setText(QStringLiteral("D002"));
+    f.txtRadio->setText(QStringLiteral("CARLOS A. MENDOZA"));
+    f.rtfRemarks->setMainText(QStringLiteral("REPEAT SCAN IN 2 WEEKS"));
+    f.rtfDiagnosis->setMainText(QStringLiteral("LIVE FETUS"));
+    f.setResultText(0, QStringLiteral("05/12/2026"));
+    f.cmdPrint->click();
+  });
+  for (const QString& shown : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("DELA CRUZ, MARIA SANTOS"),
+                               QStringLiteral("REPEAT SCAN IN 2 WEEKS"), QStringLiteral("LIVE FETUS"),
+                               QStringLiteral("CARLOS A. MENDOZA")})
+    EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("05/12/2026")));  // no form's findings
 }
 
 }  // namespace
