@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Clickable.h"
 #include "platform/ui/Ui.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -89,7 +90,8 @@ frmMain::frmMain() : ui_(new Ui::frmMain) {
   }
   ColorScheme::apply(Picture2);
   Picture2->installEventFilter(this);
-  Image6->installEventFilter(this);
+  // The pending picture: a double-click opens the nursing-station queue (no right enables it).
+  ui::onDoubleClick(Image6, [] { shell::open(shell::opener::frmNursingRequest); });
 
   notices_ = new shell::NoticeService({pctPending, Text1, btnDischarge, cmdPrepaid}, this);
   tmrTimer = notices_->tmrTimer;
@@ -125,10 +127,6 @@ void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme:
 
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == Image6 && e->type() == QEvent::MouseButtonDblClick) {
-    shell::open(shell::opener::frmNursingRequest);
-    return true;
-  }
   if (watched == Picture2 && e->type() == QEvent::Paint) paintWorkArea();
   return QMainWindow::eventFilter(watched, e);
 }
