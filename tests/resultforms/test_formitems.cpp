@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -157,6 +158,9 @@ TEST_F(GrownForm, TheWindowItsRowsOfTabsAndItsCaptions) {
     EXPECT_TRUE(f.windowTitle().isEmpty());
     const QPoint origin = f.screen()->geometry().topLeft();
     EXPECT_EQ(f.pos(), origin + QPoint(ui::tw(2300), ui::tw(1200)));
+    // The header fits the narrower window.
+    for (QGroupBox* group : f.findChildren<QGroupBox*>())
+      EXPECT_LE(group->geometry().right(), f.width()) << name(group).toStdString();
 
     // Three pages, two tabs to a row: two rows of tabs over the pages.
     auto* tab0 = f.findChild<QPushButton*>(QStringLiteral("tabResult_tab_0"));
