@@ -228,6 +228,25 @@ void ResultForm::buildHeader() {
   person(profile_.coSonologistLabel, QStringLiteral("txtRadioID2"), QStringLiteral("cmdRadio2"),
          QStringLiteral("txtRadio2"), 2, txtRadioID2, cmdRadio2, txtRadio2);
 
+  // A window narrower than the template's (most forms are about 9600 twips wide) draws the
+  // header's groups narrower and their text smaller, in proportion, so that it all shows.
+  const double narrow = std::min(1.0, (profile_.identity.sizeTwips.width() - 120.0) / (11400.0 - 120.0));
+  if (narrow < 1.0) {
+    auto scale = [narrow](QWidget* w) {
+      const QRect g = w->geometry();
+      w->setGeometry(int(g.x() * narrow), g.y(), int(g.width() * narrow), g.height());
+    };
+    for (QGroupBox* group : {fraName, fraCivil, fraSex, birth, fraHospital, fraFile}) {
+      scale(group);
+      for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        scale(c);
+        QFont f = c->font();
+        f.setPointSizeF(f.pointSizeF() * narrow);
+        c->setFont(f);
+      }
+    }
+  }
+
   // The patient's address and telephone, held for the window and never shown.
   txtAddress = ui::lineBox(this, QStringLiteral("txtAddress"), ui::twips(3000, 3660, 6000, 285), true);
   txtTelNum = ui::lineBox(this, QStringLiteral("txtTelNum"), ui::twips(9100, 3660, 2000, 285), true);
