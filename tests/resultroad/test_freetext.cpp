@@ -328,6 +328,20 @@ TEST_F(FreeText, AReportThatCannotBeOpenedSaysTheResultWasSavedButNotPrinted) {
   EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The result was saved, but it was not printed.")));
   EXPECT_EQ(stored(35004, "Result"), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmReport")));
+
+  // A template whose table cannot be read: the report says why, the window that it was saved.
+  script->messages.clear();
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("spOB_GetResultPrint")); },
+                    QStringLiteral("the print buffer is offline"));
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtInterpret->setPlainText(QStringLiteral("SECOND READING."));
+    w.ui->cmdPrint->click();
+  });
+  ASSERT_EQ(script->messages.size(), 2);
+  EXPECT_TRUE(script->messages[0].text.contains(QLatin1String("the print buffer is offline")));
+  EXPECT_EQ(script->messages[1].text, QStringLiteral("The result was saved, but it was not printed."));
+  EXPECT_EQ(stored(35004, "Result"), QStringLiteral("SECOND READING."));
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmReport")));
 }
 
 // ---- Without a request, without a radiologist, closing ----
