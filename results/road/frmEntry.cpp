@@ -39,31 +39,15 @@ constexpr int kDiagnosisPage = 2;
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-QString joined(const QString& first, const QString& middle, const QString& last) {
-  return first + QLatin1Char(' ') + middle + QLatin1Char(' ') + last;
-}
-
 }  // namespace
 
 frmEntry::frmEntry() : ui(new Ui::frmEntry) {
   ui->setupUi(this);
-  // No title bar and no close box: the band stands in for them.
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(ui::tw(9645), ui::tw(7605));
+  controls_ = controlsOf(this, *ui);
+  setUpWindow(controls_, 9645, 7605);
   setEscapeCloses(true);  // "&Close" is the cancel button
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-  // The result text keeps its columns as the report prints it: a fixed-pitch font.
-  QFont mono = ui->txtInterpret->font();
-  mono.setStyleHint(QFont::TypeWriter);
-  mono.setFixedPitch(true);
-  ui->txtInterpret->setFont(mono);
-  ui->txtAddress->setVisible(false);
-  ui->txtTelNum->setVisible(false);
-
-  optSex = {ui->optSex_0, ui->optSex_1};
-  optCivil = {ui->optCivil_0, ui->optCivil_1, ui->optCivil_2, ui->optCivil_3, ui->optCivil_4, ui->optCivil_5};
+  optSex = controls_.optSex;
+  optCivil = controls_.optCivil;
   StatusPanel = new QLabel(ui->StatusBar1);
   StatusPanel->setObjectName(QStringLiteral("StatusBar1_Panel1"));
   ui->StatusBar1->addWidget(StatusPanel, 1);
@@ -71,8 +55,6 @@ frmEntry::frmEntry() : ui(new Ui::frmEntry) {
   lblVerified->setObjectName(QStringLiteral("lblVerified"));
   lblVerified->setGeometry(ui::tw(6000), ui::tw(60), ui::tw(3540), ui::tw(330));
   lblVerified->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // "Verify/&Print" shares its letter with "Save/&Print"; Alt+P is Save/Print, as the hint says.
-  ui->cmdVerifyPrint->setShortcut(QKeySequence());
 
   connect(ui->cmdSave, &QPushButton::clicked, this, &frmEntry::cmdSave_Click);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmEntry::cmdPrint_Click);
@@ -94,10 +76,6 @@ frmEntry::~frmEntry() = default;
 // --- Keys and hints -------------------------------------------------------------------------
 
 void frmEntry::wireKeys() {
-  // Every typed apostrophe arrives as a backtick, in every box of the window.
-  for (QWidget* w : findChildren<QWidget*>())
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) ui::apostropheToBacktick(w);
-
   auto on = [](QWidget* w, std::function<bool(QKeyEvent*)> fn) { ui::onKey(w, std::move(fn)); };
   on(ui->txtSname, [this](QKeyEvent* e) {
     if (!isEnter(e) && e->key() != Qt::Key_F1) return false;
@@ -187,13 +165,7 @@ void frmEntry::guarded(const std::function<void()>& fn) {
 
 // The window as designed: every showing starts from it.
 void frmEntry::resetToDesign() {
-  for (QLineEdit* e : findChildren<QLineEdit*>()) {
-    if (e->parent() == ui->dtpResultDate) continue;  // the date box's own editor
-    e->clear();
-  }
-  for (QPlainTextEdit* e : {ui->txtInterpret, ui->rtfRemarks, ui->rtfDiagnosis}) e->clear();
-  optSex[0]->setChecked(true);
-  optCivil[1]->setChecked(true);
+  clearToDesign(controls_);
   ui->txtSname->setReadOnly(false);
   requestLoaded_ = false;
   setVerified(false);
@@ -255,14 +227,10 @@ bool frmEntry::LoadRequest(const QString& requestNum) {
     const QDateTime when = trans.isNull() ? QDateTime() : conv::parseDateTime(trans.text().trimmed());
     ui->dtpResultDate->setDateTime(when.isValid() ? when : QDateTime::currentDateTime());
     ui->txtXrayNo->setText(t("FileNum"));
-    static const QStringList civilCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    // No civil status counts as "Single".
     const db::Field civil = rs.field(QStringLiteral("CivilStatus"));
-    const int status = civilCodes.indexOf(civil.isNull() ? QStringLiteral("1") : civil.text());
-    if (status >= 0) optCivil[status]->setChecked(true);
-    const QString sex = t("Sex");
-    if (sex == QLatin1String("M")) optSex[0]->setChecked(true);
-    else if (sex == QLatin1String("F")) optSex[1]->setChecked(true);
+    selectCivilStatus(controls_, civil.isNull() ? QStringLiteral("1") : civil.text());
+    selectSex(controls_, t("Sex"));
     ui->txtBirth->setText(conv::shownDate(t("BirthDate"), conv::ZeroDate::Empty));
     ui->txtAge->setText(t("Age"));
     ui->txtTest->setText(t("Description"));
@@ -271,7 +239,7 @@ bool frmEntry::LoadRequest(const QString& requestNum) {
     if (doctor.isEmpty()) ui->txtDoctor->clear();
     // A doctor outside the master file ("0") is known by the name typed on the request.
     else if (doctor == QLatin1String("0")) ui->txtDoctor->setText(t("DoctorName"));
-    else ui->txtDoctor->setText(joined(t("DrFirstName"), t("DrMiddleName"), t("DrLastName")));
+    else ui->txtDoctor->setText(fullName(t("DrFirstName"), t("DrMiddleName"), t("DrLastName")));
     // A missing control number counts as 0: the next is the first.
     ui->txtControlNum->setText(tenDigits(t("ControlNum").trimmed().toLongLong() + 1));
     ui->txtInterpret->setPlainText(t("Description"));
@@ -432,7 +400,7 @@ void frmEntry::pickRadiologist() {
   clsQuillon& q = *Globals::gobjQuillon;
   if (!q.SearchListing(QString(), clsQuillon::Doctors)) return;
   ui->txtRadioID->setText(q.DoctorRecord.ResultCode);
-  ui->txtRadio->setText(joined(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
+  ui->txtRadio->setText(fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
   focusIfVisible(ui->dtpResultDate);
 }
 
@@ -441,7 +409,7 @@ void frmEntry::pickCoRadiologist() {
   clsQuillon& q = *Globals::gobjQuillon;
   if (!q.SearchListing(QString(), clsQuillon::Doctors)) return;
   ui->txtRadioID2->setText(q.DoctorRecord.ResultCode);
-  ui->txtRadio2->setText(joined(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
+  ui->txtRadio2->setText(fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
   if (ui->txtInterpret->isVisible()) focusIfVisible(ui->dtpResultDate);
 }
 
@@ -499,33 +467,7 @@ ResultRow frmEntry::resultRow() const {
   return r;
 }
 
-PrintRecord frmEntry::printRecord() const {
-  int civil = -1;
-  for (int i = 0; i < optCivil.size() && civil < 0; ++i)
-    if (optCivil[i]->isChecked()) civil = i;
-  PrintRecord p;
-  p.patientName = patientName(ui->txtSname->text(), ui->txtFname->text(), ui->txtMname->text());
-  p.hospNum = ui->txtHospNo->text();
-  p.doctor = ui->txtDoctor->text().trimmed();
-  p.exam = ui->txtTest->text();
-  p.civilStatus = civilStatusWord(civil);
-  p.age = ui->txtAge->text();
-  p.sex = optSex[0]->isChecked() ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
-  p.admNo = ui->txtAdmNo->text();
-  p.requestNum = ui->txtTransNo->text();
-  p.roomNo = ui->txtRoomNo->text();
-  p.resultDate = ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy"));
-  p.interpretation = ui->txtInterpret->toPlainText();
-  p.radiologist = readerWithTitle(ui->txtRadio->text(), ui->txtRadioID->text());
-  p.address = printedAddress(ui->txtAddress->text());
-  p.telNum = ui->txtTelNum->text().trimmed();
-  p.fileNum = ui->txtXrayNo->text();
-  p.controlNum = ui->txtControlNum->text();
-  p.userID = Globals::employeeCode();
-  p.coRadiologist = coReaderWithTitle(ui->txtRadio2->text(), ui->txtRadioID2->text());
-  p.remarks = ui->rtfRemarks->toPlainText();
-  return p;
-}
+PrintRecord frmEntry::printRecord() const { return printRecordOf(controls_); }
 
 void frmEntry::SaveResult() {
   db::Connection& c = Globals::conn();

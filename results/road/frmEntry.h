@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
-#include "results/road/FreeTextStore.h"
+#include "results/road/FreeTextWindow.h"
 
 class QLabel;
 class QRadioButton;
@@ -109,6 +109,7 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 
+  results::freetext::Controls controls_;
   bool requestLoaded_ = false;
   bool verified_ = false;
 };

@@ -34,26 +34,10 @@ QString backticked(QString text) { return text.replace(QLatin1Char('\''), QLatin
 
 frmRetrieve::frmRetrieve() : ui(new Ui::frmRetrieve) {
   ui->setupUi(this);
-  // No title bar and no close box: the band stands in for them.
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(ui::tw(9630), ui::tw(7545));
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-  QFont mono = ui->txtInterpret->font();
-  mono.setStyleHint(QFont::TypeWriter);
-  mono.setFixedPitch(true);
-  ui->txtInterpret->setFont(mono);
-  ui->txtAddress->setVisible(false);
-  ui->txtTelNum->setVisible(false);
-  optSex = {ui->optSex_0, ui->optSex_1};
-  optCivil = {ui->optCivil_0, ui->optCivil_1, ui->optCivil_2, ui->optCivil_3, ui->optCivil_4, ui->optCivil_5};
-  // "Verify/&Print" shares its letter with "Save/&Print"; Alt+P is Save/Print.
-  ui->cmdVerifyPrint->setShortcut(QKeySequence());
-
-  // Every typed apostrophe arrives as a backtick, in every box of the window.
-  for (QWidget* w : findChildren<QWidget*>())
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) ui::apostropheToBacktick(w);
+  controls_ = controlsOf(this, *ui);
+  setUpWindow(controls_, 9630, 7545);
+  optSex = controls_.optSex;
+  optCivil = controls_.optCivil;
   for (QLineEdit* box : {ui->txtDoctor, ui->txtRadio})
     ui::onKey(box, [box](QKeyEvent* e) {
       if (e->key() != Qt::Key_Delete) return false;
@@ -79,16 +63,7 @@ frmRetrieve::~frmRetrieve() = default;
 // --- Loading --------------------------------------------------------------------------------
 
 void frmRetrieve::resetToDesign() {
-  for (QLineEdit* e : findChildren<QLineEdit*>()) {
-    if (e->parent() == ui->dtpResultDate) continue;  // the date box's own editor
-    e->clear();
-  }
-  ui->txtInterpret->clear();
-  ui->rtfRemarks->clear();
-  ui->txtInterpret->setReadOnly(false);
-  ui->rtfRemarks->setReadOnly(false);
-  optSex[0]->setChecked(true);
-  optCivil[1]->setChecked(true);
+  clearToDesign(controls_);
   ui->lblRemarks->setText(QStringLiteral("Interpretation"));
   ui->SSTab1->setCurrentIndex(0);
   ui->cmdPrint->setVisible(true);
@@ -129,8 +104,7 @@ void frmRetrieve::doctorFromList(const QString& code, QLineEdit* codeBox, QLineE
   clsQuillon& q = *Globals::gobjQuillon;
   if (!q.SearchListing(code, clsQuillon::Doctors)) return;
   codeBox->setText(q.DoctorRecord.ResultCode);
-  nameBox->setText(q.DoctorRecord.FirstName + QLatin1Char(' ') + q.DoctorRecord.MiddleName + QLatin1Char(' ') +
-                   q.DoctorRecord.LastName);
+  nameBox->setText(fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
 }
 
 void frmRetrieve::fill(const Header& h) {
@@ -185,12 +159,8 @@ void frmRetrieve::fill(const Header& h) {
   ui->txtSname->setText(patient.LastName());
   ui->txtFname->setText(patient.FirstName());
   ui->txtMname->setText(patient.MiddleName());
-  static const QStringList civilCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
-  const int civil = civilCodes.indexOf(patient.CivilStatus());
-  if (civil >= 0) optCivil[civil]->setChecked(true);
-  if (patient.Sex() == QLatin1String("M")) optSex[0]->setChecked(true);
-  else if (patient.Sex() == QLatin1String("F")) optSex[1]->setChecked(true);
+  selectCivilStatus(controls_, patient.CivilStatus());
+  selectSex(controls_, patient.Sex());
   ui->txtBirth->setText(conv::shownDate(patient.BirthDate(), conv::ZeroDate::Empty));
   ui->txtAge->setText(patient.Age());
   if (ui->txtXrayNo->text().isEmpty()) ui->txtXrayNo->setText(patient.UltraNum());
@@ -216,8 +186,7 @@ void frmRetrieve::pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMi
     return;
   }
   codeBox->setText(q.DoctorRecord.ResultCode);
-  nameBox->setText(withMiddleName ? q.DoctorRecord.FirstName + QLatin1Char(' ') + q.DoctorRecord.MiddleName +
-                                        QLatin1Char(' ') + q.DoctorRecord.LastName
+  nameBox->setText(withMiddleName ? fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName)
                                   : q.DoctorRecord.FirstName + QLatin1Char(' ') + q.DoctorRecord.LastName);
 }
 
@@ -243,30 +212,12 @@ void frmRetrieve::VerifyResult() {
 }
 
 PrintRecord frmRetrieve::printRecord() const {
-  int civil = -1;
-  for (int i = 0; i < optCivil.size() && civil < 0; ++i)
-    if (optCivil[i]->isChecked()) civil = i;
-  PrintRecord p;
-  p.patientName = patientName(ui->txtSname->text(), ui->txtFname->text(), ui->txtMname->text());
+  // As the entry window sends it, but for four values.
+  PrintRecord p = printRecordOf(controls_);
   p.hospNum = ui->txtHospNo->text().trimmed();
   p.doctor = ui->txtDoctor->text().trimmed().isEmpty() ? QString() : ui->txtDoctor->text() + QStringLiteral(", M.D.");
   p.exam = ui->txtTest->text().trimmed();
-  p.civilStatus = civilStatusWord(civil);
-  p.age = ui->txtAge->text();
-  p.sex = optSex[0]->isChecked() ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
-  p.admNo = ui->txtAdmNo->text();
-  p.requestNum = ui->txtTransNo->text();
-  p.roomNo = ui->txtRoomNo->text();
-  p.resultDate = ui->txtTransDate->text();
-  p.interpretation = ui->txtInterpret->toPlainText();
-  p.radiologist = readerWithTitle(ui->txtRadio->text(), ui->txtRadioID->text());
-  p.address = printedAddress(ui->txtAddress->text());
-  p.telNum = ui->txtTelNum->text().trimmed();
-  p.fileNum = ui->txtXrayNo->text();
-  p.controlNum = ui->txtControlNum->text();
-  p.userID = Globals::employeeCode();
-  p.coRadiologist = coReaderWithTitle(ui->txtRadio2->text(), ui->txtRadioID2->text());
-  p.remarks = ui->rtfRemarks->toPlainText();
+  p.resultDate = ui->txtTransDate->text();  // the result date as loaded, not the date picker's
   return p;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/WaitCursor.h"
-#include "results/road/FreeTextStore.h"
+#include "results/road/FreeTextWindow.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -81,6 +81,7 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
 
+  results::freetext::Controls controls_;
   Header header_;
   bool resultLoaded_ = false;
 };

@@ -69,46 +69,47 @@ class FreeTextTest : public road_test::RoadTest {
     db->rec->clear();
   }
 
-  // Opens the free-text window through the registry for `requestNum` (none: as "Free Typing
-  // Result " does) and works it with `fn`; the test fails here when it never opened. A window
-  // the test left open is closed afterwards, as the user would.
-  void openEntry(const QString& requestNum, const std::function<void(frmEntry&)>& fn,
-                 std::source_location where = std::source_location::current()) {
+  // Runs `action`, which must open the window `name` of class W; `fn` works it, shown and
+  // active (the test fails here when it never opened). A window the test left open is closed
+  // afterwards, as the user would.
+  template <class W>
+  void work(const QString& name, const std::function<void()>& action, const std::function<void(W&)>& fn,
+            std::source_location where = std::source_location::current()) {
     script->drive(
-        QStringLiteral("frmEntry"),
+        name,
         [&](QDialog* d) {
-          auto& w = static_cast<frmEntry&>(*d);
+          auto& w = static_cast<W&>(*d);
           showActive(&w);
           fn(w);
           closeIfOpen(w);
           return d->result();
         },
-        [&] {
-          if (requestNum.isNull()) shell::open(QStringLiteral("frmEntry"));
-          else shell::open(QStringLiteral("frmEntry"), {{QStringLiteral("RequestNum"), requestNum}});
-        },
-        where);
+        action, where);
   }
   static void closeIfOpen(frmEntry& w) {
     if (!w.isLoaded()) return;
     w.ui->txtSname->setReadOnly(false);
-    w.ui->txtSname->clear();
+    w.ui->txtSname->clear();  // nothing to abandon
     w.unload();
   }
+  static void closeIfOpen(frmRetrieve& w) {
+    if (w.isLoaded()) w.unload();
+  }
 
-  // The same for the stored-result window.
+  // The free-text window through the registry for `requestNum` (none: as "Free Typing
+  // Result " opens it), and the stored-result window.
+  void openEntry(const QString& requestNum, const std::function<void(frmEntry&)>& fn,
+                 std::source_location where = std::source_location::current()) {
+    work<frmEntry>(QStringLiteral("frmEntry"), [&] { openWith(QStringLiteral("frmEntry"), requestNum); }, fn, where);
+  }
   void openRetrieve(const QString& requestNum, const std::function<void(frmRetrieve&)>& fn,
                     std::source_location where = std::source_location::current()) {
-    script->drive(
-        QStringLiteral("frmRetrieve"),
-        [&](QDialog* d) {
-          auto& w = static_cast<frmRetrieve&>(*d);
-          showActive(&w);
-          fn(w);
-          if (w.isLoaded()) w.unload();
-          return d->result();
-        },
-        [&] { shell::open(QStringLiteral("frmRetrieve"), {{QStringLiteral("RequestNum"), requestNum}}); }, where);
+    work<frmRetrieve>(QStringLiteral("frmRetrieve"), [&] { openWith(QStringLiteral("frmRetrieve"), requestNum); }, fn,
+                      where);
+  }
+  static void openWith(const QString& window, const QString& requestNum) {
+    if (requestNum.isNull()) shell::open(window);
+    else shell::open(window, {{QStringLiteral("RequestNum"), requestNum}});
   }
 
   // Every preview from now on is recorded in `p`.

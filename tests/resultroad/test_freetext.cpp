@@ -63,11 +63,9 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
   });
   const QString typed = QStringLiteral("IT'S A NORMAL UTERUS.");
   QString expectedText, age;
-  script->drive(
-      QStringLiteral("frmEntry"),
-      [&](QDialog* d) {
-        auto& w = static_cast<frmEntry&>(*d);
-        showActive(&w);
+  work<frmEntry>(
+      QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("mnuResultFormatted")); },
+      [&](frmEntry& w) {
         expectPatientBoxes(&w, {{"txtSname", "BAUTISTA"}, {"txtFname", "CARMELA"}, {"txtMname", "ORTIZ"},
                                 {"txtHospNo", "100003"}, {"txtAdmNo", "2600103"}, {"txtAdmDate", "12/11/2026"},
                                 {"txtRoomNo", "402"}, {"txtTransNo", "35004"}, {"txtTransDate", "12/11/2026"},
@@ -106,10 +104,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
         EXPECT_EQ(committing(w), QStringLiteral("---"));
         EXPECT_FALSE(w.ui->cmdCoded->isEnabled());
         EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("REPEAT IN <6> WEEKS")) << "the remarks stay";
-        FreeTextTest::closeIfOpen(w);
-        return d->result();
-      },
-      [] { shell::open(QStringLiteral("mnuResultFormatted")); });
+      });
 
   // The three statements of the save, in one transaction, then the print record.
   // ... and the report reads that print record.
@@ -195,14 +190,11 @@ TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyR
       return int(QDialog::Accepted);
     });
   };
+  const auto retrieve = [] { shell::open(QStringLiteral("RetrieveResult")); };
   // 35002 keeps its result without a form type, and its examination has no format: inquiry
   // opens the free-text window on it, with the stored result.
   inquiry();
-  script->drive(
-      QStringLiteral("frmEntry"),
-      [&](QDialog* d) {
-        auto& w = static_cast<frmEntry&>(*d);
-        showActive(&w);
+  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
         EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35002"));
         EXPECT_EQ(interpretation(w), QStringLiteral("NORMAL UTERUS."));
         EXPECT_FALSE(w.resultVerified());
@@ -211,9 +203,7 @@ TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyR
         w.ui->txtInterpret->insertPlainText(QStringLiteral(" NO MASS."));
         w.ui->cmdVerifyPrint->click();
         EXPECT_FALSE(w.isLoaded()) << "Verify/Print closes the window";
-        return d->result();
-      },
-      [] { shell::open(QStringLiteral("RetrieveResult")); });
+      });
   const auto verifications = sent(QStringLiteral("spMRI_VerifyResult"));
   ASSERT_EQ(verifications.size(), 1);
   EXPECT_EQ(verifications[0].values(), (QVariantList{"35002", "9001", today()}));
@@ -230,11 +220,7 @@ TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyR
   // Looked up again: read-only with its verifier; only printed again, as stored.
   db->rec->clear();
   inquiry();
-  script->drive(
-      QStringLiteral("frmEntry"),
-      [&](QDialog* d) {
-        auto& w = static_cast<frmEntry&>(*d);
-        showActive(&w);
+  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
         EXPECT_TRUE(w.resultVerified());
         EXPECT_EQ(w.lblVerified->text(), QStringLiteral("Verified by: TESTER, TINA MAE"));
         EXPECT_TRUE(w.ui->txtInterpret->isReadOnly());
@@ -244,9 +230,7 @@ TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyR
         w.cmdPrint_Click();
         EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
         w.ui->cmdVerifyPrint->click();
-        return d->result();
-      },
-      [] { shell::open(QStringLiteral("RetrieveResult")); });
+      });
   EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
   EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
   EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
