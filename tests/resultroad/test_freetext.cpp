@@ -547,9 +547,10 @@ TEST_F(FreeText, KeysHintsAndDoctorPickers) {
   EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), 2);
 }
 
-TEST_F(FreeText, TheCoRadiologistPrintsWithTheFallbackTitleAndAVerifiedCodeFillsDoctorId) {
+TEST_F(FreeText, TheCoRadiologistPrintsWithTheFallbackTitleAndAMammographyLoadRenamesTheHeading) {
   Preview preview;
   recordPreviews(preview);
+  Globals::gstrSectionID = QStringLiteral("Q");  // a structured form loaded a mammography request
   openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
     w.ui->txtRadioID2->setText(QStringLiteral("D006"));
     w.ui->txtRadio2->setText(QStringLiteral("MIGUEL CRUZ SALVADOR"));
@@ -561,6 +562,8 @@ TEST_F(FreeText, TheCoRadiologistPrintsWithTheFallbackTitleAndAVerifiedCodeFills
   EXPECT_EQ(sent(QStringLiteral("spOB_SaveResult")).value(0).value(20), QVariant(QStringLiteral("D006")));
   EXPECT_EQ(preview.shown, 1);
   EXPECT_TRUE(preview.pdf.contains(QStringLiteral("MIGUEL CRUZ SALVADOR, M.D.")));
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("MAMMOGRAPHY REPORT")));
+  EXPECT_EQ(Globals::gstrSectionID, QStringLiteral("Q")) << "the free-text window leaves it alone";
   EXPECT_EQ(ModFunc::GetVerifiedRadCode(QStringLiteral("35004")), QStringLiteral("D002"));
 }
 
