@@ -87,3 +87,24 @@ bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
   (out ? outpatient_ : inpatient_) = TarnelPatient::fromRow(chosen);
   return true;
 }
+
+bool clsTarnel::SearchListing(const QString& criterion, int listType, bool) {
+  const bool sections = listType == Sections;
+  if (!sections && listType != Employees) return false;
+  const QString proc = sections ? QStringLiteral("BUILD_FILE..spTarnel_Sections") : QStringLiteral("PASSWORD..spTarnel_Employees");
+  const QStringList cols = sections ? QStringList{QStringLiteral("SectionID"), QStringLiteral("SectionName")}
+                                    : QStringList{QStringLiteral("EmployeeID"), QStringLiteral("LastName"),
+                                                  QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                                                  QStringLiteral("Position")};
+  db::Recordset chosen;
+  auto fetch = [this, proc](const QString& c) { return connection().open(db::Statement::proc(proc, {c.trimmed()})); };
+  if (!components::PickList::run(sections ? QStringLiteral("Sections") : QStringLiteral("Employees"), cols, criterion,
+                                 fetch, chosen))
+    return false;
+  auto t = [&](const char* name) { return chosen.text(QLatin1String(name)); };
+  if (sections)
+    Section = {t("SectionID"), t("SectionName")};
+  else
+    Employee = {t("EmployeeID"), t("LastName"), t("FirstName"), t("MiddleName")};
+  return true;
+}
