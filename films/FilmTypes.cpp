@@ -2,6 +2,11 @@
 
 #include <QTableWidget>
 
+#include "films/FilmsCommon.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+#include "shell/Globals.h"
+
 namespace films {
 
 QString filmTable(const QString& sectionKind) {
@@ -19,6 +24,20 @@ void addFilmRow(QTableWidget* grid, const QStringList& texts) {
     if (const QTableWidgetItem* heading = grid->horizontalHeaderItem(c + 1))
       item->setTextAlignment(Qt::Alignment(heading->textAlignment()));
     grid->setItem(row, c + 1, item);
+  }
+}
+
+void listFilmTypes(QTableWidget* grid, const QString& sectionKind, const QString& format, const QString& count) {
+  grid->setRowCount(0);
+  applyFormatString(grid, format);
+  try {
+    db::Recordset rs = Globals::conn().open(
+        db::Statement::sql(QStringLiteral("SELECT * FROM ") + filmTable(sectionKind) + QStringLiteral(" ORDER BY code")));
+    for (; !rs.eof(); rs.moveNext())
+      addFilmRow(grid, {rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description")),
+                        count.isNull() ? rs.text(QStringLiteral("Amount")) : count});
+  } catch (const db::DbError& e) {
+    ui::showError(e.message(), grid->window()->windowTitle());
   }
 }
 

@@ -14,4 +14,9 @@ QString filmTable(const QString& sectionKind);
 // as its column's heading says.
 void addFilmRow(QTableWidget* grid, const QStringList& texts);
 
+// Fills a film list afresh from the section's film table, in code order, laid out by the
+// legacy format string `format`: code, description and, in the third column, the amount, or
+// `count` for every film when it is given. A failing read is shown and leaves the list empty.
+void listFilmTypes(QTableWidget* grid, const QString& sectionKind, const QString& format, const QString& count = {});
+
 }  // namespace films

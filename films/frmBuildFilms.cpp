@@ -56,18 +56,8 @@ void frmBuildFilms::showEvent(QShowEvent* e) {
 void frmBuildFilms::formLoad() {
   for (QLineEdit* box : {ui->txtCode, ui->txtDescription, ui->txtAmount}) box->clear();
   ui->cmdSave->setEnabled(false);
-  QTableWidget* g = ui->grdFilms;
-  g->setRowCount(0);
-  films::applyFormatString(g, QStringLiteral("  |^Code        |Description                             |<Amount          "));
-  try {
-    db::Recordset rs = Globals::conn().open(db::Statement::sql(
-        QStringLiteral("SELECT * FROM ") + films::filmTable(Globals::gstrSectionKind) + QStringLiteral(" ORDER BY code")));
-    for (; !rs.eof(); rs.moveNext())
-      films::addFilmRow(g, {rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description")),
-                            rs.text(QStringLiteral("Amount"))});
-  } catch (const db::DbError& e) {
-    ui::showError(e.message(), windowTitle());
-  }
+  films::listFilmTypes(ui->grdFilms, Globals::gstrSectionKind,
+                       QStringLiteral("  |^Code        |Description                             |<Amount          "));
   ui->txtCode->setFocus();
 }
 

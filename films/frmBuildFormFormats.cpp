@@ -177,16 +177,5 @@ void frmBuildFormFormats::cmdSave2_Click() {
 }
 
 void frmBuildFormFormats::LoadFormatList() {
-  db::Recordset rs;
-  try {
-    rs = Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SearchFormFormats"),
-                                                  {Globals::gstrRevenueID, ui->txtNewFormatID->text()}));
-  } catch (const db::DbError& e) {
-    ui::showError(e.message(), windowTitle());
-    return;
-  }
-  if (rs.isEmpty()) return;
-  lg::bind(ui->grdExam, rs);
-  const int widths[] = {100, 0, 500, 2500, 100};
-  for (int c = 0; c < 5; ++c) lg::setColWidth(ui->grdExam, c, widths[c]);
+  frmSearchFormFormats::listFormats(ui->grdExam, ui->txtNewFormatID->text(), {100, 0, 500, 2500, 100});
 }

@@ -51,16 +51,9 @@ void frmFilmType::showEvent(QShowEvent* e) {
 void frmFilmType::formLoad() {
   Films.clear();
   QTableWidget* g = ui->grdFilms;
-  g->setRowCount(0);
-  films::applyFormatString(g, QStringLiteral("  |^Code        |Description                        |^No. of Films          "));
-  try {
-    db::Recordset rs = Globals::conn().open(db::Statement::sql(
-        QStringLiteral("SELECT * FROM ") + films::filmTable(Globals::gstrSectionKind) + QStringLiteral(" ORDER BY code")));
-    for (; !rs.eof(); rs.moveNext())
-      films::addFilmRow(g, {rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description")), QStringLiteral("0")});
-  } catch (const db::DbError& e) {
-    ui::showError(e.message(), windowTitle());
-  }
+  films::listFilmTypes(g, Globals::gstrSectionKind,
+                       QStringLiteral("  |^Code        |Description                        |^No. of Films          "),
+                       QStringLiteral("0"));
   if (g->rowCount() > 0) g->setCurrentCell(0, kCountColumn);
 }
 

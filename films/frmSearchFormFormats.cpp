@@ -37,20 +37,25 @@ void frmSearchFormFormats::formLoad() {
   SearchFormats();
 }
 
-void frmSearchFormFormats::SearchFormats() {
+int frmSearchFormFormats::listFormats(QTableWidget* grid, const QString& searchText, std::initializer_list<int> widths) {
   db::Recordset rs;
   try {
     rs = Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SearchFormFormats"),
-                                                  {Globals::gstrRevenueID, ui->txtSearchStr->text()}));
+                                                  {Globals::gstrRevenueID, searchText}));
   } catch (const db::DbError& e) {
-    ui::showError(e.message(), windowTitle());
-    return;
+    ui::showError(e.message(), grid->window()->windowTitle());
+    return 0;
   }
-  if (rs.isEmpty()) return;
-  lg::bind(ui->grdDispWindow, rs);
-  const int widths[] = {100, 0, 1000, 5000, 0, 0, 0};
-  for (int c = 0; c < 7; ++c) lg::setColWidth(ui->grdDispWindow, c, widths[c]);
-  ui->lblTotal->setText(QString::number(rs.recordCount()));
+  if (rs.isEmpty()) return 0;
+  lg::bind(grid, rs);
+  int column = 0;
+  for (int w : widths) lg::setColWidth(grid, column++, w);
+  return rs.recordCount();
+}
+
+void frmSearchFormFormats::SearchFormats() {
+  if (const int listed = listFormats(ui->grdDispWindow, ui->txtSearchStr->text(), {100, 0, 1000, 5000, 0, 0, 0}))
+    ui->lblTotal->setText(QString::number(listed));
 }
 
 void frmSearchFormFormats::cmdSelect_Click() {

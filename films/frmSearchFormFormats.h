@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/ui/Form.h"
+
+class QTableWidget;
 
 namespace Ui {
 class frmSearchFormFormats;
@@ -29,6 +32,11 @@ class frmSearchFormFormats : public ui::Dialog, public ui::SingleInstance<frmSea
   void cmdCancel_Click();
 
   std::unique_ptr<Ui::frmSearchFormFormats> ui;
+
+  // The department's formats for `searchText` into a list (field n in column n), with the
+  // column widths in twips. Without rows the list keeps what it showed; a failing statement
+  // is shown. Gives the number of formats listed.
+  static int listFormats(QTableWidget* grid, const QString& searchText, std::initializer_list<int> widths);
 
  protected:
   void formLoad() override;

@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QTableWidget>
 
-#include "components/search/PickList.h"
 #include "films/Registration.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
@@ -12,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PickLists.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
@@ -55,19 +55,7 @@ class MasterFilesTest : public ShellTest {
   // any column; an empty text closes them without a choice. A list must open before the next
   // call or the end of the test.
   void pickInList(const QString& text, std::source_location where = std::source_location::current()) {
-    script->setModal(
-        QStringLiteral("frmPickList"),
-        [text](QDialog* d) {
-          auto* list = static_cast<components::PickList*>(d);
-          for (int r = 0; !text.isEmpty() && r < list->grdList->rowCount(); ++r)
-            for (int c = 0; c < list->grdList->columnCount(); ++c)
-              if (list->grdList->item(r, c) && list->grdList->item(r, c)->text() == text) {
-                list->pick(r);
-                return d->result();
-              }
-          return int(QDialog::Rejected);
-        },
-        where);
+    script->setModal(QStringLiteral("frmPickList"), pickListRow(text), where);
   }
 
   QString scalar(const QString& sql, const QVariantList& values = {}) { return db->scalar(sql, values); }
