@@ -29,6 +29,7 @@ void addFilmRow(QTableWidget* grid, const QStringList& texts) {
 
 void listFilmTypes(QTableWidget* grid, const QString& sectionKind, const QString& format, const QString& count) {
   grid->setRowCount(0);
+  grid->setWordWrap(false);
   applyFormatString(grid, format);
   try {
     db::Recordset rs = Globals::conn().open(

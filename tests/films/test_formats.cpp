@@ -174,7 +174,9 @@ TEST_F(FormFormats, ANewFormatAssignedToAnExamIsOfferedAtResultEntry) {
   openFormats([&](frmBuildFormFormats& w) {
     EXPECT_TRUE(w.ui->fmeAdd->isHidden());
     EXPECT_TRUE(w.ui->grdExam->isColumnHidden(1));
-    EXPECT_EQ(column(w.ui->grdExam, 2).size(), 17) << "every format of the department";
+    const QStringList codes = column(w.ui->grdExam, 2);
+    EXPECT_EQ(codes.size(), 17) << "every format of the department";
+    EXPECT_EQ(codes.mid(0, 3), (QStringList{"O", "P", "5"})) << "in the order of the list of formats";
     EXPECT_FALSE(w.ui->txtNewFormatID->isEnabled());
 
     press(Qt::Key_F10);

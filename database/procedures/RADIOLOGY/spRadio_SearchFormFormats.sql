@@ -2,9 +2,9 @@
 -- search text (empty: all), in list order. Field 2 is the code, field 3 the name.
 -- @RevenueID
 -- @SearchText
-SELECT DepartmentID, FormType AS Code, Form AS Format,
-       CASE WHEN Active = '1' THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status
-  FROM RADIOLOGY..tbRadioFormFormats
- WHERE DepartmentID = @RevenueID
-   AND (ifnull(@SearchText, '') = '' OR FormType LIKE @SearchText || '%' OR Form LIKE '%' || @SearchText || '%')
- ORDER BY [Format], FormType;
+SELECT f.DepartmentID, f.FormType AS Code, f.Form AS Format,
+       CASE WHEN f.Active = '1' THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status
+  FROM RADIOLOGY..tbRadioFormFormats f
+ WHERE f.DepartmentID = @RevenueID
+   AND (ifnull(@SearchText, '') = '' OR f.FormType LIKE @SearchText || '%' OR f.Form LIKE '%' || @SearchText || '%')
+ ORDER BY f.[Format], f.FormType;
