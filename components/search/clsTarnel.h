@@ -25,10 +25,25 @@ struct TarnelInterpretation {
   static TarnelInterpretation fromRow(const db::Recordset& rs);
 };
 
+// A section and an employee as the record search component's lists give them.
+struct TarnelSection {
+  QString SectionID, SectionName;
+};
+struct TarnelEmployee {
+  QString EmployeeID, LastName, FirstName, MiddleName;
+};
+
 // The record search component: patient, registration and file-number look-ups with their lists.
 class clsTarnel {
  public:
-  enum ListType { CodedInterpretations = 201, OutPatients = 204, InPatients = 205, FileNumbers = 206 };
+  enum ListType {
+    CodedInterpretations = 201,
+    Sections = 202,
+    Employees = 203,
+    OutPatients = 204,
+    InPatients = 205,
+    FileNumbers = 206
+  };
 
   void Initialize_Classes() { initialised_ = true; }
   void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
@@ -44,12 +59,14 @@ class clsTarnel {
   // Whether the file number exists under RevenueID (any department while RevenueID is
   // empty); when it does, FileNum holds its latest issue.
   bool FileNumFound(const QString& fileNum);
-  TarnelFileNum FileNum;
-  // Shows the list of `listType` (coded interpretations: those of RevenueID and SectionID whose
-  // code or description begins with `criterion`) and lets the user choose; true when one was
-  // chosen, which Interpretation then holds.
+  // Shows the list of `listType` for `criterion` and lets the user choose; true when one was
+  // chosen, which then stands in Interpretation (coded interpretations: those of RevenueID and
+  // SectionID whose code or description begins with `criterion`), Section or Employee.
   bool SearchListing(const QString& criterion, int listType, bool searchNow = true);
   TarnelInterpretation Interpretation;
+  TarnelSection Section;
+  TarnelEmployee Employee;
+  TarnelFileNum FileNum;
   const TarnelPatient& Outpatient() const { return outpatient_; }
   const TarnelPatient& Inpatient() const { return inpatient_; }
 

@@ -90,3 +90,10 @@ CREATE TABLE IF NOT EXISTS tbcoMarkup (
   Markup      REAL,
   Description TEXT NOT NULL DEFAULT ''
 );
+
+-- Sections of the hospital's departments (the record search component's section list).
+CREATE TABLE IF NOT EXISTS tbCoSection (
+  SectionID   TEXT PRIMARY KEY,
+  SectionName TEXT NOT NULL DEFAULT '',
+  RevenueID   TEXT NOT NULL DEFAULT ''
+);

@@ -228,6 +228,15 @@ CREATE TABLE IF NOT EXISTS tbRadioExamSection (
   SectionID TEXT
 );
 
+-- What the examination master keeps of an examination beside its code, name, rates and
+-- status (which stay with the chargeable items) and its section (above): its classification
+-- ("A" examination, "B" professional fee, "C" other charges) and its report group.
+CREATE TABLE IF NOT EXISTS tbRadioExamBuild (
+  ExamID         TEXT PRIMARY KEY,
+  Classification TEXT,
+  ReportGroup    TEXT
+);
+
 -- The result formats offered when a result is entered: the form-type code, the name shown
 -- in the list, and the place of the format in the list.
 CREATE TABLE IF NOT EXISTS tbRadioResultFormat (
@@ -235,6 +244,20 @@ CREATE TABLE IF NOT EXISTS tbRadioResultFormat (
   Description TEXT NOT NULL DEFAULT '',
   [Format]    INTEGER NOT NULL DEFAULT 0
 );
+
+-- The department of each result format and whether it is active ("1") or not ("0"); a format
+-- without a row here is an active format of the women's care unit ("WC"). The result form
+-- formats master file sees the formats per department as tbRadioFormFormats, so the formats
+-- it keeps are the ones offered at result entry.
+CREATE TABLE IF NOT EXISTS tbRadioFormFormatDept (
+  FormType     TEXT PRIMARY KEY,
+  DepartmentID TEXT NOT NULL DEFAULT 'WC',
+  Active       TEXT NOT NULL DEFAULT '1'
+);
+CREATE VIEW IF NOT EXISTS tbRadioFormFormats AS
+  SELECT f.FormType, f.Description AS Form, ifnull(d.DepartmentID, 'WC') AS DepartmentID,
+         ifnull(d.Active, '1') AS Active, f.[Format]
+    FROM tbRadioResultFormat f LEFT JOIN tbRadioFormFormatDept d ON d.FormType = f.FormType;
 
 -- The result form format assigned to each examination of a department: the format that a
 -- request for the examination is looked up with when its result carries no form type.
@@ -330,7 +353,25 @@ CREATE TABLE IF NOT EXISTS tbRadioCommAutoPrint (
   DateSaved  TEXT
 );
 
--- Coded interpretations: ready-made result texts by department and section.
+-- Film loans: the films of one request lent out (who borrowed them, where they went, when,
+-- and who recorded it) and, once they are back, who returned them, when and who recorded
+-- that. A request has at most one loan not yet returned.
+CREATE TABLE IF NOT EXISTS tbRadioBorrowedFilm (
+  LoanID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  RevenueID    TEXT NOT NULL,
+  RequestNum   INTEGER NOT NULL,
+  BorrowedBy   TEXT NOT NULL DEFAULT '',
+  Location     TEXT NOT NULL DEFAULT '',
+  BorrowedDate TEXT NOT NULL,
+  BorrowUserID TEXT NOT NULL DEFAULT '',
+  ReturnedBy   TEXT,
+  ReturnedDate TEXT,
+  ReturnUserID TEXT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ixBorrowedFilmOpen ON tbRadioBorrowedFilm (RevenueID, RequestNum)
+  WHERE ReturnedDate IS NULL;
+
+-- Coded interpretations: ready-made result texts by department and section, by code.
 CREATE TABLE IF NOT EXISTS tbOBInterpretation (
   Code           TEXT PRIMARY KEY,
   RevenueID      TEXT NOT NULL DEFAULT '',
@@ -339,3 +380,29 @@ CREATE TABLE IF NOT EXISTS tbOBInterpretation (
   Interpretation TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixInterpretationDept ON tbOBInterpretation (RevenueID, SectionID);
+CREATE INDEX IF NOT EXISTS ixInterpretationName ON tbOBInterpretation (RevenueID, Description);
+
+-- The film types of the CT scan, X-ray and ultrasound sections.
+CREATE TABLE IF NOT EXISTS tbctfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS tbxrfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS tbulfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+
+-- The report groups under which a department's examinations are counted in its reports.
+CREATE TABLE IF NOT EXISTS tbRadioReportGroup (
+  RevenueID       TEXT NOT NULL,
+  ReportGroup     TEXT NOT NULL,
+  ReportGroupName TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (RevenueID, ReportGroup)
+);
