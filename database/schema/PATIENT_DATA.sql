@@ -27,6 +27,8 @@ CREATE TABLE IF NOT EXISTS tbMaster (
   TelNum      TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
+-- Last names letter case aside, for searches by the start of a name.
+CREATE INDEX IF NOT EXISTS ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (

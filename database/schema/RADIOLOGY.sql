@@ -51,10 +51,14 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   Markup       REAL NOT NULL DEFAULT 0,     -- surcharge percentage picked for the request
   NurseAmount  REAL                         -- the amount the nursing station asked for
 );
-CREATE INDEX IF NOT EXISTS ixRequestHosp ON tbOBULRequest (HospNum);
+-- A patient's requests by department (it replaces the index on HospNum alone); the
+-- department's requests by admission number, letter case aside, for searches by its start.
+DROP INDEX IF EXISTS ixRequestHosp;
+CREATE INDEX IF NOT EXISTS ixRequestHospDept ON tbOBULRequest (HospNum, RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestRef ON tbOBULRequest (RefNum);
 CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
+CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -174,6 +178,8 @@ CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
   PrintDate     TEXT,                        -- when the department recognized it
   PRIMARY KEY (RefNum, RevenueID)
 );
+-- The requests a department has still to recognize (its queue and the main window's poll).
+CREATE INDEX IF NOT EXISTS ixPrepaidWaiting ON tbRadioPrepaidRequest (RevenueID) WHERE PrintStatus <> 'Y';
 
 -- Results of the requests: the reading radiologist and, once verified, who verified it.
 -- Result is the interpretation (the whole text of a free-typed result). A structured result
@@ -215,6 +221,8 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
   R081 TEXT, R082 TEXT, R083 TEXT, R084 TEXT, R085 TEXT, R086 TEXT, R087 TEXT, R088 TEXT, R089 TEXT, R090 TEXT,
   R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT
 );
+-- The results awaiting verification, and only they (the verification list reads them).
+CREATE INDEX IF NOT EXISTS ixResultToVerify ON tbOBULResult (RequestNum) WHERE ifnull(VerifyByID, '') = '';
 
 -- The section of each examination ("H" is mammography).
 CREATE TABLE IF NOT EXISTS tbRadioExamSection (
@@ -264,6 +272,7 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
   RevokedDate TEXT
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
+CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
 
 -- Requests cancelled through the request cancellation window: which procedure cancelled
 -- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back
