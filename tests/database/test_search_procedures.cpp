@@ -1,0 +1,251 @@
+// The list searches rewritten to read from indexes give exactly the rows, in exactly the
+// order, that their earlier texts gave: both texts run side by side over the demo data and a
+// fixture of awkward names, slips and numbers, for a table of modes, departments and search
+// texts (wildcards, letter case, non-ASCII letters, numbers with blanks and zeros, NULL).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMap>
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/ProcedureCatalogue.h"
+#include "tests/support/TestDb.h"
+
+namespace {
+
+using testing_support::TestDb;
+
+// The texts as they stood before the rewrite: the reference.
+const char* kSearchRequestBefore = R"(-- @Mode
+-- @RevenueID
+-- @SearchText
+SELECT r.RequestNum, r.RefNum, r.IDNum, m.LastName, m.FirstName, m.MiddleName,
+       r.ItemID AS ExamID, r.Description AS Exam, r.TransDate,
+       r.HospNum, r.RequestDocID AS DoctorID, r.Status, r.FormType
+  FROM RADIOLOGY..tbOBULRequest r
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+ WHERE r.RevenueID = @RevenueID
+   AND ((@Mode = '0' AND CAST(r.RequestNum AS TEXT) = trim(ifnull(@SearchText, '')) AND r.Status <> 'C')
+     OR (@Mode = '1' AND r.Status = 'P' AND ifnull(m.LastName, '') LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '2' AND r.Status = 'P' AND r.RefNum LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY m.LastName, m.FirstName, r.RequestNum;
+)";
+
+const char* kResultMasterBefore = R"(-- @Mode
+-- @RevenueID
+-- @SearchText
+SELECT DISTINCT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END AS BirthDate,
+       m.Sex
+  FROM RADIOLOGY..tbOBULRequest r
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+ WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
+   AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+)";
+
+const char* kVerificationListBefore = R"(-- @LastName
+SELECT r.HospNum, r.RequestNum, m.LastName, m.FirstName, m.MiddleName,
+       r.ItemID AS ExamID, r.Description AS Exam, r.IDNum, r.TransDate,
+       r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7 AS Films,
+       r.RoomID,
+       trim(ifnull(ad.FirstName, '') || ' ' || ifnull(ad.LastName, '')) AS AttendingDoctor,
+       m.Sex, m.BirthDate, m.CivilStatus,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
+            ELSE CAST((strftime('%Y', 'now') - strftime('%Y', m.BirthDate))
+                      - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       COALESCE(a.AdmDate, o.AdmDate) AS AdmDate,
+       s.Result AS Interpretation, s.ResultDate,
+       trim(ifnull(rd.FirstName, '') || ' ' || ifnull(rd.MiddleName, '') || ' ' || ifnull(rd.LastName, '')) AS Radiologist
+  FROM RADIOLOGY..tbOBULResult s
+  JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = s.RequestNum
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = r.IDNum
+  LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IDNum
+  LEFT JOIN BUILD_FILE..tbCoDoctor ad ON ad.DoctorID = COALESCE(NULLIF(a.AttendingDr, ''), NULLIF(o.DoctorID, ''), r.RequestDocID)
+  LEFT JOIN BUILD_FILE..tbCoDoctor rd ON rd.DoctorID = s.RadCode
+ WHERE r.RevenueID = 'WC' AND ifnull(s.VerifyByID, '') = '' AND r.Status <> 'C'
+   AND ifnull(m.LastName, '') LIKE ifnull(@LastName, '') || '%'
+ ORDER BY m.LastName, m.FirstName, s.ResultDate;
+)";
+
+// Patients and requests whose names, slips and numbers hold wildcards, small letters,
+// non-ASCII letters, quotes and the characters next to the letters; a request without a
+// patient record; pending, read and cancelled requests of two departments; results awaiting
+// verification with NULL and empty verifiers.
+const char* kFixture = R"(
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
+  ('T01', 'de la cruz', 'ana', 'b', '1990-01-02', 'F'),
+  ('T02', 'DELA CRUZ', 'ANA', 'C', '', 'F'),
+  ('T03', 'DE_LEON', 'MARIA', '', NULL, 'F'),
+  ('T04', '100% SURE', 'X', '', '1985-05-05', 'F'),
+  ('T05', 'PEÑA', 'LUZ', '', '1970-12-31', 'F'),
+  ('T06', 'peña', 'luz', '', '1971-01-01', 'F'),
+  ('T07', 'O''BRIEN', 'KATE', '', '1999-09-09', 'F'),
+  ('T08', '@HOME', 'NOEL', '', '2000-02-29', 'F'),
+  ('T09', 'ZAMORA', 'ZENY', '', '1980-08-08', 'F'),
+  ('T10', 'zz', 'zed', '', '1981-01-01', 'F'),
+  ('T11', '', 'NONAME', '', '1982-02-02', 'F'),
+  ('T12', 'SANTOS', 'BEA', '', '1983-03-03', 'F'),
+  ('T13', 'SANTOS', 'ADA', '', '1984-04-04', 'F'),
+  ('T14', 'Santos', 'ADA', 'Q', '1984-04-05', 'F'),
+  ('T15', '[BRACKET', 'Y', '', '1986-06-06', 'F'),
+  ('T16', 'A', 'SHORT', '', '1987-07-07', 'F');
+INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, TransDate,
+  RequestDocID, Status, Film1) VALUES
+  (7001, 'T01', 'o2600901', 'c77w', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 08:00:00', 'D001', 'P', 1),
+  (7002, 'T02', 'O2600902', 'C77W', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 08:10:00', 'D001', 'P', 0),
+  (7003, 'T03', '2600_13', 'C7_7W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 08:20:00', 'D003', 'C', 0),
+  (7004, 'T04', '2600%14', 'C%1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 08:30:00', 'D003', 'P', 2),
+  (7005, 'T05', '2600105', 'C100W', 'WC', 'WC005', 'TRANSVAGINAL', '2026-12-01 08:40:00', 'D004', 'P', 0),
+  (7006, 'T06', '2600106', 'C100W', 'WC', 'WC006', 'GYNECOLOGIC', '2026-12-01 08:50:00', 'D004', 'R', 0),
+  (7007, 'T07', 'O2600907', 'C101W', 'XR', 'XR001', 'CHEST PA', '2026-12-01 09:00:00', 'D001', 'P', 0),
+  (7008, 'T08', 'O2600908', '@C1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:10:00', 'D001', 'P', 0),
+  (7009, 'T09', 'O2600909', 'ZC1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:20:00', 'D001', 'R', 0),
+  (7010, 'T10', 'o2600910', 'zc1w', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 09:30:00', 'D001', 'P', 0),
+  (7011, 'T11', 'O2600911', '', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 09:40:00', 'D001', 'P', 0),
+  (7012, 'T12', 'O2600912', 'C102W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:50:00', 'D001', 'P', 0),
+  (7013, 'T13', 'O2600913', 'C102W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 10:00:00', 'D001', 'R', 0),
+  (7014, 'T14', 'O2600914', 'C103W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 10:10:00', 'D001', 'P', 0),
+  (7015, 'NOPATIENT', 'O2600915', 'C104W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:20:00', 'D001', 'P', 0),
+  (7016, 'T15', 'O2600916', '[C1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:30:00', 'D001', 'R', 0),
+  (7017, 'T16', 'O2600917', 'C105W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:40:00', 'D001', 'P', 0),
+  (7018, 'T12', 'O2600912', 'C106W', 'XR', 'XR001', 'CHEST PA', '2026-12-01 10:50:00', 'D001', 'R', 0),
+  (7019, 'T01', 'o2600901', 'C107W', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 11:00:00', 'D001', 'C', 0);
+INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, ResultDate, VerifyByID) VALUES
+  (7006, 'T06', '2600106', 'ONE', 'D002', '2026-12-02 08:00:00', NULL),
+  (7009, 'T09', 'O2600909', 'TWO', 'D002', '2026-12-02 09:00:00', ''),
+  (7013, 'T13', 'O2600913', 'THREE', 'D002', '2026-12-02 10:00:00', '1003'),
+  (7016, 'T15', 'O2600916', 'FOUR', 'D002', '2026-12-02 11:00:00', NULL),
+  (7018, 'T12', 'O2600912', 'FIVE', 'D002', '2026-12-02 12:00:00', NULL),
+  (7003, 'T03', '2600_13', 'SIX', 'D002', '2026-12-02 13:00:00', NULL);
+)";
+
+const QVariantList& texts() {
+  static const QVariantList t = {
+      QVariant(), "", " ", "1", "2", " 2 ", "02", "2.0", "7001", "7003", "7006", "abc", "A", "a", "AQ", "aquino",
+      "de", "DE", "de la", "DE_", "de_", "%", "_", "%A", "A%O", "100%", "PE", "pe", "PEÑ", "peñ", "Ñ", "O'", "@",
+      "z", "Z", "[", "santos", "Santos", "C10", "c1", "C7_", "c%", "C77W", "o26", "O26", "26", "2600_", "2600%",
+      "999999999999999999999", "-1"};
+  return t;
+}
+
+// The rows as readable lines; a value that is not text shows its type, NULL shows as NULL.
+std::vector<std::string> shown(const db::Recordset& rs) {
+  std::vector<std::string> lines;
+  for (const QVariantList& row : rs.rows()) {
+    QStringList cells;
+    for (const QVariant& v : row)
+      cells << (v.isNull() ? QStringLiteral("NULL")
+                : v.typeId() == QMetaType::QString ? v.toString()
+                                                  : QStringLiteral("%1:%2").arg(QLatin1String(v.typeName()), v.toString()));
+    lines.push_back(cells.join(QStringLiteral(" | ")).toStdString());
+  }
+  return lines;
+}
+
+class SearchProcedures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.loadDemo();
+    db.sql(QString::fromUtf8(kFixture));
+    // The same data through a catalogue that also holds the earlier texts.
+    auto catalogue = std::make_shared<db::ProcedureCatalogue>(*db::catalogueFor());
+    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_SearchRequest"),
+                                                 QString::fromUtf8(kSearchRequestBefore)));
+    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_ResultMaster"),
+                                                 QString::fromUtf8(kResultMasterBefore)));
+    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_VerificationList"),
+                                                 QString::fromUtf8(kVerificationListBefore)));
+    both = std::make_unique<db::SqliteConnection>(db.dir(), catalogue);
+  }
+
+  // Runs the earlier and the present text with the same values and compares columns, rows
+  // and order; gives the number of rows.
+  int expectSame(const QString& before, const QString& now, const QVariantList& values) {
+    const db::Recordset a = both->open(db::Statement::proc(before, values));
+    const db::Recordset b = both->open(db::Statement::proc(now, values));
+    const QString where = db::Statement::proc(now, values).display();
+    EXPECT_EQ(a.columns(), b.columns()) << qPrintable(where);
+    EXPECT_EQ(shown(a), shown(b)) << qPrintable(where);
+    return a.recordCount();
+  }
+
+  TestDb db;
+  std::unique_ptr<db::SqliteConnection> both;
+};
+
+TEST_F(SearchProcedures, PendingSearchGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;  // per mode, the texts that found rows in the unit
+  int most = 0;
+  for (const QVariant& mode : QVariantList{"0", "1", "2", "3", QVariant(), 1})
+    for (const QVariant& dept : QVariantList{"WC", "XR", QVariant()})
+      for (const QVariant& text : texts()) {
+        const int n = expectSame(QStringLiteral("RADIOLOGY..before_SearchRequest"),
+                                 QStringLiteral("RADIOLOGY..spOB_SearchRequest"), {mode, dept, text});
+        if (dept == QVariant("WC") && n > 0) ++found[mode.toString()];
+        most = std::max(most, n);
+      }
+  // Every mode reaches rows, and long lists: a comparison of empty results proves nothing.
+  EXPECT_GE(found.value(QStringLiteral("0")), 3);
+  EXPECT_GE(found.value(QStringLiteral("1")), 10);
+  EXPECT_GE(found.value(QStringLiteral("2")), 10);
+  EXPECT_GE(most, 10);
+}
+
+TEST_F(SearchProcedures, InquiryPatientPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;
+  int most = 0;
+  for (const QVariant& mode : QVariantList{"0", "1", "2", QVariant()})
+    for (const QVariant& dept : QVariantList{"WC", "XR"})
+      for (const QVariant& text : texts()) {
+        const int n = expectSame(QStringLiteral("RADIOLOGY..before_ResultMaster"),
+                                 QStringLiteral("RADIOLOGY..spOB_ResultMaster"), {mode, dept, text});
+        if (dept == QVariant("WC") && n > 0) ++found[mode.toString()];
+        most = std::max(most, n);
+      }
+  EXPECT_GE(found.value(QStringLiteral("0")), 10);
+  EXPECT_GE(found.value(QStringLiteral("1")), 10);
+  EXPECT_GE(most, 10);
+}
+
+TEST_F(SearchProcedures, VerificationListGivesTheRowsAndOrderOfItsEarlierText) {
+  int found = 0;
+  for (const QVariant& text : texts())
+    found += expectSame(QStringLiteral("RADIOLOGY..before_VerificationList"),
+                        QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {text}) > 0;
+  EXPECT_GE(found, 5);
+}
+
+// The indexes reach a data folder made before they existed: the schema is applied at every
+// start, and an index it drops is gone.
+TEST(SearchIndexes, ReachAnExistingDataFolder) {
+  TestDb db;
+  auto indexes = [&] {
+    QStringList names;
+    for (const char* file : {"RADIOLOGY", "PATIENT_DATA"}) {
+      const db::Recordset rs = db.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(
+          QLatin1String(file)));
+      for (const QVariantList& row : rs.rows()) names << row.value(0).toString();
+    }
+    return names;
+  };
+  const QStringList added = {QStringLiteral("ixRequestHospDept"), QStringLiteral("ixRequestDeptID"),
+                             QStringLiteral("ixResultToVerify"), QStringLiteral("ixPrepaidWaiting"),
+                             QStringLiteral("ixNurseRequestStatus"), QStringLiteral("ixMasterLastNameNoCase")};
+  // An older folder: none of the new indexes, the index they replace still there.
+  for (const QString& ix : added) db.sql(QStringLiteral("DROP INDEX IF EXISTS RADIOLOGY..%1; DROP INDEX IF EXISTS PATIENT_DATA..%1;").arg(ix));
+  db.sql(QStringLiteral("CREATE INDEX RADIOLOGY..ixRequestHosp ON tbOBULRequest (HospNum);"));
+  ASSERT_FALSE(indexes().contains(QStringLiteral("ixRequestDeptID")));
+  db.conn->close();
+
+  db::ensureDatabase(db.dir());
+
+  db.conn = std::make_shared<db::SqliteConnection>(db.dir(), db::catalogueFor());
+  const QStringList now = indexes();
+  for (const QString& ix : added) EXPECT_TRUE(now.contains(ix)) << qPrintable(ix);
+  EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
+}
+
+}  // namespace
