@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/ProcedureCatalogue.h"
@@ -70,10 +72,63 @@ SELECT r.HospNum, r.RequestNum, m.LastName, m.FirstName, m.MiddleName,
  ORDER BY m.LastName, m.FirstName, s.ResultDate;
 )";
 
+const char* kInPatientsBefore = R"(-- @Criterion
+SELECT m.HospNum AS HospitalNumber, p.IDNum AS IdNumber, p.AccountNum, p.BillingDate,
+       p.RoomID, r.RoomClassID, p.AdmDate, p.AttendingDr AS AttendingDrID,
+       trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') AS AttendingDr,
+       m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
+       m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
+       ifnull(a.Company, m.Company) AS Company
+  FROM PATIENT_DATA..tbPatient2 p
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
+  LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = p.AttendingDr
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = p.AccountNum AND p.AccountNum <> ''
+ WHERE p.DischargeDate IS NULL
+   AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR p.IDNum = @Criterion)
+ ORDER BY m.LastName, m.FirstName;
+)";
+
+const char* kOutPatientsBefore = R"(-- @Criterion
+SELECT m.HospNum AS HospitalNumber, o.IDNum AS IdNumber, o.AccountNum, o.BillingDate,
+       m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
+       m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
+       ifnull(a.Company, m.Company) AS Company, m.CompanyClassID, o.AdmDate
+  FROM PATIENT_DATA..tbOutPatient o
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+ WHERE o.OPDStatus <> 'R'
+   AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR o.IDNum = @Criterion)
+ ORDER BY m.LastName, m.FirstName, o.AdmDate DESC;
+)";
+
+const char* kRegisteredOPDBefore = R"(-- @Current
+-- @SearchType
+-- @Criteria
+SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
+       o.HospNum, o.AccountNum, ifnull(a.Company, m.Company) AS Company, o.DcrDate, o.BillingDate,
+       m.Sex, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
+            ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
+                      - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus
+  FROM PATIENT_DATA..tbOutPatient o
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+ WHERE (ifnull(@Current, '0') <> '1' OR (o.DcrDate IS NULL AND o.OPDStatus <> 'R'))
+   AND (CASE WHEN ifnull(@SearchType, '0') = '1'
+             THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
+             ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
+ ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
-// verification with NULL and empty verifiers.
+// verification with NULL and empty verifiers; current, discharged, closed and revoked
+// admissions and registrations, with patients and registrations alike in name and date.
 const char* kFixture = R"(
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
   ('T01', 'de la cruz', 'ana', 'b', '1990-01-02', 'F'),
@@ -120,6 +175,30 @@ INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode
   (7016, 'T15', 'O2600916', 'FOUR', 'D002', '2026-12-02 11:00:00', NULL),
   (7018, 'T12', 'O2600912', 'FIVE', 'D002', '2026-12-02 12:00:00', NULL),
   (7003, 'T03', '2600_13', 'SIX', 'D002', '2026-12-02 13:00:00', NULL);
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
+  ('T17', 'SANTOS', 'ADA', 'Z', '1988-08-08', 'F');
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr, AccountNum) VALUES
+  ('2600_901', 'T12', '2026-12-01 08:00:00', NULL, '301', 'D001', ''),
+  ('2600902', 'T13', '2026-12-01 08:00:00', NULL, '301', 'D001', 'A100'),
+  ('2600903', 'T14', '2026-12-01 08:00:00', NULL, '', '', ''),
+  ('2600904', 'T13', '2026-11-01 08:00:00', '2026-11-05 08:00:00', '301', 'D001', ''),
+  ('p2600905', 'T05', NULL, NULL, '402', 'D004', ''),
+  ('2600906', 'T02', '2026-12-02 08:00:00', NULL, '401', 'D005', ''),
+  ('2600907', 'T01', '2026-12-02 08:00:00', NULL, '401', 'D005', ''),
+  ('2600908', 'T17', '2026-12-01 08:00:00', NULL, '301', 'D001', ''),
+  ('2600909', 'T13', '2026-12-03 08:00:00', NULL, '301', 'D001', '');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate, AccountNum) VALUES
+  ('O2600921', 'T12', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('O2600922', 'T13', '2026-12-01 09:00:00', '', 'D001', NULL, 'A100'),
+  ('O2600923', 'T17', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('o2600924', 'T13', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('O2600925', 'T14', '2026-12-02 09:00:00', 'R', 'D001', NULL, ''),
+  ('O2600926', 'T01', '2026-12-02 10:00:00', '', 'D001', '2026-12-02 12:00:00', ''),
+  ('O2600_27', 'T03', '2026-12-03 10:00:00', '', 'D001', NULL, ''),
+  ('O2600%28', 'T04', NULL, '', 'D001', NULL, ''),
+  ('O2600929', 'T05', '2026-12-03 11:00:00', '', 'D001', NULL, ''),
+  ('O2600930', 'T06', '2026-12-03 11:00:00', '', 'D001', '2026-12-04 11:00:00', ''),
+  ('O2600931', 'T13', '2026-12-04 09:00:00', 'R', 'D001', '2026-12-04 10:00:00', '');
 )";
 
 const QVariantList& texts() {
@@ -127,7 +206,7 @@ const QVariantList& texts() {
       QVariant(), "", " ", "1", "2", " 2 ", "02", "2.0", "7001", "7003", "7006", "abc", "A", "a", "AQ", "aquino",
       "de", "DE", "de la", "DE_", "de_", "%", "_", "%A", "A%O", "100%", "PE", "pe", "PEÑ", "peñ", "Ñ", "O'", "@",
       "z", "Z", "[", "santos", "Santos", "C10", "c1", "C7_", "c%", "C77W", "o26", "O26", "26", "2600_", "2600%",
-      "999999999999999999999", "-1"};
+      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007"};
   return t;
 }
 
@@ -145,35 +224,62 @@ std::vector<std::string> shown(const db::Recordset& rs) {
   return lines;
 }
 
+// The indexes the searches read, by database; a data folder made earlier has none of them
+// but had an index on the requests' hospital number alone.
+const std::pair<const char*, const char*> kNewIndexes[] = {
+    {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
+    {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
+    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
+    {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
+    {"PATIENT_DATA", "ixOutPatientIDNoCase"}};
+
+void makeEarlierIndexes(db::Connection& conn) {
+  for (const auto& [dbName, index] : kNewIndexes)
+    conn.execute(db::Statement::sql(QStringLiteral("DROP INDEX %1.%2").arg(QLatin1String(dbName), QLatin1String(index))));
+  conn.execute(db::Statement::sql(QStringLiteral("CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)")));
+}
+
 class SearchProcedures : public ::testing::Test {
  protected:
   void SetUp() override {
     db.loadDemo();
     db.sql(QString::fromUtf8(kFixture));
-    // The same data through a catalogue that also holds the earlier texts.
-    auto catalogue = std::make_shared<db::ProcedureCatalogue>(*db::catalogueFor());
-    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_SearchRequest"),
-                                                 QString::fromUtf8(kSearchRequestBefore)));
-    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_ResultMaster"),
-                                                 QString::fromUtf8(kResultMasterBefore)));
-    catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QStringLiteral("before_VerificationList"),
-                                                 QString::fromUtf8(kVerificationListBefore)));
-    both = std::make_unique<db::SqliteConnection>(db.dir(), catalogue);
+    // A copy of the same data with the indexes of before, read through the earlier texts.
+    for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
+    auto catalogue = std::make_shared<db::ProcedureCatalogue>();
+    const std::pair<const char*, const char*> before[] = {
+        {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
+        {"before_VerificationList", kVerificationListBefore}, {"before_InPatients", kInPatientsBefore},
+        {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore}};
+    for (const auto& [name, text] : before)
+      catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
+                                                   QString::fromUtf8(text)));
+    earlier = std::make_unique<db::SqliteConnection>(earlierDir.path(), catalogue);
+    makeEarlierIndexes(*earlier);
   }
 
-  // Runs the earlier and the present text with the same values and compares columns, rows
-  // and order; gives the number of rows.
+  // Runs the earlier text on the earlier indexes and the present one on the present indexes
+  // with the same values, and compares columns, rows and order; gives the number of rows.
   int expectSame(const QString& before, const QString& now, const QVariantList& values) {
-    const db::Recordset a = both->open(db::Statement::proc(before, values));
-    const db::Recordset b = both->open(db::Statement::proc(now, values));
-    const QString where = db::Statement::proc(now, values).display();
-    EXPECT_EQ(a.columns(), b.columns()) << qPrintable(where);
-    EXPECT_EQ(shown(a), shown(b)) << qPrintable(where);
+    const db::Recordset a = earlier->open(db::Statement::proc(before, values));
+    const db::Recordset b = db.conn->open(db::Statement::proc(now, values));
+    if (a.columns() != b.columns() || shown(a) != shown(b)) {
+      // The first few differences in full; the rest counted.
+      if (++differences <= 3) {
+        EXPECT_EQ(a.columns(), b.columns()) << qPrintable(db::Statement::proc(now, values).display());
+        EXPECT_EQ(shown(a), shown(b)) << qPrintable(db::Statement::proc(now, values).display());
+      } else {
+        ADD_FAILURE() << "also differs: " << qPrintable(db::Statement::proc(now, values).display());
+      }
+    }
     return a.recordCount();
   }
 
   TestDb db;
-  std::unique_ptr<db::SqliteConnection> both;
+  QTemporaryDir earlierDir;
+  std::unique_ptr<db::SqliteConnection> earlier;
+  int differences = 0;
 };
 
 TEST_F(SearchProcedures, PendingSearchGivesTheRowsAndOrderOfItsEarlierText) {
@@ -218,6 +324,35 @@ TEST_F(SearchProcedures, VerificationListGivesTheRowsAndOrderOfItsEarlierText) {
   EXPECT_GE(found, 5);
 }
 
+TEST_F(SearchProcedures, PatientLookUpsGiveTheRowsAndOrderOfTheirEarlierTexts) {
+  int inFound = 0, outFound = 0, inMost = 0, outMost = 0;
+  for (const QVariant& text : texts()) {
+    const int in = expectSame(QStringLiteral("RADIOLOGY..before_InPatients"),
+                              QStringLiteral("PATIENT_DATA..spTarnel_InPatients"), {text});
+    const int out = expectSame(QStringLiteral("RADIOLOGY..before_OutPatients"),
+                               QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
+    inFound += in > 0;
+    outFound += out > 0;
+    inMost = std::max(inMost, in);
+    outMost = std::max(outMost, out);
+  }
+  EXPECT_GE(inFound, 10);
+  EXPECT_GE(outFound, 10);
+  EXPECT_GE(inMost, 8);
+  EXPECT_GE(outMost, 10);
+}
+
+TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;  // per current flag and search type, the texts that found rows
+  for (const QVariant& current : QVariantList{"1", "0", QVariant()})
+    for (const QVariant& type : QVariantList{"0", "1", QVariant()})
+      for (const QVariant& text : texts())
+        if (expectSame(QStringLiteral("RADIOLOGY..before_RegisteredOPD"), QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
+                       {current, type, text}) > 0)
+          ++found[current.toString() + type.toString()];
+  for (const char* key : {"10", "11", "00", "01"}) EXPECT_GE(found.value(QLatin1String(key)), 5) << key;
+}
+
 // The indexes reach a data folder made before they existed: the schema is applied at every
 // start, and an index it drops is gone.
 TEST(SearchIndexes, ReachAnExistingDataFolder) {
@@ -231,12 +366,8 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
     }
     return names;
   };
-  const QStringList added = {QStringLiteral("ixRequestHospDept"), QStringLiteral("ixRequestDeptID"),
-                             QStringLiteral("ixResultToVerify"), QStringLiteral("ixPrepaidWaiting"),
-                             QStringLiteral("ixNurseRequestStatus"), QStringLiteral("ixMasterLastNameNoCase")};
   // An older folder: none of the new indexes, the index they replace still there.
-  for (const QString& ix : added) db.sql(QStringLiteral("DROP INDEX IF EXISTS RADIOLOGY..%1; DROP INDEX IF EXISTS PATIENT_DATA..%1;").arg(ix));
-  db.sql(QStringLiteral("CREATE INDEX RADIOLOGY..ixRequestHosp ON tbOBULRequest (HospNum);"));
+  makeEarlierIndexes(*db.conn);
   ASSERT_FALSE(indexes().contains(QStringLiteral("ixRequestDeptID")));
   db.conn->close();
 
@@ -244,7 +375,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
 
   db.conn = std::make_shared<db::SqliteConnection>(db.dir(), db::catalogueFor());
   const QStringList now = indexes();
-  for (const QString& ix : added) EXPECT_TRUE(now.contains(ix)) << qPrintable(ix);
+  for (const auto& [dbName, index] : kNewIndexes) EXPECT_TRUE(now.contains(QLatin1String(index))) << index;
   EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
 }
 

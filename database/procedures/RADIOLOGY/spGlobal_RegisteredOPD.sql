@@ -5,6 +5,26 @@
 -- @Current
 -- @SearchType
 -- @Criteria
+-- The registrations that can match are gathered from indexes first (the open ones; else by
+-- the start of the number or of the last name, letter case aside as LIKE does), then the
+-- full test below decides. Registrations alike in the sort come in the order they were made.
+WITH t AS (SELECT ifnull(@Criteria, '') AS t),
+k AS (SELECT lower(substr(t, 1, min(CASE instr(t, '%') WHEN 0 THEN length(t) + 1 ELSE instr(t, '%') END,
+                                    CASE instr(t, '_') WHEN 0 THEN length(t) + 1 ELSE instr(t, '_') END) - 1)) AS lo
+        FROM t),
+b AS (SELECT lo, CASE WHEN lo = '' OR unicode(substr(lo, -1)) >= 1114111 THEN x'FF'
+                      ELSE substr(lo, 1, length(lo) - 1) || char(unicode(substr(lo, -1)) + 1) END AS hi
+        FROM k),
+c(id) AS (
+  SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o WHERE ifnull(@Current, '0') = '1' AND o.DcrDate IS NULL
+  UNION
+  SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o
+   WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') = '1'
+     AND o.IDNum COLLATE NOCASE >= (SELECT lo FROM b) AND o.IDNum COLLATE NOCASE < (SELECT hi FROM b)
+  UNION
+  SELECT o.rowid FROM PATIENT_DATA..tbMaster m CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.HospNum = m.HospNum
+   WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') <> '1'
+     AND m.LastName COLLATE NOCASE >= (SELECT lo FROM b) AND m.LastName COLLATE NOCASE < (SELECT hi FROM b))
 SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
        o.HospNum, o.AccountNum, ifnull(a.Company, m.Company) AS Company, o.DcrDate, o.BillingDate,
        m.Sex, m.BirthDate,
@@ -12,11 +32,12 @@ SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
             ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
                       - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
        m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus
-  FROM PATIENT_DATA..tbOutPatient o
+  FROM c
+  CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.rowid = c.id
   JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
   LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
  WHERE (ifnull(@Current, '0') <> '1' OR (o.DcrDate IS NULL AND o.OPDStatus <> 'R'))
    AND (CASE WHEN ifnull(@SearchType, '0') = '1'
              THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
              ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
- ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC;
+ ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC, o.rowid;
