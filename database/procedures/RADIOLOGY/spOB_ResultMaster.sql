@@ -27,8 +27,9 @@ SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END,
        m.Sex
   FROM PATIENT_DATA..tbMaster m
-  CROSS JOIN RADIOLOGY..tbOBULRequest r ON r.HospNum = m.HospNum
- WHERE @Mode = '1' AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+ WHERE @Mode = '1'
    AND m.LastName COLLATE NOCASE >= (SELECT lo FROM b) AND m.LastName COLLATE NOCASE < (SELECT hi FROM b)
    AND m.LastName LIKE ifnull(@SearchText, '') || '%'
+   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
  ORDER BY LastName, FirstName, MiddleName, HospNum;
