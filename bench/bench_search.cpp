@@ -123,13 +123,15 @@ void prepareData() {
   // four the unit's ('WC'), the rest X-ray, ultrasound and CT; one in fifty cancelled.
   run(kRequests, QStringLiteral(
       "INSERT INTO RADIOLOGY.tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Amount, "
-      "TransDate, RequestDocID, UserID, Status, RequestDept, PatientType) "
+      "TransDate, RequestDocID, UserID, Status, RequestDept, PatientType, FileNum) "
       "SELECT i, CASE WHEN i % 5 = 0 THEN CAST(1000000 + ((i / 5) % $ADMS + 1) * 31 % $P + 1 AS TEXT) ELSE CAST(1000000 + (i % $OPDS + 1) * 17 % $P + 1 AS TEXT) END, "
       "CASE WHEN i % 5 = 0 THEN CAST(2000000 + (i / 5) % $ADMS + 1 AS TEXT) ELSE 'O' || printf('%07d', i % $OPDS + 1) END, "
       "'C' || (i / 2 + 10000) || 'W', "
       "CASE WHEN i % 4 <> 0 THEN 'WC' WHEN i % 3 = 0 THEN 'XR' WHEN i % 3 = 1 THEN 'US' ELSE 'CT' END, "
       "'WC00' || (i % 7 + 1), 'OB ULTRASOUND', 1100, datetime('2016-01-01', '+' || (i * 5) || ' minutes'), 'D001', "
-      "'1002', CASE WHEN i % 50 = 7 THEN 'C' ELSE 'R' END, 'WC', CASE WHEN i % 5 = 0 THEN 'I' ELSE 'O' END FROM n"));
+      "'1002', CASE WHEN i % 50 = 7 THEN 'C' ELSE 'R' END, 'WC', CASE WHEN i % 5 = 0 THEN 'I' ELSE 'O' END, '' FROM n"));
+  // The unit's requests carry the patient's file number.
+  run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET FileNum = 'OB-' || HospNum WHERE RevenueID = 'WC'"));
   // The latest 200 of the unit's requests are pending, and the latest 60 of the other sections'.
   run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
                         "RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' ORDER BY RequestNum DESC LIMIT ")
@@ -217,6 +219,10 @@ std::vector<Search> searches() {
       {"cancel search 1: last name", cancel, {QStringLiteral("1"), wc, QStringLiteral("SANTOS")}},
       {"cancel search 2: slip", cancel, {QStringLiteral("2"), wc, pendingSlip}},
       {"load request", QStringLiteral("RADIOLOGY..spOB_LoadRequest"), {pendingNum}},
+      {"patient of request", QStringLiteral("RADIOLOGY..spRadio_PatientInfo"), {patient}},
+      {"file number of patient", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"), {wc, QStringLiteral("2"), patient}},
+      {"patient of file number", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),
+       {wc, QStringLiteral("1"), QStringLiteral("OB-") + patient}},
       {"result format of request", QStringLiteral("RADIOLOGY..spRadio_GetResultFormat"), {QStringLiteral("US"), pendingNum}},
       {"verification list: all", QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {QString()}},
       {"verification list: last name", QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {QStringLiteral("SANTOS")}},

@@ -124,6 +124,17 @@ SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
  ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC;
 )";
 
+const char* kSearchFileNumBefore = R"(-- @RevenueID
+-- @SearchType
+-- @SearchText
+SELECT HospNum, FileNum
+  FROM RADIOLOGY..tbOBULRequest
+ WHERE RevenueID = @RevenueID AND FileNum <> ''
+   AND ((@SearchType = '2' AND HospNum = @SearchText) OR (@SearchType = '1' AND FileNum = @SearchText))
+ ORDER BY RequestNum DESC
+ LIMIT 1;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
@@ -199,6 +210,10 @@ INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, Doct
   ('O2600929', 'T05', '2026-12-03 11:00:00', '', 'D001', NULL, ''),
   ('O2600930', 'T06', '2026-12-03 11:00:00', '', 'D001', '2026-12-04 11:00:00', ''),
   ('O2600931', 'T13', '2026-12-04 09:00:00', 'R', 'D001', '2026-12-04 10:00:00', '');
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0713' WHERE RequestNum IN (7012, 7013, 7018);
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'ob-0701' WHERE RequestNum IN (7001, 7019);
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0701' WHERE RequestNum = 7002;
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'T13' WHERE RequestNum = 7014;
 )";
 
 const QVariantList& texts() {
@@ -206,7 +221,7 @@ const QVariantList& texts() {
       QVariant(), "", " ", "1", "2", " 2 ", "02", "2.0", "7001", "7003", "7006", "abc", "A", "a", "AQ", "aquino",
       "de", "DE", "de la", "DE_", "de_", "%", "_", "%A", "A%O", "100%", "PE", "pe", "PEÑ", "peñ", "Ñ", "O'", "@",
       "z", "Z", "[", "santos", "Santos", "C10", "c1", "C7_", "c%", "C77W", "o26", "O26", "26", "2600_", "2600%",
-      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007"};
+      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007", "OB-0713", "ob-0701", "OB-0701", "OB-0001", "100001"};
   return t;
 }
 
@@ -228,6 +243,7 @@ std::vector<std::string> shown(const db::Recordset& rs) {
 // but had an index on the requests' hospital number alone.
 const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
+    {"RADIOLOGY", "ixRequestFileNum"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
     {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
@@ -251,7 +267,8 @@ class SearchProcedures : public ::testing::Test {
     const std::pair<const char*, const char*> before[] = {
         {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
         {"before_VerificationList", kVerificationListBefore}, {"before_InPatients", kInPatientsBefore},
-        {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore}};
+        {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore},
+        {"before_SearchFileNum", kSearchFileNumBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -351,6 +368,16 @@ TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarl
                        {current, type, text}) > 0)
           ++found[current.toString() + type.toString()];
   for (const char* key : {"10", "11", "00", "01"}) EXPECT_GE(found.value(QLatin1String(key)), 5) << key;
+}
+
+TEST_F(SearchProcedures, FileNumberLookUpGivesTheRowOfItsEarlierText) {
+  int found = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", QVariant()})
+    for (const QVariant& type : QVariantList{"1", "2", "0", QVariant()})
+      for (const QVariant& text : texts())
+        found += expectSame(QStringLiteral("RADIOLOGY..before_SearchFileNum"), QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),
+                            {dept, type, text}) > 0;
+  EXPECT_GE(found, 8);
 }
 
 // The indexes reach a data folder made before they existed: the schema is applied at every
