@@ -130,8 +130,13 @@ void prepareData() {
       "CASE WHEN i % 4 <> 0 THEN 'WC' WHEN i % 3 = 0 THEN 'XR' WHEN i % 3 = 1 THEN 'US' ELSE 'CT' END, "
       "'WC00' || (i % 7 + 1), 'OB ULTRASOUND', 1100, datetime('2016-01-01', '+' || (i * 5) || ' minutes'), 'D001', "
       "'1002', CASE WHEN i % 50 = 7 THEN 'C' ELSE 'R' END, 'WC', CASE WHEN i % 5 = 0 THEN 'I' ELSE 'O' END, '' FROM n"));
-  // The unit's requests carry the patient's file number.
+  // The unit's requests carry the patient's file number, issued once per patient.
   run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET FileNum = 'OB-' || HospNum WHERE RevenueID = 'WC'"));
+  run(0, QStringLiteral(
+      "INSERT INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
+      "SELECT 'WC', m.HospNum, 'OB-' || m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.rowid "
+      "FROM PATIENT_DATA.tbMaster m WHERE EXISTS (SELECT 1 FROM RADIOLOGY.tbOBULRequest r "
+      "WHERE r.HospNum = m.HospNum AND r.RevenueID = 'WC')"));
   // The latest 200 of the unit's requests are pending, and the latest 60 of the other sections'.
   run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
                         "RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' ORDER BY RequestNum DESC LIMIT ")
@@ -219,6 +224,10 @@ std::vector<Search> searches() {
       {"cancel search 1: last name", cancel, {QStringLiteral("1"), wc, QStringLiteral("SANTOS")}},
       {"cancel search 2: slip", cancel, {QStringLiteral("2"), wc, pendingSlip}},
       {"load request", QStringLiteral("RADIOLOGY..spOB_LoadRequest"), {pendingNum}},
+      {"file numbers: last name", QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
+       {wc, QStringLiteral("2"), QStringLiteral("SANTOS")}},
+      {"file numbers: number", QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
+       {wc, QStringLiteral("1"), QStringLiteral("OB-") + patient}},
       {"patient of request", QStringLiteral("RADIOLOGY..spRadio_PatientInfo"), {patient}},
       {"file number of patient", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"), {wc, QStringLiteral("2"), patient}},
       {"patient of file number", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),

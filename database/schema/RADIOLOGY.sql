@@ -75,6 +75,9 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
   PRIMARY KEY (RevenueID, HospNum)
 );
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+-- The numbers by number alone and by last name letter case aside, for the record search.
+CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
+CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
 
 -- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
 -- list 2: presentation, ...), each item with its place in the list.

@@ -135,6 +135,17 @@ SELECT HospNum, FileNum
  LIMIT 1;
 )";
 
+const char* kFileNumbersBefore = R"(-- @RevenueID
+-- @Mode
+-- @SearchText
+SELECT FileNum, HospNum, LastName, FirstName, MiddleName, ControlNum, RevenueID
+  FROM RADIOLOGY..tbOBFileNum
+ WHERE (ifnull(@RevenueID, '') = '' OR RevenueID = @RevenueID)
+   AND ((@Mode = '1' AND FileNum = @SearchText)
+     OR (@Mode = '2' AND LastName LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY CASE WHEN @Mode = '1' THEN -ControlNum ELSE 0 END, LastName, FirstName, FileNum;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
@@ -214,6 +225,19 @@ UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0713' WHERE RequestNum IN (701
 UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'ob-0701' WHERE RequestNum IN (7001, 7019);
 UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0701' WHERE RequestNum = 7002;
 UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'T13' WHERE RequestNum = 7014;
+INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) VALUES
+  ('WC', 'T13', 'OB-0713', 'SANTOS', 'ADA', '', 1),
+  ('WC', 'T17', 'OB-0713', 'SANTOS', 'ADA', 'Z', 1),
+  ('XR', 'T13', 'OB-0713', 'SANTOS', 'ADA', '', 2),
+  ('WC', 'T14', 'ob-0714', 'Santos', 'ADA', 'Q', 1),
+  ('WC', 'T01', 'OB-0701', 'de la cruz', 'ana', 'b', 3),
+  ('XR', 'T01', 'OB-0701', 'de la cruz', 'ana', 'b', 1),
+  ('WC', 'T03', 'OB_0703', 'DE_LEON', 'MARIA', '', 1),
+  ('WC', 'T05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
+  ('WC', 'T06', 'OB-0706', 'peña', 'luz', '', 1),
+  ('WC', 'T09', 'OB-0709', 'ZAMORA', 'ZENY', '', 1),
+  ('WC', 'T04', '100%', '100% SURE', 'X', '', 1),
+  ('CT', 'T12', 'OB-0713', 'SANTOS', 'BEA', '', 4);
 )";
 
 const QVariantList& texts() {
@@ -243,7 +267,8 @@ std::vector<std::string> shown(const db::Recordset& rs) {
 // but had an index on the requests' hospital number alone.
 const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
-    {"RADIOLOGY", "ixRequestFileNum"},
+    {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
+    {"RADIOLOGY", "ixFileNumNameNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
     {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
@@ -268,7 +293,7 @@ class SearchProcedures : public ::testing::Test {
         {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
         {"before_VerificationList", kVerificationListBefore}, {"before_InPatients", kInPatientsBefore},
         {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore},
-        {"before_SearchFileNum", kSearchFileNumBefore}};
+        {"before_SearchFileNum", kSearchFileNumBefore},       {"before_FileNumbers", kFileNumbersBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -378,6 +403,18 @@ TEST_F(SearchProcedures, FileNumberLookUpGivesTheRowOfItsEarlierText) {
         found += expectSame(QStringLiteral("RADIOLOGY..before_SearchFileNum"), QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),
                             {dept, type, text}) > 0;
   EXPECT_GE(found, 8);
+}
+
+TEST_F(SearchProcedures, FileNumberPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;
+  for (const QVariant& dept : QVariantList{"WC", "", QVariant(), "XR"})
+    for (const QVariant& mode : QVariantList{"1", "2", "3", QVariant()})
+      for (const QVariant& text : texts())
+        if (expectSame(QStringLiteral("RADIOLOGY..before_FileNumbers"), QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
+                       {dept, mode, text}) > 0)
+          ++found[mode.toString()];
+  EXPECT_GE(found.value(QStringLiteral("1")), 5);
+  EXPECT_GE(found.value(QStringLiteral("2")), 20);
 }
 
 // The indexes reach a data folder made before they existed: the schema is applied at every
