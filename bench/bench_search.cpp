@@ -260,7 +260,7 @@ bool readsWholeTable(const QString& detail, const QString& statement) {
   if (!detail.startsWith(QLatin1String("SCAN ")) || detail == QLatin1String("SCAN CONSTANT ROW")) return false;
   const QString object = detail.mid(5).section(QLatin1Char(' '), 0, 0);
   if (object.startsWith(QLatin1Char('('))) return false;
-  static const QRegularExpression cte(QStringLiteral("(?:\\bWITH|,)\\s*(\\w+)\\s+AS\\s*\\("),
+  static const QRegularExpression cte(QStringLiteral("(?:\\bWITH|,)\\s*(\\w+)\\s*(?:\\([^)]*\\))?\\s+AS\\s*\\("),
                                       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression alias(QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)\\s+(?:AS\\s+)?(\\w+)"),
                                         QRegularExpression::CaseInsensitiveOption);

@@ -4,18 +4,12 @@
 -- last name, letter case aside as LIKE does; by hospital number; by registration number),
 -- then the full test below decides. Registrations alike in name and date come in the order
 -- they were made.
-WITH t AS (SELECT ifnull(@Criterion, '') AS t),
-k AS (SELECT lower(substr(t, 1, min(CASE instr(t, '%') WHEN 0 THEN length(t) + 1 ELSE instr(t, '%') END,
-                                    CASE instr(t, '_') WHEN 0 THEN length(t) + 1 ELSE instr(t, '_') END) - 1)) AS lo
-        FROM t),
-b AS (SELECT lo, CASE WHEN lo = '' OR unicode(substr(lo, -1)) >= 1114111 THEN x'FF'
-                      ELSE substr(lo, 1, length(lo) - 1) || char(unicode(substr(lo, -1)) + 1) END AS hi
-        FROM k),
-c(id) AS (
+WITH c(id) AS (
   SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o WHERE ifnull(@Criterion, '') = ''
   UNION
   SELECT o.rowid FROM PATIENT_DATA..tbMaster m CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.HospNum = m.HospNum
-   WHERE m.LastName COLLATE NOCASE >= (SELECT lo FROM b) AND m.LastName COLLATE NOCASE < (SELECT hi FROM b)
+   WHERE m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criterion)
+     AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criterion), x'FF')
   UNION
   SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o WHERE o.HospNum = @Criterion
   UNION

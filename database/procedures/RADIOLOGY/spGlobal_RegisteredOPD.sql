@@ -8,23 +8,18 @@
 -- The registrations that can match are gathered from indexes first (the open ones; else by
 -- the start of the number or of the last name, letter case aside as LIKE does), then the
 -- full test below decides. Registrations alike in the sort come in the order they were made.
-WITH t AS (SELECT ifnull(@Criteria, '') AS t),
-k AS (SELECT lower(substr(t, 1, min(CASE instr(t, '%') WHEN 0 THEN length(t) + 1 ELSE instr(t, '%') END,
-                                    CASE instr(t, '_') WHEN 0 THEN length(t) + 1 ELSE instr(t, '_') END) - 1)) AS lo
-        FROM t),
-b AS (SELECT lo, CASE WHEN lo = '' OR unicode(substr(lo, -1)) >= 1114111 THEN x'FF'
-                      ELSE substr(lo, 1, length(lo) - 1) || char(unicode(substr(lo, -1)) + 1) END AS hi
-        FROM k),
-c(id) AS (
+WITH c(id) AS (
   SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o WHERE ifnull(@Current, '0') = '1' AND o.DcrDate IS NULL
   UNION
   SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o
    WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') = '1'
-     AND o.IDNum COLLATE NOCASE >= (SELECT lo FROM b) AND o.IDNum COLLATE NOCASE < (SELECT hi FROM b)
+     AND o.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
+     AND o.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF')
   UNION
   SELECT o.rowid FROM PATIENT_DATA..tbMaster m CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.HospNum = m.HospNum
    WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') <> '1'
-     AND m.LastName COLLATE NOCASE >= (SELECT lo FROM b) AND m.LastName COLLATE NOCASE < (SELECT hi FROM b))
+     AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
+     AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF'))
 SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
        o.HospNum, o.AccountNum, ifnull(a.Company, m.Company) AS Company, o.DcrDate, o.BillingDate,
        m.Sex, m.BirthDate,

@@ -7,18 +7,12 @@
 -- The numbers that can match are gathered from indexes first (by number; by the start of the
 -- last name, letter case aside as LIKE does), then the full test below decides. Numbers alike
 -- in the sort come in the order they were issued.
-WITH t AS (SELECT ifnull(@SearchText, '') AS t),
-k AS (SELECT lower(substr(t, 1, min(CASE instr(t, '%') WHEN 0 THEN length(t) + 1 ELSE instr(t, '%') END,
-                                    CASE instr(t, '_') WHEN 0 THEN length(t) + 1 ELSE instr(t, '_') END) - 1)) AS lo
-        FROM t),
-b AS (SELECT lo, CASE WHEN lo = '' OR unicode(substr(lo, -1)) >= 1114111 THEN x'FF'
-                      ELSE substr(lo, 1, length(lo) - 1) || char(unicode(substr(lo, -1)) + 1) END AS hi
-        FROM k),
-c(id) AS (
+WITH c(id) AS (
   SELECT rowid FROM RADIOLOGY..tbOBFileNum WHERE @Mode = '1' AND FileNum = @SearchText
   UNION
   SELECT rowid FROM RADIOLOGY..tbOBFileNum
-   WHERE @Mode = '2' AND LastName COLLATE NOCASE >= (SELECT lo FROM b) AND LastName COLLATE NOCASE < (SELECT hi FROM b))
+   WHERE @Mode = '2' AND LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+     AND LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF'))
 SELECT f.FileNum, f.HospNum, f.LastName, f.FirstName, f.MiddleName, f.ControlNum, f.RevenueID
   FROM c
   CROSS JOIN RADIOLOGY..tbOBFileNum f ON f.rowid = c.id
