@@ -3,43 +3,11 @@
 #include <QStyle>
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 
 namespace films {
-
-namespace {
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
-              bool bold) {
-  auto* l = new QLabel(text, parent);
-  if (!name.isEmpty()) l->setObjectName(name);
-  l->setGeometry(ui::tw(left), ui::tw(top), ui::tw(width), ui::tw(height));
-  if (bold) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
-                 int height) {
-  auto* g = new QGroupBox(title, parent);
-  g->setObjectName(name);
-  g->setGeometry(ui::tw(left), ui::tw(top), ui::tw(width), ui::tw(height));
-  return g;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setGeometry(ui::tw(left), ui::tw(top), ui::tw(1095), ui::tw(375));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 FilmsEditDialog::FilmsEditDialog(Kind kind, const QString& objectName) : kind_(kind) {
   setObjectName(objectName);
@@ -63,42 +31,46 @@ FilmsEditDialog::FilmsEditDialog(Kind kind, const QString& objectName) : kind_(k
   band->setPalette(bp);
   auto* icon = new QLabel(band);
   icon->setObjectName(QStringLiteral("imgIcon"));
-  icon->setGeometry(ui::tw(120), ui::tw(90), ui::tw(420), ui::tw(420));
+  icon->setGeometry(ui::twips(120, 90, 420, 420));
   icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(ui::tw(420), ui::tw(420)));
-  Label6 = label(band, QStringLiteral("Label6"), caption, 660, 150, 4900, 315, true);
+  Label6 = ui::bold(ui::label(band, caption, ui::twips(660, 150, 4900, 315), QStringLiteral("Label6")));
   QFont tf = Label6->font();
   tf.setPointSize(tf.pointSize() + 2);
   Label6->setFont(tf);
 
-  fraPatientInfo = frame(this, QStringLiteral("fraPatientInfo"), QStringLiteral("Patient Info"), 120, 720, 2880, 1095);
-  label(fraPatientInfo, {}, QStringLiteral("Last Name"), 120, 270, 1140, 225, false);
-  label(fraPatientInfo, {}, QStringLiteral("First Name"), 120, 510, 1140, 225, false);
-  label(fraPatientInfo, {}, QStringLiteral("Middle Name"), 120, 750, 1140, 225, false);
-  lblLastName = label(fraPatientInfo, QStringLiteral("lblLastName"), {}, 1320, 270, 1440, 225, true);
-  lblFirstName = label(fraPatientInfo, QStringLiteral("lblFirstName"), {}, 1320, 510, 1440, 225, true);
-  lblMiddleName = label(fraPatientInfo, QStringLiteral("lblMiddleName"), {}, 1320, 750, 1440, 225, true);
+  fraPatientInfo = ui::frame(this, QStringLiteral("fraPatientInfo"), QStringLiteral("Patient Info"),
+                             ui::twips(120, 720, 2880, 1095));
+  ui::label(fraPatientInfo, QStringLiteral("Last Name"), ui::twips(120, 270, 1140, 225));
+  ui::label(fraPatientInfo, QStringLiteral("First Name"), ui::twips(120, 510, 1140, 225));
+  ui::label(fraPatientInfo, QStringLiteral("Middle Name"), ui::twips(120, 750, 1140, 225));
+  lblLastName = ui::bold(ui::label(fraPatientInfo, {}, ui::twips(1320, 270, 1440, 225), QStringLiteral("lblLastName")));
+  lblFirstName =
+      ui::bold(ui::label(fraPatientInfo, {}, ui::twips(1320, 510, 1440, 225), QStringLiteral("lblFirstName")));
+  lblMiddleName =
+      ui::bold(ui::label(fraPatientInfo, {}, ui::twips(1320, 750, 1440, 225), QStringLiteral("lblMiddleName")));
 
-  fraFileInfo = frame(this, QStringLiteral("fraFileInfo"), QStringLiteral("File Info"), 3120, 720, 2565, 1095);
-  label(fraFileInfo, {}, QStringLiteral("Request #"), 120, 270, 1080, 225, false);
-  label(fraFileInfo, {}, QStringLiteral("Hospital #"), 120, 510, 1080, 225, false);
-  label(fraFileInfo, {}, QStringLiteral("Admission #"), 120, 750, 1080, 225, false);
-  lblRequest = label(fraFileInfo, QStringLiteral("lblRequest"), {}, 1200, 270, 1245, 225, true);
-  lblHospital = label(fraFileInfo, QStringLiteral("lblHospital"), {}, 1200, 510, 1245, 225, true);
-  lblAdmission = label(fraFileInfo, QStringLiteral("lblAdmission"), {}, 1200, 750, 1245, 225, true);
+  fraFileInfo =
+      ui::frame(this, QStringLiteral("fraFileInfo"), QStringLiteral("File Info"), ui::twips(3120, 720, 2565, 1095));
+  ui::label(fraFileInfo, QStringLiteral("Request #"), ui::twips(120, 270, 1080, 225));
+  ui::label(fraFileInfo, QStringLiteral("Hospital #"), ui::twips(120, 510, 1080, 225));
+  ui::label(fraFileInfo, QStringLiteral("Admission #"), ui::twips(120, 750, 1080, 225));
+  lblRequest = ui::bold(ui::label(fraFileInfo, {}, ui::twips(1200, 270, 1245, 225), QStringLiteral("lblRequest")));
+  lblHospital = ui::bold(ui::label(fraFileInfo, {}, ui::twips(1200, 510, 1245, 225), QStringLiteral("lblHospital")));
+  lblAdmission = ui::bold(ui::label(fraFileInfo, {}, ui::twips(1200, 750, 1245, 225), QStringLiteral("lblAdmission")));
 
-  fraFilms = frame(this, QStringLiteral("fraFilms"), QStringLiteral("Films"), 120, 1935, 5565, 3000);
-  label(fraFilms, {}, QStringLiteral("Exam:"), 120, 300, 600, 225, false);
-  lblExamID = label(fraFilms, QStringLiteral("lblExamID"), {}, 720, 300, 900, 225, true);
-  lblExam = label(fraFilms, QStringLiteral("lblExam"), {}, 1680, 300, 3765, 225, true);
+  fraFilms = ui::frame(this, QStringLiteral("fraFilms"), QStringLiteral("Films"), ui::twips(120, 1935, 5565, 3000));
+  ui::label(fraFilms, QStringLiteral("Exam:"), ui::twips(120, 300, 600, 225));
+  lblExamID = ui::bold(ui::label(fraFilms, {}, ui::twips(720, 300, 900, 225), QStringLiteral("lblExamID")));
+  lblExam = ui::bold(ui::label(fraFilms, {}, ui::twips(1680, 300, 3765, 225), QStringLiteral("lblExam")));
   grdTable = new QTableWidget(fraFilms);
   grdTable->setObjectName(QStringLiteral("grdTable"));
-  grdTable->setGeometry(ui::tw(120), ui::tw(600), ui::tw(4605), ui::tw(2265));
+  grdTable->setGeometry(ui::twips(120, 600, 4605, 2265));
   txtEntry = new CellEditor(fraFilms);
   txtEntry->setObjectName(QStringLiteral("txtEntry"));
   txtEntry->resize(ui::tw(1230), ui::tw(510));
 
-  cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 3375, 5055);
-  cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), 4590, 5055);
+  cmdSave = ui::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), ui::twips(3375, 5055, 1095, 375));
+  cmdClose = ui::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), ui::twips(4590, 5055, 1095, 375));
 
   setTabOrder(grdTable, txtEntry);
   setTabOrder(txtEntry, cmdSave);

@@ -33,7 +33,7 @@ QVariant openEditor(const QVariantMap& args) {
 }  // namespace
 
 void registerOpeners() {
-  shell::registerOpener(QStringLiteral("frmFilms"), [](const QVariantMap& args) -> QVariant {
+  shell::registerOpener(shell::opener::frmFilms, [](const QVariantMap& args) -> QVariant {
     frmFilms& d = frmFilms::instance();
     FilmCounts in;
     for (int slot = 1; slot <= FilmCounts::Slots; ++slot) {
@@ -46,8 +46,8 @@ void registerOpeners() {
     d.showModal();
     return handBack(d.films());
   });
-  shell::registerOpener(QStringLiteral("frmFilmsUsedEntry"), openEditor<frmFilmsUsedEntry>);
-  shell::registerOpener(QStringLiteral("frmFilmsWasteEntry"), openEditor<frmFilmsWasteEntry>);
+  shell::registerOpener(shell::opener::frmFilmsUsedEntry, openEditor<frmFilmsUsedEntry>);
+  shell::registerOpener(shell::opener::frmFilmsWasteEntry, openEditor<frmFilmsWasteEntry>);
 }
 
 }  // namespace films

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/conv/Conv.h"
 #include "platform/ui/Ui.h"
 #include "requests/RequestCommon.h"
 #include "requests/frmOutPatient.h"
@@ -52,7 +53,7 @@ void ChargePatientEntry() {
   w.txtFname->setText(p.FirstName);
   w.txtMname->setText(p.MiddleName);
   w.txtRoomNo->setText(QStringLiteral("OPD"));
-  w.txtBirth->setText(shownDate(p.BirthDate));
+  w.txtBirth->setText(conv::shownDate(p.BirthDate));
   w.txtAge->setText(p.Age);
   selectOption(w.optSex, p.Sex == QLatin1String("M") ? 0 : 1);
   // No civil status reads as single; a code other than 0 to 5 leaves the options as they are.

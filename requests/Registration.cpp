@@ -12,32 +12,32 @@
 namespace requests {
 
 void registerOpeners() {
-  shell::registerOpener(QStringLiteral("frmInPatient"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::frmInPatient, [](const QVariantMap&) -> QVariant {
     frmInPatient::instance().showModal();
     return {};
   });
-  shell::registerOpener(QStringLiteral("cmdCharge"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::cmdCharge, [](const QVariantMap&) -> QVariant {
     ChargePatientEntry();
     return {};
   });
-  shell::registerOpener(QStringLiteral("frmWalkIn"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::frmWalkIn, [](const QVariantMap&) -> QVariant {
     frmWalkIn& w = frmWalkIn::instance();
     w.showModal();
     return QVariantMap{{QStringLiteral("NewEntry"), w.NewEntry}};
   });
-  shell::registerOpener(QStringLiteral("frmWalkInUpdate"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::frmWalkInUpdate, [](const QVariantMap&) -> QVariant {
     frmWalkInUpdate::instance().showModal();
     return {};
   });
-  shell::registerOpener(QStringLiteral("frmNursingRequest"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::frmNursingRequest, [](const QVariantMap&) -> QVariant {
     frmNursingRequest::instance().showModal();
     return {};
   });
-  shell::registerOpener(QStringLiteral("frmRequestFormPackage"), [](const QVariantMap&) -> QVariant {
+  shell::registerOpener(shell::opener::frmRequestFormPackage, [](const QVariantMap&) -> QVariant {
     frmRequestFormPackage::instance().showModal();
     return {};
   });
-  shell::registerOpener(QStringLiteral("frmCancellation"), [](const QVariantMap& args) -> QVariant {
+  shell::registerOpener(shell::opener::frmCancellation, [](const QVariantMap& args) -> QVariant {
     frmCancellation& w = frmCancellation::instance();
     w.RequestNum = args.value(QStringLiteral("RequestNum")).toString();
     w.showModal();

@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/ChargeGrid.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -21,9 +22,6 @@
 namespace requests {
 
 using db::Statement;
-
-HourGlass::HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-HourGlass::~HourGlass() { QApplication::restoreOverrideCursor(); }
 
 // --- Leave checks -------------------------------------------------------------------------
 
@@ -107,16 +105,9 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Patient boxes ------------------------------------------------------------------------
 
-QString shownDate(const QString& text) {
-  const QDate d = conv::parseDate(text.trimmed());
-  return d.isValid() ? conv::mdy(d) : text;
-}
-
 bool isBillingDateToday(const QString& billingDate, const QString& today) {
   const QString b = billingDate.trimmed();
-  if (b.isEmpty()) return false;
-  const QDate d = conv::parseDate(b);
-  return (d.isValid() ? conv::mdy(d) : b) == today;
+  return !b.isEmpty() && conv::shownDate(b) == today;
 }
 
 void selectOption(const QVector<QRadioButton*>& options, int index) {
@@ -175,7 +166,7 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
 std::optional<QString> postSave(const std::function<QString()>& number,
                                 const std::function<void(const QString&)>& post) {
   try {
-    HourGlass wait;
+    ui::WaitCursor wait;
     db::Transaction t(Globals::conn());
     const QString slip = number();
     post(slip);
@@ -227,7 +218,7 @@ void editFilms(ChargeGrid& grid) {
   QVariantMap args;
   for (int i = 0; i < 7; ++i)
     args.insert(QStringLiteral("Film%1").arg(i + 1), int(conv::roundHalfUp(conv::leadingNumber(grid.cellAt(r, first + i)))));
-  const QVariantMap counts = shell::open(QStringLiteral("frmFilms"), args).toMap();
+  const QVariantMap counts = shell::open(shell::opener::frmFilms, args).toMap();
   if (counts.isEmpty()) return;
   for (int i = 0; i < 7; ++i)
     grid.setCellAt(r, first + i, QString::number(counts.value(QStringLiteral("Film%1").arg(i + 1)).toInt()));
@@ -261,7 +252,7 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 
 void previewChargeSlip(const QString& slip, const QString& idNumber) {
   {
-    HourGlass wait;
+    ui::WaitCursor wait;
     StoredProcs::ClearChargeSlipBuffer();
   }
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),

@@ -21,15 +21,6 @@ namespace requests {
 
 class ChargeGrid;
 
-// The hourglass over the program while it lives.
-class HourGlass {
- public:
-  HourGlass();
-  ~HourGlass();
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-};
-
 // The leave checks of a window's boxes: a box's check runs when the focus leaves it for
 // another control of the window, and before the action of a button clicked while the box
 // has the focus. A refused check keeps the focus in the box, and the button's action does
@@ -68,9 +59,6 @@ class LeaveChecks : public QObject {
 
 // --- Patient boxes -------------------------------------------------------------------------
 
-// A date as the request windows show it: "MM/dd/yyyy" for a text that reads as a date,
-// otherwise the text as given.
-QString shownDate(const QString& text);
 // Whether a billing date falls on the server's date (`today`, "mm/dd/yyyy").
 bool isBillingDateToday(const QString& billingDate, const QString& today);
 // Ticks option `index` of an option array (the others untick); an index outside the array

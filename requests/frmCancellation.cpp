@@ -8,6 +8,7 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -89,8 +90,8 @@ void frmCancellation::formLoad() {
     txtBarangay->setText(t("Barangay"));
     const QString town = t("Town"), province = t("Province");
     txtTown->setText(town.isEmpty() || province.isEmpty() ? town + province : town + QStringLiteral(", ") + province);
-    txtTransDate->setText(shownDate(t("TransDate")));
-    txtBirth->setText(shownDate(t("BirthDate")));
+    txtTransDate->setText(conv::shownDate(t("TransDate")));
+    txtBirth->setText(conv::shownDate(t("BirthDate")));
     txtAge->setText(t("Age"));
     txtCSlip->setText(t("RefNum"));
     txtAdmNo->setText(t("IDNum"));
@@ -164,7 +165,7 @@ void frmCancellation::cmdSave_Click() {
     st = Statement::proc(QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
                          {txtTransNo->text(), txtAdmNo->text(), code, amount, txtCSlip->text(), user});
   try {
-    HourGlass wait;
+    ui::WaitCursor wait;
     Globals::conn().execute(st);
   } catch (const db::DbError& e) {
     // Nothing was cancelled; the window stays as it is.

@@ -100,8 +100,8 @@ void frmInPatient::txtSname_LookUp() {
   txtHospNo->setText(p.HospitalNumber);
   txtAdmNo->setText(p.IdNumber);
   txtRoomNo->setText(p.RoomID);
-  txtAdmDate->setText(shownDate(p.AdmDate));
-  txtBirth->setText(shownDate(p.BirthDate));
+  txtAdmDate->setText(conv::shownDate(p.AdmDate));
+  txtBirth->setText(conv::shownDate(p.BirthDate));
   txtAge->setText(p.Age);
   txtHouse->setText(p.HouseStreet);
   txtBarangay->setText(p.Barangay);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
@@ -91,7 +92,7 @@ void frmNursingRequest::FillRequestWindow(RequestWindow& w) {
   w.txtFname->setText(col(FirstName));
   w.txtMname->setText(col(MiddleName));
   w.txtRoomNo->setText(col(RoomID));
-  w.txtBirth->setText(shownDate(col(BirthDate)));
+  w.txtBirth->setText(conv::shownDate(col(BirthDate)));
   w.txtAge->setText(col(Age));
   w.txtHouse->setText(col(HouseStreet));
   w.txtBarangay->setText(col(Barangay));
@@ -117,7 +118,7 @@ void frmNursingRequest::OpenInPatientRequest() {
   if (!w.isLoaded()) return;
   FillRequestWindow(w);
   w.txtAdmNo->setText(col(IDNum));
-  w.txtAdmDate->setText(shownDate(col(AdmDate)));
+  w.txtAdmDate->setText(conv::shownDate(col(AdmDate)));
   w.txtAdmNo->setEnabled(false);
   w.txtAdmDate->setEnabled(false);
   w.NursingRequest = true;

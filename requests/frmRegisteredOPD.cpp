@@ -8,6 +8,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -37,18 +38,8 @@ frmRegisteredOPD::frmRegisteredOPD() : ui_(new Ui::frmRegisteredOPD) {
   grdTable->setRows(2);
   grdTable->setFixedRows(1);
 
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      if (grdTable->rows() > 1) grdTable->setCurrent(1, 1);
-      grdTable->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
+  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
+    if (grdTable->rows() > 1) grdTable->setCurrent(1, 1);
   });
   grdTable->installEventFilter(this);
   connect(grdTable, &ui::FlexGrid::DblClick, this, [this] {
@@ -100,7 +91,7 @@ void frmRegisteredOPD::formatGrid() {
 }
 
 void frmRegisteredOPD::Search() {
-  HourGlass wait;
+  ui::WaitCursor wait;
   const db::Statement st = spOutpatient(chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                                         QString::number(std::max(0, cmbSearch->currentIndex())),
                                         txtSearch->text().trimmed());

@@ -8,6 +8,7 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "requests/WalkIn.h"
 #include "shell/ColorScheme.h"
@@ -114,7 +115,7 @@ void frmWalkIn::cmdSave_Click() {
   p.age = txtAge->text();
   p.sex = optSex[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
   try {
-    HourGlass wait;
+    ui::WaitCursor wait;
     walkin::registerPatient(Globals::conn(), p);
   } catch (const walkin::NoFreeNumber& e) {
     ui::msg(QStringLiteral("No free walk-in hospital number was found: the next %1 numbers, up to %2, are already "

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/OptionalDateEdit.h"
 #include "requests/RequestCommon.h"
 #include "requests/WalkIn.h"
@@ -59,19 +60,7 @@ frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
   grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   formatGrid();
 
-  // The search box: typed letters upper-cased, Enter searches, Down goes to the list.
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (isEnter(e)) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdList->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
-  });
+  ui::searchBox(txtSearch, [this] { Search(); }, grdList);
   // Enter or a double-click on the list edits the patient, when there is one.
   ui::onKey(grdList, [this](QKeyEvent* e) {
     if (!isEnter(e)) return false;
@@ -149,7 +138,7 @@ void frmWalkInUpdate::formatGrid() {
 }
 
 void frmWalkInUpdate::Search() {
-  HourGlass wait;
+  ui::WaitCursor wait;
   // The text exactly as typed (not trimmed); the mode by its list position.
   const db::Recordset rs = Globals::conn().open(
       Statement::proc(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"),
@@ -223,7 +212,7 @@ void frmWalkInUpdate::cmdSave_Click() {
        QString::number(cboCivilStatus->currentIndex()), txtStreet->text(), txtBarangay->text(), txtZipCode->text()});
   db::Recordset result;
   try {
-    HourGlass wait;
+    ui::WaitCursor wait;
     result = Globals::conn().open(save);
   } catch (const db::DbError& e) {
     // Not saved: the user is told why and the page keeps what was typed.

@@ -51,7 +51,7 @@ bool clsRequestSearch::Validate(const QString& Criteria) {
 }
 
 void registerRequestSearchOpener() {
-  shell::registerOpener(QStringLiteral("clsRequestSearch"), [](const QVariantMap& args) -> QVariant {
+  shell::registerOpener(shell::opener::clsRequestSearch, [](const QVariantMap& args) -> QVariant {
     clsRequestSearch search;
     search.RevenueID = args.value(QStringLiteral("RevenueID")).toString();
     search.CancelMode = args.value(QStringLiteral("CancelMode")).toBool();

@@ -1,7 +1,5 @@
 #include "results/frmSearchRequest.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
@@ -9,13 +7,14 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "ui_frmSearchRequest.h"
 #include "shell/Globals.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 namespace {
 
@@ -72,19 +71,8 @@ frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
   grdTable->setColumnCount(kColumns);
   FormatRequestGrid();
 
-  ui::upperCase(txtSearch);
+  ui::searchBox(txtSearch, [this] { LoadRequestList(); }, grdTable);
   txtSearch->installEventFilter(this);  // the whole text is selected when the box gets the focus
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      LoadRequestList();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdTable->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    return false;
-  });
   lg::onChoose(grdTable, [this] { select(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::LoadRequestList);
   connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::select);
@@ -130,30 +118,26 @@ db::Statement frmSearchRequest::searchStatement() const {
 }
 
 void frmSearchRequest::LoadRequestList() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ui::WaitCursor wait;
   try {
     db::Recordset rs = Globals::conn().open(searchStatement());
     // A search that finds nothing leaves the list as it was.
     if (rs.recordCount() > 0) showRows(rs);
   } catch (const db::DbError& e) {
-    QApplication::restoreOverrideCursor();
+    wait.release();
     ui::showError(e.message(), windowTitle());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    wait.resume();
   }
   FormatRequestGrid();
   cmdSelect->setEnabled(shown_.recordCount() > 0);
-  QApplication::restoreOverrideCursor();
 }
 
 void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
   lg::bind(grdTable, rs);
   // Dates show as the windows show dates.
-  for (int r = 0; r < lg::dataRows(grdTable); ++r) {
-    QTableWidgetItem* cell = grdTable->item(r, kDateColumn);
-    const QDateTime dt = cell ? conv::parseDateTime(cell->text()) : QDateTime();
-    if (dt.isValid()) cell->setText(conv::mdy(dt.date()));
-  }
+  for (int r = 0; r < lg::dataRows(grdTable); ++r)
+    if (QTableWidgetItem* cell = grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
 }
 
 void frmSearchRequest::FormatRequestGrid() {

@@ -120,9 +120,9 @@ QString pickTwoSteps(const QString& patientPicker, const QString& patientList) {
 }
 }  // namespace
 
-QString PickResult() { return pickTwoSteps(QStringLiteral("frmResultMaster"), QStringLiteral("frmResultsFile")); }
+QString PickResult() { return pickTwoSteps(shell::opener::frmResultMaster, shell::opener::frmResultsFile); }
 
-QString PickRequest() { return pickTwoSteps(QStringLiteral("frmRequestMaster"), QStringLiteral("frmRequestFile")); }
+QString PickRequest() { return pickTwoSteps(shell::opener::frmRequestMaster, shell::opener::frmRequestFile); }
 
 void PostStockCard(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
                    const QString& refNum, double quantity, double amount, const QString& remarks,

@@ -106,9 +106,9 @@ void NoticeService::showDischargeButton() { c_.btnDischarge->show(); }
 
 void NoticeService::processDischargeNotice() {
   tmrNotice->stop();
-  const QVariantMap notice = shell::open(QStringLiteral("frmDischargeNotice")).toMap();
+  const QVariantMap notice = shell::open(shell::opener::frmDischargeNotice).toMap();
   if (notice.value(QStringLiteral("Valid")).toBool())
-    shell::open(QStringLiteral("frmClearPatient"), {{QStringLiteral("IDNum"), notice.value(QStringLiteral("IDNum"))}});
+    shell::open(shell::opener::frmClearPatient, {{QStringLiteral("IDNum"), notice.value(QStringLiteral("IDNum"))}});
   checkNotices();
 }
 

@@ -126,7 +126,7 @@ void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme:
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Image6 && e->type() == QEvent::MouseButtonDblClick) {
-    shell::open(QStringLiteral("frmNursingRequest"));
+    shell::open(shell::opener::frmNursingRequest);
     return true;
   }
   if (watched == Picture2 && e->type() == QEvent::Paint) paintWorkArea();
@@ -219,12 +219,12 @@ void frmMain::fromOptionPanel(QWidget* panel, const QString& opener) {
 }
 
 void frmMain::openDateRange(const QString& reportCode) {
-  shell::open(QStringLiteral("frmDateRange"), {{QStringLiteral("ReportCode"), reportCode}});
+  shell::open(shell::opener::frmDateRange, {{QStringLiteral("ReportCode"), reportCode}});
 }
 
 void frmMain::openDaily(const QString& reportType) {
   Globals::gstrDailyReportType = reportType;
-  shell::open(QStringLiteral("frmDaily"));
+  shell::open(shell::opener::frmDaily);
 }
 
 void frmMain::connectCommands() {
@@ -244,13 +244,13 @@ void frmMain::connectCommands() {
   onClick(command6, [this] { command6_Click(); });
 
   // Request panel.
-  opens(f.btnAssessment, key("frmAssess"));
+  opens(f.btnAssessment, shell::opener::frmAssess);
   onClick(f.btnOutRequest, [this] { showOptionPanel(pctOutType); });
-  opens(f.btnInRequest, key("frmInPatient"));
+  opens(f.btnInRequest, shell::opener::frmInPatient);
   // Results panel.
   onClick(f.btnResultEntry, [this] { mnuResultFormatted(); });
   onClick(f.btnInquiry, [this] { RetrieveResult(); });
-  opens(f.btnVerify, key("frmVerificationList"));
+  opens(f.btnVerify, shell::opener::frmVerificationList);
   onClick(f.btnBorrow, [this] { OpenBorrowedFilm(); });
   // Reports panel.
   onClick(f.btnTransReport, [this] { openDateRange(key("MONTH")); });
@@ -259,10 +259,10 @@ void frmMain::connectCommands() {
     f.mnuOtherReports->popup(f.btnOtherReports->mapToGlobal(QPoint(f.btnOtherReports->width(), 0)));
   });
   // Build File panel.
-  opens(f.btnInterpretation, key("frmInterpretBuild"));
-  opens(f.btnDefault, key("frmDefaultRadio"));
-  opens(f.btnExam, key("frmExamBuild"));
-  opens(f.btnFilms, key("frmBuildFilms"));
+  opens(f.btnInterpretation, shell::opener::frmInterpretBuild);
+  opens(f.btnDefault, shell::opener::frmDefaultRadio);
+  opens(f.btnExam, shell::opener::frmExamBuild);
+  opens(f.btnFilms, shell::opener::frmBuildFilms);
   // Maintenance panel.
   onClick(f.btnCancellation, [this] { CancelRequest(); });
   onClick(f.btnOtherOptions, [this] {
@@ -279,9 +279,9 @@ void frmMain::connectCommands() {
   });
 
   // Out-Patient Options.
-  onClick(f.cmdCash, [this] { fromOptionPanel(pctOutType, key("frmCashList")); });
+  onClick(f.cmdCash, [this] { fromOptionPanel(pctOutType, shell::opener::frmCashList); });
   // Charge-patient entry: the panel closes before the pick, also when it is cancelled.
-  onClick(f.cmdCharge, [this] { fromOptionPanel(pctOutType, key("cmdCharge")); });
+  onClick(f.cmdCharge, [this] { fromOptionPanel(pctOutType, shell::opener::cmdCharge); });
   onClick(f.cmdBack, [this] { closeOptionPanel(pctOutType); });
   // Daily Census: the panel stays shown behind the report window.
   onClick(f.cmdInDaily, [this] {
@@ -294,19 +294,19 @@ void frmMain::connectCommands() {
   });
   onClick(f.cmdBackDaily, [this] { closeOptionPanel(pctDailyCensus); });
   // Other Options.
-  onClick(f.cmdWalkInUpdate, [this] { fromOptionPanel(pctOtherOptions, key("frmWalkInUpdate")); });
-  onClick(f.cmdDuplicate, [this] { fromOptionPanel(pctOtherOptions, key("frmReprint")); });
-  onClick(f.cmdSlip, [this] { fromOptionPanel(pctOtherOptions, key("frmVerifySlip")); });
-  onClick(f.cmdLedger, [this] { fromOptionPanel(pctOtherOptions, key("frmLedger")); });
-  onClick(f.cmdCensus, [this] { fromOptionPanel(pctOtherOptions, key("frmCensus")); });
-  opens(f.cmdSchedule, key("frmScheduling"));  // the panel stays open, the menu column disabled
+  onClick(f.cmdWalkInUpdate, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmWalkInUpdate); });
+  onClick(f.cmdDuplicate, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmReprint); });
+  onClick(f.cmdSlip, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmVerifySlip); });
+  onClick(f.cmdLedger, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmLedger); });
+  onClick(f.cmdCensus, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmCensus); });
+  opens(f.cmdSchedule, shell::opener::frmScheduling);  // the panel stays open, the menu column disabled
   // cmdChargeSlipSettings has no action.
-  onClick(f.cmdFileNumbers, [this] { fromOptionPanel(pctOtherOptions, key("frmFileNumbers")); });
+  onClick(f.cmdFileNumbers, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmFileNumbers); });
   onClick(f.cmdOtherOptionsBack, [this] { closeOptionPanel(pctOtherOptions); });
 
   // Work area and notices.
-  opens(f.ToolbarButton1, key("frmTransaction"));
-  opens(cmdPrepaid, key("frmRequestFormPackage"));
+  opens(f.ToolbarButton1, shell::opener::frmTransaction);
+  opens(cmdPrepaid, shell::opener::frmRequestFormPackage);
   onClick(btnDischarge, [this] { ProcessDischargeNotice(); });
 
   // Menus.
@@ -319,12 +319,12 @@ void frmMain::connectCommands() {
   auto daily = [this, onMenu](QAction* a, const char* type) { onMenu(a, [this, type] { openDaily(key(type)); }); };
   onMenu(f.mnuResultFree, [this] { mnuResultFree(); });
   onMenu(f.mnuResultFormatted, [this] { mnuResultFormatted(); });
-  onMenu(f.mnuReportAssess, [] { shell::open(key("frmAssessStatus")); });
+  onMenu(f.mnuReportAssess, [] { shell::open(shell::opener::frmAssessStatus); });
   report(f.mnuReportAudit, "audit");
   report(f.mnuIncomeIPD, "incomeipd");
   report(f.mnuIncomeOPD, "incomeopd");
-  onMenu(f.mnuReportBorrow, [] { shell::open(key("frmBorrowReport")); });
-  onMenu(f.mnuReportReturn, [] { shell::open(key("frmReturnReport")); });
+  onMenu(f.mnuReportBorrow, [] { shell::open(shell::opener::frmBorrowReport); });
+  onMenu(f.mnuReportReturn, [] { shell::open(shell::opener::frmReturnReport); });
   daily(f.mnuXrayConsumption, "XRAY-FILM");
   daily(f.mnuWasteFilm, "XRAY-WASTE");
   daily(f.mnu24HrsFilm, "24HOURS");
@@ -338,9 +338,9 @@ void frmMain::connectCommands() {
   onMenu(f.mnuLock, [this] { mnuLock_Click(); });
   onMenu(f.mnuChargeslipSettings, [] {
     Globals::gstrSlipSettingsFromMenu = QStringLiteral("Y");
-    shell::open(key("frmChargeslipsetting"));
+    shell::open(shell::opener::frmChargeslipsetting);
   });
-  onMenu(f.mnuFormats, [] { shell::open(key("frmBuildFormFormats")); });
+  onMenu(f.mnuFormats, [] { shell::open(shell::opener::frmBuildFormFormats); });
   onMenu(f.mnuUserSettings, [this] { mnuUserSettings_Click(); });
   report(f.mnuWCAudit, "wc_audit");
   report(f.mnuWCMonthly, "wc_monthly");
@@ -358,42 +358,42 @@ void frmMain::connectCommands() {
 
 // ---- Commands ----
 
-void frmMain::mnuResultFormatted() { shell::open(QStringLiteral("mnuResultFormatted")); }
+void frmMain::mnuResultFormatted() { shell::open(shell::opener::mnuResultFormatted); }
 
-void frmMain::RetrieveResult() { shell::open(QStringLiteral("RetrieveResult")); }
+void frmMain::RetrieveResult() { shell::open(shell::opener::RetrieveResult); }
 
-void frmMain::mnuResultFree() { shell::open(QStringLiteral("mnuResultFree")); }
+void frmMain::mnuResultFree() { shell::open(shell::opener::mnuResultFree); }
 
 void frmMain::OpenResultForm(const QString& requestNum) {
-  shell::open(QStringLiteral("OpenResultForm"), {{QStringLiteral("RequestNum"), requestNum}});
+  shell::open(shell::opener::OpenResultForm, {{QStringLiteral("RequestNum"), requestNum}});
 }
 
 void frmMain::OpenResultByFormat(const QString& requestNum) {
-  shell::open(QStringLiteral("OpenResultByFormat"), {{QStringLiteral("RequestNum"), requestNum}});
+  shell::open(shell::opener::OpenResultByFormat, {{QStringLiteral("RequestNum"), requestNum}});
 }
 
 void frmMain::CancelRequest() {
-  const QVariantMap found = shell::open(QStringLiteral("clsRequestSearch"),
-                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
-                                         {QStringLiteral("CancelMode"), true},
-                                         {QStringLiteral("Criteria"), QString()}})
-                                .toMap();
+  const QVariantMap found =
+      shell::open(shell::opener::clsRequestSearch, {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
+                                                    {QStringLiteral("CancelMode"), true},
+                                                    {QStringLiteral("Criteria"), QString()}})
+          .toMap();
   if (!found.value(QStringLiteral("Valid")).toBool()) return;
-  shell::open(QStringLiteral("frmCancelChargeSlip"), {{QStringLiteral("HospNum"), found.value(QStringLiteral("HospNum"))},
-                                                      {QStringLiteral("IDNum"), found.value(QStringLiteral("IDNum"))},
-                                                      {QStringLiteral("RefNum"), found.value(QStringLiteral("RefNum"))},
-                                                      {QStringLiteral("TransDate"), found.value(QStringLiteral("TransDate"))},
-                                                      {QStringLiteral("RoomID"), QString()}});
+  shell::open(shell::opener::frmCancelChargeSlip,
+              {{QStringLiteral("HospNum"), found.value(QStringLiteral("HospNum"))},
+               {QStringLiteral("IDNum"), found.value(QStringLiteral("IDNum"))},
+               {QStringLiteral("RefNum"), found.value(QStringLiteral("RefNum"))},
+               {QStringLiteral("TransDate"), found.value(QStringLiteral("TransDate"))},
+               {QStringLiteral("RoomID"), QString()}});
 }
 
 void frmMain::SaveFilmAdjustmentOrWaste() {
   const QString requestNum = ModFunc::PickRequest();
   if (requestNum.isEmpty()) return;
   const bool used = FilmAdjustOrWaste == 1;
-  const QVariantMap counts =
-      shell::open(used ? QStringLiteral("frmFilmsUsedEntry") : QStringLiteral("frmFilmsWasteEntry"),
-                  {{QStringLiteral("RequestNum"), requestNum}})
-          .toMap();
+  const QVariantMap counts = shell::open(used ? shell::opener::frmFilmsUsedEntry : shell::opener::frmFilmsWasteEntry,
+                                         {{QStringLiteral("RequestNum"), requestNum}})
+                                 .toMap();
   if (!counts.value(QStringLiteral("Valid")).toBool()) return;
   QVariantList values{Globals::gstrFormType, requestNum};
   for (int i = 1; i <= 7; ++i) {
@@ -409,7 +409,7 @@ void frmMain::SaveFilmAdjustmentOrWaste() {
 void frmMain::OpenBorrowedFilm() {
   const QString requestNum = ModFunc::PickRequest();
   if (requestNum.isEmpty()) return;
-  shell::open(QStringLiteral("frmBorrow"), {{QStringLiteral("RequestNum"), requestNum}});
+  shell::open(shell::opener::frmBorrow, {{QStringLiteral("RequestNum"), requestNum}});
 }
 
 void frmMain::mnuLock_Click() {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -40,12 +41,7 @@ frmUserRights::frmUserRights() : ui_(new Ui::frmUserRights) {
   connect(txtEmployeeID, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!picked_.isEmpty() && text.trimmed() != picked_) dropPick();
   });
-  connect(grdUsers, &QTableWidget::cellDoubleClicked, this, [this] { grdUsers_Pick(); });
-  ui::onKey(grdUsers, [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    grdUsers_Pick();
-    return true;
-  });
+  ui::listgrid::onChoose(grdUsers, [this] { grdUsers_Pick(); });
   connect(chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -85,17 +81,12 @@ void frmUserRights::cmdSearch_Click() {
   const db::Recordset rs = Globals::conn().open(Statement::proc(
       QStringLiteral("RADIOLOGY..OB_SearcOBUsers"), {Globals::gstrDeptCode.trimmed(), txtEmployeeID->text()}));
   if (!rs.isEmpty()) {
-    grdUsers->clear();
-    const int columns = qMax(4, rs.fieldCount() + 1);
-    grdUsers->setColumnCount(columns);
-    grdUsers->setRowCount(rs.recordCount());
+    ui::listgrid::bind(grdUsers, rs);
+    grdUsers->setColumnCount(qMax(4, grdUsers->columnCount()));
     grdUsers->setHorizontalHeaderLabels(
         {QString(), QStringLiteral("Employee Code"), QStringLiteral("Employee Name"), QStringLiteral("Position")});
     const int widths[] = {80, 1100, 3000, 2000};
     for (int c = 0; c < 4; ++c) grdUsers->setColumnWidth(c, ui::tw(widths[c]));
-    for (int r = 0; r < rs.recordCount(); ++r)
-      for (int c = 0; c < rs.fieldCount(); ++c)
-        grdUsers->setItem(r, c + 1, new QTableWidgetItem(db::Field(rs.at(r, c)).text()));
   }
   fmeUsers->setEnabled(true);
   grdUsers->setEnabled(true);
@@ -104,12 +95,9 @@ void frmUserRights::cmdSearch_Click() {
 }
 
 void frmUserRights::grdUsers_Pick() {
-  const int row = grdUsers->currentRow();
-  if (row < 0 || row >= grdUsers->rowCount()) return;
-  auto cell = [&](int c) {
-    const QTableWidgetItem* item = grdUsers->item(row, c);
-    return item ? item->text() : QString();
-  };
+  const int row = ui::listgrid::currentRow(grdUsers);
+  if (row < 0) return;
+  auto cell = [&](int c) { return ui::listgrid::text(grdUsers, row, c); };
   const QString code = cell(1);
   if (code.trimmed().isEmpty()) return;
   txtEmployeeID->setText(code);

@@ -93,4 +93,12 @@ QDateTime parseDateTime(const QString& text) {
 
 QDate parseDate(const QString& text) { return parseDateTime(text).date(); }
 
+QString shownDate(const QString& text, ZeroDate zero) {
+  if (text.trimmed().isEmpty()) return {};
+  const QDate d = parseDate(text);
+  if (!d.isValid()) return text;
+  if (zero == ZeroDate::Empty && d == QDate(1899, 12, 30)) return {};
+  return mdy(d);
+}
+
 }  // namespace conv

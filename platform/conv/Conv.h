@@ -33,4 +33,11 @@ QString mdy(const QDate& d);
 QDate parseDate(const QString& text);
 QDateTime parseDateTime(const QString& text);
 
+// What an unset date column may hold in place of NULL: the zero date 12/30/1899.
+enum class ZeroDate { Shown, Empty };
+// A date of the databases as a box shows it: "MM/dd/yyyy" for any text parseDate reads (a
+// time of day is dropped); blank text shows empty; a text that is no date shows as it came.
+// With ZeroDate::Empty the zero date shows empty as well (birth dates of the result forms).
+QString shownDate(const QString& text, ZeroDate zero = ZeroDate::Shown);
+
 }  // namespace conv

@@ -95,6 +95,22 @@ void allowOnly(QWidget* w, const QString& chars) {
   });
 }
 
+void searchBox(QWidget* box, std::function<void()> search, QWidget* list, std::function<void()> toList) {
+  upperCase(box);
+  onKey(box, [search = std::move(search), list, toList = std::move(toList)](QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      search();
+      return true;
+    }
+    if (e->key() == Qt::Key_Down) {
+      if (toList) toList();
+      list->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    return false;
+  });
+}
+
 void sendText(QWidget* w, const QString& text) {
   for (QChar c : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));

@@ -23,6 +23,11 @@ void apostropheToBacktick(QWidget* w);
 // Only the given characters (and editing keys) get through; `upper` upper-cases letters.
 void allowOnly(QWidget* w, const QString& chars);
 
+// The search box of a list window: typed letters arrive upper-cased, Enter (either key) runs
+// `search`, and Down moves the focus to `list`, after `toList` when given (which may make a
+// row of the list current first).
+void searchBox(QWidget* box, std::function<void()> search, QWidget* list, std::function<void()> toList = {});
+
 // Sends `text` to `w` as if typed, one key event per character (for key translation).
 void sendText(QWidget* w, const QString& text);
 

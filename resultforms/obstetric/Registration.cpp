@@ -5,6 +5,6 @@
 
 namespace resultforms {
 
-void registerObstetricOpeners() { registerResultForm<frmObstetrics>(QStringLiteral("frmObstetrics")); }
+void registerObstetricOpeners() { registerResultForm<frmObstetrics>(obstetricProfile().identity); }
 
 }  // namespace resultforms

@@ -35,9 +35,9 @@ struct ControlRef {
 
 // 1. Identity.
 struct Identity {
-  QString className;      // "frmObstetrics": the window's class and object name, and its opener's name
+  QString className;      // the window's class and object name, and its opener's name
   QString caption;        // the window's own caption (never shown: the windows have no title bar)
-  QStringList formTypes;  // the form-type codes that open it
+  QStringList formTypes;  // the form-type codes that open it (none: the result road never opens it)
   QSize sizeTwips{11400, 8760};
 };
 

@@ -2,16 +2,19 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "resultforms/template/FormProfile.h"
 #include "shell/Openers.h"
 
 namespace resultforms {
 
-// Puts a result window into the opener registry under its class name. The result road opens
-// it with shell::open(className, {{"ResultRequestNum", number}}): the window's single
-// instance takes the number, shows modally and the call returns when it has closed.
+// Puts a result window into the opener registry under its profile's class name, with the
+// profile's form types as the codes that open it: the one call a new form needs at start-up
+// (from app/Registration.cpp). The result road opens it by form type; the opener hands the
+// window's single instance the number in "ResultRequestNum", shows it modally and returns when
+// it has closed.
 template <class Form>
-void registerResultForm(const QString& className) {
-  shell::registerOpener(className, [](const QVariantMap& args) -> QVariant {
+void registerResultForm(const Identity& identity) {
+  shell::registerResultWindow(identity.className, identity.formTypes, [](const QVariantMap& args) -> QVariant {
     Form& form = Form::instance();
     form.setResultRequestNum(args.value(QStringLiteral("ResultRequestNum")).toString());
     form.showModal();

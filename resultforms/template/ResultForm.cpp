@@ -1,6 +1,5 @@
 #include "resultforms/template/ResultForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -22,7 +21,9 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/Globals.h"
@@ -40,44 +41,6 @@ std::function<QDateTime()>& clockFn() {
   return fn;
 }
 
-// --- Building blocks in twips ---------------------------------------------------------------
-
-QRect twips(int left, int top, int width, int height) {
-  return QRect(ui::tw(left), ui::tw(top), ui::tw(width), ui::tw(height));
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QString& name = {}) {
-  auto* l = new QLabel(text, parent);
-  if (!name.isEmpty()) l->setObjectName(name);
-  l->setGeometry(place);
-  return l;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QRect& place, bool locked) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setGeometry(place);
-  e->setReadOnly(locked);
-  // A locked box shows its value and can be clicked into, but Tab passes it by.
-  if (locked) e->setFocusPolicy(Qt::ClickFocus);
-  return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(place);
-  b->setAutoDefault(false);
-  return b;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(name);
-  g->setGeometry(place);
-  return g;
-}
-
 // Captions, units and headings of the result pages: grey cells with light-yellow text.
 void captionStyle(QLabel* l, bool centred) {
   l->setAutoFillBackground(true);
@@ -90,23 +53,6 @@ void captionStyle(QLabel* l, bool centred) {
 }
 
 QString tenDigits(qint64 n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
-
-// A date column as the window shows it; empty for a missing date (and, for birth dates,
-// for the zero date 12/30/1899).
-QString shownDate(const db::Field& f, bool zeroIsEmpty = false) {
-  if (f.isNull() || f.text().trimmed().isEmpty()) return {};
-  const QDateTime dt = conv::parseDateTime(f.text().trimmed());
-  if (!dt.isValid()) return f.text();
-  if (zeroIsEmpty && dt.date() == QDate(1899, 12, 30)) return {};
-  return conv::mdy(dt.date());
-}
-
-// A text that reads as a number (blanks around it allowed), as an admission number does.
-bool isNumeric(const QString& text) {
-  bool ok = false;
-  text.trimmed().toDouble(&ok);
-  return ok;
-}
 
 QString nameIn(NameFormat format, const QString& first, const QString& middle, const QString& last) {
   const QString m = middle.trimmed();
@@ -121,20 +67,6 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
 }
 
 bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-// The hourglass while a save runs; released early or at the end of the scope.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { release(); }
-  void release() {
-    if (on_) QApplication::restoreOverrideCursor();
-    on_ = false;
-  }
-
- private:
-  bool on_ = true;
-};
 
 const QString kAbandon = QStringLiteral("Abandon current entry?");
 const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
@@ -174,7 +106,7 @@ ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent
   icon->setObjectName(QStringLiteral("Image1"));
   icon->setGeometry(ui::tw(60), 0, ui::tw(480), ui::tw(435));
   icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(ui::tw(360), ui::tw(360)));
-  Label5_0 = label(band, QStringLiteral("Result Entry"), twips(600, 60, 4000, 315), QStringLiteral("Label5_0"));
+  Label5_0 = ui::label(band, QStringLiteral("Result Entry"), ui::twips(600, 60, 4000, 315), QStringLiteral("Label5_0"));
   QFont bf(QStringLiteral("Arial"));
   bf.setPointSizeF(11.25);
   bf.setBold(true);
@@ -195,47 +127,50 @@ ResultForm::~ResultForm() = default;
 
 void ResultForm::buildHeader() {
   // Left half: the patient.
-  fraName = frame(this, QStringLiteral("Frame1_0"), QStringLiteral("Patient's Name"), twips(120, 500, 5550, 1320));
-  label(fraName, QStringLiteral("Last Name "), twips(120, 270, 1200, 285));
-  label(fraName, QStringLiteral("First Name  "), twips(120, 600, 1200, 285));
-  label(fraName, QStringLiteral("Middle Name "), twips(120, 930, 1200, 285));
-  txtSname = box(fraName, QStringLiteral("txtSname"), twips(1380, 240, 4000, 315), false);
-  txtFname = box(fraName, QStringLiteral("txtFname"), twips(1380, 570, 4000, 315), true);
-  txtMname = box(fraName, QStringLiteral("txtMname"), twips(1380, 900, 4000, 315), true);
+  fraName =
+      ui::frame(this, QStringLiteral("Frame1_0"), QStringLiteral("Patient's Name"), ui::twips(120, 500, 5550, 1320));
+  ui::label(fraName, QStringLiteral("Last Name "), ui::twips(120, 270, 1200, 285));
+  ui::label(fraName, QStringLiteral("First Name  "), ui::twips(120, 600, 1200, 285));
+  ui::label(fraName, QStringLiteral("Middle Name "), ui::twips(120, 930, 1200, 285));
+  txtSname = ui::lineBox(fraName, QStringLiteral("txtSname"), ui::twips(1380, 240, 4000, 315), false);
+  txtFname = ui::lineBox(fraName, QStringLiteral("txtFname"), ui::twips(1380, 570, 4000, 315), true);
+  txtMname = ui::lineBox(fraName, QStringLiteral("txtMname"), ui::twips(1380, 900, 4000, 315), true);
 
-  fraCivil = frame(this, QStringLiteral("Frame3_0"), QStringLiteral("Civil Status"), twips(120, 1900, 3300, 1040));
+  fraCivil =
+      ui::frame(this, QStringLiteral("Frame3_0"), QStringLiteral("Civil Status"), ui::twips(120, 1900, 3300, 1040));
   const QStringList civil{QStringLiteral("Child"),     QStringLiteral("Single"),    QStringLiteral("Married"),
                           QStringLiteral("Widow/er"),  QStringLiteral("Separated"), QStringLiteral("Divorced")};
   for (int i = 0; i < civil.size(); ++i) {
     auto* o = new QRadioButton(civil[i], fraCivil);
     o->setObjectName(QStringLiteral("optCivil_%1").arg(i));
-    o->setGeometry(twips(i < 3 ? 120 : 1700, 240 + (i % 3) * 255, 1500, 255));
+    o->setGeometry(ui::twips(i < 3 ? 120 : 1700, 240 + (i % 3) * 255, 1500, 255));
     optCivil << o;
   }
   fraCivil->setEnabled(false);
 
-  fraSex = frame(this, QStringLiteral("Frame1_3"), QStringLiteral("Sex"), twips(3540, 1900, 2130, 560));
+  fraSex = ui::frame(this, QStringLiteral("Frame1_3"), QStringLiteral("Sex"), ui::twips(3540, 1900, 2130, 560));
   for (int i = 0; i < 2; ++i) {
     auto* o = new QRadioButton(i == 0 ? QStringLiteral("Male") : QStringLiteral("Female"), fraSex);
     o->setObjectName(QStringLiteral("optSex_%1").arg(i));
-    o->setGeometry(twips(120 + i * 1000, 240, 950, 255));
+    o->setGeometry(ui::twips(120 + i * 1000, 240, 950, 255));
     optSex << o;
   }
   fraSex->setEnabled(false);
 
-  auto* birth = frame(this, QStringLiteral("Frame1_2"), QString(), twips(3540, 2460, 2130, 760));
-  label(birth, QStringLiteral("Birth Date"), twips(90, 90, 900, 285));
-  label(birth, QStringLiteral("Age"), twips(90, 420, 900, 285));
-  txtBirth = box(birth, QStringLiteral("txtBirth"), twips(960, 60, 1100, 300), true);
-  txtAge = box(birth, QStringLiteral("txtAge"), twips(960, 390, 1100, 300), true);
+  auto* birth = ui::frame(this, QStringLiteral("Frame1_2"), QString(), ui::twips(3540, 2460, 2130, 760));
+  ui::label(birth, QStringLiteral("Birth Date"), ui::twips(90, 90, 900, 285));
+  ui::label(birth, QStringLiteral("Age"), ui::twips(90, 420, 900, 285));
+  txtBirth = ui::lineBox(birth, QStringLiteral("txtBirth"), ui::twips(960, 60, 1100, 300), true);
+  txtAge = ui::lineBox(birth, QStringLiteral("txtAge"), ui::twips(960, 390, 1100, 300), true);
 
   // Right half: the hospital information and the file.
-  fraHospital =
-      frame(this, QStringLiteral("Frame1_4"), QStringLiteral("Hospital Information"), twips(5790, 500, 5490, 1440));
+  fraHospital = ui::frame(this, QStringLiteral("Frame1_4"), QStringLiteral("Hospital Information"),
+                          ui::twips(5790, 500, 5490, 1440));
   auto pair = [&](const QString& caption, const QString& name, int col, int row, bool locked) {
     const int x = col == 0 ? 90 : 2640, y = 240 + row * 285;
-    label(fraHospital, caption, twips(x, y, col == 0 ? 1250 : 1400, 285));
-    return box(fraHospital, name, twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285), locked);
+    ui::label(fraHospital, caption, ui::twips(x, y, col == 0 ? 1250 : 1400, 285));
+    return ui::lineBox(fraHospital, name, ui::twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285),
+                       locked);
   };
   txtHospNo = pair(QStringLiteral("Hospital No."), QStringLiteral("txtHospNo"), 0, 0, true);
   txtAdmNo = pair(QStringLiteral("Admission No."), QStringLiteral("txtAdmNo"), 0, 1, true);
@@ -255,18 +190,19 @@ void ResultForm::buildHeader() {
   xp.setColor(QPalette::Base, QColor(255, 255, 192));
   xp.setColor(QPalette::Text, Qt::black);
   txtXrayNo->setPalette(xp);
-  cmdFileNum = button(fraHospital, QStringLiteral("cmdFileNum"), QStringLiteral("..."), twips(4950, 1095, 330, 285));
+  cmdFileNum =
+      ui::button(fraHospital, QStringLiteral("cmdFileNum"), QStringLiteral("..."), ui::twips(4950, 1095, 330, 285));
 
-  fraFile = frame(this, QStringLiteral("Frame1_5"), QStringLiteral("File"), twips(5790, 2000, 5490, 1620));
-  label(fraFile, QStringLiteral("Test Taken"), twips(90, 240, 1250, 285));
-  txtTest = box(fraFile, QStringLiteral("txtTest"), twips(1350, 240, 4020, 285), false);
+  fraFile = ui::frame(this, QStringLiteral("Frame1_5"), QStringLiteral("File"), ui::twips(5790, 2000, 5490, 1620));
+  ui::label(fraFile, QStringLiteral("Test Taken"), ui::twips(90, 240, 1250, 285));
+  txtTest = ui::lineBox(fraFile, QStringLiteral("txtTest"), ui::twips(1350, 240, 4020, 285), false);
   auto person = [&](const QString& caption, const QString& code, const QString& pick, const QString& name, int row,
                     QLineEdit*& codeBox, QPushButton*& picker, QLineEdit*& nameBox) {
     const int y = 570 + row * 330;
-    label(fraFile, caption, twips(90, y, 1250, 285));
-    codeBox = box(fraFile, code, twips(1350, y, 900, 285), false);
-    picker = button(fraFile, pick, QStringLiteral("..."), twips(2280, y, 330, 285));
-    nameBox = box(fraFile, name, twips(2640, y, 2730, 285), true);
+    ui::label(fraFile, caption, ui::twips(90, y, 1250, 285));
+    codeBox = ui::lineBox(fraFile, code, ui::twips(1350, y, 900, 285), false);
+    picker = ui::button(fraFile, pick, QStringLiteral("..."), ui::twips(2280, y, 330, 285));
+    nameBox = ui::lineBox(fraFile, name, ui::twips(2640, y, 2730, 285), true);
   };
   person(QStringLiteral("Req. Physician"), QStringLiteral("txtDoctorID"), QStringLiteral("cmdDoctor"),
          QStringLiteral("txtDoctor"), 0, txtDoctorID, cmdDoctor, txtDoctor);
@@ -276,8 +212,8 @@ void ResultForm::buildHeader() {
          QStringLiteral("txtRadio2"), 2, txtRadioID2, cmdRadio2, txtRadio2);
 
   // The patient's address and telephone, held for the window and never shown.
-  txtAddress = box(this, QStringLiteral("txtAddress"), twips(3000, 3660, 6000, 285), true);
-  txtTelNum = box(this, QStringLiteral("txtTelNum"), twips(9100, 3660, 2000, 285), true);
+  txtAddress = ui::lineBox(this, QStringLiteral("txtAddress"), ui::twips(3000, 3660, 6000, 285), true);
+  txtTelNum = ui::lineBox(this, QStringLiteral("txtTelNum"), ui::twips(9100, 3660, 2000, 285), true);
   txtAddress->setEnabled(false);
   txtTelNum->setEnabled(false);
   txtAddress->hide();
@@ -288,7 +224,7 @@ void ResultForm::buildPages() {
   const QSize size = profile_.identity.sizeTwips;
   tabResult = new QTabWidget(this);
   tabResult->setObjectName(QStringLiteral("tabResult"));
-  tabResult->setGeometry(twips(120, 3720, size.width() - 240, size.height() - 3720 - 840));
+  tabResult->setGeometry(ui::twips(120, 3720, size.width() - 240, size.height() - 3720 - 840));
 
   const QFont resultFont(QStringLiteral("Verdana"), 9);
   QVector<QWidget*> pages;
@@ -320,14 +256,14 @@ void ResultForm::buildPages() {
   // The two dates stand on the first page, in the row of the tab captions.
   QWidget* first = pages.value(0, this);
   const int right = size.width() - 240;
-  label(first, QStringLiteral("Result Date :"), twips(right - 6100, 45, 1100, 285));
+  ui::label(first, QStringLiteral("Result Date :"), ui::twips(right - 6100, 45, 1100, 285));
   dtpResultDate = new QDateTimeEdit(first);
   dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
-  dtpResultDate->setGeometry(twips(right - 4980, 15, 1500, 315));
-  label(first, QStringLiteral("Exam Date :"), twips(right - 3300, 45, 1050, 285));
+  dtpResultDate->setGeometry(ui::twips(right - 4980, 15, 1500, 315));
+  ui::label(first, QStringLiteral("Exam Date :"), ui::twips(right - 3300, 45, 1050, 285));
   dtpExamDate = new QDateTimeEdit(first);
   dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
-  dtpExamDate->setGeometry(twips(right - 2230, 15, 1500, 315));
+  dtpExamDate->setGeometry(ui::twips(right - 2230, 15, 1500, 315));
   for (QDateTimeEdit* d : {dtpResultDate, dtpExamDate}) {
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
@@ -339,14 +275,14 @@ void ResultForm::buildPages() {
   chkResults.resize(profile_.checkCount());
   for (const ResultField& f : profile_.fields) {
     QWidget* page = pages.value(f.page, this);
-    const QRect place = twips(f.place.x(), f.place.y(), f.place.width(), f.place.height());
+    const QRect place = ui::twips(f.place);
     if (!f.label.isEmpty() && f.box != BoxKind::Check) {
-      QLabel* l = label(page, f.label, QRect(place.x() - ui::tw(60 + f.labelWidth), place.y(), ui::tw(f.labelWidth),
-                                             place.height()));
+      QLabel* l = ui::label(
+          page, f.label, QRect(place.x() - ui::tw(60 + f.labelWidth), place.y(), ui::tw(f.labelWidth), place.height()));
       captionStyle(l, false);
     }
     if (!f.unit.isEmpty()) {
-      QLabel* u = label(page, f.unit, QRect(place.right() + ui::tw(45), place.y(), ui::tw(600), place.height()));
+      QLabel* u = ui::label(page, f.unit, QRect(place.right() + ui::tw(45), place.y(), ui::tw(600), place.height()));
       captionStyle(u, false);
     }
     // The box itself, named after its array and index, on its page in the result font.
@@ -372,7 +308,7 @@ void ResultForm::buildPages() {
     }
   }
   for (const PageText& t : profile_.texts) {
-    QLabel* l = label(pages.value(t.page, this), t.text, twips(t.place.x(), t.place.y(), t.place.width(), t.place.height()));
+    QLabel* l = ui::label(pages.value(t.page, this), t.text, ui::twips(t.place));
     captionStyle(l, true);
   }
 }
@@ -380,14 +316,18 @@ void ResultForm::buildPages() {
 void ResultForm::buildButtons() {
   const QSize size = profile_.identity.sizeTwips;
   const int y = size.height() - 780;
-  cmdFilms = button(this, QStringLiteral("cmdFilms"), QStringLiteral("&Films Used"), twips(120, y, 1140, 375));
-  cmdCoded = button(this, QStringLiteral("cmdCoded"), QStringLiteral("C&oded"), twips(1320, y, 1140, 375));
+  cmdFilms = ui::button(this, QStringLiteral("cmdFilms"), QStringLiteral("&Films Used"), ui::twips(120, y, 1140, 375));
+  cmdCoded = ui::button(this, QStringLiteral("cmdCoded"), QStringLiteral("C&oded"), ui::twips(1320, y, 1140, 375));
   const int right = size.width() - 120;
-  cmdSaveVerify = button(this, QStringLiteral("cmdSaveVerify"), QStringLiteral("Save/&Verify"), twips(right - 5940, y, 1140, 375));
-  cmdPrintVerify = button(this, QStringLiteral("cmdPrintVerify"), QStringLiteral("Print/Verif&y"), twips(right - 4740, y, 1140, 375));
-  cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twips(right - 3540, y, 1140, 375));
-  cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("Save/&Print"), twips(right - 2340, y, 1140, 375));
-  cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"), twips(right - 1140, y, 1140, 375));
+  cmdSaveVerify = ui::button(this, QStringLiteral("cmdSaveVerify"), QStringLiteral("Save/&Verify"),
+                             ui::twips(right - 5940, y, 1140, 375));
+  cmdPrintVerify = ui::button(this, QStringLiteral("cmdPrintVerify"), QStringLiteral("Print/Verif&y"),
+                              ui::twips(right - 4740, y, 1140, 375));
+  cmdSave = ui::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), ui::twips(right - 3540, y, 1140, 375));
+  cmdPrint = ui::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Save/&Print"),
+                        ui::twips(right - 2340, y, 1140, 375));
+  cmdCancel =
+      ui::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"), ui::twips(right - 1140, y, 1140, 375));
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -673,15 +613,15 @@ bool ResultForm::LoadRequest(const QString& requestNum) {
     txtMname->setText(t("MiddleName"));
     txtHospNo->setText(t("HospNum"));
     txtAdmNo->setText(t("IDNum"));
-    txtAdmDate->setText(shownDate(rs.field(QStringLiteral("AdmDate"))));
+    txtAdmDate->setText(conv::shownDate(t("AdmDate")));
     txtRoomNo->setText(t("RoomID"));
     txtTransNo->setText(t("RequestNum"));
     const db::Field trans = rs.field(QStringLiteral("TransDate"));
-    txtTransDate->setText(shownDate(trans));
+    txtTransDate->setText(conv::shownDate(trans.text()));
     const QDateTime when = trans.isNull() ? QDateTime() : conv::parseDateTime(trans.text().trimmed());
     dtpResultDate->setDateTime(when.isValid() ? when : now());
     txtXrayNo->setText(t("FileNum"));
-    txtBirth->setText(shownDate(rs.field(QStringLiteral("BirthDate")), true));
+    txtBirth->setText(conv::shownDate(t("BirthDate"), conv::ZeroDate::Empty));
     txtAge->setText(t("Age"));
     txtTest->setText(t("Description"));
     txtDoctorID->setText(t("DoctorID"));
@@ -713,7 +653,7 @@ bool ResultForm::LoadRequest(const QString& requestNum) {
   }
 
   // The admission diagnosis of an admitted patient (an out-patient's number is not numeric).
-  if (profile_.admissionDiagnosis != AdmissionDiagnosis::Nowhere && isNumeric(txtAdmNo->text())) {
+  if (profile_.admissionDiagnosis != AdmissionDiagnosis::Nowhere && conv::isNumeric(txtAdmNo->text())) {
     db::Recordset history = conn().open(db::Statement::sql(
         QStringLiteral("select * from PATIENT_DATA..tbPatientHistory where IDNum = ?"), {txtAdmNo->text()}));
     if (!history.eof()) {
@@ -869,7 +809,8 @@ void ResultForm::runAction(Action action) {
   static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
                                      QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
                                      QStringLiteral("PRINT/VERIFY RESULT; HOSPNUM:")};
-  BusyCursor busy;
+  // The hourglass stays through the print and goes before the window closes.
+  ui::WaitCursor busy;
   const QList<QPushButton*> beforeSave{cmdCoded, cmdPrint, cmdSave, cmdPrintVerify, cmdSaveVerify};
   QList<bool> wasEnabled;
   for (QPushButton* b : beforeSave) wasEnabled << b->isEnabled();
@@ -1025,7 +966,7 @@ void ResultForm::pickCoSonologist() { pickReader(txtRadioID2, txtRadio2, profile
 
 void ResultForm::filmsUsed() {
   const QVariantMap r =
-      shell::open(QStringLiteral("frmFilmsUsedEntry"), {{QStringLiteral("RequestNum"), txtTransNo->text().trimmed()}})
+      shell::open(shell::opener::frmFilmsUsedEntry, {{QStringLiteral("RequestNum"), txtTransNo->text().trimmed()}})
           .toMap();
   if (!r.value(QStringLiteral("Valid")).toBool()) return;
   for (int slot = 1; slot <= 7; ++slot) FilmsUsed[slot - 1] = qint16(r.value(QStringLiteral("Film%1").arg(slot)).toInt());

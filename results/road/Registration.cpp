@@ -18,34 +18,34 @@ QString requestNumOf(const QVariantMap& args) { return args.value(QStringLiteral
 
 void registerResultRoad() {
   using shell::registerOpener;
-  registerOpener(QStringLiteral("mnuResultFormatted"), [](const QVariantMap&) -> QVariant {
+  registerOpener(shell::opener::mnuResultFormatted, [](const QVariantMap&) -> QVariant {
     mainwindow::mnuResultFormatted();
     return {};
   });
-  registerOpener(QStringLiteral("RetrieveResult"), [](const QVariantMap&) -> QVariant {
+  registerOpener(shell::opener::RetrieveResult, [](const QVariantMap&) -> QVariant {
     mainwindow::RetrieveResult();
     return {};
   });
-  registerOpener(QStringLiteral("OpenResultForm"), [](const QVariantMap& args) -> QVariant {
+  registerOpener(shell::opener::OpenResultForm, [](const QVariantMap& args) -> QVariant {
     mainwindow::OpenResultForm(requestNumOf(args));
     return {};
   });
-  registerOpener(QStringLiteral("OpenResultByFormat"), [](const QVariantMap& args) -> QVariant {
+  registerOpener(shell::opener::OpenResultByFormat, [](const QVariantMap& args) -> QVariant {
     mainwindow::OpenResultByFormat(requestNumOf(args));
     return {};
   });
-  registerOpener(QStringLiteral("mnuResultFree"), [](const QVariantMap&) -> QVariant {
+  registerOpener(shell::opener::mnuResultFree, [](const QVariantMap&) -> QVariant {
     mainwindow::mnuResultFree();
     return {};
   });
-  registerOpener(QStringLiteral("frmResultMaster"), [](const QVariantMap&) -> QVariant {
+  registerOpener(shell::opener::frmResultMaster, [](const QVariantMap&) -> QVariant {
     frmResultMaster& w = frmResultMaster::instance();
     w.runModal();
     return QVariantMap{{QStringLiteral("Valid"), w.Valid},
                        {QStringLiteral("ResultCode"), w.ResultCode},
                        {QStringLiteral("RecordName"), w.RecordName}};
   });
-  registerOpener(QStringLiteral("frmResultsFile"), [](const QVariantMap& args) -> QVariant {
+  registerOpener(shell::opener::frmResultsFile, [](const QVariantMap& args) -> QVariant {
     frmResultsFile& w = frmResultsFile::instance();
     w.HospNum = args.value(QStringLiteral("HospNum")).toString();
     w.PatientName = args.value(QStringLiteral("PatientName")).toString();
@@ -54,7 +54,7 @@ void registerResultRoad() {
                        {QStringLiteral("ResultCode"), w.ResultCode},
                        {QStringLiteral("FormType"), frmResultsFile::FormType()}};
   });
-  registerOpener(QStringLiteral("frmVerificationList"), [](const QVariantMap&) -> QVariant {
+  registerOpener(shell::opener::frmVerificationList, [](const QVariantMap&) -> QVariant {
     frmVerificationList::instance().runModal();
     return {};
   });

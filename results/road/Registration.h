@@ -2,16 +2,9 @@
 
 namespace results {
 
-// Puts the result road into the opener registry:
-//   "mnuResultFormatted"   result entry                      args: none
-//   "RetrieveResult"       result inquiry                    args: none
-//   "OpenResultForm"       args: RequestNum (text)
-//   "OpenResultByFormat"   args: RequestNum (text)
-//   "mnuResultFree"        the free-text window              args: none
-//   "frmResultMaster"      args: none  -> {Valid, ResultCode, RecordName}
-//   "frmResultsFile"       args: HospNum, PatientName  -> {Valid, ResultCode, FormType}
-//   "frmVerificationList"  args: none
-// The result windows themselves register under their class names (see ResultDispatch.h).
+// Puts the result road into the opener registry, under the names of "Result entry, look-up and
+// verification" in shell/OpenerNames.h (but clsRequestSearch, which results registers). The
+// result windows themselves register with their form types (see ResultDispatch.h).
 void registerResultRoad();
 
 }  // namespace results

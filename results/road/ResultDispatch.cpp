@@ -20,28 +20,6 @@ struct FormTypeReset {
 
 }  // namespace
 
-const QVector<FormTypeEntry>& formTypeTable() {
-  static const QVector<FormTypeEntry> table{
-      {QStringLiteral("3"), QStringLiteral("frmCongenitalAnomaly")},
-      {QStringLiteral("5"), QStringLiteral("frm1stTriUS")},
-      {QStringLiteral("6"), QStringLiteral("frmGynecologicUS")},
-      {QStringLiteral("7"), QStringLiteral("frmHSSG")},
-      {QStringLiteral("8"), QStringLiteral("frmTwin")},
-      {QStringLiteral("9"), QStringLiteral("frmTwinFirstTri")},
-      {QStringLiteral("10"), QStringLiteral("frmBiophysicalScoring")},
-      {QStringLiteral("11"), QStringLiteral("frmFetoPlacentalDopplerVelocimetry")},
-      {QStringLiteral("13"), QStringLiteral("frm2nd3rdTrimesterUS")},
-      {QStringLiteral("15"), QStringLiteral("frmBPSDoppler")},
-      {QStringLiteral("16"), QStringLiteral("frmGynecologicWithColorFlow")},
-      {QStringLiteral("T"), QStringLiteral("frmTVS")},
-      {QStringLiteral("O"), QStringLiteral("frmObstetrics")},
-      {QStringLiteral("P"), QStringLiteral("frmObstetrics")},
-      {QStringLiteral("F"), QStringLiteral("frmFetalAnomalies")},
-      {QStringLiteral("B"), QStringLiteral("frmBiophysical")},
-  };
-  return table;
-}
-
 const QStringList& fallbackCodes() {
   static const QStringList codes{QStringLiteral("T"), QStringLiteral("O"), QStringLiteral("P"), QStringLiteral("F"),
                                  QStringLiteral("B")};
@@ -49,9 +27,8 @@ const QStringList& fallbackCodes() {
 }
 
 QString windowForCode(const QString& code) {
-  for (const FormTypeEntry& e : formTypeTable())
-    if (e.code == code) return e.window;
-  return kFreeTextWindow;
+  const QString window = shell::resultWindowFor(code);
+  return window.isEmpty() ? kFreeTextWindow : window;
 }
 
 QString windowForFallback(const QString& code) {
@@ -68,11 +45,11 @@ namespace mainwindow {
 
 void mnuResultFormatted() {
   // A search object lives for this one call: the registry runs one and gives its findings.
-  const QVariantMap found = shell::open(QStringLiteral("clsRequestSearch"),
-                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
-                                         {QStringLiteral("CancelMode"), false},
-                                         {QStringLiteral("Criteria"), QString()}})
-                                .toMap();
+  const QVariantMap found =
+      shell::open(shell::opener::clsRequestSearch, {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
+                                                    {QStringLiteral("CancelMode"), false},
+                                                    {QStringLiteral("Criteria"), QString()}})
+          .toMap();
   if (!found.value(QStringLiteral("Valid")).toBool()) return;
   Globals::gstrResultRequestNum = found.value(QStringLiteral("RequestNum")).toString();
   OpenResultForm(Globals::gstrResultRequestNum);

@@ -1,12 +1,15 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
-// The one place where a form-type code chooses a result window. Result windows are opened
-// by their class names through the opener registry: a structured window is handed the
-// request number as "ResultRequestNum", the free-text window "frmEntry" as "RequestNum".
-// A window that no library has registered opens nothing.
+#include "shell/OpenerNames.h"
+
+// Where a form-type code chooses a result window. Result windows are opened by their class
+// names through the opener registry: a structured window is handed the request number as
+// "ResultRequestNum", the free-text window "frmEntry" as "RequestNum". Which structured
+// window takes which codes is its profile's: each registers its class name with its form
+// types at start-up (shell::registerResultWindow); every other code goes to the free-text
+// window. A window that no library has registered opens nothing.
 //
 // The main window's result commands (frmMain::mnuResultFormatted, RetrieveResult,
 // OpenResultForm, OpenResultByFormat, mnuResultFree) are carried out here and reached from
@@ -14,24 +17,16 @@
 // shell never includes this library.
 namespace results {
 
-// A row of the form-type table: a code and the class name of its window.
-struct FormTypeEntry {
-  QString code;
-  QString window;
-};
+// The window of every code that no structured window takes: the free-text result window.
+inline const QString kFreeTextWindow = QString::fromLatin1(shell::opener::frmEntry);
 
-// The window of every code that is not in the table: the free-text result window.
-inline const QString kFreeTextWindow = QStringLiteral("frmEntry");
-
-// The form-type table, the same on every road that uses it.
-const QVector<FormTypeEntry>& formTypeTable();
-// The codes of the table that the inquiry fallback (the format the database gives for a
-// request) may open; every other code opens the free-text window there.
+// The codes that the inquiry fallback (the format the database gives for a request) may
+// open; every other code opens the free-text window there.
 const QStringList& fallbackCodes();
 
-// The window of a code in the full table, compared exactly (case and blanks count).
+// The window of a code, compared exactly (case and blanks count).
 QString windowForCode(const QString& code);
-// The window of a code in the reduced table of the inquiry fallback, after trimming.
+// The window of a code on the inquiry fallback, after trimming.
 QString windowForFallback(const QString& code);
 
 // Shows `window` modally for the request: the structured windows receive the number in

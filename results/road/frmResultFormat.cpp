@@ -4,8 +4,8 @@
 #include <QTableWidget>
 
 #include "platform/db/DbError.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
 #include "results/road/ResultDispatch.h"
 #include "shell/Globals.h"
 #include "ui_frmResultFormat.h"
@@ -18,7 +18,7 @@ frmResultFormat::frmResultFormat() : ui_(new Ui::frmResultFormat) {
   setFixedSize(size());
   lblTitle = ui_->lblTitle;
   grdResultFormat = ui_->grdResultFormat;
-  results::listgrid::prepare(grdResultFormat);
+  ui::listgrid::prepare(grdResultFormat);
   // The heading row is kept out of sight: the user sees the formats' names only.
   grdResultFormat->horizontalHeader()->hide();
   connect(grdResultFormat, &QTableWidget::cellDoubleClicked, this, [this](int, int) { grdResultFormat_DblClick(); });
@@ -33,7 +33,7 @@ void frmResultFormat::runModal() {
 }
 
 void frmResultFormat::formLoad() {
-  results::listgrid::clear(grdResultFormat);
+  ui::listgrid::clear(grdResultFormat);
   db::Recordset rs;
   try {
     rs = Globals::conn().open(
@@ -43,17 +43,17 @@ void frmResultFormat::formLoad() {
     return;
   }
   if (rs.isEmpty()) return;
-  results::listgrid::bind(grdResultFormat, rs);
-  results::listgrid::setColWidth(grdResultFormat, 0, 1);
-  results::listgrid::setColWidth(grdResultFormat, 1, 1);
-  results::listgrid::setColWidth(grdResultFormat, 2, 4500);
+  ui::listgrid::bind(grdResultFormat, rs);
+  ui::listgrid::setColWidth(grdResultFormat, 0, 1);
+  ui::listgrid::setColWidth(grdResultFormat, 1, 1);
+  ui::listgrid::setColWidth(grdResultFormat, 2, 4500);
 }
 
 void frmResultFormat::grdResultFormat_DblClick() {
   // A list without formats has nothing to open.
-  const int row = results::listgrid::currentRow(grdResultFormat);
+  const int row = ui::listgrid::currentRow(grdResultFormat);
   if (row < 0) return;
-  const QString code = results::listgrid::text(grdResultFormat, row, 1);
+  const QString code = ui::listgrid::text(grdResultFormat, row, 1);
   Globals::gstrSelectedFormType = code;
   Globals::gstrFormType = code;
   results::showResultWindow(results::windowForCode(code), Globals::gstrResultRequestNum);

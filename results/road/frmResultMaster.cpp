@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,14 +10,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultMaster.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
   ui_->setupUi(this);
@@ -36,18 +35,9 @@ frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
   cmbSearch->addItems({QStringLiteral("Adm #"), QStringLiteral("Last Name")});
   lg::prepare(grdTable);
 
-  ui::upperCase(txtSearch);
-  ui::onKey(txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      Search();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      if (lg::dataRows(grdTable) > 0) grdTable->setCurrentCell(0, grdTable->currentColumn() < 0 ? 1 : grdTable->currentColumn());
-      grdTable->setFocus();
-      return true;
-    }
-    return false;
+  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
+    if (lg::dataRows(grdTable) > 0)
+      grdTable->setCurrentCell(0, grdTable->currentColumn() < 0 ? 1 : grdTable->currentColumn());
   });
   lg::onChoose(grdTable, [this] { selectFromList(); });
   connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
@@ -84,7 +74,7 @@ void frmResultMaster::setColumnWidths() {
 }
 
 void frmResultMaster::Search() {
-  results::WaitCursor wait;
+  ui::WaitCursor wait;
   const QString mode = QString::number(qMax(0, cmbSearch->currentIndex()));
   db::Recordset rs;
   try {

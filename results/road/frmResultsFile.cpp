@@ -9,14 +9,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultsFile.h"
 
-namespace lg = results::listgrid;
+namespace lg = ui::listgrid;
 
 namespace {
 // The fields of a result row that the window reads.
@@ -59,7 +59,7 @@ void frmResultsFile::formLoad() {
   lg::clear(grdTable);
   cmdSelect->setEnabled(false);
   try {
-    results::WaitCursor wait;
+    ui::WaitCursor wait;
     lg::bind(grdTable, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultFile"),
                                                                  {HospNum, Globals::gstrRevenueID})));
   } catch (const db::DbError& e) {

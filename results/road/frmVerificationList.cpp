@@ -1,6 +1,5 @@
 #include "results/road/frmVerificationList.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,26 +11,14 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "results/road/ListGrid.h"
-#include "results/road/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 #include "results/road/frmVerification.h"
 #include "shell/Globals.h"
 #include "ui_frmVerificationList.h"
 
-namespace lg = results::listgrid;
-
-namespace {
-
-// A date as the window shows it: "mm/dd/yyyy"; empty stays empty, and a text that is no
-// date is shown as it came.
-QString shownDate(const QString& value) {
-  if (value.trimmed().isEmpty()) return {};
-  const QDate d = conv::parseDate(value);
-  return d.isValid() ? conv::mdy(d) : value;
-}
-
-}  // namespace
+namespace lg = ui::listgrid;
 
 frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   ui_->setupUi(this);
@@ -48,18 +35,7 @@ frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   lg::prepare(grdVerify);
 
-  ui::upperCase(txtLastName);
-  ui::onKey(txtLastName, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      cmdSearch_Click();
-      return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-      grdVerify->setFocus();
-      return true;
-    }
-    return false;
-  });
+  ui::searchBox(txtLastName, [this] { cmdSearch_Click(); }, grdVerify);
   lg::onChoose(grdVerify, [this] { grdVerify_DblClick(); });
   connect(cmdSearch, &QPushButton::clicked, this, &frmVerificationList::cmdSearch_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmVerificationList::cmdClose_Click);
@@ -79,7 +55,7 @@ void frmVerificationList::formLoad() {
 }
 
 void frmVerificationList::cmdSearch_Click() {
-  results::WaitCursor wait;
+  ui::WaitCursor wait;
   try {
     lg::bind(grdVerify, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spMRI_VerificationList"),
                                                                   {txtLastName->text()})));
@@ -97,20 +73,20 @@ void frmVerificationList::fill(frmVerification& v, int row) const {
   v.txtMname->setText(f(5));
   v.txtTest->setText(f(6) + QStringLiteral(" - ") + f(7));
   v.txtAdmNo->setText(f(8));
-  v.txtTransDate->setText(shownDate(f(9)));
+  v.txtTransDate->setText(conv::shownDate(f(9)));
   v.txtNoFilm->setText(f(10));
   v.txtRoomNo->setText(f(11));
   v.txtDoctor->setText(f(12));
   v.optSex[f(13) == QLatin1String("M") ? 0 : 1]->setChecked(true);
-  v.txtBirth->setText(shownDate(f(14)));
+  v.txtBirth->setText(conv::shownDate(f(14)));
   static const QStringList civilCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                       QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
   const int civil = civilCodes.indexOf(f(15));
   if (civil >= 0) v.optCivil[civil]->setChecked(true);
   v.txtAge->setText(f(16));
-  v.txtAdmDate->setText(shownDate(f(17)));
+  v.txtAdmDate->setText(conv::shownDate(f(17)));
   v.txtInterpret->setPlainText(f(18));
-  v.lblResultDate->setText(shownDate(f(19)));
+  v.lblResultDate->setText(conv::shownDate(f(19)));
   v.txtRadio->setText(f(20));
 }
 

@@ -1,40 +1,17 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDialog>
+#include <QStringList>
 #include <QTableWidget>
-#include <QTest>
 
-// Drives a film dialog the way a user does: the dialog shown and active, keys typed into
-// whatever has the focus, clicks on grid cells.
+#include "tests/support/WindowDriver.h"
+
+// Drives a film dialog the way a user does (the shared window driver), and reads its grid.
 namespace films_test {
 
-inline void showActive(QDialog* d) {
-  d->show();
-  d->activateWindow();
-  QApplication::setActiveWindow(d);
-  (void)QTest::qWaitForWindowActive(d);
-}
-
-inline QWidget* focused() { return QApplication::focusWidget(); }
-
-inline void type(const QString& text) {
-  QWidget* w = focused();
-  ASSERT_NE(w, nullptr);
-  QTest::keyClicks(w, text);
-}
-
-inline void press(Qt::Key key) {
-  QWidget* w = focused();
-  ASSERT_NE(w, nullptr);
-  QTest::keyClick(w, key);
-}
-
-inline void clickCell(QTableWidget* grid, int row, int column) {
-  const QRect r = grid->visualItemRect(grid->item(row, column));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-}
+using testing_support::clickCell;
+using testing_support::focused;
+using testing_support::press;
+using testing_support::shownActive;
+using testing_support::type;
 
 // The texts of the seven count cells.
 inline QStringList counts(QTableWidget* grid) {

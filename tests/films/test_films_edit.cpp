@@ -39,8 +39,6 @@ class FilmsEdit : public testing_support::ShellTest {
     ShellTest::SetUp();
     signIn();
     films::registerOpeners();
-    drive(QStringLiteral("frmFilmsUsedEntry"));
-    drive(QStringLiteral("frmFilmsWasteEntry"));
     db->sql(QStringLiteral(
         "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
         "  VALUES ('H100', 'DELA CRUZ', 'MARIA', 'SANTOS');"
@@ -51,23 +49,15 @@ class FilmsEdit : public testing_support::ShellTest {
         "  VALUES (42, 'H200', 'O-55', 'WC', 'US02', 'OB ULTRASOUND');"));
     db->rec->clear();
   }
-  // What the caller gets when `fn` drives one showing of the dialog `name`.
-  Result openWith(const QString& name, const QString& requestNum,
-                  std::function<void(films::FilmsEditDialog&)> fn) {
-    driver_ = std::move(fn);
-    return resultOf(shell::open(name, {{QStringLiteral("RequestNum"), requestNum}}));
+  // What the caller gets when `fn` drives one showing of the dialog `name` (which must show).
+  Result openWith(const QString& name, const QString& requestNum, std::function<void(films::FilmsEditDialog&)> fn,
+                  std::source_location where = std::source_location::current()) {
+    QVariant out;
+    script->drive(
+        name, shownActive(fn),
+        [&] { out = shell::open(name, {{QStringLiteral("RequestNum"), requestNum}}); }, where);
+    return resultOf(out);
   }
-
- private:
-  // One scripted handler per dialog, driving each showing with the test's function.
-  void drive(const QString& name) {
-    script->onModal(name, [this](QDialog* d) {
-      showActive(d);
-      driver_(*static_cast<films::FilmsEditDialog*>(d));
-      return d->result();
-    });
-  }
-  std::function<void(films::FilmsEditDialog&)> driver_;
 };
 
 TEST_F(FilmsEdit, UsedDialogLoadsTheRequestAndHandsBackTheEditedCounts) {
@@ -237,10 +227,8 @@ TEST_F(FilmsEdit, SaveRefusesCountsBeyondSixteenBits) {
 TEST_F(FilmsEdit, AFailingLoadIsShownAndEndsTheShowingUnsaved) {
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("LoadRequest")); },
                     QStringLiteral("Request table is locked"));
-  bool driven = false;
-  const Result r = openWith(QStringLiteral("frmFilmsUsedEntry"), QStringLiteral("41"),
-                            [&](films::FilmsEditDialog&) { driven = true; });
-  EXPECT_FALSE(driven);  // the dialog never came up
+  const Result r = resultOf(shell::open(QStringLiteral("frmFilmsUsedEntry"), {{QStringLiteral("RequestNum"), QStringLiteral("41")}}));
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmFilmsUsedEntry")));  // the dialog never came up
   EXPECT_FALSE(r.valid);
   EXPECT_TRUE(script->shown(QStringLiteral("Request table is locked")));
   // The next showing loads again.

@@ -33,18 +33,16 @@ class FilmsEntry : public testing_support::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     films::registerOpeners();
-    script->onModal(QStringLiteral("frmFilms"), [this](QDialog* d) {
-      showActive(d);
-      driver_(*static_cast<frmFilms*>(d));
-      return d->result();
-    });
   }
-  // What the caller sees when `fn` drives one showing of the dialog.
-  QVariant openWith(const QVariantMap& args, std::function<void(frmFilms&)> fn) {
-    driver_ = std::move(fn);
-    return shell::open(QStringLiteral("frmFilms"), args);
+  // What the caller sees when `fn` drives one showing of the dialog (which must show).
+  QVariant openWith(const QVariantMap& args, std::function<void(frmFilms&)> fn,
+                    std::source_location where = std::source_location::current()) {
+    QVariant out;
+    script->drive(
+        QStringLiteral("frmFilms"), shownActive(fn),
+        [&] { out = shell::open(QStringLiteral("frmFilms"), args); }, where);
+    return out;
   }
-  std::function<void(frmFilms&)> driver_;
 };
 
 TEST_F(FilmsEntry, TypingIntoTheGridAsAUserDoes) {
@@ -204,11 +202,15 @@ TEST_F(FilmsEntry, ReopeningShowsTheNewLinesCounts) {
   frmFilms& f = frmFilms::instance();
   f.Film7 = 11;
   f.Film3 = 0;
-  driver_ = [](frmFilms& d) {
-    EXPECT_EQ(d.grdTable->item(7, 2)->text(), QStringLiteral("11"));
-    d.cmdSave->click();
-  };
-  f.showModal();
+  script->drive(
+      QStringLiteral("frmFilms"),
+      [](QDialog* d) {
+        auto& shown = static_cast<frmFilms&>(*d);
+        EXPECT_EQ(shown.grdTable->item(7, 2)->text(), QStringLiteral("11"));
+        shown.cmdSave->click();
+        return d->result();
+      },
+      [&] { f.showModal(); });
   EXPECT_EQ(f.films()[7], 11);
 }
 

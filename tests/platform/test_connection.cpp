@@ -102,8 +102,8 @@ TEST(Connection, FailingStatementInATransactionLeavesNoRow) {
     EXPECT_EQ(e.message(), QStringLiteral("disk on fire"));
   }
   EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip")), QStringLiteral("0"));
-  EXPECT_EQ(rec.statements().size(), 3);
   EXPECT_EQ(rec.transactionsRolledBack(), 1);
+  ASSERT_EQ(rec.statements().size(), 3);
   EXPECT_EQ(rec.statements()[1].value(1), QVariant(1));
 }
 

@@ -29,6 +29,28 @@ TEST(Conv, Dates) {
   EXPECT_FALSE(conv::parseDate(QStringLiteral("13/45/2026")).isValid());
 }
 
+TEST(Conv, ShownDates) {
+  using conv::ZeroDate;
+  const struct {
+    const char* text;
+    ZeroDate zero;
+    const char* shown;
+  } cases[] = {
+      {"2026-01-09", ZeroDate::Shown, "01/09/2026"},
+      {"2026-01-09 13:45:00", ZeroDate::Shown, "01/09/2026"},  // the time of day is dropped
+      {" 1/9/2026 ", ZeroDate::Shown, "01/09/2026"},
+      {"", ZeroDate::Shown, ""},
+      {"   ", ZeroDate::Shown, ""},
+      {"N/A ", ZeroDate::Shown, "N/A "},  // no date: as it came
+      {"13/45/2026", ZeroDate::Shown, "13/45/2026"},
+      {"1899-12-30", ZeroDate::Shown, "12/30/1899"},
+      {"1899-12-30 00:00:00", ZeroDate::Empty, ""},
+      {"1899-12-31", ZeroDate::Empty, "12/31/1899"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(conv::shownDate(QString::fromUtf8(c.text), c.zero), QString::fromUtf8(c.shown)) << c.text;
+}
+
 TEST(Conv, IsNumericReadsTheWholeText) {
   const struct {
     const char* text;

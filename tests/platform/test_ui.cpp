@@ -1,13 +1,17 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
 #include "tests/support/UiScript.h"
+#include "tests/support/WindowDriver.h"
 
 namespace {
 
@@ -29,26 +33,82 @@ TEST(Ui, MessagesAreScriptedAndTakeTheAppTitle) {
   EXPECT_EQ(s.messages[2].icon, ui::Icon::Exclamation);
 }
 
-TEST(Ui, KeyFiltersTranslateTypedText) {
+// A shown, active window with two boxes, the focus in the first.
+struct TwoBoxes {
   QWidget w;
-  auto* lay = new QVBoxLayout(&w);
-  auto* a = new QLineEdit(&w);
-  auto* b = new QLineEdit(&w);
-  lay->addWidget(a);
-  lay->addWidget(b);
+  QLineEdit* a = new QLineEdit(&w);
+  QLineEdit* b = new QLineEdit(&w);
+  void show() {
+    auto* lay = new QVBoxLayout(&w);
+    lay->addWidget(a);
+    lay->addWidget(b);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    a->setFocus();
+  }
+};
+
+TEST(Ui, KeyFiltersTranslateTypedText) {
+  TwoBoxes t;
+  QLineEdit *a = t.a, *b = t.b;
   ui::upperCase(a);
   ui::apostropheToBacktick(a);
   ui::enterMovesOn(a);
   ui::allowOnly(b, QStringLiteral("0123456789.+"));
-  w.show();
-  QApplication::setActiveWindow(&w);
-  a->setFocus();
+  t.show();
   QTest::keyClicks(a, QStringLiteral("o'neil"));
   EXPECT_EQ(a->text(), QStringLiteral("O`NEIL"));
   QTest::keyClick(a, Qt::Key_Return);
-  EXPECT_EQ(w.focusWidget(), b);
+  EXPECT_EQ(t.w.focusWidget(), b);
   QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
+}
+
+TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {
+  TwoBoxes t;
+  QLineEdit *box = t.a, *list = t.b;
+  QStringList steps;
+  ui::searchBox(box, [&] { steps << QStringLiteral("search ") + box->text(); }, list,
+                [&] { steps << QStringLiteral("to list, focus on list: %1").arg(list->hasFocus()); });
+  t.show();
+  QTest::keyClicks(box, QStringLiteral("dela"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter);
+  EXPECT_EQ(box->text(), QStringLiteral("DELA"));
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(steps, (QStringList{"search DELA", "search DELA", "to list, focus on list: 0"}));
+  EXPECT_EQ(t.w.focusWidget(), list);
+}
+
+// The hourglass stack: a released cursor is not taken away twice, so an outer step keeps
+// its own hourglass after an inner one released early and then ended.
+TEST(Ui, WaitCursorReleasesOnceAndResumes) {
+  auto shape = [] {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+  };
+  {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));  // an outer step's pointer
+    {
+      ui::WaitCursor wait;
+      EXPECT_EQ(shape(), Qt::WaitCursor);
+      wait.release();
+      EXPECT_EQ(shape(), Qt::CrossCursor);
+      wait.release();
+      EXPECT_EQ(shape(), Qt::CrossCursor);
+      wait.resume();
+      wait.resume();
+      EXPECT_EQ(shape(), Qt::WaitCursor);
+      wait.release();
+    }
+    EXPECT_EQ(shape(), Qt::CrossCursor);
+    {
+      ui::WaitCursor wait;
+    }
+    EXPECT_EQ(shape(), Qt::CrossCursor);
+    QGuiApplication::restoreOverrideCursor();
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 class frmProbe : public ui::Dialog, public ui::SingleInstance<frmProbe> {
@@ -83,6 +143,65 @@ TEST(Ui, SingleInstanceWindowsLoadOnceUntilUnloaded) {
   EXPECT_TRUE(f.isLoaded());
   ui::resetInstances();
   EXPECT_FALSE(frmProbe::exists());
+}
+
+// The test support's own guards: a window a test scripts or drives but that never opens, and
+// a patient box that shows something else, fail the test.
+TEST(TestSupport, AWindowScriptedOrDrivenThatNeverOpensFailsTheTest) {
+  const auto closeIt = [](QDialog*) { return int(QDialog::Rejected); };
+  QDialog shown;
+  shown.setObjectName(QStringLiteral("frmShown"));
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        s.onModal(QStringLiteral("frmNever"), closeIt);
+      },
+      "frmNever was scripted here, but it never opened");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        s.setModal(QStringLiteral("frmShown"), closeIt);
+        s.setModal(QStringLiteral("frmShown"), closeIt);  // the first one never ran
+        ui::showModal(&shown);
+      },
+      "frmShown was scripted here, but it never opened");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing_support::UiScript s;
+        EXPECT_FALSE(s.drive(QStringLiteral("frmShown"), closeIt, [] {}));
+      },
+      "frmShown was to be worked here, but it never opened");
+
+  // Windows that open pass, each queued handler in its turn.
+  testing_support::UiScript s;
+  QStringList ran;
+  const auto record = [&ran](const QString& what) {
+    return [&ran, what](QDialog*) {
+      ran << what;
+      return int(QDialog::Rejected);
+    };
+  };
+  s.onModal(QStringLiteral("frmShown"), record(QStringLiteral("first")));
+  s.onModal(QStringLiteral("frmShown"), record(QStringLiteral("second")));
+  ui::showModal(&shown);
+  EXPECT_TRUE(s.drive(QStringLiteral("frmShown"), record(QStringLiteral("driven")), [&] { ui::showModal(&shown); }));
+  ui::showModal(&shown);
+  EXPECT_EQ(ran, (QStringList{"first", "driven", "second"}));
+}
+
+TEST(TestSupport, PatientBoxesAreCheckedByTheirControlNames) {
+  QWidget w;
+  auto* name = new QLineEdit(QStringLiteral("AQUINO"), &w);
+  name->setObjectName(QStringLiteral("txtSname"));
+  for (int i = 0; i < 2; ++i) new QRadioButton(&w);
+  w.findChildren<QRadioButton*>()[0]->setObjectName(QStringLiteral("optSex_0"));
+  w.findChildren<QRadioButton*>()[1]->setObjectName(QStringLiteral("optSex_1"));
+  testing_support::expectPatientBoxes(&w, {{"txtSname", "AQUINO"}, {"optSex", "-1"}});
+  w.findChild<QRadioButton*>(QStringLiteral("optSex_1"))->setChecked(true);
+  testing_support::expectPatientBoxes(&w, {{"optSex", "1"}});
+  EXPECT_NONFATAL_FAILURE(testing_support::expectPatientBoxes(&w, {{"txtSname", "REYES"}}),
+                          "txtSname shows \"AQUINO\", expected \"REYES\"");
+  EXPECT_NONFATAL_FAILURE(testing_support::expectPatientBoxes(&w, {{"txtFname", "LORNA"}}), "txtFname shows \"<no such box>\"");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -18,26 +17,12 @@
 #include "platform/report/frmReport.h"
 #include "shell/Globals.h"
 #include "shell/ModFuncReport.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
 
 namespace {
-
-// The text of a PDF as poppler reads it.
-QString pdfText(const QString& file) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-  if (!p.waitForFinished(60000)) return QStringLiteral("(pdftotext did not finish)");
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const report::RenderedDocument& doc) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("report.pdf"));
-  doc.writePdf(file);
-  return pdfText(file);
-}
 
 // What a preview showed.
 struct Preview {
@@ -63,7 +48,7 @@ class ReportService : public ShellTest {
         " ('C999W', 1, 'OTHER SLIP', 1), ('ID7', 1, 'RADIOLOGY ROW', 5);"
         "INSERT INTO BILLING..tbReportProbe VALUES ('ID7', 1, 'ROOM', 3000), ('ID7', 2, 'PHARMACY', 450);"
         "INSERT INTO BUILD_FILE..tbCoAccount VALUES ('A1', 'ACME HMO')"));
-    script->onModal(QStringLiteral("frmReport"), [this](QDialog* d) {
+    script->allowModal(QStringLiteral("frmReport"), [this](QDialog* d) {
       auto* f = static_cast<frmReport*>(d);
       Preview p;
       p.caption = f->windowTitle();
@@ -160,6 +145,7 @@ TEST_F(ReportService, TablesArePointedAtTheCallersDatabase) {
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].text().contains(QLatin1String("Main: (ROOM)(PHARMACY)"))) << shown[0].text().toStdString();
   EXPECT_FALSE(shown[0].text().contains(QLatin1String("RADIOLOGY ROW")));
+  ASSERT_FALSE(shown[0].report->tables().empty());
   const auto& table = shown[0].report->tables().at(0);
   EXPECT_EQ(table.location(), QStringLiteral("BILLING.dbo.tbReportProbe"));
   EXPECT_EQ(table.logOnInfo().database, QStringLiteral("BILLING"));
@@ -409,6 +395,7 @@ TEST_F(ReportService, ThePreviewPagesZoomsPrintsAndExports) {
   };
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("ChargeProbe.rpt")),
                       QStringLiteral("LONG LIST"), false, {QStringLiteral("LONG")});
+  ASSERT_EQ(shown.size(), 1) << "the preview was inspected";
   EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1String(" | ")).toStdString();
 
   const QString all = pdfText(exported);

@@ -1,5 +1,4 @@
 #pragma once
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include "requests/RequestPolicy.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 namespace testing_support {
 
@@ -30,8 +30,7 @@ class GridTest : public ShellTest {
   // A window with the policy's grid, set up; the patient is admission 2600101, class A.
   requests::ChargeGridHost& open(std::unique_ptr<requests::ChargePolicy> policy) {
     host_ = std::make_unique<requests::ChargeGridHost>(std::move(policy));
-    host_->show();
-    QApplication::setActiveWindow(host_.get());
+    showActive(host_.get());
     charges().patient().patientNumber = QStringLiteral("2600101");
     charges().patient().roomClass = QStringLiteral("A");
     charges().InitChargeGrid();
@@ -44,13 +43,11 @@ class GridTest : public ShellTest {
   ui::FlexGrid* grid() { return host_->grdTable; }
   QLineEdit* editor() { return host_->txtEntry; }
 
+  // Keys into the cell editor, wherever the focus is.
   void type(const QString& text) { QTest::keyClicks(editor(), text); }
   void key(Qt::Key k) { QTest::keyClick(editor(), k); }
   void enter() { key(Qt::Key_Return); }
-  void typeEnter(const QString& text) {
-    type(text);
-    enter();
-  }
+  void typeEnter(const QString& text) { testing_support::typeEnter(editor(), text); }
   // Gives the grid the focus, as a window does once it accepted a patient.
   void focusGrid() {
     host_->chkHoliday->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,4 @@
 #pragma once
-#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -17,13 +16,13 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 namespace testing_support {
 
 // The demo data on 12 December 2026 at 10:00 (server time), the next charge slip C2001W, a
-// signed-in clerk, the request
-// windows registered as openers, and every charge-slip preview caught with its text and
-// the text of its PDF.
+// signed-in clerk, the request windows registered as openers, and every charge-slip preview
+// caught with its text and the text of its PDF.
 class RequestEntryTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -36,8 +35,7 @@ class RequestEntryTest : public ShellTest {
     Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
     Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
     requests::registerOpeners();
-    script->onModal(QStringLiteral("frmPickList"), [this](QDialog* d) { return pickList(d); });
-    script->onModal(QStringLiteral("frmReport"), [this](QDialog* d) {
+    script->allowModal(QStringLiteral("frmReport"), [this](QDialog* d) {
       auto* f = static_cast<frmReport*>(d);
       Preview p;
       p.caption = f->windowTitle();
@@ -62,45 +60,38 @@ class RequestEntryTest : public ShellTest {
 
   // The record-search and code-search lists from now on pick the row that holds `text` in
   // any column (`before` runs first, while the list is open); an empty text cancels them.
-  void pickInList(const QString& text, std::function<void()> before = {}) {
-    pick_ = text;
-    beforePick_ = std::move(before);
+  // A list must open before the next call or the end of the test.
+  void pickInList(const QString& text, std::function<void()> before = {},
+                  std::source_location where = std::source_location::current()) {
+    script->setModal(
+        QStringLiteral("frmPickList"),
+        [text, before = std::move(before)](QDialog* d) {
+          auto* list = static_cast<components::PickList*>(d);
+          if (before) before();
+          for (int r = 0; !text.isEmpty() && r < list->grdList->rowCount(); ++r)
+            for (int c = 0; c < list->grdList->columnCount(); ++c)
+              if (list->grdList->item(r, c) && list->grdList->item(r, c)->text() == text) {
+                list->pick(r);
+                return d->result();
+              }
+          return int(QDialog::Rejected);
+        },
+        where);
   }
-  QString pick_;
-  std::function<void()> beforePick_;
-  int pickList(QDialog* d) {
-    auto* list = static_cast<components::PickList*>(d);
-    if (beforePick_) beforePick_();
-    for (int r = 0; !pick_.isEmpty() && r < list->grdList->rowCount(); ++r)
-      for (int c = 0; c < list->grdList->columnCount(); ++c)
-        if (list->grdList->item(r, c) && list->grdList->item(r, c)->text() == pick_) {
-          list->pick(r);
+  // The next fee prompt answers `fee`.
+  void feePrompt(const QString& fee, std::source_location where = std::source_location::current()) {
+    script->onModal(
+        QStringLiteral("frmPF"),
+        [fee](QDialog* d) {
+          auto& pf = static_cast<requests::frmPF&>(*d);
+          pf.Text1->setText(fee);
+          QTest::keyClick(pf.Text1, Qt::Key_Return);
           return d->result();
-        }
-    return int(QDialog::Rejected);
-  }
-  // The fee prompt answers `fee`.
-  void feePrompt(const QString& fee) {
-    script->onModal(QStringLiteral("frmPF"), [fee](QDialog* d) {
-      auto& pf = static_cast<requests::frmPF&>(*d);
-      pf.Text1->setText(fee);
-      QTest::keyClick(pf.Text1, Qt::Key_Return);
-      return d->result();
-    });
+        },
+        where);
   }
   // A message box without a title of its own shows the application's.
   static QString noTitle() { return ui::appTitle(); }
-  // Shows a window the way its modal run would, so that focus and keys work.
-  static void showActive(QWidget* w) {
-    w->show();
-    QApplication::setActiveWindow(w);
-  }
-
-  // Typing into the charge grid's cell editor.
-  static void typeEnter(QLineEdit* editor, const QString& text) {
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-  }
   // Writes a line straight into the grid (department, code, name, price, quantity, amount,
   // stock location, inventory code).
   static void line(requests::ChargeGrid& g, int row, const QStringList& cells) {

@@ -15,46 +15,35 @@ namespace {
 // paid at the cashier under OR104530, 26003 of admission 2600106 whose bill closed today.
 class Cancellation : public RequestEntryTest {
  protected:
-  void SetUp() override {
-    RequestEntryTest::SetUp();
-    script->onModal(QStringLiteral("frmCancellation"), [this](QDialog* d) {
-      auto& w = static_cast<frmCancellation&>(*d);
-      showActive(&w);
-      shown_ = true;
-      if (drive_) drive_(w);
-      return d->result();
-    });
-  }
-  // Opens the window on a request through its opener; gives whether it was shown.
-  bool open(const QString& requestNum, std::function<void(frmCancellation&)> drive = {}) {
-    shown_ = false;
-    drive_ = std::move(drive);
-    shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), requestNum}});
-    return shown_;
+  // Opens the window on a request through its opener, `drive` working it; the test fails at
+  // the caller's line when the window never opened. Gives whether it opened.
+  bool open(const QString& requestNum, const std::function<void(frmCancellation&)>& drive,
+            std::source_location where = std::source_location::current()) {
+    return script->drive(
+        QStringLiteral("frmCancellation"), shownActive(drive),
+        [&] { shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), requestNum}}); }, where);
   }
   QString status(int requestNum) {
     return scalar(QStringLiteral("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {requestNum});
   }
-  bool shown_ = false;
-  std::function<void(frmCancellation&)> drive_;
 };
 
 TEST_F(Cancellation, ShowsTheRequestWithItsPatient) {
   ASSERT_TRUE(open(QStringLiteral("2"), [this](frmCancellation& w) {
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQUINO"));
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("LORNA"));
-    EXPECT_EQ(w.txtMname->text(), QStringLiteral("DIAZ"));
-    EXPECT_TRUE(w.optSex[1]->isChecked());
-    EXPECT_TRUE(w.optCivil[2]->isChecked());
-    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("03/14/1992"));
-    EXPECT_EQ(w.txtAge->text(), QStringLiteral("34"));
-    EXPECT_EQ(w.txtHouse->text(), QStringLiteral("12 Mabini St."));
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+    expectPatientBoxes(&w, {{"txtSname", "AQUINO"},
+                            {"txtFname", "LORNA"},
+                            {"txtMname", "DIAZ"},
+                            {"optSex", "1"},
+                            {"optCivil", "2"},
+                            {"txtBirth", "03/14/1992"},
+                            {"txtAge", "34"},
+                            {"txtHouse", "12 Mabini St."},
+                            {"txtTown", "DALVORO CITY, METRO MANILA"},
+                            {"txtAdmNo", "2600101"},
+                            {"txtHospNo", "100001"},
+                            {"txtRoomNo", "301"}});
     EXPECT_EQ(w.txtTransDate->text(), QStringLiteral("12/12/2026"));
     EXPECT_EQ(w.txtCSlip->text(), QStringLiteral("C1001W"));
-    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600101"));
-    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100001"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("301"));
     EXPECT_EQ(w.txtTransNo->text(), QStringLiteral("2"));
     EXPECT_EQ(w.grdExams->textMatrix(1, 1), QStringLiteral("WC003"));
     EXPECT_EQ(w.grdExams->textMatrix(1, 2), QStringLiteral("BIOPHYSICAL PROFILE"));
@@ -64,6 +53,7 @@ TEST_F(Cancellation, ShowsTheRequestWithItsPatient) {
     // Close asks before leaving a shown request; No keeps the window.
     w.cmdClose->click();
     EXPECT_TRUE(w.isLoaded());
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text, QStringLiteral("Abandon current entry?"));
     EXPECT_EQ(script->messages.last().icon, ui::Icon::Question);
     script->answer(QMessageBox::Yes);
@@ -121,7 +111,8 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
 }
 
 TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
-  EXPECT_FALSE(open(QStringLiteral("26003")));
+  shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), QStringLiteral("26003")}});
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCancellation")));
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot cancel this request. The patient's account was already "
                                                      "closed. Please contact Billing Department for further instructions."));

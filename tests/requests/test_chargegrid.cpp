@@ -109,7 +109,7 @@ TEST_F(ChargeGridTest, InPatientTypesAnExaminationLine) {
   typeEnter(QStringLiteral("WC"));
   const int checks = statementsTo(QStringLiteral("sp_Check_CurrentCharges"));
   typeEnter(QStringLiteral("WC001"));
-  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Exam already selected."), QStringLiteral("Invalid Code")}));
+  ASSERT_EQ(script->texts(), (QStringList{QStringLiteral("Exam already selected."), QStringLiteral("Invalid Code")}));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Assessment"));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(at(2, Col::Code), QString());
@@ -144,7 +144,7 @@ TEST_F(ChargeGridTest, InPatientDoctorsFeeIsAskedInThePrompt) {
   EXPECT_EQ(at(1, Col::Name), QStringLiteral("Readers Fee"));
   feePrompt({QStringLiteral("15OO"), QStringLiteral("1500")});
   typeEnter(QStringLiteral("d001"));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("EnterNumeric Value")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("EnterNumeric Value")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::None);
   EXPECT_EQ(at(1, Col::Code), QStringLiteral("D001"));
   EXPECT_EQ(at(1, Col::Name), QStringLiteral("DR. SANTIAGO, ELENA"));
@@ -184,7 +184,7 @@ TEST_F(ChargeGridTest, CancellingTheFeePromptLeavesTheLineAsItWas) {
 
   // A doctor that is not found is an invalid code.
   retype(QStringLiteral("NOBODY"));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Invalid Code.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Invalid Code.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
 }
 
@@ -231,7 +231,7 @@ TEST_F(ChargeGridTest, SupplyLines) {
   enter();
   typeEnter(QStringLiteral("CS"));
   typeEnter(QStringLiteral("9999"));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Supply not found on file.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Supply not found on file.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_EQ(editorAt(), QStringLiteral("4,2"));
 
@@ -434,7 +434,7 @@ TEST_F(ChargeGridTest, OutPatientTakesOnlyItsDepartmentAndDoctors) {
   click(1, 1);
   EXPECT_EQ(at(1, Col::Department), QStringLiteral("WC"));
   typeEnter(QStringLiteral("CS"));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Invalid Department Code")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Invalid Department Code")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(editorAt(), QStringLiteral("1,1"));
   EXPECT_EQ(at(1, Col::Department), QStringLiteral("WC")) << "entering Department writes the revenue ID";
@@ -522,7 +522,7 @@ TEST_F(ChargeGridTest, OtherErrorsInTheExaminationLookUpShowTheirMessage) {
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("sp_Check_CurrentCharges")); },
                     QStringLiteral("Deadlock victim"));
   typeEnter(QStringLiteral("WC001"));
-  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Deadlock victim"), QStringLiteral("Invalid Code")}));
+  ASSERT_EQ(script->texts(), (QStringList{QStringLiteral("Deadlock victim"), QStringLiteral("Invalid Code")}));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
   EXPECT_EQ(at(1, Col::Name), QStringLiteral("OB ULTRASOUND (PELVIC)")) << "what was written before the error stays";
   EXPECT_EQ(at(1, Col::Price), QString());

@@ -49,14 +49,14 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
     QTest::keyClicks(w.txtSname, QStringLiteral("aqu"));
     EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQU")) << "typed letters are upper-cased";
     QTest::keyClick(w.txtSname, Qt::Key_Return);
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQUINO"));
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("LORNA"));
-    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600101"));
-    EXPECT_EQ(w.txtAdmDate->text(), QStringLiteral("12/09/2026"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("301"));
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
-    EXPECT_TRUE(w.optCivil[2]->isChecked());
-    EXPECT_TRUE(w.optSex[1]->isChecked());
+    expectPatientBoxes(&w, {{"txtSname", "AQUINO"},
+                            {"txtFname", "LORNA"},
+                            {"txtAdmNo", "2600101"},
+                            {"txtAdmDate", "12/09/2026"},
+                            {"txtRoomNo", "301"},
+                            {"txtTown", "DALVORO CITY, METRO MANILA"},
+                            {"optCivil", "2"},
+                            {"optSex", "1"}});
     EXPECT_EQ(w.RoomClassID(), QStringLiteral("A"));
     EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
     EXPECT_TRUE(w.Frame2->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   line(g, 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "1200.00", "1", "1200.00"});
   line(g, 2, {"WC", "WC010", "HYSTEROSONOSALPINGOGRAPHY", "0.00", "1", "0.00"});
   w.cmdPrint->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_EQ(g.row(), 2);
   EXPECT_EQ(g.col(), g.column(Col::Quantity));
@@ -264,7 +264,7 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   w.txtDoctorID->setFocus();
   pickInList(QString());
   w.cmdSave->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_TRUE(w.txtDoctorID->hasFocus());
   EXPECT_TRUE(w.isLoaded());

@@ -48,7 +48,9 @@ TEST_F(LookupTest, ExaminationRecord) {
   EXPECT_EQ(e.RateD(), 4700);
   for (const QString& empty : {e.SectionID(), e.Section(), e.ReportGroup(), e.ReportGroupName(), e.Classification()})
     EXPECT_TRUE(empty.isEmpty());
-  EXPECT_EQ(db->rec->matching(QStringLiteral("spMRI_LoadExamEntry")).last().values(), QVariantList{QStringLiteral("WC010")});
+  const auto loads = db->rec->matching(QStringLiteral("spMRI_LoadExamEntry"));
+  ASSERT_FALSE(loads.isEmpty());
+  EXPECT_EQ(loads.last().values(), QVariantList{QStringLiteral("WC010")});
 }
 
 TEST_F(LookupTest, FixedRateAnswers) {
@@ -64,7 +66,7 @@ TEST_F(LookupTest, FixedRateAnswers) {
     EXPECT_EQ(gLoadExam().ISExamFixRate(QString::fromLatin1(c.revenue), QString::fromLatin1(c.item)), c.fixed)
         << c.revenue << " " << c.item;
   const auto reads = db->rec->matching(QStringLiteral("tbcootherrevenue"));
-  EXPECT_EQ(reads.size(), 6) << "no read for another revenue ID";
+  ASSERT_EQ(reads.size(), 6) << "no read for another revenue ID";
   EXPECT_EQ(reads.first().values(), QVariantList{QStringLiteral("WC006")});
 }
 
@@ -120,7 +122,7 @@ TEST_F(LookupTest, RevenueCodePickedFromTheList) {
 TEST_F(LookupTest, RevenueCodeNotFoundOrCancelled) {
   ASSERT_TRUE(gRevenueCode().Validate(QStringLiteral("PH")));
   EXPECT_FALSE(gRevenueCode().Validate(QStringLiteral("O'QQ; --")));
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Item does not exists.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Item does not exists.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(script->messages[0].title, ui::appTitle());
   EXPECT_TRUE(script->modalsShown.isEmpty());

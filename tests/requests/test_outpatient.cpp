@@ -18,25 +18,15 @@ namespace {
 
 class OutPatientEntry : public RequestEntryTest {
  protected:
-  void SetUp() override {
-    RequestEntryTest::SetUp();
-    script->onModal(QStringLiteral("frmOutPatient"), [this](QDialog* d) {
-      auto& w = static_cast<frmOutPatient&>(*d);
-      if (!drive_) return d->result();
-      showActive(&w);
-      drive_(w);
-      return d->result();
-    });
-  }
   // Charge-patient entry picks the registration `idNum`; `drive` runs while the out-patient
-  // window is shown (and active).
-  void chargePatient(const QString& idNum, std::function<void(frmOutPatient&)> drive = {}) {
-    pickInList(idNum);
-    drive_ = std::move(drive);
-    shell::open(QStringLiteral("cmdCharge"));
+  // window is shown (and active). The test fails at the caller's line when it never showed.
+  void chargePatient(const QString& idNum, const std::function<void(frmOutPatient&)>& drive,
+                     std::source_location where = std::source_location::current()) {
+    pickInList(idNum, {}, where);
+    script->drive(
+        QStringLiteral("frmOutPatient"), shownActive(drive),
+        [] { shell::open(QStringLiteral("cmdCharge")); }, where);
   }
-  // What a test does with the window while it is shown; nothing closes it at once.
-  std::function<void(frmOutPatient&)> drive_;
   // The window filled as a caller fills it, without a list.
   frmOutPatient& filled(const QString& idNum, const QString& hospNum) {
     frmOutPatient& w = frmOutPatient::instance();
@@ -53,13 +43,13 @@ class OutPatientEntry : public RequestEntryTest {
 TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
   bool driven = false;
   chargePatient(QStringLiteral("O2600501"), [&](frmOutPatient& w) {
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("CASTILLO"));
-    EXPECT_EQ(w.txtOPDNo->text(), QStringLiteral("O2600501"));
-    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100003"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("OPD"));
-    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("07/21/1996"));
-    EXPECT_TRUE(w.optCivil[1]->isChecked());
-    EXPECT_TRUE(w.optSex[1]->isChecked());
+    expectPatientBoxes(&w, {{"txtSname", "CASTILLO"},
+                            {"txtOPDNo", "O2600501"},
+                            {"txtHospNo", "100003"},
+                            {"txtRoomNo", "OPD"},
+                            {"txtBirth", "07/21/1996"},
+                            {"optCivil", "1"},
+                            {"optSex", "1"}});
     EXPECT_EQ(w.txtDoctorID->text(), QString());
     EXPECT_EQ(w.lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
 
@@ -223,12 +213,17 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   line(g, 2, {"SN", "D002", "PROF. FEE: DR. MENDOZA, CARLOS", "", "", "500.00"});
   line(g, 3, {"CS", "1002", "PROBE COVER, STERILE", "35.00", "1", "35.00", "188", "CS"});
   db->rec->clear();
-  drive_ = [](frmOutPatient& w) {
-    EXPECT_FALSE(w.cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
-    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("535.00"));
-    w.cmdSave->click();
-  };
-  w.showModal();
+  script->drive(
+      QStringLiteral("frmOutPatient"),
+      [](QDialog* d) {
+        auto& shown = static_cast<frmOutPatient&>(*d);
+        showActive(&shown);
+        EXPECT_FALSE(shown.cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
+        EXPECT_EQ(shown.txtTotal->text(), QStringLiteral("535.00"));
+        shown.cmdSave->click();
+        return d->result();
+      },
+      [&] { w.showModal(); });
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no charge-slip number";

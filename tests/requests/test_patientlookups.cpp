@@ -77,7 +77,9 @@ TEST_F(PatientLookups, SeveralOrNoRegistrationsOpenThePicker) {
   script->onModal(QStringLiteral("frmRegisteredOPD"), [&](QDialog* d) {
     auto& f = static_cast<frmRegisteredOPD&>(*d);
     shownWith << f.txtSearch->text();
-    firstSearch << db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD")).last().values();
+    const auto searches = db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD"));
+    EXPECT_FALSE(searches.isEmpty());
+    firstSearch << searches.value(searches.size() - 1).values();
     if (!choose) {
       f.cmdClose->click();
       return d->result();
@@ -135,8 +137,9 @@ TEST_F(PatientLookups, PickerSearches) {
   // The closed registration shows only with the box unticked, which searches again at once.
   f.txtSearch->setText(QStringLiteral("CAST"));
   f.chkCurrent->click();
-  EXPECT_EQ(db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD")).last().values(),
-            (QVariantList{"0", "0", "CAST"}));
+  const auto searches = db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD"));
+  ASSERT_FALSE(searches.isEmpty());
+  EXPECT_EQ(searches.last().values(), (QVariantList{"0", "0", "CAST"}));
   EXPECT_EQ(f.grdTable->rows(), 3);
   EXPECT_TRUE(f.cmdSelect->isEnabled());
   f.grdTable->setCurrent(2, 3);

@@ -65,7 +65,7 @@ TEST_F(PricingTest, SponsoredInPatientTakesItsOwnRate) {
   charges().patient().patientNumber = QStringLiteral("2600103");
   EXPECT_EQ(priced(), prices("1000.00", "1100.00"));
   for (const db::Statement& st : db->rec->matching(QStringLiteral("tbPatient2")))
-    EXPECT_FALSE(st.values().first().toString().contains(QLatin1Char(' '))) << "the number is trimmed";
+    EXPECT_FALSE(st.value(0).toString().contains(QLatin1Char(' '))) << "the number is trimmed";
 
   // A window may answer the category itself.
   QString asked;

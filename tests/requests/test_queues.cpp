@@ -112,6 +112,7 @@ TEST_F(NursingQueue, ARevokeThatFindsNothingSaysSo) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBNurseRequest SET Status = 'S' WHERE RequestNum = 'NR1001'"));
   script->answer(QMessageBox::Yes);
   q.cmdCancel->click();
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->messages.last().text, QStringLiteral("The request was not revoked: it is no longer pending."));
   EXPECT_EQ(q.grdRequest->rows(), 2);
 }
@@ -142,18 +143,18 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
     EXPECT_FALSE(frmNursingRequest::instance().isLoaded()) << "the queue closes first";
     EXPECT_TRUE(w.NursingRequest);
     EXPECT_EQ(Globals::gstrIDNum, QStringLiteral("2600104"));
-    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100007"));
-    EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600104"));
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("GARCIA"));
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("ROSALIE"));
-    EXPECT_EQ(w.txtMname->text(), QStringLiteral("PINEDA"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("501"));
-    EXPECT_EQ(w.txtAdmDate->text(), QStringLiteral("12/11/2026"));
-    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("02/11/1994"));
-    EXPECT_EQ(w.txtAge->text(), QStringLiteral("32"));
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
-    EXPECT_TRUE(w.optCivil[2]->isChecked());
-    EXPECT_TRUE(w.optSex[1]->isChecked());
+    expectPatientBoxes(&w, {{"txtHospNo", "100007"},
+                            {"txtAdmNo", "2600104"},
+                            {"txtSname", "GARCIA"},
+                            {"txtFname", "ROSALIE"},
+                            {"txtMname", "PINEDA"},
+                            {"txtRoomNo", "501"},
+                            {"txtAdmDate", "12/11/2026"},
+                            {"txtBirth", "02/11/1994"},
+                            {"txtAge", "32"},
+                            {"txtTown", "DALVORO CITY, METRO MANILA"},
+                            {"optCivil", "2"},
+                            {"optSex", "1"}});
     EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D001"));
     EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("DR. SANTIAGO, ELENA RAMOS"));
     EXPECT_EQ(w.RequestingNurse, QStringLiteral("2001"));
@@ -175,7 +176,10 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
   choose(q, QStringLiteral("NR1001"));
   emit q.grdRequest->DblClick();
   ASSERT_TRUE(driven);
-  EXPECT_EQ(calls(QStringLiteral("spOB_NurseRequestByIdNum")).last().values(), QVariantList{"2600104"});
+  const auto byAdmission = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
+  ASSERT_FALSE(byAdmission.isEmpty());
+  EXPECT_EQ(byAdmission.last().values(), QVariantList{"2600104"});
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->texts().last(), QStringLiteral("Saving completed..."));
   const auto served = calls(QStringLiteral("spRadio_InNurseUpdate"));
   ASSERT_EQ(served.size(), 1);
@@ -222,7 +226,9 @@ TEST_F(NursingQueue, AnOutPatientsRequestIsTakenOverByEnter) {
   q.grdRequest->setFocus();
   QTest::keyClick(q.grdRequest, Qt::Key_Return);
   ASSERT_TRUE(driven);
-  EXPECT_EQ(calls(QStringLiteral("spOB_NurseRequestByIdNum")).last().values(), QVariantList{"O2600501"});
+  const auto byRegistration = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
+  ASSERT_FALSE(byRegistration.isEmpty());
+  EXPECT_EQ(byRegistration.last().values(), QVariantList{"O2600501"});
 
   frmOutPatient& w = frmOutPatient::instance();
   w.ensureLoaded();
@@ -259,9 +265,12 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
     choose(again, QStringLiteral("NR1001"));
     again.grdRequest->setTextMatrix(1, N::RoomID, QString::fromLatin1(room));
     again.TakeOver();
+    ASSERT_FALSE(script->modalsShown.isEmpty());
     EXPECT_EQ(script->modalsShown.last(), QStringLiteral("frmInPatient"));
     EXPECT_EQ(roomClassSeen, QString::fromLatin1(roomClass));
-    EXPECT_EQ(calls(QStringLiteral("tbCoRoom")).last().values(), QVariantList{QString::fromLatin1(room).trimmed()});
+    const auto rooms = calls(QStringLiteral("tbCoRoom"));
+    ASSERT_FALSE(rooms.isEmpty());
+    EXPECT_EQ(rooms.last().values(), QVariantList{QString::fromLatin1(room).trimmed()});
   }
 }
 
@@ -284,7 +293,9 @@ class PrepaidQueue : public RequestEntryTest {
 TEST_F(PrepaidQueue, RecognizedRecordsTheStatusAndPrintsTheSlip) {
   frmRequestFormPackage& q = queue();
   EXPECT_EQ(Globals::gstrFromNurseRequest, QStringLiteral("1")) << "opening the queue sets the flag";
-  EXPECT_EQ(calls(QStringLiteral("spRadio_SearchPrepaidRequest")).last().values(), QVariantList{"WC"});
+  const auto searches = calls(QStringLiteral("spRadio_SearchPrepaidRequest"));
+  ASSERT_FALSE(searches.isEmpty());
+  EXPECT_EQ(searches.last().values(), QVariantList{"WC"});
   ui::FlexGrid* g = q.grdRequest;
   ASSERT_EQ(g->rows(), 3);
   EXPECT_EQ(g->textMatrix(1, frmRequestFormPackage::RefNum), QStringLiteral("C998W"));

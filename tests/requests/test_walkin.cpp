@@ -53,12 +53,6 @@ class WalkInRegistration : public RequestEntryTest {
   void SetUp() override {
     RequestEntryTest::SetUp();
     walkin::setWorkstationClock([] { return QDate(2026, 12, 12); });
-    script->onModal(QStringLiteral("frmWalkIn"), [this](QDialog* d) {
-      auto& w = static_cast<frmWalkIn&>(*d);
-      showActive(&w);
-      drive_(w);
-      return d->result();
-    });
   }
   void TearDown() override {
     walkin::setWorkstationClock(nullptr);
@@ -74,27 +68,27 @@ class WalkInRegistration : public RequestEntryTest {
     db->sql(QStringLiteral("INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName) VALUES ('%1', 'EARLIER')").arg(hospNum));
   }
   int walkIns() { return scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbCashPatient")).toInt(); }
-  // Opens the window through its opener, lets `drive` work it, and gives what came back.
-  QVariantMap open(std::function<void(frmWalkIn&)> drive) {
-    drive_ = std::move(drive);
-    return shell::open(QStringLiteral("frmWalkIn")).toMap();
-  }
-  std::function<void(frmWalkIn&)> drive_;
-  static void type(QWidget* box, const QString& text) {
-    box->setFocus();
-    QTest::keyClicks(box, text);
+  // Opens the window through its opener, lets `drive` work it, and gives what came back; the
+  // test fails at the caller's line when the window never opened.
+  QVariantMap open(const std::function<void(frmWalkIn&)>& drive,
+                   std::source_location where = std::source_location::current()) {
+    QVariantMap back;
+    script->drive(
+        QStringLiteral("frmWalkIn"), shownActive(drive),
+        [&] { back = shell::open(QStringLiteral("frmWalkIn")).toMap(); }, where);
+    return back;
   }
   // A patient typed in every box, "Female", "Married" and the town of zip code 1200.
   void fill(frmWalkIn& w) {
-    type(w.txtSname, QStringLiteral("dela cruz"));
-    type(w.txtFname, QStringLiteral("ma. o'hara"));
-    type(w.txtMname, QStringLiteral("santos"));
+    typeInto(w.txtSname, QStringLiteral("dela cruz"));
+    typeInto(w.txtFname, QStringLiteral("ma. o'hara"));
+    typeInto(w.txtMname, QStringLiteral("santos"));
     w.optSex[1]->setChecked(true);
-    type(w.txtBirth, QStringLiteral("12/31/2000"));
-    type(w.txtAge, QStringLiteral("25"));
+    typeInto(w.txtBirth, QStringLiteral("12/31/2000"));
+    typeInto(w.txtAge, QStringLiteral("25"));
     w.optCivil[2]->setChecked(true);
-    type(w.txtHouse, QStringLiteral("7 rizal st."));
-    type(w.txtBarangay, QStringLiteral("poblacion"));
+    typeInto(w.txtHouse, QStringLiteral("7 rizal st."));
+    typeInto(w.txtBarangay, QStringLiteral("poblacion"));
     pickInList(QStringLiteral("1200"));
     w.cmdTown->click();
   }
@@ -143,7 +137,7 @@ TEST_F(WalkInRegistration, TooManyHeldNumbersGiveAClearMessageAndSaveNothing) {
   for (int n = 1; n <= walkin::kMaxSkips + 1; ++n) savedWalkIn(QStringLiteral("X%1").arg(n));
   const int before = walkIns();
   const QVariantMap back = open([&](frmWalkIn& w) {
-    type(w.txtSname, QStringLiteral("ramos"));
+    typeInto(w.txtSname, QStringLiteral("ramos"));
     w.cmdSave->click();
     EXPECT_TRUE(w.isLoaded()) << "the window stays open with what was typed";
     EXPECT_EQ(w.txtSname->text(), QStringLiteral("RAMOS"));

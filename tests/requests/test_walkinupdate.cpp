@@ -66,7 +66,9 @@ TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
 
   search(w, 0, QStringLiteral("oc"));
   EXPECT_EQ(w.txtSearch->text(), QStringLiteral("OC")) << "typed letters are upper-cased";
-  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OC"}));
+  const auto first = calls(QStringLiteral("spGlobal_ListWalkIn"));
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_EQ(first[0].values(), (QVariantList{"0", "OC"}));
   ASSERT_EQ(w.grdList->rows(), 2);
   EXPECT_EQ(w.grdList->textMatrix(1, 1), QStringLiteral("W1002"));
   EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("OCAMPO"));
@@ -83,7 +85,9 @@ TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
 
   // The text goes as typed, blanks included: no match, an empty list and no edit.
   search(w, 0, QStringLiteral("OCAMPO "));
-  EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).last().values(), (QVariantList{"0", "OCAMPO "}));
+  const auto lists = calls(QStringLiteral("spGlobal_ListWalkIn"));
+  ASSERT_EQ(lists.size(), 3);
+  EXPECT_EQ(lists.last().values(), (QVariantList{"0", "OCAMPO "}));
   EXPECT_EQ(w.grdList->rows(), 1);
   EXPECT_FALSE(w.cmdEdit->isEnabled());
   w.grdList->setFocus();
@@ -129,7 +133,7 @@ TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
   w.dtpBirthDate->setFocus();
   w.dtpBirthDate->setDate(QDate(1990, 12, 15));
   w.txtStreet->setFocus();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::None);
   EXPECT_EQ(w.txtAge->text(), QStringLiteral("36"));
   // Address: Enter in the zip code box opens the address list with its text.
@@ -145,6 +149,7 @@ TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
   ASSERT_EQ(save.size(), 1);
   EXPECT_EQ(texts(save[0]), (QStringList{"W1001", "NAVARRO-O'NEIL", "LIZA", "P.", "12/15/1990", "36", "M", "3",
                                          "9 BONIFACIO ST.", "HALANG", "4000"}));
+  ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->texts().last(), QStringLiteral("Patient's information has been updated."));
   EXPECT_EQ(script->messages.last().icon, ui::Icon::Information);
   EXPECT_EQ(stored(QStringLiteral("LastName || '|' || MiddleName || '|' || BirthDate || '|' || Age || '|' || Sex || '|' || "
@@ -188,7 +193,7 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("spGlobal_UpdateWalkIn")); },
                     QStringLiteral("The database is read-only"));
   w.cmdSave->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
   EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
   EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
   EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));
@@ -211,15 +216,17 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
 }
 
 TEST_F(WalkInUpdate, OpenedFromItsOpenerAndClosed) {
-  bool shown = false;
-  script->onModal(QStringLiteral("frmWalkInUpdate"), [&](QDialog* d) {
-    auto& w = static_cast<frmWalkInUpdate&>(*d);
-    shown = w.isLoaded();
-    w.cmdClose->click();
-    return d->result();
-  });
-  shell::open(QStringLiteral("frmWalkInUpdate"));
-  EXPECT_TRUE(shown);
+  bool loaded = false;
+  script->drive(
+      QStringLiteral("frmWalkInUpdate"),
+      [&](QDialog* d) {
+        auto& w = static_cast<frmWalkInUpdate&>(*d);
+        loaded = w.isLoaded();
+        w.cmdClose->click();
+        return d->result();
+      },
+      [] { shell::open(QStringLiteral("frmWalkInUpdate")); });
+  EXPECT_TRUE(loaded);
   EXPECT_FALSE(frmWalkInUpdate::instance().isLoaded());
 }
 

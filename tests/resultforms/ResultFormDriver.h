@@ -1,32 +1,48 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QSet>
-#include <QTest>
 
 #include "films/Registration.h"
-#include "tests/films/FilmDialogDriver.h"
 #include "resultforms/template/ResultForm.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 // Works a result form the way a user does: the window shown and active, keys typed into
 // whatever has the focus, buttons clicked.
 namespace rf_test {
 
-using films_test::focused;
-using films_test::press;
-using films_test::showActive;
-using films_test::type;
-
-// Ctrl and a key, in whatever has the focus.
-inline void pressCtrl(Qt::Key key) { QTest::keyClick(focused(), key, Qt::ControlModifier); }
+using testing_support::focused;
+using testing_support::press;
+using testing_support::showActive;
+using testing_support::type;
 
 inline QString name(QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// Opens the window `className` for `number` through the opener registry, as the result road
+// does, with `fn` working the shown window; the test fails at the caller's line when the
+// window never opened. Returns when the window has closed (or `fn` is done with it: a window
+// the test left open is closed, as the user would at the end).
+inline void openResultForm(testing_support::UiScript& script, const QString& className, const QString& number,
+                           const std::function<void(resultforms::ResultForm&)>& fn,
+                           std::source_location where = std::source_location::current()) {
+  script.drive(
+      className,
+      [&](QDialog* d) {
+        auto* form = static_cast<resultforms::ResultForm*>(d);
+        showActive(form);
+        fn(*form);
+        if (form->isLoaded()) {
+          form->txtSname->clear();
+          form->unload();
+        }
+        return d->result();
+      },
+      [&] { shell::open(className, {{QStringLiteral("ResultRequestNum"), number}}); }, where);
+}
 
 // A state of the application and a small department: one admitted patient with a request
 // and its history, an out-patient with a mammography request, a file-number owner, the
@@ -79,26 +95,10 @@ class ResultFormTest : public testing_support::ShellTest {
     ShellTest::TearDown();
   }
 
-  // Opens the window `className` for `number` through the opener registry, as the result
-  // road does, with `fn` working the shown window. Returns when the window has closed (or
-  // `fn` is done with it).
-  void open(const QString& className, const QString& number, std::function<void(resultforms::ResultForm&)> fn) {
-    driver_ = std::move(fn);
-    if (!driven_.contains(className)) {
-      driven_.insert(className);
-      script->onModal(className, [this](QDialog* d) {
-        auto* form = static_cast<resultforms::ResultForm*>(d);
-        showActive(form);
-        if (driver_) driver_(*form);
-        // A window the test left open is closed, as the user would at the end.
-        if (form->isLoaded()) {
-          form->txtSname->clear();
-          form->unload();
-        }
-        return d->result();
-      });
-    }
-    shell::open(className, {{QStringLiteral("ResultRequestNum"), number}});
+  // Opens the window `className` for `number` and works it with `fn` (openResultForm).
+  void open(const QString& className, const QString& number, const std::function<void(resultforms::ResultForm&)>& fn,
+            std::source_location where = std::source_location::current()) {
+    openResultForm(*script, className, number, fn, where);
   }
 
   // The statements sent whose text contains `part`.
@@ -110,10 +110,6 @@ class ResultFormTest : public testing_support::ShellTest {
   }
 
   QDateTime clock;
-
- private:
-  std::function<void(resultforms::ResultForm&)> driver_;
-  QSet<QString> driven_;
 };
 
 }  // namespace rf_test

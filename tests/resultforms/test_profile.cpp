@@ -8,8 +8,10 @@
 #include "components/editor/OstrelTextbox.h"
 #include "platform/report/Document.h"
 #include "platform/report/frmReport.h"
+#include "resultforms/obstetric/Registration.h"
 #include "resultforms/obstetric/frmObstetrics.h"
 #include "resultforms/template/Registration.h"
+#include "results/road/ResultDispatch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 
 using namespace rf_test;
@@ -68,7 +70,7 @@ class TinyForm : public ResultFormTest {
  protected:
   void SetUp() override {
     ResultFormTest::SetUp();
-    registerResultForm<frmTinyResult>(QStringLiteral("frmTinyResult"));
+    registerResultForm<frmTinyResult>(tinyProfile().identity);
   }
 };
 
@@ -80,6 +82,24 @@ TEST(FormProfile, TheObstetricAndTheTinyProfilesAreWhole) {
   FormProfile broken = tinyProfile();
   broken.save.values.removeLast();  // the notes box is not saved
   EXPECT_EQ(broken.problems(), QStringList{QStringLiteral("Notes is not saved")});
+}
+
+// The result road finds a form by the form types of its profile: registering the form is
+// all it takes.
+TEST(FormProfile, AFormOpensForTheFormTypesOfItsProfile) {
+  registerObstetricOpeners();
+  registerResultForm<frmTinyResult>(tinyProfile().identity);
+  const struct {
+    const char* code;
+    const char* window;
+  } cases[] = {{"O", "frmObstetrics"}, {"P", "frmObstetrics"}, {"Z", "frmTinyResult"},
+               {"o", "frmEntry"},      {"P ", "frmEntry"},     {"13", "frmEntry"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(results::windowForCode(QString::fromUtf8(c.code)), QString::fromUtf8(c.window)) << c.code;
+  shell::unregisterOpener(QStringLiteral("frmTinyResult"));
+  EXPECT_EQ(results::windowForCode(QStringLiteral("Z")), QStringLiteral("frmEntry"));
+  EXPECT_EQ(results::windowForCode(QStringLiteral("O")), QStringLiteral("frmObstetrics"));
+  shell::unregisterOpener(QStringLiteral("frmObstetrics"));
 }
 
 TEST(FormProfile, ReadBackColumnsOfTheThreeGetProcedures) {
@@ -109,8 +129,9 @@ TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
     EXPECT_TRUE(f.cmdFilms->isEnabled());
     EXPECT_EQ(f.txtAddress->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
     EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
-    ASSERT_EQ(sent(QStringLiteral("spOB_LoadRequest")).size(), 1);
-    EXPECT_EQ(sent(QStringLiteral("spOB_LoadRequest"))[0].values(), (QVariantList{"41"}));  // no form type
+    const auto loads = sent(QStringLiteral("spOB_LoadRequest"));
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].values(), (QVariantList{"41"}));  // no form type
 
     f.txtRadioID->setText(QStringLiteral("D001"));
     f.txtResult[0]->setFocus();
@@ -128,7 +149,9 @@ TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
     EXPECT_FALSE(f.isVisible());  // the clearing closes this form, without a question
   });
   EXPECT_FALSE(script->shown(QStringLiteral("Abandon current entry?")));
-  const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
+  const auto saves = sent(QStringLiteral("SaveResultWomens_OB"));
+  ASSERT_EQ(saves.size(), 1);
+  const db::Statement save = saves[0];
   ASSERT_EQ(save.values().size(), 23);
   EXPECT_EQ(save.value(0), QVariant(QStringLiteral("WC")));
   EXPECT_EQ(save.values().mid(16),

@@ -5,7 +5,6 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,9 +23,12 @@
 #include "results/frmSearchRequest.h"
 #include "shell/frmSearch.h"
 #include "tests/resultforms/ResultFormDriver.h"
+#include "tests/support/PdfText.h"
 
 using namespace rf_test;
 using resultforms::ResultForm;
+using testing_support::expectPatientBoxes;
+using testing_support::pdfText;
 
 namespace {
 
@@ -40,24 +42,15 @@ QList<bool> saveButtons(const ResultForm& f) {
 const QList<bool> kAllOn{true, true, true, true};
 const QList<bool> kAllOff{false, false, false, false};
 
-QString pdfText(const report::RenderedDocument& doc) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("result.pdf"));
-  doc.writePdf(file);
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-  if (!p.waitForFinished(60000)) return QStringLiteral("(pdftotext did not finish)");
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ObstetricForm : public ResultFormTest {
  protected:
   void SetUp() override {
     ResultFormTest::SetUp();
     resultforms::registerObstetricOpeners();
   }
-  void openObstetrics(const QString& number, std::function<void(ResultForm&)> fn) {
-    open(kObstetrics, number, std::move(fn));
+  void openObstetrics(const QString& number, const std::function<void(ResultForm&)>& fn,
+                      std::source_location where = std::source_location::current()) {
+    open(kObstetrics, number, fn, where);
   }
 
   // Fills every box of the form with a value of its own ("v1".."v44"; the LMP, the lists
@@ -86,7 +79,7 @@ class ObstetricForm : public ResultFormTest {
     type(QStringLiteral("x1"));
     f.tabResult->setCurrentIndex(2);
     f.rtfDiagnosis->setFocus();
-    pressCtrl(Qt::Key_A);
+    press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("SINGLE LIVE INTRAUTERINE PREGNANCY"));
   }
 
@@ -107,16 +100,16 @@ class ObstetricForm : public ResultFormTest {
 TEST_F(ObstetricForm, OpensTheRequestWithThePatientTheFileNumberAndTheDefaultSonologist) {
   openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
     EXPECT_EQ(f.Label5_0->text(), QStringLiteral("Result Entry"));
-    EXPECT_EQ(f.txtSname->text(), QStringLiteral("DELA CRUZ"));
-    EXPECT_EQ(f.txtFname->text(), QStringLiteral("MARIA"));
-    EXPECT_EQ(f.txtMname->text(), QStringLiteral("SANTOS"));
-    EXPECT_TRUE(f.optSex[1]->isChecked());
-    EXPECT_TRUE(f.optCivil[2]->isChecked());
-    EXPECT_EQ(f.txtBirth->text(), QStringLiteral("03/01/1990"));
-    EXPECT_EQ(f.txtHospNo->text(), QStringLiteral("H100"));
-    EXPECT_EQ(f.txtAdmNo->text(), QStringLiteral("2600107"));
-    EXPECT_EQ(f.txtAdmDate->text(), QStringLiteral("12/09/2026"));
-    EXPECT_EQ(f.txtRoomNo->text(), QStringLiteral("301"));
+    expectPatientBoxes(&f, {{"txtSname", "DELA CRUZ"},
+                            {"txtFname", "MARIA"},
+                            {"txtMname", "SANTOS"},
+                            {"optSex", "1"},
+                            {"optCivil", "2"},
+                            {"txtBirth", "03/01/1990"},
+                            {"txtHospNo", "H100"},
+                            {"txtAdmNo", "2600107"},
+                            {"txtAdmDate", "12/09/2026"},
+                            {"txtRoomNo", "301"}});
     EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
     EXPECT_EQ(f.txtTransDate->text(), QStringLiteral("12/12/2026"));
     EXPECT_EQ(f.dtpResultDate->dateTime(), QDateTime(QDate(2026, 12, 12), QTime(14, 5)));
@@ -145,7 +138,9 @@ TEST_F(ObstetricForm, OpensTheRequestWithThePatientTheFileNumberAndTheDefaultSon
   });
   EXPECT_TRUE(script->shown(QStringLiteral("Abandon current entry?")));
   // The load passes the form type first.
-  EXPECT_EQ(sent(QStringLiteral("spRadio_LoadRequest"))[0].values(), (QVariantList{"O", "41"}));
+  const auto loads = sent(QStringLiteral("spRadio_LoadRequest"));
+  ASSERT_EQ(loads.size(), 1);
+  EXPECT_EQ(loads[0].values(), (QVariantList{"O", "41"}));
 }
 
 TEST_F(ObstetricForm, AnOutPatientsMammographyRequestShowsTheMammogramNumberAndTheTypedDoctor) {
@@ -183,15 +178,19 @@ TEST_F(ObstetricForm, AUserTypesTheResultWithEnterAndSavesItAsOneRowThatReadsBac
     QVariantList expected = typedValues();
     expected[7] = QStringLiteral("D001");
     expected[9] = QStringLiteral("ELENA SANTIAGO");
-    const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
+    const auto saves = sent(QStringLiteral("SaveResultWomens_OB")), fileNums = sent(QStringLiteral("FileNumUpdate")),
+               stamps = sent(QStringLiteral("tbOBULRequest Set FormType")), logs = sent(QStringLiteral("LogUserUpdate"));
+    ASSERT_EQ(saves.size(), 1);
+    ASSERT_EQ(fileNums.size(), 1);
+    ASSERT_EQ(stamps.size(), 1);
+    ASSERT_EQ(logs.size(), 1);
+    const db::Statement save = saves[0];
     EXPECT_EQ(save.values().size(), 67);
     for (int i = 0; i < std::min<qsizetype>(expected.size(), save.values().size()); ++i)
       EXPECT_EQ(save.values()[i], expected[i]) << "value " << i + 1;
-    EXPECT_EQ(sent(QStringLiteral("FileNumUpdate"))[0].values(),
-              (QVariantList{"WC", "F-1001", "H100", "DELA CRUZ", "MARIA", "SANTOS"}));
-    EXPECT_EQ(sent(QStringLiteral("tbOBULRequest Set FormType"))[0].values(), (QVariantList{"O", "41"}));
-    EXPECT_EQ(sent(QStringLiteral("LogUserUpdate"))[0].values(),
-              (QVariantList{"1003", "", "SAVE RESULT; HOSPNUM:H100; IDNUM:2600107"}));
+    EXPECT_EQ(fileNums[0].values(), (QVariantList{"WC", "F-1001", "H100", "DELA CRUZ", "MARIA", "SANTOS"}));
+    EXPECT_EQ(stamps[0].values(), (QVariantList{"O", "41"}));
+    EXPECT_EQ(logs[0].values(), (QVariantList{"1003", "", "SAVE RESULT; HOSPNUM:H100; IDNUM:2600107"}));
     EXPECT_EQ(db->rec->transactionsBegun(), 1);
     EXPECT_EQ(db->rec->transactionsCommitted(), 1);
 
@@ -248,7 +247,9 @@ TEST_F(ObstetricForm, AUserTypesTheResultWithEnterAndSavesItAsOneRowThatReadsBac
     EXPECT_TRUE(f.txtRadioID2->text().isEmpty());  // the co-sonologist is not read back
     EXPECT_EQ(f.dtpResultDate->dateTime(), QDateTime(QDate(2026, 12, 12), QTime(14, 5)));
   });
-  EXPECT_EQ(sent(QStringLiteral("spRadio_CheckIfWithResult"))[0].values(), (QVariantList{"41", "O"}));
+  const auto checks = sent(QStringLiteral("spRadio_CheckIfWithResult"));
+  ASSERT_EQ(checks.size(), 1);
+  EXPECT_EQ(checks[0].values(), (QVariantList{"41", "O"}));
   EXPECT_EQ(sent(QStringLiteral("spRadio_GetResultWomen_OB")).size(), 1);
 }
 
@@ -257,11 +258,12 @@ TEST_F(ObstetricForm, AResultSavedWithoutTheListsReadsBackWithoutASelection) {
     f.cmdSaveVerify->click();
     f.cmdCancel->click();
   });
-  EXPECT_EQ(sent(QStringLiteral("LogUserUpdate"))[0].value(2),
-            QVariant(QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:H100; IDNUM:2600107")));
-  const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
-  EXPECT_EQ(save.value(19), QVariant(QStringLiteral("-1")));
-  EXPECT_EQ(save.value(20), QVariant(QStringLiteral("-1")));
+  const auto logs = sent(QStringLiteral("LogUserUpdate")), saves = sent(QStringLiteral("SaveResultWomens_OB"));
+  ASSERT_EQ(logs.size(), 1);
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(logs[0].value(2), QVariant(QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:H100; IDNUM:2600107")));
+  EXPECT_EQ(saves[0].value(19), QVariant(QStringLiteral("-1")));
+  EXPECT_EQ(saves[0].value(20), QVariant(QStringLiteral("-1")));
   // An empty list column (a result stored elsewhere without it) selects the first item.
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET R002 = NULL WHERE RequestNum = 41"));
   openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
@@ -281,7 +283,9 @@ TEST_F(ObstetricForm, SaveVerifyKeepsTheVerifierAndSaveForgetsIt) {
     f.cmdSave->click();
     EXPECT_TRUE(f.VerifierCode.isEmpty());
   });
-  EXPECT_EQ(sent(QStringLiteral("SaveResultWomens_OB"))[0].values(), sent(QStringLiteral("SaveResultWomens_OB"))[1].values());
+  const auto saves = sent(QStringLiteral("SaveResultWomens_OB"));
+  ASSERT_EQ(saves.size(), 2);
+  EXPECT_EQ(saves[0].values(), saves[1].values());
 }
 
 TEST_F(ObstetricForm, SavePrintPreviewsTheResultReportAndClosesAfterTheQuestion) {
@@ -307,8 +311,9 @@ TEST_F(ObstetricForm, SavePrintPreviewsTheResultReportAndClosesAfterTheQuestion)
   EXPECT_TRUE(closed);
   EXPECT_EQ(caption, QStringLiteral("RESULT"));
   EXPECT_TRUE(script->shown(QStringLiteral("Abandon current entry?")));
-  EXPECT_EQ(sent(QStringLiteral("LogUserUpdate"))[0].value(2),
-            QVariant(QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:H100; IDNUM:2600107")));
+  const auto logs = sent(QStringLiteral("LogUserUpdate"));
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(logs[0].value(2), QVariant(QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:H100; IDNUM:2600107")));
   for (const QString& shown : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("OBSTETRICS & GYNECOLOGY"),
                                QStringLiteral("DELA CRUZ, MARIA SANTOS"), QStringLiteral("79 mm"),
                                QStringLiteral("NO GROSS ANOMALY"), QStringLiteral("SINGLE LIVE FETUS, CEPHALIC"),
@@ -352,6 +357,7 @@ TEST_F(ObstetricForm, WithoutASonologistCodeTheUserIsAskedAndNoSavesNothing) {
     f.cmdSave->click();
     EXPECT_TRUE(db->rec->statements().isEmpty());
     EXPECT_EQ(saveButtons(f), kAllOn);
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text,
               QStringLiteral("Please fill up the entry for the RADIOLOGIST. Do you want to save the entry without a "
                              "Radiologist?"));
@@ -376,6 +382,7 @@ TEST_F(ObstetricForm, AFailedSaveKeepsTheEntryAndLandsNothing) {
     EXPECT_EQ(box(f, 4)->text(), QStringLiteral("79 mm"));
     EXPECT_EQ(saveButtons(f), kAllOn);
     EXPECT_TRUE(f.cmdCoded->isEnabled());
+    ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text, QStringLiteral("The result was not saved.\n\nThe request is locked."));
     EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmReport")), 0);
     db->rec->clearFailures();
@@ -424,8 +431,9 @@ TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {
     });
   }
   // A blank number loads nothing and leaves the last name editable.
-  EXPECT_EQ(sent(QStringLiteral("spRadio_LoadRequest")).size(), 1);
-  EXPECT_EQ(sent(QStringLiteral("spRadio_LoadRequest"))[0].value(1), QVariant(QStringLiteral("999")));
+  const auto loads = sent(QStringLiteral("spRadio_LoadRequest"));
+  ASSERT_EQ(loads.size(), 1);
+  EXPECT_EQ(loads[0].value(1), QVariant(QStringLiteral("999")));
 }
 
 TEST_F(ObstetricForm, F1InAnEmptyWindowShowsTheRequestFoundButLeavesTheSaveButtonsOff) {
@@ -466,12 +474,13 @@ TEST_F(ObstetricForm, F1OverAnOpenedRequestSavesTheOneFoundUnderTheOpeningFormTy
     EXPECT_EQ(saveButtons(f), kAllOn);
     f.cmdSave->click();
   });
-  const db::Statement save = sent(QStringLiteral("SaveResultWomens_OB"))[0];
-  EXPECT_EQ(save.value(0), QVariant(QStringLiteral("O")));
-  EXPECT_EQ(save.value(3), QVariant(QStringLiteral("42")));
+  const auto saves = sent(QStringLiteral("SaveResultWomens_OB")), fileNums = sent(QStringLiteral("FileNumUpdate"));
+  ASSERT_EQ(saves.size(), 1);
+  ASSERT_EQ(fileNums.size(), 1);
+  EXPECT_EQ(saves[0].value(0), QVariant(QStringLiteral("O")));
+  EXPECT_EQ(saves[0].value(3), QVariant(QStringLiteral("42")));
   // The mammography file number goes under "XM".
-  EXPECT_EQ(sent(QStringLiteral("FileNumUpdate"))[0].values(),
-            (QVariantList{"XM", "M-77", "H200", "SORIANO", "ANNE", ""}));
+  EXPECT_EQ(fileNums[0].values(), (QVariantList{"XM", "M-77", "H200", "SORIANO", "ANNE", ""}));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT FormType FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 42")),
             QStringLiteral("O"));
 }
@@ -554,7 +563,7 @@ TEST_F(ObstetricForm, ApostrophesTypedBecomeBackticksAndPastedOnesAreSavedAsThey
     EXPECT_EQ(f.resultText(44), QStringLiteral("O`NEIL"));
     f.tabResult->setCurrentIndex(2);
     f.rtfDiagnosis->setFocus();
-    pressCtrl(Qt::Key_A);
+    press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("MOTHER'S"));
     EXPECT_EQ(f.rtfDiagnosis->MainText(), QStringLiteral("MOTHER`S"));
     // Pasted text keeps its apostrophe; it travels bound and lands as it is.
@@ -726,8 +735,11 @@ TEST_F(ObstetricForm, TheFormTypePOpensTheSameForm) {
   Globals::gstrFormType = QStringLiteral("P");
   Globals::gstrSelectedFormType = QStringLiteral("P");
   openObstetrics(QStringLiteral("41"), [](ResultForm& f) { f.cmdSave->click(); });
-  EXPECT_EQ(sent(QStringLiteral("spRadio_LoadRequest"))[0].value(0), QVariant(QStringLiteral("P")));
-  EXPECT_EQ(sent(QStringLiteral("SaveResultWomens_OB"))[0].value(0), QVariant(QStringLiteral("P")));
+  const auto loads = sent(QStringLiteral("spRadio_LoadRequest")), saves = sent(QStringLiteral("SaveResultWomens_OB"));
+  ASSERT_EQ(loads.size(), 1);
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(loads[0].value(0), QVariant(QStringLiteral("P")));
+  EXPECT_EQ(saves[0].value(0), QVariant(QStringLiteral("P")));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT FormType FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41")),
             QStringLiteral("P"));
 }
@@ -747,20 +759,11 @@ class DemoResults : public testing_support::ShellTest {
     Globals::gstrFormType = QStringLiteral("O");
     resultforms::registerObstetricOpeners();
     films::registerOpeners();
-    script->onModal(kObstetrics, [this](QDialog* d) {
-      auto* f = static_cast<ResultForm*>(d);
-      showActive(f);
-      driver(*f);
-      f->txtSname->clear();
-      f->unload();
-      return d->result();
-    });
   }
-  void openObstetrics(const QString& number, std::function<void(ResultForm&)> fn) {
-    driver = std::move(fn);
-    shell::open(kObstetrics, {{QStringLiteral("ResultRequestNum"), number}});
+  void openObstetrics(const QString& number, const std::function<void(ResultForm&)>& fn,
+                      std::source_location where = std::source_location::current()) {
+    openResultForm(*script, kObstetrics, number, fn, where);
   }
-  std::function<void(ResultForm&)> driver;
 };
 
 TEST_F(DemoResults, TheSavedObstetricResultAndAFreeTextResultOpen) {

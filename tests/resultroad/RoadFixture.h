@@ -2,14 +2,12 @@
 #include <QDialog>
 #include <QTableWidget>
 
-#include "results/road/ListGrid.h"
+#include "platform/ui/ListGrid.h"
 #include "results/road/Registration.h"
 #include "shell/Globals.h"
 #include "tests/shell/FakeOpeners.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
-
-// Test messages show texts as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace road_test {
 
@@ -56,13 +54,12 @@ class RoadTest : public testing_support::ShellTest {
     fakes.reset();
     ShellTest::TearDown();
   }
-  // What the modal window `name` does from now on (replacing what it did before).
-  void modal(const QString& name, std::function<int(QDialog*)> fn) {
-    if (!modalHandlers.contains(name))
-      script->onModal(name, [this, name](QDialog* d) { return modalHandlers.value(name)(d); });
-    modalHandlers[name] = std::move(fn);
+  // What the modal window `name` does from now on (replacing what it did before); it must
+  // show before the next call for it or the end of the test.
+  void modal(const QString& name, std::function<int(QDialog*)> fn,
+             std::source_location where = std::source_location::current()) {
+    script->setModal(name, std::move(fn), where);
   }
-  QMap<QString, std::function<int(QDialog*)>> modalHandlers;
   // Fakes for windows of other libraries (and stand-ins for the road's own pickers).
   testing_support::FakeOpeners& fake() {
     if (!fakes) fakes = std::make_unique<testing_support::FakeOpeners>();
@@ -73,15 +70,15 @@ class RoadTest : public testing_support::ShellTest {
 
 // The data row of `grid` whose column `column` reads `text`, or -1.
 inline int rowWith(QTableWidget* grid, int column, const QString& text) {
-  for (int r = 0; r < results::listgrid::dataRows(grid); ++r)
-    if (results::listgrid::text(grid, r, column) == text) return r;
+  for (int r = 0; r < ui::listgrid::dataRows(grid); ++r)
+    if (ui::listgrid::text(grid, r, column) == text) return r;
   return -1;
 }
 
 // The data rows' texts of one column.
 inline QStringList columnTexts(QTableWidget* grid, int column) {
   QStringList out;
-  for (int r = 0; r < results::listgrid::dataRows(grid); ++r) out << results::listgrid::text(grid, r, column);
+  for (int r = 0; r < ui::listgrid::dataRows(grid); ++r) out << ui::listgrid::text(grid, r, column);
   return out;
 }
 

@@ -37,10 +37,13 @@ struct Opening {
   Globs during;
 };
 
-const QStringList kResultWindows{
-    "frmCongenitalAnomaly", "frm1stTriUS", "frmGynecologicUS", "frmHSSG", "frmTwin", "frmTwinFirstTri",
-    "frmBiophysicalScoring", "frmFetoPlacentalDopplerVelocimetry", "frm2nd3rdTrimesterUS", "frmBPSDoppler",
-    "frmGynecologicWithColorFlow", "frmTVS", "frmObstetrics", "frmFetalAnomalies", "frmBiophysical", "frmEntry"};
+// The structured result windows with the form types they register, as their profiles do.
+const QList<std::pair<QString, QStringList>> kResultWindows{
+    {"frmCongenitalAnomaly", {"3"}}, {"frm1stTriUS", {"5"}}, {"frmGynecologicUS", {"6"}}, {"frmHSSG", {"7"}},
+    {"frmTwin", {"8"}}, {"frmTwinFirstTri", {"9"}}, {"frmBiophysicalScoring", {"10"}},
+    {"frmFetoPlacentalDopplerVelocimetry", {"11"}}, {"frm2nd3rdTrimesterUS", {"13"}}, {"frmBPSDoppler", {"15"}},
+    {"frmGynecologicWithColorFlow", {"16"}}, {"frmTVS", {"T"}}, {"frmObstetrics", {"O", "P"}},
+    {"frmFetalAnomalies", {"F"}}, {"frmBiophysical", {"B"}}};
 
 // A code, the window result entry and inquiry open for it, and the window the inquiry
 // fallback opens when the database gives it as the request's format.
@@ -77,10 +80,11 @@ class Dispatch : public RoadTest {
  protected:
   void SetUp() override {
     RoadTest::SetUp();
-    for (const QString& w : kResultWindows) registerWindow(w);
+    for (const auto& [w, codes] : kResultWindows) fake().addResultWindow(w, codes, recorder(w));
+    fake().add(QStringLiteral("frmEntry"), {}, recorder(QStringLiteral("frmEntry")));
   }
-  void registerWindow(const QString& w) {
-    fake().add(w, {}, [this, w](const QVariantMap& args) { opened << Opening{w, args, now()}; });
+  std::function<void(const QVariantMap&)> recorder(const QString& w) {
+    return [this, w](const QVariantMap& args) { opened << Opening{w, args, now()}; };
   }
   // The pending-request search finds `requestNum` (emptying gstrFormType, as it does), or
   // is closed without a choice when `requestNum` is empty.
@@ -108,7 +112,7 @@ class Dispatch : public RoadTest {
           {c, QStringLiteral("FORMAT ") + c, ++order}));
   }
   // In the format list: double-clicks the formats `codes` in turn, then closes the list.
-  void chooserPicks(const QStringList& codes) {
+  void chooserPicks(const QStringList& codes, std::source_location where = std::source_location::current()) {
     modal(QStringLiteral("frmResultFormat"), [this, codes](QDialog* d) {
       auto* w = static_cast<frmResultFormat*>(d);
       chooserRows = columnTexts(w->grdResultFormat, 2);
@@ -121,7 +125,7 @@ class Dispatch : public RoadTest {
       }
       w->close();
       return int(QDialog::Rejected);
-    });
+    }, where);
   }
   void examFormatIs(const QVariant& code) {
     db->conn->execute(db::Statement::sql(
@@ -209,7 +213,7 @@ TEST_F(Dispatch, ADoubleClickOnAnEmptyFormatListOpensNothing) {
   searchFinds(QStringLiteral("35001"));
   modal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* w = static_cast<frmResultFormat*>(d);
-    EXPECT_EQ(results::listgrid::dataRows(w->grdResultFormat), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdResultFormat), 0);
     w->grdResultFormat_DblClick();
     return int(QDialog::Rejected);
   });
@@ -304,15 +308,24 @@ TEST_F(Dispatch, InquiryEndsQuietlyWithoutAChoiceOrAFormatRow) {
 
 // ---- Windows not built, failing windows, the free-text menu, the main window ----
 
-TEST_F(Dispatch, ACodeWhoseWindowIsNotRegisteredOpensNothing) {
+TEST_F(Dispatch, ACodeNoRegisteredWindowTakesGoesToTheFreeTextWindowOrNowhere) {
+  // No structured window takes "8" any more: the free-text window does.
   shell::unregisterOpener(QStringLiteral("frmTwin"));
   pickerGives(QStringLiteral("35001"), QStringLiteral("8"));
+  shell::open(QStringLiteral("RetrieveResult"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].window, QStringLiteral("frmEntry"));
+  EXPECT_EQ(opened[0].args, handed("frmEntry", QStringLiteral("35001")));
+
+  // Without the free-text window either, nothing opens.
+  opened.clear();
+  shell::unregisterOpener(QStringLiteral("frmEntry"));
   shell::open(QStringLiteral("RetrieveResult"));
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_EQ(now(), (Globs{QString(), QStringLiteral("8"), QString()}));
 
   // A window that fails while open still leaves no code pending.
-  shell::registerOpener(QStringLiteral("frmTwin"), [](const QVariantMap&) -> QVariant {
+  shell::registerResultWindow(QStringLiteral("frmTwin"), {QStringLiteral("8")}, [](const QVariantMap&) -> QVariant {
     throw db::DbError(QStringLiteral("the result could not be read"));
   });
   EXPECT_THROW(shell::open(QStringLiteral("RetrieveResult")), db::DbError);

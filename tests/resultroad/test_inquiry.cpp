@@ -91,7 +91,7 @@ TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
     EXPECT_EQ(w->txtSearch->text(), QString());
-    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
     EXPECT_FALSE(w->cmdSelect->isEnabled());
     EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
     QTest::keyClick(w->txtSearch, Qt::Key_Down);
@@ -138,7 +138,7 @@ TEST_F(Inquiry, APatientWithoutResultsCanOnlyClose) {
   Globals::gstrSelectedFormType = QStringLiteral("PREV");
   modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
-    EXPECT_EQ(results::listgrid::dataRows(w->grdTable), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
     EXPECT_FALSE(w->cmdSelect->isEnabled());
     emit w->grdTable->cellDoubleClicked(0, 1);
     enterOnList(w->grdTable);
@@ -178,8 +178,10 @@ TEST_F(Inquiry, PickResultChainsThePickersAndAClosedSecondShowingGivesNothing) {
 
 TEST_F(Inquiry, TheInquiryOpensTheResultWindowOfThePickedResult) {
   QList<QVariantMap> obstetrics, transvaginal;
-  fake().add(QStringLiteral("frmObstetrics"), {}, [&](const QVariantMap& a) { obstetrics << a; });
-  fake().add(QStringLiteral("frmTVS"), {}, [&](const QVariantMap& a) { transvaginal << a; });
+  fake().addResultWindow(QStringLiteral("frmObstetrics"), {QStringLiteral("O"), QStringLiteral("P")},
+                         [&](const QVariantMap& a) { obstetrics << a; });
+  fake().addResultWindow(QStringLiteral("frmTVS"), {QStringLiteral("T")},
+                         [&](const QVariantMap& a) { transvaginal << a; });
   db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioExamFormFormats VALUES ('WC', 'WC005', 'T');"));
   auto pick = [this](const QString& requestNum) {
     modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {

@@ -124,7 +124,7 @@ TEST_F(Verification, AHandOverNeedsAListedResult) {
     w->grdVerify_DblClick();
     QTest::keyClicks(w->txtLastName, QStringLiteral("NOBODY"));
     QTest::keyClick(w->txtLastName, Qt::Key_Return);
-    EXPECT_EQ(results::listgrid::dataRows(w->grdVerify), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->grdVerify), 0);
     QTest::keyClick(w->grdVerify, Qt::Key_Return);
     EXPECT_TRUE(w->isLoaded());
     w->cmdClose->click();
@@ -161,7 +161,7 @@ TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {
     row[18] = c.date;
     QStringList names;
     for (int f = 1; f <= 20; ++f) names << QStringLiteral("F%1").arg(f);
-    results::listgrid::bind(list.grdVerify, db::Recordset(names, {row}));
+    ui::listgrid::bind(list.grdVerify, db::Recordset(names, {row}));
     frmVerification v;
     list.fill(v, 0);
     EXPECT_TRUE(v.optSex[c.sexShown]->isChecked());

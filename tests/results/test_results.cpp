@@ -13,15 +13,14 @@
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
-#include "tests/films/FilmDialogDriver.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 namespace {
 
-using films_test::showActive;
 
 // The request numbers the list shows, in its order.
 QStringList listed(const frmSearchRequest& f) {
@@ -55,12 +54,11 @@ class RequestSearch : public testing_support::ShellTest {
         "  (46, 'H100', '2600107', 'X0001W', 'XR', 'XR01', 'CHEST X-RAY', '2026-12-12 09:00:00', 'D001', 'P', NULL);"
         "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum) VALUES (44, 'H100');"));
     db->rec->clear();
-    script->onModal(QStringLiteral("frmSearchRequest"), [this](QDialog* d) {
-      auto* f = static_cast<frmSearchRequest*>(d);
-      showActive(f);
-      if (driver) driver(*f);
-      return d->result();
-    });
+  }
+  // From now on the request list, each time it shows, is shown active and worked by `fn`; it
+  // must show before the next call or the end of the test.
+  void onList(std::function<void(frmSearchRequest&)> fn, std::source_location where = std::source_location::current()) {
+    script->setModal(QStringLiteral("frmSearchRequest"), testing_support::shownActive(std::move(fn)), where);
   }
 
   // The statements of the two search procedures, by their text and values.
@@ -70,8 +68,6 @@ class RequestSearch : public testing_support::ShellTest {
       if (s.text().contains(QStringLiteral("spOB_SearchRequest"))) out << s;
     return out;
   }
-
-  std::function<void(frmSearchRequest&)> driver;
 };
 
 TEST_F(RequestSearch, ARequestNumberIsTakenAtOnceAndLeavesNoFormType) {
@@ -98,7 +94,7 @@ TEST_F(RequestSearch, ARequestNumberIsTakenAtOnceAndLeavesNoFormType) {
 }
 
 TEST_F(RequestSearch, ALastNameOpensTheListWithItsSearchAndThePickIsReadAgain) {
-  driver = [](frmSearchRequest& f) {
+  onList([](frmSearchRequest& f) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Search Requests"));
     EXPECT_EQ(f.lblCaption->text(), QStringLiteral("Requests for Result Entry     "));
     EXPECT_EQ(f.txtSearch->text(), QStringLiteral("DELA"));
@@ -112,7 +108,7 @@ TEST_F(RequestSearch, ALastNameOpensTheListWithItsSearchAndThePickIsReadAgain) {
     EXPECT_TRUE(f.grdTable->isColumnHidden(7));
     EXPECT_EQ(f.grdTable->item(0, 9)->text(), QStringLiteral("12/12/2026"));
     doubleClickRow(f.grdTable, 1);
-  };
+  });
   Globals::gstrFormType = QStringLiteral("O");
   clsRequestSearch s;
   s.RevenueID = QStringLiteral("WC");
@@ -129,7 +125,7 @@ TEST_F(RequestSearch, ALastNameOpensTheListWithItsSearchAndThePickIsReadAgain) {
 }
 
 TEST_F(RequestSearch, ASlipNumberSearchTypedInLowerCaseIsSentInCapitals) {
-  driver = [](frmSearchRequest& f) {
+  onList([](frmSearchRequest& f) {
     EXPECT_TRUE(f.txtSearch->text().isEmpty());
     EXPECT_EQ(listed(f), (QStringList{"41", "42", "43"}));  // an empty last name lists every pending request
     f.cmbSearch->setCurrentIndex(1);
@@ -146,7 +142,7 @@ TEST_F(RequestSearch, ASlipNumberSearchTypedInLowerCaseIsSentInCapitals) {
     QTest::keyClick(f.txtSearch, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), f.grdTable);
     QTest::keyClick(f.grdTable, Qt::Key_Return);
-  };
+  });
   clsRequestSearch s;
   s.RevenueID = QStringLiteral("WC");
   ASSERT_TRUE(s.Validate(QString()));
@@ -163,11 +159,11 @@ TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFals
   s.RevenueID = QStringLiteral("WC");
   s.CancelMode = true;
   ASSERT_TRUE(s.Validate(QStringLiteral("43")));
-  driver = [](frmSearchRequest& f) {
+  onList([](frmSearchRequest& f) {
     EXPECT_EQ(f.lblCaption->text(), QStringLiteral("Requests for Cancellation     "));
     EXPECT_EQ(listed(f), (QStringList{"41", "42", "43"}));  // request 44 has its result: not cancellable
     QTest::keyClick(f.grdTable, Qt::Key_Escape);
-  };
+  });
   Globals::gstrFormType = QStringLiteral("O");
   EXPECT_FALSE(s.Validate(QString()));
   EXPECT_EQ(s.RequestNum(), QStringLiteral("43"));
@@ -179,13 +175,13 @@ TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFals
 
 TEST_F(RequestSearch, AnEmptyListOffersNoSelectAndItsCloseLeavesEverythingAlone) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'R'"));
-  driver = [](frmSearchRequest& f) {
+  onList([](frmSearchRequest& f) {
     EXPECT_EQ(f.requestCount(), 0);
     EXPECT_FALSE(f.cmdSelect->isEnabled());
     QTest::keyClick(f.grdTable, Qt::Key_Return);  // nothing to take
     EXPECT_TRUE(f.isVisible());
     f.cmdClose->click();
-  };
+  });
   clsRequestSearch s;
   s.RevenueID = QStringLiteral("WC");
   EXPECT_FALSE(s.Validate(QStringLiteral("NOBODY")));
@@ -193,15 +189,15 @@ TEST_F(RequestSearch, AnEmptyListOffersNoSelectAndItsCloseLeavesEverythingAlone)
 }
 
 TEST_F(RequestSearch, EachShowingStartsWithoutTheEarlierChoice) {
-  driver = [](frmSearchRequest& f) { doubleClickRow(f.grdTable, 0); };
+  onList([](frmSearchRequest& f) { doubleClickRow(f.grdTable, 0); });
   clsRequestSearch first;
   first.RevenueID = QStringLiteral("WC");
   ASSERT_TRUE(first.Validate(QStringLiteral("REY")));
-  driver = [](frmSearchRequest& f) {
+  onList([](frmSearchRequest& f) {
     EXPECT_FALSE(f.Valid);
     EXPECT_TRUE(f.ResultCode.isEmpty());
     f.reject();  // the frame's close box
-  };
+  });
   clsRequestSearch second;
   second.RevenueID = QStringLiteral("WC");
   EXPECT_FALSE(second.Validate(QStringLiteral("REY")));
@@ -217,6 +213,7 @@ TEST_F(RequestSearch, TheCancellationOpenerHandsTheRequestBack) {
   EXPECT_EQ(r.value(QStringLiteral("HospNum")).toString(), QStringLiteral("H100"));
   EXPECT_EQ(r.value(QStringLiteral("RefNum")).toString(), QStringLiteral("C0815W"));
   EXPECT_EQ(r.value(QStringLiteral("TransDate")).toString(), QStringLiteral("12/12/2026"));
+  ASSERT_EQ(searches().size(), 1);
   EXPECT_EQ(searches()[0].text(), QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel"));
 }
 
@@ -233,20 +230,17 @@ class SonologistLookUp : public testing_support::ShellTest {
         "  ('D003', 'GONZALES', 'TERESA', 'LIM');"
         "INSERT INTO RADIOLOGY..tbULSonologist (DoctorID, Active) VALUES ('D001', 'Y'), ('D002', 'Y'), ('D003', 'N');"));
     db->rec->clear();
-    script->onModal(QStringLiteral("frmSearch"), [this](QDialog* d) {
-      auto& picker = static_cast<frmSearch&>(*d);
-      picker.show();
-      QApplication::setActiveWindow(&picker);
-      if (drive) drive(picker);
-      return d->result();
-    });
+  }
+  // From now on the picker, each time it shows, is shown active and worked by `fn`; it must
+  // show before the next call or the end of the test.
+  void onPicker(std::function<void(frmSearch&)> fn, std::source_location where = std::source_location::current()) {
+    script->setModal(QStringLiteral("frmSearch"), testing_support::shownActive(std::move(fn)), where);
   }
   QList<QVariantList> calls() const {
     QList<QVariantList> out;
     for (const db::Statement& s : db->rec->matching(QStringLiteral("spRadio_SearchSonologists"))) out << s.values();
     return out;
   }
-  std::function<void(frmSearch&)> drive;
 };
 
 TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
@@ -261,13 +255,13 @@ TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
 }
 
 TEST_F(SonologistLookUp, AnEmptyCriteriaListsTheReadersAndThePickIsReadByItsCode) {
-  drive = [](frmSearch& picker) {
+  onPicker([](frmSearch& picker) {
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Radiologists"));
     EXPECT_EQ(picker.grdDispWindow->rows(), 3);  // heading and the two active readers
     EXPECT_EQ(picker.grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
     picker.grdDispWindow->setRow(2);
     picker.cmdSelect_Click();
-  };
+  });
   clsSonologist s;
   ASSERT_TRUE(s.Validate(QString()));
   EXPECT_EQ(s.DoctorID, QStringLiteral("D001"));
@@ -283,7 +277,7 @@ TEST_F(SonologistLookUp, NoMatchWarnsAndALeftPickerChangesNothing) {
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Item does not exists."));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmSearch")));
-  drive = [](frmSearch& picker) { picker.cmdCancel_Click(); };
+  onPicker([](frmSearch& picker) { picker.cmdCancel_Click(); });
   EXPECT_FALSE(s.Validate(QStringLiteral("S")));  // one match by name: the picker, left
   EXPECT_EQ(script->messages.size(), 1);
   EXPECT_EQ(s.DoctorID, QStringLiteral("D002"));

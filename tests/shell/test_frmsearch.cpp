@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/frmSearch.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 using namespace testing_support;
 
@@ -49,24 +50,17 @@ class SearchTest : public ShellTest {
     return f;
   }
 
-  // Runs the picker; `drive` acts on it while it is shown.
-  void run(frmSearch& f, std::function<void(frmSearch&)> drive) {
-    drive_ = std::move(drive);
-    if (!registered_) {
-      registered_ = true;
-      script->onModal(QStringLiteral("frmSearch"), [this](QDialog* d) {
-        auto& s = static_cast<frmSearch&>(*d);
-        s.show();
-        QApplication::setActiveWindow(&s);
-        s.txtSearchStr->setFocus();
-        drive_(s);
-        return d->result();
-      });
-    }
-    f.showModal();
+  // Runs the picker; `drive` acts on it while it is shown. The test fails at the caller's
+  // line when the picker never showed.
+  void run(frmSearch& f, const std::function<void(frmSearch&)>& drive,
+           std::source_location where = std::source_location::current()) {
+    script->drive(
+        QStringLiteral("frmSearch"), shownActive<frmSearch>([&](frmSearch& s) {
+          s.txtSearchStr->setFocus();
+          drive(s);
+        }),
+        [&] { f.showModal(); }, where);
   }
-  std::function<void(frmSearch&)> drive_;
-  bool registered_ = false;
 
   int queriesRun() const { return db->rec->matching(QStringLiteral("tbCoDoctor")).size(); }
 };
@@ -129,6 +123,7 @@ TEST_F(SearchTest, TypingUpperCasesAndSearchesTheWholeText) {
     EXPECT_EQ(s.Criteria, QStringLiteral("SANB"));
     EXPECT_EQ(s.lblTotal->text(), QStringLiteral("2"));
     EXPECT_EQ(queriesRun(), before + 4) << "one search per typed letter";
+    ASSERT_FALSE(db->rec->statements().isEmpty());
     EXPECT_EQ(db->rec->statements().last().values(), QVariantList{QStringLiteral("SANB")});
     s.cmdCancel->click();
   });

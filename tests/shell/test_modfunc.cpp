@@ -57,6 +57,7 @@ TEST_F(Lookups, FileNumberAndVerifiedRadiologist) {
   EXPECT_EQ(ModFunc::GetFileNumber(QStringLiteral("100002")), QString());
   EXPECT_EQ(ModFunc::GetFileNumber(QStringLiteral("100003")), QString()) << "another department's file number";
   const auto sent = db->rec->matching(QStringLiteral("spOB_SearchFileNum"));
+  ASSERT_EQ(sent.size(), 3);
   EXPECT_EQ(sent[0].values(), (QVariantList{"WC", "2", "100001"}));
   EXPECT_EQ(ModFunc::GetVerifiedRadCode(QStringLiteral("1")), QStringLiteral("D002"));
   EXPECT_EQ(ModFunc::GetVerifiedRadCode(QStringLiteral("2")), QString()) << "saved, not verified";

@@ -119,7 +119,7 @@ TEST_F(Notices, TheAlertSoundsOnlyWhereItCan) {
   player->opens = false;
   m().tmrTimer_Timer();
   m().tmrTimer_Timer();
-  EXPECT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
+  ASSERT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
 }
@@ -157,8 +157,12 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
   EXPECT_FALSE(w.btnDischarge->isHidden());
   EXPECT_TRUE(w.tmrMerlin->isActive());
   EXPECT_FALSE(w.cmdPrepaid->isHidden());
-  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"))[0].values(), QVariantList{"WC"});
-  EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_CheckPrepaidRequest"))[0].values(), QVariantList{"WC"});
+  const auto discharges = db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"));
+  const auto prepaidChecks = db->rec->matching(QStringLiteral("spRadio_CheckPrepaidRequest"));
+  ASSERT_EQ(discharges.size(), 1);
+  ASSERT_EQ(prepaidChecks.size(), 1);
+  EXPECT_EQ(discharges[0].values(), QVariantList{"WC"});
+  EXPECT_EQ(prepaidChecks[0].values(), QVariantList{"WC"});
 
   // The 20-second timer shows the button again.
   w.btnDischarge->hide();

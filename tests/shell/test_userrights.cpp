@@ -38,7 +38,7 @@ class Rights : public ShellTest {
   // The log-in dialogs are answered with the credentials the test sets last.
   void answerDialogs() {
     for (const QString& name : {QStringLiteral("frmLogin"), QStringLiteral("frmAdminCheck")})
-      script->onModal(name, [this, name](QDialog* d) {
+      script->allowModal(name, [this, name](QDialog* d) {
         const bool admin = name == QLatin1String("frmAdminCheck");
         d->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(admin ? adminName : loginName);
         d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(admin ? adminPassword : loginPassword);

@@ -1,5 +1,7 @@
 #include "tests/support/UiScript.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 UiScript::UiScript() {
@@ -11,21 +13,71 @@ UiScript::UiScript() {
     return QMessageBox::Ok;
   });
   ui::setModalHandler([this](QDialog* d) {
-    modalsShown << d->objectName();
-    auto it = modal_.find(d->objectName());
-    if (it == modal_.end() || it->isEmpty()) return int(QDialog::Rejected);
-    auto fn = it->size() > 1 ? it->takeFirst() : it->first();
-    return fn(d);
+    const QString name = d->objectName();
+    modalsShown << name;
+    Handler fn = fallback_.value(name);
+    auto it = modal_.find(name);
+    if (it != modal_.end() && !it->isEmpty()) {
+      ++it->first().runs;
+      fn = it->first().fn;
+      if (it->size() > 1) it->removeFirst();
+    }
+    // The handler may script this window again: it runs from a copy.
+    return fn ? fn(d) : int(QDialog::Rejected);
   });
 }
 
 UiScript::~UiScript() {
   ui::setMessageHandler(nullptr);
   ui::setModalHandler(nullptr);
+  // A test stopped by a failed assertion never reached its later windows: no more noise.
+  if (::testing::Test::HasFatalFailure()) return;
+  for (auto it = modal_.cbegin(); it != modal_.cend(); ++it) dropUnused(it.key(), it.value());
 }
 
-void UiScript::onModal(const QString& objectName, std::function<int(QDialog*)> fn) {
-  modal_[objectName].append(std::move(fn));
+void UiScript::onModal(const QString& objectName, Handler fn, std::source_location where) {
+  modal_[objectName].append(Scripted{std::move(fn), where});
+}
+
+void UiScript::setModal(const QString& objectName, Handler fn, std::source_location where) {
+  dropUnused(objectName, modal_.value(objectName));
+  modal_[objectName] = {Scripted{std::move(fn), where}};
+}
+
+void UiScript::allowModal(const QString& objectName, Handler fn) { fallback_[objectName] = std::move(fn); }
+
+bool UiScript::drive(const QString& objectName, Handler fn, const std::function<void()>& action,
+                     std::source_location where) {
+  int runs = 0;
+  struct Restore {
+    UiScript& s;
+    QString name;
+    QList<Scripted> saved;
+    ~Restore() {
+      if (saved.isEmpty())
+        s.modal_.remove(name);
+      else
+        s.modal_[name] = saved;
+    }
+  } restore{*this, objectName, modal_.take(objectName)};
+  // Counted here, not by the end-of-script check: each drive() is checked on its own.
+  modal_[objectName] = {Scripted{[&runs, fn = std::move(fn)](QDialog* d) {
+                                   ++runs;
+                                   return fn(d);
+                                 },
+                                 where, 1}};
+  action();
+  if (runs == 0)
+    ADD_FAILURE_AT(where.file_name(), int(where.line()))
+        << "The window " << objectName.toStdString() << " was to be worked here, but it never opened.";
+  return runs > 0;
+}
+
+void UiScript::dropUnused(const QString& objectName, const QList<Scripted>& handlers) const {
+  for (const Scripted& s : handlers)
+    if (s.runs == 0)
+      ADD_FAILURE_AT(s.where.file_name(), int(s.where.line()))
+          << "The window " << objectName.toStdString() << " was scripted here, but it never opened.";
 }
 
 QStringList UiScript::texts() const {

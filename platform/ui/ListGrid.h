@@ -6,10 +6,12 @@
 
 class QTableWidget;
 
-// The list grids of the result road show a record set as it comes back: the heading row
-// carries the field names, column 0 is the row-selector column, and field n of a record
-// stands in grid column n. Grid rows are counted from 0 for the first data row.
-namespace results::listgrid {
+// Read-only lists on a plain QTableWidget that show a record set as it comes back: the
+// heading row carries the field names, column 0 is the row-selector column, and field n of a
+// record stands in grid column n. Grid rows are counted from 0 for the first data row.
+// (FlexGrid::bind gives the same picture on the legacy grid, for the windows that work with
+// its cell events and fixed cells.)
+namespace ui::listgrid {
 
 // Gives the grid the look of a read-only list (whole rows chosen, one at a time).
 void prepare(QTableWidget* grid);
@@ -28,4 +30,4 @@ int currentRow(const QTableWidget* grid);
 // The text of a cell; empty for a cell the grid lacks.
 QString text(const QTableWidget* grid, int row, int column);
 
-}  // namespace results::listgrid
+}  // namespace ui::listgrid

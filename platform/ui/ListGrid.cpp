@@ -1,4 +1,4 @@
-#include "results/road/ListGrid.h"
+#include "platform/ui/ListGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 
-namespace results::listgrid {
+namespace ui::listgrid {
 
 void prepare(QTableWidget* grid) {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -74,4 +74,4 @@ QString text(const QTableWidget* grid, int row, int column) {
   return item ? item->text() : QString();
 }
 
-}  // namespace results::listgrid
+}  // namespace ui::listgrid

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ui {
+
+// The hourglass pointer over the program while a step runs: set when the object is made,
+// taken away when it goes. release() takes it away early (before a message box, or where the
+// window goes on without it); resume() sets it again after a release. Each object sets the
+// pointer at most once at a time, so nested steps stack and unwind in order.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+  void release();
+  void resume();
+  bool isOn() const { return on_; }
+
+ private:
+  bool on_ = false;
+};
+
+}  // namespace ui
