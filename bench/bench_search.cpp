@@ -135,8 +135,8 @@ void prepareData() {
   run(0, QStringLiteral(
       "INSERT INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
       "SELECT 'WC', m.HospNum, 'OB-' || m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.rowid "
-      "FROM PATIENT_DATA.tbMaster m WHERE EXISTS (SELECT 1 FROM RADIOLOGY.tbOBULRequest r "
-      "WHERE r.HospNum = m.HospNum AND r.RevenueID = 'WC')"));
+      "FROM (SELECT DISTINCT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC') d "
+      "JOIN PATIENT_DATA.tbMaster m ON m.HospNum = d.HospNum"));
   // The latest 200 of the unit's requests are pending, and the latest 60 of the other sections'.
   run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
                         "RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' ORDER BY RequestNum DESC LIMIT ")
