@@ -251,10 +251,9 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 // --- Slips --------------------------------------------------------------------------------
 
 void previewChargeSlip(const QString& slip, const QString& idNumber) {
-  {
-    ui::WaitCursor wait;
-    StoredProcs::ClearChargeSlipBuffer();
-  }
+  // The hourglass stays through the preview and goes when it is closed.
+  ui::WaitCursor wait;
+  StoredProcs::ClearChargeSlipBuffer();
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),
                       QStringLiteral("CHARGESLIP"), false,
                       {slip, idNumber.trimmed(), Globals::gstrRevenueID, Globals::gstrCompany, Globals::gstrAddress,

@@ -113,7 +113,8 @@ void clearLines(ChargeGrid& grid);
 
 // --- Slips ---------------------------------------------------------------------------------
 
-// Save/Print: empties the user's print buffer and previews "Chargeslip_NewFormat.rpt".
+// Save/Print: empties the user's print buffer and previews "Chargeslip_NewFormat.rpt", the
+// hourglass over the program until the preview is closed.
 void previewChargeSlip(const QString& slip, const QString& idNumber);
 
 // The cost-centre slip's values, by the template's parameter names.
