@@ -34,6 +34,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_db
 	$(BUILD_DIR)/bin/bench_report
 	$(BUILD_DIR)/bin/bench_search
+	$(BUILD_DIR)/bin/bench_resultform
 
 clean:
 	rm -rf $(BUILD_DIR)
