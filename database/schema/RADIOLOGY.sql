@@ -51,10 +51,15 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   Markup       REAL NOT NULL DEFAULT 0,     -- surcharge percentage picked for the request
   NurseAmount  REAL                         -- the amount the nursing station asked for
 );
-CREATE INDEX IF NOT EXISTS ixRequestHosp ON tbOBULRequest (HospNum);
+-- A patient's requests by department (it replaces the index on HospNum alone); the
+-- department's requests by admission number, letter case aside, for searches by its start.
+DROP INDEX IF EXISTS ixRequestHosp;
+CREATE INDEX IF NOT EXISTS ixRequestHospDept ON tbOBULRequest (HospNum, RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestRef ON tbOBULRequest (RefNum);
 CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
+CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -70,6 +75,9 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
   PRIMARY KEY (RevenueID, HospNum)
 );
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+-- The numbers by number alone and by last name letter case aside, for the record search.
+CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
+CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
 
 -- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
 -- list 2: presentation, ...), each item with its place in the list.
@@ -174,6 +182,8 @@ CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
   PrintDate     TEXT,                        -- when the department recognized it
   PRIMARY KEY (RefNum, RevenueID)
 );
+-- The requests a department has still to recognize (its queue and the main window's poll).
+CREATE INDEX IF NOT EXISTS ixPrepaidWaiting ON tbRadioPrepaidRequest (RevenueID) WHERE PrintStatus <> 'Y';
 
 -- Results of the requests: the reading radiologist and, once verified, who verified it.
 -- Result is the interpretation (the whole text of a free-typed result). A structured result
@@ -221,6 +231,8 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
   ControlNum  TEXT NOT NULL DEFAULT '',
   Examination TEXT NOT NULL DEFAULT ''      -- the examination's text ("Test Taken")
 );
+-- The results awaiting verification, and only they (the verification list reads them).
+CREATE INDEX IF NOT EXISTS ixResultToVerify ON tbOBULResult (RequestNum) WHERE ifnull(VerifyByID, '') = '';
 
 -- The section of each examination ("H" is mammography).
 CREATE TABLE IF NOT EXISTS tbRadioExamSection (
@@ -293,6 +305,7 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
   RevokedDate TEXT
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
+CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
 
 -- Requests cancelled through the request cancellation window: which procedure cancelled
 -- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back

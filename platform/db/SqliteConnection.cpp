@@ -174,6 +174,9 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     }
     execute(Statement::sql(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}));
     if (fast) exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(name).toUtf8().constData());
+    // A page cache of up to 16 MiB per database (the default is 2 MiB): a search by name at
+    // hospital scale probes several hundred index pages, which then stay in memory.
+    exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(name).toUtf8().constData());
   }
   registerFunctions();
 }
