@@ -250,10 +250,11 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 
 // --- Slips --------------------------------------------------------------------------------
 
-void previewChargeSlip(const QString& slip, const QString& idNumber) {
+void previewChargeSlip(const QString& slip, const QString& idNumber, const std::function<void()>& fill) {
   {
     ui::WaitCursor wait;
     StoredProcs::ClearChargeSlipBuffer();
+    if (fill) fill();
   }
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),
                       QStringLiteral("CHARGESLIP"), false,
