@@ -1,8 +1,11 @@
 #include "cash/assessment/clsAssessInfo.h"
 
+#include <QLineEdit>
 #include <memory>
 
+#include "cash/assessment/frmPatientList.h"
 #include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
 #include "shell/Globals.h"
 
@@ -38,6 +41,33 @@ clsAssessInfo& gAssessInfo() {
     ui::registerInstance([] { info.reset(); });
   }
   return *info;
+}
+
+Find findPatient(int listOption, const QString& text, const QString& listText, const FoundPatientBoxes& boxes,
+                 QLineEdit* searchBox, const std::function<void()>& again) {
+  clsAssessInfo& info = gAssessInfo();
+  try {
+    if (info.PatientInformationFound(listOption, clsAssessInfo::kSingle, text)) {
+      boxes.lastName->setText(info.LastName);
+      boxes.firstName->setText(info.FirstName);
+      boxes.hospNumber->setText(info.HospNumber);
+      boxes.idNumber->setText(info.IdNumber);
+      boxes.middleName->setText(info.MiddleName);
+      return Find::Found;
+    }
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+    return Find::Failed;
+  }
+  frmPatientList& list = frmPatientList::instance();
+  list.ListOption = listOption;
+  list.SearchString = listText;
+  list.showModal();
+  // A list left without a choice leaves the boxes as they were typed.
+  if (list.isCancel) return Find::Cancelled;
+  searchBox->setText(list.IdNumber);
+  again();
+  return Find::Chosen;
 }
 
 }  // namespace cash::assessment

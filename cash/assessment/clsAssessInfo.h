@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "platform/db/Recordset.h"
+
+class QLineEdit;
 
 namespace cash::assessment {
 
@@ -34,5 +37,26 @@ class clsAssessInfo {
 
 // The program's one patient look-up, created at its first use.
 clsAssessInfo& gAssessInfo();
+
+// The boxes of a window that a patient found fills.
+struct FoundPatientBoxes {
+  QLineEdit* lastName;
+  QLineEdit* firstName;
+  QLineEdit* hospNumber;
+  QLineEdit* idNumber;
+  QLineEdit* middleName;
+};
+
+// How a patient find ended.
+enum class Find { Found, Chosen, Cancelled, Failed };
+
+// The patient find of the assessment and scheduling windows. The single look-up of `text`:
+// a patient found fills the boxes (last name, first name, hospital number, admission number,
+// middle name, in this order). Otherwise the patient list of `listOption` opens searching
+// `listText`; the number of the patient chosen there is put into `searchBox` and `again`
+// runs the window's find once more (Chosen); a list left without a choice changes nothing
+// (Cancelled). A database error is shown (Failed).
+Find findPatient(int listOption, const QString& text, const QString& listText, const FoundPatientBoxes& boxes,
+                 QLineEdit* searchBox, const std::function<void()>& again);
 
 }  // namespace cash::assessment

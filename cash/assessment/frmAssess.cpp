@@ -9,7 +9,6 @@
 #include "cash/assessment/AssessmentPolicy.h"
 #include "cash/assessment/AssessmentStore.h"
 #include "cash/assessment/clsAssessInfo.h"
-#include "cash/assessment/frmPatientList.h"
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
@@ -26,10 +25,6 @@
 namespace cash::assessment {
 
 using requests::Col;
-
-namespace {
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-}  // namespace
 
 frmAssess::frmAssess() : ui(new Ui::frmAssess) {
   ui->setupUi(this);
@@ -50,11 +45,7 @@ frmAssess::frmAssess() : ui(new Ui::frmAssess) {
 
   // The names: typed letters upper-cased; Enter in the last name finds the patient.
   for (QLineEdit* box : {ui->txtSname, ui->txtFname, ui->txtMname}) ui::upperCase(box);
-  ui::onKey(ui->txtSname, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
-    cmdFind_Click();
-    return true;
-  });
+  ui::enterMovesOn(ui->txtSname, [this] { cmdFind_Click(); });
   // Another last name is another patient: the numbers of the one found before go.
   connect(ui->txtSname, &QLineEdit::textChanged, this, [this] {
     ui->txtIDNum->clear();
@@ -69,11 +60,7 @@ frmAssess::frmAssess() : ui(new Ui::frmAssess) {
     if (ui->grdTable->isVisible() && ui->grdTable->isEnabled()) ui->grdTable->setFocus(Qt::TabFocusReason);
   });
   ui::upperCase(ui->txtDoctorID);
-  ui::onKey(ui->txtDoctorID, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
-    txtDoctorID_Enter();
-    return true;
-  });
+  ui::enterMovesOn(ui->txtDoctorID, [this] { txtDoctorID_Enter(); });
 
   // The doctor code is checked when the focus leaves it and before any button's action;
   // Close always closes.
@@ -153,37 +140,12 @@ void frmAssess::cmdFind_Click() {
   if (!hospNum.isEmpty() && ui->optWalkin->isChecked()) text = hospNum;
   else if (idNum != QLatin1String("CASH") && idNum.size() > 1) text = idNum;
 
-  bool found = false;
-  try {
-    found = gAssessInfo().PatientInformationFound(option, clsAssessInfo::kSingle, text);
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-    return;
-  }
-  if (found) {
-    const clsAssessInfo& p = gAssessInfo();
-    ui->txtSname->setText(p.LastName);
-    ui->txtFname->setText(p.FirstName);
-    ui->txtHospNum->setText(p.HospNumber);
-    ui->txtIDNum->setText(p.IdNumber);
-    ui->txtMname->setText(p.MiddleName);
-    ui->fraExams->setEnabled(true);
-    return;
-  }
-
-  frmPatientList& list = frmPatientList::instance();
-  list.ListOption = option;
-  list.SearchString = ui->txtSname->text();
-  list.showModal();
-  if (!list.isCancel) {
-    // The chosen patient is found by number.
-    ui->txtSname->setText(list.IdNumber);
-    cmdFind_Click();
-    SearchNow = true;
-  } else {
-    // A list left without a choice leaves the boxes as they were typed.
-    SearchNow = false;
-  }
+  const Find found = findPatient(option, text, ui->txtSname->text(),
+                                 {ui->txtSname, ui->txtFname, ui->txtHospNum, ui->txtIDNum, ui->txtMname}, ui->txtSname,
+                                 [this] { cmdFind_Click(); });
+  if (found == Find::Found) ui->fraExams->setEnabled(true);
+  else if (found == Find::Chosen) SearchNow = true;
+  else if (found == Find::Cancelled) SearchNow = false;
 }
 
 // --- The requesting doctor ----------------------------------------------------------------

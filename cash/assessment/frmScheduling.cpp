@@ -5,7 +5,6 @@
 #include <QStyle>
 
 #include "cash/assessment/clsAssessInfo.h"
-#include "cash/assessment/frmPatientList.h"
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,7 +18,6 @@
 namespace cash::assessment {
 
 namespace {
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 // The list columns the window reads.
 enum Column { kDate = 1, kTime = 2, kHospNum = 3, kIDNum = 4, kExamID = 6, kExam = 7, kSequence = 9, kAddress = 10,
               kAge = 11, kLastName = 12, kFirstName = 13, kMiddleName = 14 };
@@ -34,21 +32,9 @@ frmScheduling::frmScheduling() : ui(new Ui::frmScheduling) {
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
 
   ui::upperCase(ui->txtIdNum);
-  ui::onKey(ui->txtIdNum, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
-    cmdFind_Click();
-    return true;
-  });
-  ui::onKey(ui->txtDoctorID, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
-    cmdDoctor_Click();
-    return true;
-  });
-  ui::onKey(ui->txtExamID, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
-    LookupScheduleExam();
-    return true;
-  });
+  ui::enterMovesOn(ui->txtIdNum, [this] { cmdFind_Click(); });
+  ui::enterMovesOn(ui->txtDoctorID, [this] { cmdDoctor_Click(); });
+  ui::enterMovesOn(ui->txtExamID, [this] { LookupScheduleExam(); });
   connect(ui->cmdFind, &QToolButton::clicked, this, [this] { cmdFind_Click(); });
   connect(ui->cmdDoctor, &QPushButton::clicked, this, [this] { cmdDoctor_Click(); });
   connect(ui->cmdExam, &QPushButton::clicked, this, [this] { LookupScheduleExam(); });
@@ -92,31 +78,10 @@ void frmScheduling::formLoad() {
 
 void frmScheduling::cmdFind_Click() {
   const int option = ui->optReg->isChecked() ? clsAssessInfo::kOutPatients : clsAssessInfo::kConfined;
-  bool found = false;
-  try {
-    found = gAssessInfo().PatientInformationFound(option, clsAssessInfo::kSingle, ui->txtIdNum->text());
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-    return;
-  }
-  if (found) {
-    const clsAssessInfo& p = gAssessInfo();
-    ui->txtLastname->setText(p.LastName);
-    ui->txtFirstname->setText(p.FirstName);
-    ui->txtHospNum->setText(p.HospNumber);
-    ui->txtIdNum->setText(p.IdNumber);
-    ui->txtMiddlename->setText(p.MiddleName);
-    ui->txtDoctor->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  frmPatientList& list = frmPatientList::instance();
-  list.ListOption = option;
-  list.SearchString = ui->txtIdNum->text();
-  list.showModal();
-  // A list left without a choice leaves the box as it was typed.
-  if (list.isCancel) return;
-  ui->txtIdNum->setText(list.IdNumber);
-  cmdFind_Click();
+  const Find found = findPatient(option, ui->txtIdNum->text(), ui->txtIdNum->text(),
+                                 {ui->txtLastname, ui->txtFirstname, ui->txtHospNum, ui->txtIdNum, ui->txtMiddlename},
+                                 ui->txtIdNum, [this] { cmdFind_Click(); });
+  if (found == Find::Found) ui->txtDoctor->setFocus(Qt::OtherFocusReason);
 }
 
 void frmScheduling::cmdDoctor_Click() {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 
 #include "cash/assessment/AssessmentStore.h"
 #include "platform/db/DatabaseSetup.h"
@@ -13,6 +12,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/support/Processes.h"
 
 using namespace testing_support;
 using cash::assessment::frmAssess;
@@ -215,7 +215,7 @@ TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
       {"a zero amount", [](frmAssess& w) { w.charges().setCell(1, Col::Amount, QStringLiteral("0.00")); },
        QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
       {"no coded line", [](frmAssess& w) { w.charges().setCell(1, Col::Code, QString()); },
-       QStringLiteral("There are no entries to be saved."), QString()},
+       QStringLiteral("There are no entries to be saved."), noTitle()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,7 +226,7 @@ TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
     w.ui->cmdPrint->click();
     ASSERT_EQ(script->messages.size(), 1);
     EXPECT_EQ(script->messages[0].text, c.message);
-    if (!c.title.isEmpty()) EXPECT_EQ(script->messages[0].title, c.title);
+    EXPECT_EQ(script->messages[0].title, c.title);
     EXPECT_TRUE(w.isLoaded());
     EXPECT_TRUE(db->rec->matching(QStringLiteral("tbAssessmentNum")).isEmpty()) << "no number is taken";
     EXPECT_TRUE(calls(QStringLiteral("spRadio_AssessmentEntry")).isEmpty());
@@ -299,19 +299,7 @@ TEST_F(AssessmentEntry, EightProcessesTakeDistinctNumbers) {
   db->sql(QStringLiteral("DELETE FROM BILLING..tbCashAssessment"));
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC7')"));  // held already
   db->conn->close();
-  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/assessment_taker");
-  std::vector<std::unique_ptr<QProcess>> procs;
-  for (int i = 0; i < 8; ++i) {
-    procs.push_back(std::make_unique<QProcess>());
-    procs.back()->start(exe, {db->dir(), QStringLiteral("10")});
-  }
-  QStringList all;
-  for (auto& p : procs) {
-    ASSERT_TRUE(p->waitForFinished(600000));
-    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-      if (!line.trimmed().isEmpty()) all << QString::fromUtf8(line.trimmed());
-  }
+  QStringList all = runAtOnce(QStringLiteral("assessment_taker"), {db->dir(), QStringLiteral("10")}, 8);
   ASSERT_EQ(all.size(), 80);
   QStringList expected;
   for (int n = 1; n <= 81; ++n)
