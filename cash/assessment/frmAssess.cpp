@@ -185,9 +185,12 @@ Assessment frmAssess::entry() const {
   a.doctorName = ui->txtDoctor->text();
   a.revenueID = Globals::gstrRevenueID;
   const requests::ChargeGrid& g = *charges_;
+  const bool redraw = g.grdTable->redraw();
+  g.grdTable->setRedraw(false);
   for (int r = 1; r < g.rows(); ++r)
     a.lines << AssessmentLine{g.cell(r, Col::Department), g.cell(r, Col::Code),     g.cell(r, Col::Name),
                               g.cell(r, Col::Price),      g.cell(r, Col::Quantity), g.cell(r, Col::Amount)};
+  g.grdTable->setRedraw(redraw);
   return a;
 }
 

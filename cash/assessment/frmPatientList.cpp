@@ -74,6 +74,8 @@ void frmPatientList::formLoad() {
   ui->chkAuto->setChecked(true);
   ui->cmdSearch->setEnabled(false);
   upFromFirstRow_ = false;
+  // Only OK takes a patient: a list closed any other way was left without a choice.
+  isCancel = true;
   if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
   if (!SearchString.isEmpty()) ui->txtSearch->setText(SearchString);  // the change searches
   else PatientList(QString(), ListOption);
@@ -111,15 +113,12 @@ void frmPatientList::layOut() {
 
 void frmPatientList::cmdOK_Click() {
   const ui::FlexGrid* list = ui->flexMSHList;
-  isCancel = false;
   const int r = list->row();
-  if (r >= list->fixedRows() && r < list->rows()) {
-    const QString admission = list->textMatrix(r, 0);
-    IdNumber = admission == QLatin1String("CASH") ? list->textMatrix(r, 1) : admission;
-  } else {
-    // An empty list hands back no number.
-    IdNumber.clear();
-  }
+  // A list without patients offers nothing to take: OK does nothing.
+  if (r < list->fixedRows() || r >= list->rows()) return;
+  isCancel = false;
+  const QString admission = list->textMatrix(r, 0);
+  IdNumber = admission == QLatin1String("CASH") ? list->textMatrix(r, 1) : admission;
   unload();
 }
 

@@ -16,7 +16,8 @@ namespace cash::assessment {
 // Hand-over: set ListOption and SearchString, showModal(), then read isCancel and
 // IdNumber (the chosen row's admission number, its hospital number for a "CASH" row).
 // These members keep their values from one showing to the next; after Exit or Esc,
-// IdNumber still holds the number taken with the last OK.
+// IdNumber still holds the number taken with the last OK. OK does nothing while the list
+// shows no patient.
 class frmPatientList : public ui::Dialog, public ui::SingleInstance<frmPatientList> {
   Q_OBJECT
  public:

@@ -127,9 +127,12 @@ TEST_F(PatientLookUp, OkTakesTheNumberAndExitKeepsTheLastOne) {
   EXPECT_TRUE(list.isCancel);
   EXPECT_EQ(list.IdNumber, QStringLiteral("2600101")) << "Exit keeps the number of the last OK";
 
-  showList(clsAssessInfo::kWalkIn, QStringLiteral("NOBODY"), [&](frmPatientList& w) { w.ui->cmdOK->click(); });
-  EXPECT_FALSE(list.isCancel);
-  EXPECT_EQ(list.IdNumber, QString()) << "OK on an empty list gives no number";
+  showList(clsAssessInfo::kWalkIn, QStringLiteral("NOBODY"), [&](frmPatientList& w) {
+    w.ui->cmdOK->click();
+    EXPECT_TRUE(w.isLoaded()) << "OK on an empty list does nothing";
+  });
+  EXPECT_TRUE(list.isCancel);
+  EXPECT_EQ(list.IdNumber, QStringLiteral("2600101"));
 }
 
 TEST_F(PatientLookUp, UpOnTheFirstRowReturnsToTheSearchBox) {
