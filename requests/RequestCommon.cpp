@@ -251,11 +251,10 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 // --- Slips --------------------------------------------------------------------------------
 
 void previewChargeSlip(const QString& slip, const QString& idNumber, const std::function<void()>& fill) {
-  {
-    ui::WaitCursor wait;
-    StoredProcs::ClearChargeSlipBuffer();
-    if (fill) fill();
-  }
+  // The hourglass stays through the preview and goes when it is closed.
+  ui::WaitCursor wait;
+  StoredProcs::ClearChargeSlipBuffer();
+  if (fill) fill();
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),
                       QStringLiteral("CHARGESLIP"), false,
                       {slip, idNumber.trimmed(), Globals::gstrRevenueID, Globals::gstrCompany, Globals::gstrAddress,

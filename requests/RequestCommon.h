@@ -115,7 +115,8 @@ void clearLines(ChargeGrid& grid);
 
 // Save/Print: empties the user's print buffer, lets `fill` put the slip's lines there (a
 // cash assessment's; a request's lines are copied by the template's procedure) and previews
-// "Chargeslip_NewFormat.rpt" for the slip (or assessment) number and the patient's number.
+// "Chargeslip_NewFormat.rpt" for the slip (or assessment) number and the patient's number,
+// the hourglass over the program until the preview is closed.
 void previewChargeSlip(const QString& slip, const QString& idNumber, const std::function<void()>& fill = {});
 
 // The cost-centre slip's values, by the template's parameter names.

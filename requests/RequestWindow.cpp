@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/ChargeGrid.h"
 #include "requests/RequestCommon.h"
 #include "requests/SurchargePanel.h"
@@ -56,7 +58,7 @@ void RequestWindow::resetControls() {
 
 bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::function<QString()>& number,
                               const std::function<void(int, const QString&)>& postLine, const QString& done,
-                              QString& slip) {
+                              QString& slip, bool busyUntilTold) {
   const ChargeGrid& g = *charges_;
   bool any = false;
   for (int r = 1; r < g.rows() && !any; ++r) any = posts(r);
@@ -70,6 +72,8 @@ bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::
   });
   if (!taken) return false;
   slip = *taken;
+  std::optional<ui::WaitCursor> wait;
+  if (busyUntilTold) wait.emplace();
   ui::msg(done, QMessageBox::Ok, ui::Icon::Information);
   return true;
 }

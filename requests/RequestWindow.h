@@ -97,11 +97,13 @@ class RequestWindow : public ui::Dialog, public PatientBoxes {
 
   // The posting of a save: a request with no line that posts (`posts`) is refused and takes
   // no number; otherwise every coded line goes through `postLine` under the number that
-  // `number` gives, in one transaction, and `done` is shown. On true `slip` holds the number.
+  // `number` gives, in one transaction, and `done` is shown (with `busyUntilTold` the hourglass
+  // stays until the user has read it). On true `slip` holds the number.
   bool postLines(const std::function<bool(int row)>& posts, const std::function<QString()>& number,
                  const std::function<void(int row, const QString& slip)>& postLine, const QString& done,
-                 QString& slip);
-  // After a save: with `print`, the charge slip of `idNumber` is previewed; then the window
+                 QString& slip, bool busyUntilTold = false);
+  // After a save: with `print`, the charge slip of `idNumber` is previewed (the hourglass stays
+  // over the program until the preview is closed); then the window
   // closes (whatever becomes of the print, so the lines cannot be posted twice) and the main
   // window shows the next number.
   void closeAfterSave(const QString& slip, const QString& idNumber, bool print);

@@ -1,6 +1,7 @@
 #include "requests/SurchargePanel.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QStyle>
 #include <QToolButton>
 
@@ -35,6 +36,10 @@ SurchargePanel::SurchargePanel(ChargeGrid& grid, QCheckBox* chkHoliday, QWidget*
   hide();
   connect(chkHoliday_, &QCheckBox::clicked, this, [this] { chkHoliday_Click(); });
   connect(grdMarkup, &ui::FlexGrid::Click, this, [this] { grdMarkup_Click(); });
+  // A click on the heading row is a click on the grid too: it keeps the current row.
+  QHeaderView* heading = grdMarkup->horizontalHeader();
+  heading->setSectionsClickable(true);
+  connect(heading, &QHeaderView::sectionClicked, this, [this] { grdMarkup_Click(); });
   connect(ToolbarButton1, &QToolButton::clicked, this, [this] { ToolbarButton1_Click(); });
 }
 

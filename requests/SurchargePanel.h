@@ -15,8 +15,8 @@ class ChargeGrid;
 // surcharge table `grdMarkup` and its close button `ToolbarButton1`, driven by the window's
 // check box `chkHoliday` ("&Holiday/Stat/Sunday/After 5 P.M.").
 //
-// Ticking the box shows the panel with the table read afresh; a click on a row picks its
-// percentage and reprices every line (own examinations by the percentage, other departments
+// Ticking the box shows the panel with the table read afresh; a click on a row (or on the
+// heading, which keeps the current row) picks its percentage and reprices every line (own examinations by the percentage, other departments
 // by 30 percent, each from its price anew); unticking takes the surcharge off again. The
 // percentage picked outlives the request: it lives as long as the window object.
 class SurchargePanel : public QFrame {

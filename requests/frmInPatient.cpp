@@ -179,7 +179,7 @@ bool frmInPatient::SaveCharges(QString& slip) {
   const double percent = pctMarkup->percentage();
   return postLines([this](int r) { return postsSomething(r); }, [] { return StoredProcs::TakeNextChargeSlipNo(); },
                    [this, percent](int r, const QString& number) { postLine(r, number, percent); },
-                   QStringLiteral("Saving completed..."), slip);
+                   QStringLiteral("Saving completed..."), slip, true);
 }
 
 void frmInPatient::postLine(int r, const QString& slip, double percent) {

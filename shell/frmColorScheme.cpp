@@ -1,10 +1,10 @@
 #include "shell/frmColorScheme.h"
 
 #include <QColorDialog>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/ui/Clickable.h"
 #include "platform/ui/Ui.h"
 #include "shell/ColorScheme.h"
 #include "ui_frmColorScheme.h"
@@ -17,7 +17,7 @@ frmColorScheme::frmColorScheme() : ui_(new Ui::frmColorScheme) {
   lblBandColor = ui_->lblBandColor;
   lblOther = ui_->lblOther;
   Label1 = ui_->Label1;
-  for (QLabel* swatch : {lblBackColor, lblBandColor, lblOther}) swatch->installEventFilter(this);
+  for (QLabel* swatch : {lblBackColor, lblBandColor, lblOther}) ui::onClick(swatch, [this, swatch] { pickColor(swatch); });
   setSwatch(lblBackColor, ColorScheme::kBackColorDefault);
   setSwatch(lblBandColor, ColorScheme::kBandColorDefault);
   setSwatch(lblOther, ColorScheme::kOtherColorDefault);
@@ -46,16 +46,6 @@ void frmColorScheme::formLoad() {
   setSwatch(lblBackColor, ColorScheme::readValue(QStringLiteral("BackColor"), ColorScheme::kBackColorDefault));
   setSwatch(lblBandColor, ColorScheme::readValue(QStringLiteral("BandColor"), ColorScheme::kBandColorDefault));
   setSwatch(lblOther, ColorScheme::readValue(QStringLiteral("OtherColor"), ColorScheme::kOtherColorDefault));
-}
-
-bool frmColorScheme::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-    if (auto* swatch = qobject_cast<QLabel*>(watched)) {
-      pickColor(swatch);
-      return true;
-    }
-  }
-  return ui::Dialog::eventFilter(watched, e);
 }
 
 void frmColorScheme::pickColor(QLabel* swatch) {

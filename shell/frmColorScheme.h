@@ -29,7 +29,6 @@ class frmColorScheme : public ui::Dialog, public ui::SingleInstance<frmColorSche
 
  protected:
   void formLoad() override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void setSwatch(QLabel* swatch, qint32 value);

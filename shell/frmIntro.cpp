@@ -2,9 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/Clickable.h"
 #include "shell/Globals.h"
 #include "shell/frmColorScheme.h"
 #include "shell/frmMain.h"
@@ -41,6 +41,7 @@ frmIntro::frmIntro() {
     l->setCursor(Qt::PointingHandCursor);
     l->setMouseTracking(true);
     l->installEventFilter(this);
+    ui::onClick(l, [this, i] { choose(i); });
     lblMenu << l;
   }
   setFocusPolicy(Qt::StrongFocus);
@@ -104,10 +105,6 @@ bool frmIntro::eventFilter(QObject* watched, QEvent* e) {
   const int i = lblMenu.indexOf(qobject_cast<QLabel*>(watched));
   if (i >= 0) {
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) underline(i);
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      choose(i);
-      return true;
-    }
   }
   return ui::Form<QWidget>::eventFilter(watched, e);
 }

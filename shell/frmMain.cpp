@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Clickable.h"
 #include "platform/ui/Ui.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -89,8 +90,10 @@ frmMain::frmMain() : ui_(new Ui::frmMain) {
   }
   ColorScheme::apply(Picture2);
   Picture2->installEventFilter(this);
-  Image6->installEventFilter(this);
+  // The pending picture: a double-click opens the nursing-station queue (no right enables it).
+  ui::onDoubleClick(Image6, [] { shell::open(shell::opener::frmNursingRequest); });
 
+  fitPendingStrip();
   notices_ = new shell::NoticeService({pctPending, Text1, btnDischarge, cmdPrepaid}, this);
   tmrTimer = notices_->tmrTimer;
   tmrNotice = notices_->tmrNotice;
@@ -121,14 +124,22 @@ void frmMain::formUnload() {
   QCoreApplication::exit(0);
 }
 
+void frmMain::fitPendingStrip() {
+  // The scrolling text grows to its whole sentence, so its box takes the sentence's width in
+  // the font it is shown in (with the box's margins and cursor); the Discharge button stands
+  // after it, and the strip widens to the left to hold both, its right edge where designed.
+  const int margins = 2 * 2 + 1 + 3;
+  const int textWidth = Text1->fontMetrics().horizontalAdvance(shell::NoticeService::marqueeMessage()) + margins;
+  Text1->resize(qMax(Text1->width(), textWidth), Text1->height());
+  btnDischarge->move(Text1->geometry().right() + 5, btnDischarge->y());
+  const int width = qMax(pctPending->width(), btnDischarge->geometry().right() + 6);
+  pctPending->setGeometry(pctPending->geometry().right() + 1 - width, pctPending->y(), width, pctPending->height());
+}
+
 void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme::backColor()); }
 
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == Image6 && e->type() == QEvent::MouseButtonDblClick) {
-    shell::open(shell::opener::frmNursingRequest);
-    return true;
-  }
   if (watched == Picture2 && e->type() == QEvent::Paint) paintWorkArea();
   return QMainWindow::eventFilter(watched, e);
 }

@@ -127,6 +127,7 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   // Option-panel commands: enable the menu column, hide the panel, then open `opener`.
   void fromOptionPanel(QWidget* panel, const QString& opener);
   void paintWorkArea();
+  void fitPendingStrip();
 
   Ui::frmMain* ui_;
   shell::NoticeService* notices_;

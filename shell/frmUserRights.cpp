@@ -45,7 +45,6 @@ frmUserRights::frmUserRights() : ui_(new Ui::frmUserRights) {
   connect(chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  setEscapeCloses(true);
 }
 
 frmUserRights::~frmUserRights() { delete ui_; }

@@ -9,11 +9,12 @@ namespace {
 
 class KeyFilter : public QObject {
  public:
-  KeyFilter(QWidget* w, std::function<bool(QKeyEvent*)> fn) : QObject(w), fn_(std::move(fn)) {
+  KeyFilter(QWidget* w, std::function<bool(QKeyEvent*)> fn) : QObject(w), widget_(w), fn_(std::move(fn)) {
     w->installEventFilter(this);
   }
   bool eventFilter(QObject* obj, QEvent* ev) override {
-    if (ev->type() == QEvent::KeyPress && !reentry_) {
+    // A disabled control acts on no key, also one sent to it directly; Qt passes it on.
+    if (ev->type() == QEvent::KeyPress && !reentry_ && widget_->isEnabled()) {
       reentry_ = true;
       const bool taken = fn_(static_cast<QKeyEvent*>(ev));
       reentry_ = false;
@@ -23,6 +24,7 @@ class KeyFilter : public QObject {
   }
 
  private:
+  QWidget* widget_;
   std::function<bool(QKeyEvent*)> fn_;
   bool reentry_ = false;
 };

@@ -26,7 +26,6 @@ frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
-  setEscapeCloses(true);
   SSTab1 = ui_->SSTab1;
   txtLastName = ui_->txtLastName;
   cmdSearch = ui_->cmdSearch;

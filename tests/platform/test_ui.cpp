@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/ui/Clickable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
@@ -82,6 +84,42 @@ TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {
 
 // The hourglass stack: a released cursor is not taken away twice, so an outer step keeps
 // its own hourglass after an inner one released early and then ended.
+// A label used as a button, and a key handler, act only while their control is enabled: Qt
+// hands a disabled widget's mouse events to its event filters all the same.
+TEST(Ui, ADisabledControlIgnoresItsClicksAndKeys) {
+  enum class Off { No, Itself, Parent };
+  for (const Off off : {Off::No, Off::Itself, Off::Parent}) {
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* picture = new QLabel(QStringLiteral("picture"), panel);
+    picture->resize(60, 20);
+    auto* box = new QLineEdit(panel);
+    QStringList ran;
+    ui::onClick(picture, [&] { ran << QStringLiteral("click"); });
+    ui::onDoubleClick(picture, [&] { ran << QStringLiteral("double-click"); });
+    ui::onKey(box, [&](QKeyEvent*) {
+      ran << QStringLiteral("key");
+      return true;
+    });
+    if (off == Off::Itself) {
+      picture->setEnabled(false);
+      box->setEnabled(false);
+    } else if (off == Off::Parent) {
+      panel->setEnabled(false);
+    }
+    window.show();
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTest::mouseDClick(picture, Qt::LeftButton);
+    QTest::mouseClick(picture, Qt::RightButton);
+    QTest::keyClick(box, Qt::Key_Return);
+    if (off == Off::No)
+      EXPECT_EQ(ran, (QStringList{"click", "double-click", "key"}));
+    else
+      EXPECT_TRUE(ran.isEmpty()) << "disabled " << (off == Off::Itself ? "itself" : "by its panel") << ": "
+                                 << qPrintable(ran.join(QLatin1Char(',')));
+  }
+}
+
 TEST(Ui, WaitCursorReleasesOnceAndResumes) {
   auto shape = [] {
     const QCursor* c = QGuiApplication::overrideCursor();

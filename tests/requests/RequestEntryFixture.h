@@ -1,4 +1,5 @@
 #pragma once
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -39,6 +40,7 @@ class RequestEntryTest : public ShellTest {
       auto* f = static_cast<frmReport*>(d);
       Preview p;
       p.caption = f->windowTitle();
+      p.busy = busy();
       if (auto doc = f->crvReport->document()) {
         p.text = doc->text();
         p.pdf = pdfText(*doc);
@@ -55,7 +57,12 @@ class RequestEntryTest : public ShellTest {
 
   struct Preview {
     QString caption, text, pdf;
+    bool busy = false;  // the hourglass stood over the program
   };
+  static bool busy() {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+  }
   QList<Preview> previews;
 
   // The record-search and code-search lists from now on pick the row that holds `text` in

@@ -41,6 +41,8 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   btnInRequest->setEnabled(true);
   feePrompt(QStringLiteral("500"));
   pickInList(QStringLiteral("2600101"));
+  QList<bool> busyWhileTold;
+  script->onMessage([&](const ui::Message&) { busyWhileTold << busy(); });
   bool driven = false;
   script->onModal(QStringLiteral("frmInPatient"), [&](QDialog* d) {
     auto& w = static_cast<frmInPatient&>(*d);
@@ -80,6 +82,8 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   ASSERT_TRUE(driven);
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  EXPECT_EQ(busyWhileTold, QList<bool>{true}) << "the hourglass stays until the save is told";
+  EXPECT_FALSE(busy()) << "and goes when the preview is closed";
   EXPECT_FALSE(frmInPatient::instance().isLoaded()) << "a saved request closes the window";
   EXPECT_EQ(counter(), QStringLiteral("2002"));
   EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("2002"));
@@ -120,6 +124,7 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   // The charge slip of that number, previewed before the window closed.
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+  EXPECT_TRUE(previews[0].busy) << "the hourglass stays through the preview";
   for (const QString& part : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("CHARGE SLIP"),
                               QStringLiteral("C2001W"), QStringLiteral("AQUINO, LORNA DIAZ"), QStringLiteral("2600101"),
                               QStringLiteral("FIRST TRIMESTER ULTRASOUND"), QStringLiteral("READERS FEE: DR. MENDOZA"),

@@ -97,6 +97,8 @@ TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
             QStringLiteral("WC:1500.0 SN:650.0"));
 
   ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].busy) << "the hourglass stays through the preview";
+  EXPECT_FALSE(busy());
   for (const QString& part : {QStringLiteral("C2001W"), QStringLiteral("CASTILLO, JOANNA REYES"),
                               QStringLiteral("O2600501"), QStringLiteral("FIRST TRIMESTER ULTRASOUND"),
                               QStringLiteral("READERS FEE: DR. MENDOZA"), QStringLiteral("2,150.00"),

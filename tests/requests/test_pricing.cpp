@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QToolButton>
 
 #include "platform/conv/Conv.h"
@@ -259,6 +260,29 @@ TEST_F(PricingTest, HolidayPanelPicksAndTakesOffTheSurcharge) {
   typeEnter(QStringLiteral("2"));
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("2000.00"));
   EXPECT_EQ(total(), QStringLiteral("2689.00"));
+}
+
+// A click on the table's heading picks the current row's percentage, which it keeps.
+TEST_F(PricingTest, AClickOnTheSurchargeHeadingPicksTheCurrentRow) {
+  auto& w = inPatient();
+  charges().setCell(1, Col::Department, QStringLiteral("WC"));
+  charges().setCell(1, Col::Price, QStringLiteral("1000.00"));
+  charges().setCell(1, Col::Quantity, QStringLiteral("1"));
+  w.chkHoliday->click();
+  ui::FlexGrid* markup = w.pctMarkup->grdMarkup;
+  int row = -1;
+  for (int r = 1; r < markup->rows() && row < 0; ++r)
+    if (markup->textMatrix(r, 2) == QLatin1String("20")) row = r;
+  ASSERT_GT(row, 1) << "a surcharge of 20 below the first row";
+  markup->setRow(row);
+  QHeaderView* heading = markup->horizontalHeader();
+  ASSERT_TRUE(heading->isVisible());
+  QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                    QPoint(heading->sectionViewportPosition(2) + heading->sectionSize(2) / 2, heading->height() / 2));
+  EXPECT_EQ(w.pctMarkup->percentage(), 20);
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("1200.00"));
+  EXPECT_FALSE(w.pctMarkup->isVisible());
+  EXPECT_EQ(markup->row(), row);
 }
 
 TEST_F(PricingTest, AnEmptySurchargeTablePicksNothing) {

@@ -6,14 +6,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include "results/road/frmVerification.h"
 #include "results/road/frmVerificationList.h"
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
+#include "tests/support/WindowDriver.h"
 
 using namespace road_test;
+using testing_support::showActive;
 
 namespace {
 
@@ -132,6 +137,41 @@ TEST_F(Verification, AHandOverNeedsAListedResult) {
   });
   shell::open(QStringLiteral("frmVerificationList"));
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmVerification")));
+}
+
+// The result text wraps at the box's width under its vertical scroll bar, and neither
+// window closes on Esc: the list closes by "&Close", its close box or a hand-over, the
+// verification window by its two buttons.
+TEST_F(Verification, TheTextWrapsAndEscClosesNeitherWindow) {
+  bool listStayed = false;
+  modal(QStringLiteral("frmVerificationList"), [&](QDialog* d) {
+    auto* w = static_cast<frmVerificationList*>(d);
+    showActive(w);
+    w->txtLastName->setFocus();
+    QTest::keyClick(w->txtLastName, Qt::Key_Escape);
+    QTest::keyClick(w, Qt::Key_Escape);
+    listStayed = w->isLoaded() && w->isVisible();
+    w->cmdClose->click();
+    return d->result();
+  });
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_TRUE(listStayed);
+  EXPECT_FALSE(frmVerificationList::instance().isLoaded()) << "Close closes it";
+
+  frmVerification v;
+  const QString line = QStringLiteral("THE UTERUS IS ANTEVERTED AND ENLARGED, WITH A SINGLE LIVE INTRAUTERINE FETUS IN "
+                                      "CEPHALIC PRESENTATION AND A POSTERIOR HIGH-LYING PLACENTA.");
+  v.txtInterpret->setPlainText(line + QStringLiteral("\n") + line + QStringLiteral("\n") + line);
+  showActive(&v);
+  QTest::keyClick(&v, Qt::Key_Escape);
+  EXPECT_TRUE(v.isVisible());
+  const QTextBlock first = v.txtInterpret->document()->firstBlock();
+  ASSERT_NE(first.layout(), nullptr);
+  EXPECT_GT(first.layout()->lineCount(), 1) << "a long line wraps";
+  EXPECT_EQ(v.txtInterpret->toPlainText().count(QLatin1Char('\n')), 2) << "the text keeps its own lines";
+  EXPECT_TRUE(v.txtInterpret->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(v.txtInterpret->horizontalScrollBar()->isVisible());
+  v.cmdCancel->click();
 }
 
 TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "shell/Globals.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/shell/FakeOpeners.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 using namespace testing_support;
 
@@ -115,6 +117,156 @@ TEST_F(MainWindow, MenusThatAreOffStayOffForEveryone) {
                            "btnAdjust", "btnWaste", "cmdFileNumbers", "Image6"})
     EXPECT_FALSE(UserRights::isEnabled(UserRights::command(main(), QLatin1String(name)))) << name;
   EXPECT_TRUE(main().findChild<QPushButton*>(QStringLiteral("cmdFileNumbers"))->isHidden());
+}
+
+// The letter of a caption's accelerator ("Charge Slip &Duplicate": D), or none.
+QChar accelerator(const QString& caption) {
+  for (int i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
+       i = caption.indexOf(QLatin1Char('&'), i + 2))
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+  return {};
+}
+
+QMenu* menuHolding(QAction* a) {
+  for (QObject* o : a->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(o)) return menu;
+  return nullptr;
+}
+
+// Every guarded command, for a user who holds every right but its own: a click, a
+// double-click, its keys and its accelerator do nothing and open no window. The same click
+// does its work once the command is enabled, so the routes tried are real ones.
+TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
+  frmMain& m = main();
+  for (const char* name :
+       {"mnuResultFormatted", "RetrieveResult", "mnuResultFree", "OpenResultForm", "OpenResultByFormat",
+        "clsRequestSearch", "frmVerificationList", "frmResultMaster", "frmResultsFile", "frmEntry", "frmInPatient",
+        "cmdCharge", "frmWalkIn", "frmWalkInUpdate", "frmRequestFormPackage", "frmNursingRequest", "frmCancellation",
+        "frmAssess", "frmAssessStatus", "frmScheduling", "frmDischargeNotice", "frmClearPatient", "frmDateRange",
+        "frmDaily", "frmCashList", "frmReprint", "frmVerifySlip", "frmLedger", "frmCensus", "frmTransaction",
+        "frmCancelChargeSlip", "frmChargeslipsetting", "frmFilms", "frmFilmsUsedEntry", "frmFilmsWasteEntry",
+        "frmBorrow", "frmRequestMaster", "frmRequestFile", "frmBuildFilms", "frmExamBuild", "frmInterpretBuild",
+        "frmDefaultRadio", "frmFileNumbers", "frmBorrowReport", "frmReturnReport", "frmBuildFormFormats"})
+    openers.add(QLatin1String(name));
+  showActive(&m);
+  ASSERT_TRUE(m.isActiveWindow());
+
+  // What the user sees change: the option panels, the menu column, pop-up menus, windows
+  // (but the menu the test opened to reach an item).
+  QWidget* heldOpen = nullptr;
+  auto seen = [&] {
+    QStringList s;
+    for (QWidget* w : {m.pctOutType, m.pctDailyCensus, m.pctOtherOptions})
+      if (w->isVisible()) s << w->objectName();
+    if (!m.pctMainMenu->isEnabled()) s << QStringLiteral("menu column off");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &m && w != heldOpen && w->isVisible()) s << QStringLiteral("window ") + w->objectName();
+    return s;
+  };
+  auto reset = [&] {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    for (QWidget* w : {m.pctOutType, m.pctDailyCensus, m.pctOtherOptions}) w->hide();
+    m.pctMainMenu->setEnabled(true);
+    openers.opened.clear();
+    heldOpen = nullptr;
+  };
+  // Brings `w` into view: its accordion panel, the Other Options panel, the notice strip.
+  auto reach = [&](QWidget* w) {
+    const QList<std::pair<QWidget*, QPushButton*>> panels{{m.pctRequest, m.Command1}, {m.pctResults, m.Command2},
+                                                          {m.pctReports, m.Command3}, {m.pctBuildFile, m.Command4},
+                                                          {m.pctMaintenance, m.Command5}};
+    for (const auto& [panel, button] : panels)
+      if (panel->isAncestorOf(w)) QTest::mouseClick(button, Qt::LeftButton);
+    if (m.pctOtherOptions->isAncestorOf(w)) {
+      QTest::mouseClick(m.Command5, Qt::LeftButton);
+      QTest::mouseClick(m.findChild<QWidget*>(QStringLiteral("btnOtherOptions")), Qt::LeftButton);
+      ASSERT_TRUE(m.pctOtherOptions->isVisible());
+    }
+    if (m.pctPending->isAncestorOf(w)) m.pctPending->show();
+  };
+  // The ways to a menu item, its menu shown: the mouse resting on it, a click, a double-click,
+  // the keys that move to it and open it, its letter and its shortcut.
+  auto menuRoutes = [&](QAction* a, bool enabled) {
+    QMenu* menu = menuHolding(a);
+    ASSERT_NE(menu, nullptr) << qPrintable(a->objectName());
+    heldOpen = menu;
+    menu->popup(m.mapToGlobal(QPoint(300, 60)));
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint at = menu->actionGeometry(a).center();
+    if (enabled) {
+      // The click that does the command's work (a submenu opens on Right).
+      if (a->menu()) {
+        menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Right);
+      } else {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+      }
+      return;
+    }
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(menu, Qt::LeftButton, {}, at);
+    // The keys cannot make it the current item, so Enter and Right never reach it.
+    menu->setActiveAction(a);
+    EXPECT_NE(menu->activeAction(), a);
+    QTest::keyClick(menu, Qt::Key_Right);
+    if (const QChar letter = accelerator(a->text()); !letter.isNull()) QTest::keyClick(menu, letter.toLatin1());
+    if (!a->shortcut().isEmpty()) QTest::keySequence(&m, a->shortcut());
+  };
+  // The ways to a button or picture: a click, a double-click, its keys and its accelerator.
+  auto widgetRoutes = [&](QWidget* w, bool enabled) {
+    if (enabled) {
+      if (w == m.Image6) QTest::mouseDClick(w, Qt::LeftButton);
+      else QTest::mouseClick(w, Qt::LeftButton);
+      return;
+    }
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+    w->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(w->hasFocus()) << qPrintable(w->objectName());
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(w, k);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      if (const QChar letter = accelerator(b->text()); !letter.isNull())
+        QTest::keyClick(&m, letter.toLatin1(), Qt::AltModifier);
+  };
+
+  ASSERT_EQ(UserRights::guardedCommands().size(), 31);
+  for (const QString& name : UserRights::guardedCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    QString rights;
+    for (int id = 1; id <= 23; ++id)
+      if (UserRights::commandForRight(QString::number(id)) != name) rights += QStringLiteral("|%1").arg(id);
+    giveRights(QStringLiteral("E5"), rights);
+    UserRights::load(m);
+    QObject* command = UserRights::command(m, name);
+    ASSERT_NE(command, nullptr);
+    ASSERT_FALSE(UserRights::isEnabled(command));
+
+    reset();
+    auto* action = qobject_cast<QAction*>(command);
+    auto* widget = qobject_cast<QWidget*>(command);
+    if (widget) reach(widget);
+    const QStringList before = seen();
+    db->rec->clear();
+    if (action) menuRoutes(action, false);
+    else widgetRoutes(widget, false);
+    EXPECT_TRUE(openers.opened.isEmpty()) << qPrintable(openers.opened.join(QLatin1Char(',')));
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(script->modalsShown.isEmpty());
+    EXPECT_TRUE(script->messages.isEmpty());
+    EXPECT_TRUE(db->rec->statements().isEmpty());
+
+    // Enabled, the same way works (the charge-slip settings button has no action).
+    if (name == QLatin1String("cmdChargeSlipSettings")) continue;
+    reset();
+    UserRights::setEnabled(command, true);
+    if (widget) reach(widget);
+    const QStringList idle = seen();
+    if (action) menuRoutes(action, true);
+    else widgetRoutes(widget, true);
+    EXPECT_TRUE(!openers.opened.isEmpty() || seen() != idle) << "enabled, the route did nothing";
+    reset();
+  }
 }
 
 // ---- The accordion and the option panels ----

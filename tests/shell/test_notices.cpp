@@ -139,6 +139,17 @@ TEST_F(Notices, TheTextScrollsOneLetterATick) {
   EXPECT_EQ(seen[34], message);
   EXPECT_EQ(seen[35], message) << "the whole text stands one more tick";
   EXPECT_EQ(seen[36], QStringLiteral("T"));
+
+  // The box holds the whole sentence, from its first letter, beside the Discharge button.
+  w.pctPending->show();
+  w.btnDischarge->show();
+  w.Text1->setText(message);
+  (void)w.Text1->grab();  // the box scrolls to its cursor when it is painted
+  const int middle = w.Text1->height() / 2;
+  EXPECT_EQ(w.Text1->cursorPositionAt(QPoint(1, middle)), 0) << "the text has scrolled";
+  EXPECT_EQ(w.Text1->cursorPositionAt(QPoint(w.Text1->width() - 1, middle)), message.size());
+  EXPECT_LE(w.Text1->geometry().right(), w.btnDischarge->x()) << "the button covers the text";
+  EXPECT_TRUE(w.pctPending->rect().contains(w.btnDischarge->geometry()));
 }
 
 TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {

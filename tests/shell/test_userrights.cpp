@@ -254,6 +254,22 @@ TEST_F(Rights, SaveIsOnlyForThePickedEmployee) {
   w.unload();
 }
 
+// The window closes itself (Save) or by "&Close", not on Esc.
+TEST_F(Rights, EscDoesNotCloseTheWindow) {
+  startAs(QStringLiteral("ann"), QStringLiteral("pw1"));
+  frmUserRights& w = frmUserRights::instance();
+  w.ensureLoaded();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.txtEmployeeID->setFocus();
+  QTest::keyClick(w.txtEmployeeID, Qt::Key_Escape);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_TRUE(w.isVisible());
+  w.cmdClose->click();
+  EXPECT_FALSE(w.isLoaded());
+}
+
 TEST_F(Rights, SearchSendsTheTypedTextAsAValue) {
   startAs(QStringLiteral("ann"), QStringLiteral("pw1"));
   frmUserRights& w = frmUserRights::instance();

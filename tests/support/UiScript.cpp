@@ -7,6 +7,7 @@ namespace testing_support {
 UiScript::UiScript() {
   ui::setMessageHandler([this](const ui::Message& m) {
     messages << m;
+    if (onMessage_) onMessage_(m);
     if (!answers_.isEmpty()) return answers_.dequeue();
     for (auto b : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
       if (m.buttons & b) return b;

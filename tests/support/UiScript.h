@@ -29,6 +29,8 @@ class UiScript {
 
   // The answer to the next message box (in order). Without one: Ok, else No, else Cancel.
   void answer(QMessageBox::StandardButton b) { answers_.enqueue(b); }
+  // Runs for every message box, while it is shown (to see what else stands at that moment).
+  void onMessage(std::function<void(const ui::Message&)> fn) { onMessage_ = std::move(fn); }
 
   // What the next modal window called `objectName` does when shown; handlers for one name
   // run in order, the last one stays. Without a handler the window is closed at once.
@@ -62,6 +64,7 @@ class UiScript {
   void dropUnused(const QString& objectName, const QList<Scripted>& handlers) const;
 
   QQueue<QMessageBox::StandardButton> answers_;
+  std::function<void(const ui::Message&)> onMessage_;
   QMap<QString, QList<Scripted>> modal_;
   QMap<QString, Handler> fallback_;
 };
