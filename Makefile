@@ -33,6 +33,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bin/bench_db
 	$(BUILD_DIR)/bin/bench_report
+	$(BUILD_DIR)/bin/bench_resultform
 
 clean:
 	rm -rf $(BUILD_DIR)

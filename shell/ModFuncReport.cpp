@@ -101,13 +101,14 @@ void LogOnReportTable(report::DatabaseTable& table, const QString& databaseName)
 }
 
 bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
-                const QVariantList& values) {
+                const QVariantList& values, const QString& layout) {
   const qsizetype n = values.size() - 1;
   const bool shown = guarded(report::templateFileName(templatePath), [&] {
     Globals::gobjReport = report::Report::open(templatePath);
     report::Report& r = *Globals::gobjReport;
     r.setTitle(Globals::gstrCompany);
     r.setComments(Globals::gstrAddress);
+    r.chooseLayout(layout);
     for (auto& table : r.tables()) LogOnReportTable(table, databaseName);
     setByPosition(r, values, n, true);
     previewModal(caption, [&](report::ReportViewer& v) { v.setDisplaySwitch(1, viewerFlag); });

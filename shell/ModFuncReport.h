@@ -29,9 +29,10 @@ QString ReportPath(const QString& fileName);
 // parameter field values[i] (converted to a date for a date field; fields after the last
 // value keep none, values beyond the last field are not used), previews it modally with
 // `caption` (the viewer flag sets display switch 1) and releases it. Gives false when the
-// report could not be shown (the user was told why).
+// report could not be shown (the user was told why). `layout` names the layout of a template
+// shared by several windows (report::Report::chooseLayout); empty: its unnamed layout.
 bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
-                const QVariantList& values);
+                const QVariantList& values, const QString& layout = {});
 
 // Main report with subreports, step 1: releases a report still held, opens the template
 // into gobjReport, points and logs on its tables and gives its values by position, as

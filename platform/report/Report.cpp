@@ -150,7 +150,7 @@ std::shared_ptr<ReportScope> Report::readScope(db::Connection* fallback) {
 
 std::shared_ptr<const RenderedDocument> Report::prepare() {
   auto scope = readScope();
-  const QString body = def_->layout.expand(*scope);
+  const QString body = def_->layoutNamed(layoutName_).expand(*scope);
   return std::make_shared<RenderedDocument>(def_, body, scope);
 }
 

@@ -118,6 +118,11 @@ class Report {
   QString comments() const { return comments_; }
   void setComments(const QString& c) { comments_ = c; }
 
+  // The layout to print: the template's <layout> of that name (letter case ignored), or its
+  // unnamed one when it has none of that name. Empty: the unnamed one.
+  void chooseLayout(const QString& name) { layoutName_ = name; }
+  const QString& chosenLayout() const { return layoutName_; }
+
   QStringList subreportNames() const;
   // The subreport of that name (letter case ignored). Throws ReportError when there is none.
   Report& openSubreport(const QString& name);
@@ -138,6 +143,7 @@ class Report {
   std::vector<DatabaseTable> tables_;
   std::vector<std::unique_ptr<Report>> subreports_;
   QString title_, comments_;
+  QString layoutName_;
 };
 
 }  // namespace report

@@ -83,7 +83,7 @@ class Parser {
   std::shared_ptr<ReportDef> readBody(const QString& name, bool main) {
     auto def = std::make_shared<ReportDef>();
     def->name = name;
-    QSet<QString> subNames;
+    QSet<QString> subNames, layoutNames;
     while (xml_.readNextStartElement()) {
       const auto el = xml_.name();
       if (el == QLatin1String("parameters")) {
@@ -101,7 +101,16 @@ class Parser {
       } else if (el == QLatin1String("footer") && main) {
         def->footer = readLayout("footer");
       } else if (el == QLatin1String("layout")) {
-        def->layout = readLayout("layout");
+        const QString layoutName = attr("name").trimmed();
+        if (!main && !layoutName.isEmpty()) fail(QStringLiteral("a subreport has one <layout> without a name"));
+        if (layoutName.isEmpty()) {
+          def->layout = readLayout("layout");
+        } else {
+          if (layoutNames.contains(layoutName.toUpper()))
+            fail(QStringLiteral("the layout %1 is declared twice").arg(layoutName));
+          layoutNames.insert(layoutName.toUpper());
+          def->namedLayouts.emplace_back(layoutName, readLayout("layout"));
+        }
       } else if (el == QLatin1String("subreport") && main) {
         const QString sub = attr("name").trimmed();
         if (sub.isEmpty()) fail(QStringLiteral("a <subreport> needs a name"));
@@ -285,6 +294,12 @@ QString valueTypeName(ValueType t) {
     case ValueType::Boolean: return QStringLiteral("boolean");
   }
   return {};
+}
+
+const Expander& ReportDef::layoutNamed(const QString& name) const {
+  for (const auto& [n, expander] : namedLayouts)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return expander;
+  return layout;
 }
 
 QPageLayout PageSetup::layout() const {

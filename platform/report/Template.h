@@ -65,8 +65,13 @@ struct ReportDef {
   QString comments;
   PageSetup page;
   Expander header;
-  Expander layout;
+  Expander layout;  // the unnamed <layout>: the report as printed when no layout is chosen
+  // <layout name="..."> elements: a template shared by several windows holds one layout per
+  // window; the caller chooses one by name (Report::chooseLayout).
+  std::vector<std::pair<QString, Expander>> namedLayouts;
   Expander footer;
+  // The named layout (letter case ignored), else the unnamed one.
+  const Expander& layoutNamed(const QString& name) const;
   std::vector<std::shared_ptr<const ReportDef>> subreports;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -10,35 +12,64 @@
 // file for how to write one.
 namespace resultforms {
 
-// A control of the result pages, by its kind and its index in that kind's array.
+// A control of the window: one of the result pages by its kind and its index in that kind's
+// array, an editor, or (in a tab chain) any other control of the template by its name.
 enum class ControlKind {
   Text,         // txtResult(i)
   Combo,        // cboResult(i); saved as the index of the selected item (-1: none)
   Check,        // chkResults(i)
   CheckString,  // every chkResults box as one value: the states in index order joined by "|"
   Diagnosis,    // the interpretation editor rtfDiagnosis
-  Remarks       // the remarks editor rtfRemarks
+  Remarks,      // the remarks editor (rtfRemarks, or the name the profile gives it)
+  Named,        // a control of the template by its object name: "txtDoctorID", "cmdSave", "tabResult"
+  Rest          // in a tab chain: the template's other tab stops, in the template's order
 };
 
 struct ControlRef {
   ControlKind kind = ControlKind::Text;
   int index = 0;
+  QString name;  // Named
 
-  static ControlRef text(int i) { return {ControlKind::Text, i}; }
-  static ControlRef combo(int i) { return {ControlKind::Combo, i}; }
-  static ControlRef check(int i) { return {ControlKind::Check, i}; }
-  static ControlRef checkString() { return {ControlKind::CheckString, 0}; }
-  static ControlRef diagnosis() { return {ControlKind::Diagnosis, 0}; }
-  static ControlRef remarks() { return {ControlKind::Remarks, 0}; }
-  bool operator==(const ControlRef& o) const { return kind == o.kind && index == o.index; }
+  static ControlRef text(int i) { return {ControlKind::Text, i, {}}; }
+  static ControlRef combo(int i) { return {ControlKind::Combo, i, {}}; }
+  static ControlRef check(int i) { return {ControlKind::Check, i, {}}; }
+  static ControlRef checkString() { return {ControlKind::CheckString, 0, {}}; }
+  static ControlRef diagnosis() { return {ControlKind::Diagnosis, 0, {}}; }
+  static ControlRef remarks() { return {ControlKind::Remarks, 0, {}}; }
+  static ControlRef named(const QString& objectName) { return {ControlKind::Named, 0, objectName}; }
+  static ControlRef rest() { return {ControlKind::Rest, 0, {}}; }
+  bool operator==(const ControlRef& o) const { return kind == o.kind && index == o.index && name == o.name; }
+};
+
+// The names a tab chain can give with ControlRef::named: the header's boxes, option buttons
+// and "..." buttons, the two date pickers, the tab strip ("tabResult"), the editors and the
+// buttons of the window.
+const QStringList& templateControlNames();
+
+// The look of a caption, a unit or a heading on a result page.
+struct CaptionLook {
+  QColor back{128, 128, 128};  // grey
+  QColor text{255, 255, 192};  // light yellow
+};
+// Two looks some forms give the rows of a grid.
+inline CaptionLook silverCaption() { return {QColor(192, 192, 192), QColor(0, 0, 0)}; }
+inline CaptionLook lightGreyCaption() { return {QColor(224, 224, 224), QColor(0, 0, 0)}; }
+
+// How the window is framed.
+enum class WindowFrame {
+  None,        // no border and no title bar: the grey band stands in for it
+  FixedSingle  // a thin fixed border with the caption as its title, no sizing, no buttons
 };
 
 // 1. Identity.
 struct Identity {
   QString className;      // the window's class and object name, and its opener's name
-  QString caption;        // the window's own caption (never shown: the windows have no title bar)
+  QString caption;        // the window's own caption (shown only by a framed window)
   QStringList formTypes;  // the form-type codes that open it (none: the result road never opens it)
   QSize sizeTwips{11400, 8760};
+  WindowFrame frame = WindowFrame::None;
+  // Where the window opens, in twips from the screen's top left; (-1, -1): centred.
+  QPoint placeTwips{-1, -1};
 };
 
 // 2. Procedure set: the load-request, check, get and save procedures and the kind letter.
@@ -71,6 +102,10 @@ struct ResultField {
   QRect place;        // the box on its page, in twips
   int labelWidth = 0;  // twips; the label ends 60 twips left of the box
   QString codeList;   // Combo: the code list it shows ("1", "2"), loaded at every opening; empty: none
+  // A box nobody sees (hidden, or lying under another box): it is saved, read back and
+  // cleared like the others, but never shown and never reached by Tab, Enter or a jump.
+  bool hidden = false;
+  CaptionLook look;  // of its label and unit
 };
 
 // A heading or column caption drawn on a result page.
@@ -78,6 +113,8 @@ struct PageText {
   int page = 0;
   QString text;
   QRect place;  // twips
+  CaptionLook look;
+  bool centred = true;
 };
 
 // Where the admission diagnosis of an admitted patient goes when a request is loaded.
@@ -104,8 +141,11 @@ struct SaveLayout {
 // 5. Pages of tabResult.
 enum class PageContent { Fields, Remarks, Diagnosis };
 struct Page {
-  QString caption;  // with its access-key ampersand
+  QString caption;  // with its access-key ampersand ("&&" shows one ampersand)
   PageContent content = PageContent::Fields;
+  // Where its editor stands, in twips; empty: the editor fills the page. An editor that
+  // does not fill its page leaves room for fields of that page.
+  QRect editorPlace;
 };
 
 // 6. Enter navigation in the txtResult boxes: a box without a rule moves on as Tab does.
@@ -125,6 +165,10 @@ enum class ReportValues {
 struct ReportItem {
   QString file;  // in the Report folder: "RadioResultWomens_OB.rpt"
   ReportValues values = ReportValues::Four;
+  // The layout of the template to print (a template shared by several forms holds one
+  // <layout name="..."> per form). Empty: the one named after the form's class name, or the
+  // template's unnamed layout when it has no such layout.
+  QString layout;
 };
 
 // 9. Other differences.
@@ -147,16 +191,30 @@ struct FormProfile {
   // 3.
   QVector<ResultField> fields;
   QVector<PageText> texts;
-  bool remarksEditor = false;
+  bool remarksEditor = false;  // a page holds the remarks editor (PageContent::Remarks)
+  // The remarks editor's object name: "Textbox1" in the older forms, whose editor of that
+  // name is their remarks.
+  QString remarksName = QStringLiteral("rtfRemarks");
   AdmissionDiagnosis admissionDiagnosis = AdmissionDiagnosis::SecondText;
   // 4.
   SaveLayout save;
   // 5.
   QVector<Page> pages;
-  // 6. Enter rules, and the order of the result controls in the tab order (after the
-  // header's doctor, sonologist, co-sonologist and the two dates).
+  QRect tabPlace;      // the tab control, in twips; empty: under the header, across the window
+  int tabsPerRow = 0;  // tabs to a row; 0: one row (3 with 5 pages: two rows of tabs)
+  // 6. Enter rules, and the tab order that Tab (and Enter without a rule) follows. Moving
+  // onto a control of another page selects that page; hidden fields are passed by.
   QVector<EnterRule> enter;
+  // The result controls in the window's tab order, between the header's chain (txtDoctorID,
+  // txtRadioID, txtRadioID2, dtpResultDate, dtpExamDate) and the rest (the remarks and
+  // interpretation editors, the buttons, txtSname, txtXrayNo, txtTest). Empty: the fields
+  // in the order of `fields`.
   QVector<ControlRef> tabOrder;
+  // The window's whole tab chain, for a form whose order is not the one above: result
+  // controls, editors, and any control of the template by name; ControlRef::rest() stands for
+  // the template's tab stops it does not name. Tab from the last wraps to the first. When
+  // given, tabOrder is not used.
+  QVector<ControlRef> tabChain;
   // 7.
   ReportItem savePrint;
   ReportItem printVerify;
@@ -186,6 +244,8 @@ struct FormProfile {
   int valueCount() const;
   // The field of a control, or nullptr.
   const ResultField* field(const ControlRef& ref) const;
+  // The result controls of the window in the template's tab order (tabOrder, or the fields).
+  QVector<ControlRef> resultTabOrder() const;
   // Empty when the profile is whole; otherwise what is wrong with it, one line each.
   QStringList problems() const;
 };

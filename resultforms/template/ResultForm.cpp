@@ -1,5 +1,7 @@
 #include "resultforms/template/ResultForm.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -10,8 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,12 +45,13 @@ std::function<QDateTime()>& clockFn() {
   return fn;
 }
 
-// Captions, units and headings of the result pages: grey cells with light-yellow text.
-void captionStyle(QLabel* l, bool centred) {
+// Captions, units and headings of the result pages: grey cells with light-yellow text, unless
+// the form gives a caption a look of its own.
+void captionStyle(QLabel* l, bool centred, const CaptionLook& look) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
-  p.setColor(QPalette::Window, QColor(128, 128, 128));
-  p.setColor(QPalette::WindowText, QColor(255, 255, 192));
+  p.setColor(QPalette::Window, look.back);
+  p.setColor(QPalette::WindowText, look.text);
   l->setPalette(p);
   l->setFont(QFont(QStringLiteral("Verdana"), 9));
   l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -68,6 +73,15 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
 
 bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
+// A date picker that Tab leaves at once, as it leaves any box (not one date part at a time).
+class DatePicker : public QDateTimeEdit {
+ public:
+  using QDateTimeEdit::QDateTimeEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 const QString kAbandon = QStringLiteral("Abandon current entry?");
 const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
                                QStringLiteral("Do you want to save the entry without a Radiologist?");
@@ -87,8 +101,10 @@ QDateTime ResultForm::now() { return clockFn() ? clockFn()() : QDateTime::curren
 ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent), profile_(std::move(profile)) {
   setObjectName(profile_.identity.className);
   setWindowTitle(profile_.identity.caption);
-  // No title bar: the grey band stands in for it.
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  if (profile_.identity.frame == WindowFrame::FixedSingle)
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  else
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);  // no title bar: the grey band stands in for it
   setFixedSize(ui::tw(profile_.identity.sizeTwips.width()), ui::tw(profile_.identity.sizeTwips.height()));
   setEscapeCloses(true);  // "&Close" is the cancel button
   QFont small = font();
@@ -118,6 +134,7 @@ ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent
   buildHeader();
   buildPages();
   buildButtons();
+  nameControls();
   wireKeys();
   setTabChain();
   resetToDesign();
@@ -211,6 +228,25 @@ void ResultForm::buildHeader() {
   person(profile_.coSonologistLabel, QStringLiteral("txtRadioID2"), QStringLiteral("cmdRadio2"),
          QStringLiteral("txtRadio2"), 2, txtRadioID2, cmdRadio2, txtRadio2);
 
+  // A window narrower than the template's (most forms are about 9600 twips wide) draws the
+  // header's groups narrower and their text smaller, in proportion, so that it all shows.
+  const double narrow = std::min(1.0, (profile_.identity.sizeTwips.width() - 120.0) / (11400.0 - 120.0));
+  if (narrow < 1.0) {
+    auto scale = [narrow](QWidget* w) {
+      const QRect g = w->geometry();
+      w->setGeometry(int(g.x() * narrow), g.y(), int(g.width() * narrow), g.height());
+    };
+    for (QGroupBox* group : {fraName, fraCivil, fraSex, birth, fraHospital, fraFile}) {
+      scale(group);
+      for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        scale(c);
+        QFont f = c->font();
+        f.setPointSizeF(f.pointSizeF() * narrow);
+        c->setFont(f);
+      }
+    }
+  }
+
   // The patient's address and telephone, held for the window and never shown.
   txtAddress = ui::lineBox(this, QStringLiteral("txtAddress"), ui::twips(3000, 3660, 6000, 285), true);
   txtTelNum = ui::lineBox(this, QStringLiteral("txtTelNum"), ui::twips(9100, 3660, 2000, 285), true);
@@ -222,28 +258,33 @@ void ResultForm::buildHeader() {
 
 void ResultForm::buildPages() {
   const QSize size = profile_.identity.sizeTwips;
+  const QRect place = profile_.tabPlace.isEmpty() ? QRect(120, 3720, size.width() - 240, size.height() - 3720 - 840)
+                                                  : profile_.tabPlace;
   tabResult = new QTabWidget(this);
   tabResult->setObjectName(QStringLiteral("tabResult"));
-  tabResult->setGeometry(ui::twips(120, 3720, size.width() - 240, size.height() - 3720 - 840));
+  tabResult->setGeometry(ui::twips(place));
 
   const QFont resultFont(QStringLiteral("Verdana"), 9);
-  QVector<QWidget*> pages;
   for (int p = 0; p < profile_.pages.size(); ++p) {
     const Page& page = profile_.pages[p];
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("tabPage_%1").arg(p));
     tabResult->addTab(w, page.caption);
-    pages << w;
+    pages_ << w;
     if (page.content == PageContent::Fields) continue;
     auto* editor = new OstrelTextbox(w);
-    auto* lay = new QVBoxLayout(w);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(editor);
+    if (page.editorPlace.isEmpty()) {
+      auto* lay = new QVBoxLayout(w);
+      lay->setContentsMargins(0, 0, 0, 0);
+      lay->addWidget(editor);
+    } else {
+      editor->setGeometry(ui::twips(page.editorPlace));  // beside the fields of its page
+    }
     if (page.content == PageContent::Diagnosis) {
       editor->setObjectName(QStringLiteral("rtfDiagnosis"));
       rtfDiagnosis = editor;
     } else {
-      editor->setObjectName(QStringLiteral("rtfRemarks"));
+      editor->setObjectName(profile_.remarksName);
       rtfRemarks = editor;
     }
   }
@@ -252,16 +293,17 @@ void ResultForm::buildPages() {
     rtfDiagnosis->setObjectName(QStringLiteral("rtfDiagnosis"));
     rtfDiagnosis->hide();
   }
+  if (profile_.tabsPerRow > 0 && profile_.pages.size() > profile_.tabsPerRow) buildTabRows(place);
 
   // The two dates stand on the first page, in the row of the tab captions.
-  QWidget* first = pages.value(0, this);
-  const int right = size.width() - 240;
+  QWidget* first = pages_.value(0, this);
+  const int right = place.width();
   ui::label(first, QStringLiteral("Result Date :"), ui::twips(right - 6100, 45, 1100, 285));
-  dtpResultDate = new QDateTimeEdit(first);
+  dtpResultDate = new DatePicker(first);
   dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
   dtpResultDate->setGeometry(ui::twips(right - 4980, 15, 1500, 315));
   ui::label(first, QStringLiteral("Exam Date :"), ui::twips(right - 3300, 45, 1050, 285));
-  dtpExamDate = new QDateTimeEdit(first);
+  dtpExamDate = new DatePicker(first);
   dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
   dtpExamDate->setGeometry(ui::twips(right - 2230, 15, 1500, 315));
   for (QDateTimeEdit* d : {dtpResultDate, dtpExamDate}) {
@@ -274,22 +316,27 @@ void ResultForm::buildPages() {
   cboResult.resize(profile_.comboCount());
   chkResults.resize(profile_.checkCount());
   for (const ResultField& f : profile_.fields) {
-    QWidget* page = pages.value(f.page, this);
-    const QRect place = ui::twips(f.place);
-    if (!f.label.isEmpty() && f.box != BoxKind::Check) {
+    QWidget* page = pages_.value(f.page, this);
+    const QRect box = ui::twips(f.place);
+    // A hidden box shows nothing of itself, not even its captions.
+    if (!f.hidden && !f.label.isEmpty() && f.box != BoxKind::Check) {
       QLabel* l = ui::label(
-          page, f.label, QRect(place.x() - ui::tw(60 + f.labelWidth), place.y(), ui::tw(f.labelWidth), place.height()));
-      captionStyle(l, false);
+          page, f.label, QRect(box.x() - ui::tw(60 + f.labelWidth), box.y(), ui::tw(f.labelWidth), box.height()));
+      captionStyle(l, false, f.look);
     }
-    if (!f.unit.isEmpty()) {
-      QLabel* u = ui::label(page, f.unit, QRect(place.right() + ui::tw(45), place.y(), ui::tw(600), place.height()));
-      captionStyle(u, false);
+    if (!f.hidden && !f.unit.isEmpty()) {
+      QLabel* u = ui::label(page, f.unit, QRect(box.right() + ui::tw(45), box.y(), ui::tw(600), box.height()));
+      captionStyle(u, false, f.look);
     }
     // The box itself, named after its array and index, on its page in the result font.
     auto settle = [&](QWidget* w, const char* array) {
       w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(f.index));
-      w->setGeometry(place);
+      w->setGeometry(box);
       w->setFont(resultFont);
+      if (f.hidden) {
+        w->hide();
+        w->setFocusPolicy(Qt::NoFocus);
+      }
       return w;
     };
     switch (f.box) {
@@ -308,9 +355,37 @@ void ResultForm::buildPages() {
     }
   }
   for (const PageText& t : profile_.texts) {
-    QLabel* l = ui::label(pages.value(t.page, this), t.text, ui::twips(t.place));
-    captionStyle(l, true);
+    QLabel* l = ui::label(pages_.value(t.page, this), t.text, ui::twips(t.place));
+    captionStyle(l, t.centred, t.look);
   }
+}
+
+// Tabs in rows (three to a row, say): a row of tab buttons over the pages, whose own tab bar
+// then stays hidden. A tab's caption keeps its access key.
+void ResultForm::buildTabRows(const QRect& place) {
+  const int perRow = profile_.tabsPerRow;
+  const int count = int(profile_.pages.size());
+  const int rows = (count + perRow - 1) / perRow;
+  constexpr int kRowHeight = 330;
+  const int width = place.width() / perRow;
+  auto* group = new QButtonGroup(this);  // one tab down at a time
+  group->setExclusive(true);
+  for (int i = 0; i < count; ++i) {
+    QPushButton* b = ui::button(this, QStringLiteral("tabResult_tab_%1").arg(i), profile_.pages[i].caption,
+                                ui::twips(place.x() + (i % perRow) * width, place.y() + (i / perRow) * kRowHeight,
+                                          width, kRowHeight));
+    b->setCheckable(true);
+    group->addButton(b, i);
+    connect(b, &QPushButton::clicked, this, [this, i] { tabResult->setCurrentIndex(i); });
+    tabButtons_ << b;
+  }
+  connect(tabResult, &QTabWidget::currentChanged, this, [this](int i) {
+    if (i >= 0 && i < tabButtons_.size()) tabButtons_[i]->setChecked(true);
+  });
+  tabButtons_[std::max(0, tabResult->currentIndex())]->setChecked(true);
+  tabResult->tabBar()->hide();
+  tabResult->setGeometry(
+      ui::twips(place.x(), place.y() + rows * kRowHeight, place.width(), place.height() - rows * kRowHeight));
 }
 
 void ResultForm::buildButtons() {
@@ -385,7 +460,7 @@ void ResultForm::wireKeys() {
     return true;
   });
   ui::onKey(txtRadio, [this](QKeyEvent* e) {
-    if (isEnter(e)) focusIfVisible(control(ControlRef::text(0)));
+    if (isEnter(e)) focusControl(control(ControlRef::text(0)));
     else if (e->key() == Qt::Key_F1) cmdRadio->click();
     else if (e->key() == Qt::Key_Delete) txtRadio->clear();
     else return false;
@@ -394,7 +469,7 @@ void ResultForm::wireKeys() {
   ui::onKey(txtRadioID2, [this](QKeyEvent* e) {
     if (isEnter(e)) {
       cmdRadio2->click();
-      focusIfVisible(control(ControlRef::text(0)));
+      focusControl(control(ControlRef::text(0)));
     } else if (e->key() == Qt::Key_F1) {
       cmdRadio2->click();
     } else {
@@ -410,7 +485,7 @@ void ResultForm::wireKeys() {
   });
   ui::onKey(dtpResultDate, [this](QKeyEvent* e) {
     if (!isEnter(e)) return false;
-    focusIfVisible(control(ControlRef::text(0)));
+    focusControl(control(ControlRef::text(0)));
     return true;
   });
   for (int i = 0; i < txtResult.size(); ++i) {
@@ -428,14 +503,68 @@ void ResultForm::wireKeys() {
     w->installEventFilter(this);
 }
 
-void ResultForm::setTabChain() {
-  QVector<QWidget*> chain{txtSname, txtXrayNo, cmdFileNum, txtTest, txtDoctorID, cmdDoctor, txtRadioID, cmdRadio,
-                          txtRadioID2, cmdRadio2, dtpResultDate, dtpExamDate};
-  for (const ControlRef& r : profile_.tabOrder)
+void ResultForm::nameControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           txtSname,  txtFname,    txtMname,     txtBirth,      txtAge,         txtHospNo,   txtAdmNo,      txtAdmDate,
+           txtRoomNo, txtTransNo,  txtTransDate, txtControlNum, txtXrayNo,      cmdFileNum,  txtTest,       txtDoctorID,
+           cmdDoctor, txtDoctor,   txtRadioID,   cmdRadio,      txtRadio,       txtRadioID2, cmdRadio2,     txtRadio2,
+           txtAddress, txtTelNum,  tabResult,    dtpResultDate, dtpExamDate,    rtfDiagnosis, cmdFilms,     cmdCoded,
+           cmdSaveVerify, cmdPrintVerify, cmdSave, cmdPrint,    cmdCancel})
+    named_.insert(w->objectName(), w);
+  for (QRadioButton* o : optSex) named_.insert(o->objectName(), o);
+  for (QRadioButton* o : optCivil) named_.insert(o->objectName(), o);
+  if (rtfRemarks) named_.insert(rtfRemarks->objectName(), rtfRemarks);
+}
+
+// The header's chain (doctor, sonologist, co-sonologist, the two dates), the result controls,
+// the editors, the buttons, then the last name, the file number and the test.
+QVector<QWidget*> ResultForm::templateChain() const {
+  QVector<QWidget*> chain{txtDoctorID, txtRadioID, txtRadioID2, dtpResultDate, dtpExamDate};
+  for (const ControlRef& r : profile_.resultTabOrder())
     if (QWidget* w = control(r)) chain << w;
   if (rtfRemarks) chain << rtfRemarks;
-  chain << rtfDiagnosis << cmdFilms << cmdCoded << cmdSaveVerify << cmdPrintVerify << cmdSave << cmdPrint << cmdCancel;
-  for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  chain << rtfDiagnosis << cmdFilms << cmdCoded << cmdSaveVerify << cmdPrintVerify << cmdSave << cmdPrint << cmdCancel
+        << txtSname << txtXrayNo << txtTest;
+  return chain;
+}
+
+void ResultForm::setTabChain() {
+  chain_.clear();
+  auto add = [this](QWidget* w) {
+    if (w && !chain_.contains(w)) chain_ << w;
+  };
+  if (profile_.tabChain.isEmpty()) {
+    for (QWidget* w : templateChain()) add(w);
+  } else {
+    QSet<QWidget*> named;
+    for (const ControlRef& r : profile_.tabChain)
+      if (QWidget* w = control(r)) named.insert(w);
+    for (const ControlRef& r : profile_.tabChain) {
+      if (r.kind != ControlKind::Rest) {
+        add(control(r));
+        continue;
+      }
+      for (QWidget* w : templateChain())
+        if (!named.contains(w)) add(w);
+    }
+  }
+
+  // Tab stops are the chain's controls; every other control is reached by the mouse only
+  // (the "..." buttons, the locked boxes). A hidden field takes no focus at all.
+  const QSet<QWidget*> inChain(chain_.begin(), chain_.end());
+  auto stop = [&](QWidget* w, bool tab) {
+    if (!w || w->focusPolicy() == Qt::NoFocus) return;
+    if (tab) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
+    else w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+  };
+  for (QWidget* w : named_) stop(w, inChain.contains(w));
+  for (QWidget* w : txtResult) stop(w, inChain.contains(w));
+  for (QComboBox* w : cboResult) stop(w, inChain.contains(w));
+  for (QCheckBox* w : chkResults) stop(w, inChain.contains(w));
+  stop(tabResult->tabBar(), inChain.contains(tabResult) && tabButtons_.isEmpty());
+  for (QPushButton* b : tabButtons_) stop(b, inChain.contains(tabResult));
+  // Qt's own order follows the chain too, for a focus that starts outside it.
+  for (int i = 1; i < chain_.size(); ++i) setTabOrder(chain_[i - 1], chain_[i]);
 }
 
 // --- Controls by reference ------------------------------------------------------------------
@@ -447,9 +576,17 @@ QWidget* ResultForm::control(const ControlRef& ref) const {
     case ControlKind::Check: return chkResults.value(ref.index, nullptr);
     case ControlKind::Diagnosis: return rtfDiagnosis;
     case ControlKind::Remarks: return rtfRemarks;
-    case ControlKind::CheckString: return nullptr;
+    case ControlKind::Named: return named_.value(ref.name, nullptr);
+    case ControlKind::CheckString:
+    case ControlKind::Rest: return nullptr;
   }
   return nullptr;
+}
+
+int ResultForm::pageOf(const QWidget* w) const {
+  for (int p = 0; p < pages_.size(); ++p)
+    if (pages_[p]->isAncestorOf(w)) return p;
+  return -1;
 }
 
 QString ResultForm::resultText(int i) const {
@@ -545,6 +682,11 @@ void ResultForm::resetToDesign() {
 
 void ResultForm::formLoad() {
   resetToDesign();
+  const QPoint place = profile_.identity.placeTwips;
+  if (place.x() >= 0 && place.y() >= 0) {
+    const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
+    move(origin + QPoint(ui::tw(place.x()), ui::tw(place.y())));
+  }
   openedFormType_ = Globals::gstrFormType;
   dtpResultDate->setDateTime(now());
   dtpExamDate->setDateTime(now());
@@ -861,7 +1003,10 @@ void ResultForm::printReport(const ReportItem& item) {
             ui::Icon::Critical);
     return;
   }
-  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values)))
+  // A template that several forms print holds a layout for each: this form's own.
+  const QString layout = item.layout.isEmpty() ? profile_.identity.className : item.layout;
+  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values),
+                           layout))
     ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
 }
 
@@ -887,11 +1032,76 @@ void ResultForm::resultEnter(int index, bool& consumed) {
       return;
     }
     tabResult->setCurrentIndex(r.page);
-    focusIfVisible(control(r.target));
+    focusControl(control(r.target));
     return;
   }
-  focusNextChild();  // as a Tab keystroke
+  focusNextPrevChild(true);  // as a Tab keystroke
 }
+
+// --- The tab chain --------------------------------------------------------------------------
+
+// The control that takes the focus for a member of the chain: the tab strip's current tab.
+static QWidget* focusTarget(QTabWidget* tabs, const QVector<QPushButton*>& tabButtons, QWidget* w) {
+  if (w != tabs) return w;
+  if (tabButtons.isEmpty()) return tabs->tabBar();
+  return tabButtons.value(std::max(0, tabs->currentIndex()), nullptr);
+}
+
+bool ResultForm::canTakeChainFocus(QWidget* w) const {
+  QWidget* t = focusTarget(tabResult, tabButtons_, w);
+  if (!t || !t->isEnabled() || !(t->focusPolicy() & Qt::TabFocus)) return false;
+  // A control of a page counts as shown when it is shown on its page: moving onto it selects
+  // the page. Hidden fields are hidden on their page.
+  const int page = pageOf(t);
+  return page >= 0 ? t->isVisibleTo(pages_[page]) : t->isVisibleTo(this);
+}
+
+int ResultForm::chainIndexOf(QWidget* w) const {
+  for (; w && w != this; w = w->parentWidget()) {
+    if (tabButtons_.contains(w) || w == tabResult->tabBar()) w = tabResult;
+    const qsizetype at = chain_.indexOf(w);
+    if (at >= 0) return int(at);
+  }
+  return -1;
+}
+
+void ResultForm::focusControl(QWidget* w, Qt::FocusReason reason) {
+  if (!w) return;
+  if (!canTakeChainFocus(w)) {
+    // A box nobody can type into passes the focus on to the next control of the chain.
+    const qsizetype at = chain_.indexOf(w);
+    for (qsizetype step = 1; at >= 0 && step < chain_.size(); ++step) {
+      QWidget* next = chain_[(at + step) % chain_.size()];
+      if (canTakeChainFocus(next)) {
+        focusControl(next, reason);
+        return;
+      }
+    }
+    return;
+  }
+  QWidget* t = focusTarget(tabResult, tabButtons_, w);
+  // Nobody types into a page that is not shown: moving onto a control of another page
+  // selects that page.
+  const int page = pageOf(t);
+  if (page >= 0 && tabResult->currentIndex() != page) tabResult->setCurrentIndex(page);
+  t->setFocus(reason);
+}
+
+bool ResultForm::focusNextPrevChild(bool next) {
+  const int at = chainIndexOf(QApplication::focusWidget());
+  if (at < 0) return ui::Dialog::focusNextPrevChild(next);
+  const qsizetype n = chain_.size();
+  for (qsizetype step = 1; step <= n; ++step) {
+    QWidget* w = chain_[((at + (next ? step : -step)) % n + n) % n];
+    if (canTakeChainFocus(w)) {
+      focusControl(w, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;  // nothing else takes the focus: it stays
+}
+
+// --- Look-ups and pickers -------------------------------------------------------------------
 
 void ResultForm::requestSearch() {
   beforeRequestSearch();
@@ -899,9 +1109,33 @@ void ResultForm::requestSearch() {
   search.RevenueID = Globals::gstrRevenueID;
   search.CancelMode = false;
   if (!search.Validate(txtSname->text())) return;
-  LoadRequest(search.RequestNum());
-  if (ModFunc::IsMammographyExam(ExamCode)) txtXrayNo->setText(GetMammogramNum(txtHospNo->text()));
-  focusIfVisible(txtXrayNo);
+  openFoundRequest(search.RequestNum());
+}
+
+// The request found is opened as the opening opens one, so that the findings of the request
+// shown before can neither stay on the window nor be saved for this one: the result area is
+// emptied, the request loaded with its file number, its saved result read back and the save
+// buttons set. The window keeps the form type it was opened with.
+void ResultForm::openFoundRequest(const QString& requestNum) {
+  clearResultArea();
+  FilmsUsed.fill(0);
+  dtpExamDate->setDateTime(now());
+  txtRadioID->setText(profile_.presetSonologist ? Globals::gstrDefaultRadCode : QString());
+  txtRadio->setText(profile_.presetSonologist ? Globals::gstrDefaultRadName : QString());
+  requestLoaded_ = false;
+  OpenRequest(requestNum);
+  LoadSavedResult(requestNum);
+  if (profile_.firstPageAtLoad) tabResult->setCurrentIndex(0);
+}
+
+void ResultForm::clearResultArea() {
+  for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
+  for (QComboBox* c : cboResult)
+    if (c) c->setCurrentIndex(-1);
+  for (QCheckBox* c : chkResults)
+    if (c) c->setCheckState(Qt::Unchecked);
+  rtfDiagnosis->setMainText({});
+  if (rtfRemarks) rtfRemarks->setMainText({});
 }
 
 void ResultForm::fileNumberCheck() {

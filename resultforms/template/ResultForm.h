@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -117,8 +118,13 @@ class ResultForm : public ui::Dialog {
   void setResultText(int i, const QString& text);
   // The hint in the first panel of the status bar.
   QString statusHint() const;
-  // A control of the result pages, or nullptr.
+  // A control of the window by reference (result controls, editors, named controls), or
+  // nullptr.
   QWidget* control(const ControlRef& ref) const;
+  // The window's tab chain as built from the profile: what Tab and Enter follow.
+  const QVector<QWidget*>& tabChain() const { return chain_; }
+  // The page of tabResult a control stands on, or -1.
+  int pageOf(const QWidget* w) const;
 
   // The template's operations.
   void OpenRequest(const QString& requestNum);
@@ -154,15 +160,21 @@ class ResultForm : public ui::Dialog {
   void showEvent(QShowEvent* e) override;
   bool event(QEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
+  // Tab and Shift+Tab (and Enter in a result box) move along the profile's tab chain.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   enum class Action { Save, SaveVerify, SavePrint, PrintVerify };
 
   void buildHeader();
   void buildPages();
+  void buildTabRows(const QRect& place);
   void buildButtons();
   void wireKeys();
   void setTabChain();
+  // The template's own tab order, and the controls it names.
+  QVector<QWidget*> templateChain() const;
+  void nameControls();
   void resetToDesign();
   void activateOnce();
 
@@ -180,6 +192,14 @@ class ResultForm : public ui::Dialog {
   void filmsUsed();
   void resultEnter(int index, bool& consumed);
   void focusIfVisible(QWidget* w);
+  // Puts the focus on a control of the window, selecting its page first; a control that
+  // cannot take it (hidden, disabled) passes it on along the tab chain.
+  void focusControl(QWidget* w, Qt::FocusReason reason = Qt::OtherFocusReason);
+  bool canTakeChainFocus(QWidget* w) const;
+  int chainIndexOf(QWidget* w) const;
+  // F1 in the last-name box found a request: it is opened as the opening opens one.
+  void openFoundRequest(const QString& requestNum);
+  void clearResultArea();
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 
@@ -192,6 +212,10 @@ class ResultForm : public ui::Dialog {
   bool requestLoaded_ = false;
   QString openedFormType_;
   QLabel* statusPanel_;
+  QVector<QWidget*> pages_;            // the pages of tabResult
+  QVector<QPushButton*> tabButtons_;   // the tabs, when they stand in rows of their own
+  QVector<QWidget*> chain_;            // the tab chain
+  QHash<QString, QWidget*> named_;     // the template's controls by object name
 };
 
 }  // namespace resultforms

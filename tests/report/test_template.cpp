@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/Template.h"
 
@@ -79,6 +81,10 @@ TEST(Template, BrokenTemplatesSayWhatIsWrong) {
       {wrap("<layout><![CDATA[<p>{{#Rows}}</p>]]></layout>"), "not closed"},
       {wrap(R"(<page size="B5"/>)"), "page size"},
       {wrap("<chart/>"), "unexpected element <chart>"},
+      {wrap("<layout name=\"frmA\"><![CDATA[a]]></layout><layout name=\"FRMA\"><![CDATA[b]]></layout>"),
+       "layout FRMA is declared twice"},
+      {wrap("<subreport name=\"S\"><layout name=\"frmA\"><![CDATA[a]]></layout></subreport>"),
+       "one <layout> without a name"},
   };
   for (const Bad& b : cases) {
     try {
@@ -88,6 +94,28 @@ TEST(Template, BrokenTemplatesSayWhatIsWrong) {
       EXPECT_TRUE(e.message().contains(QStringLiteral("Bad.rpt"))) << e.message().toStdString();
       EXPECT_TRUE(e.message().contains(QString::fromUtf8(b.says))) << e.message().toStdString();
     }
+  }
+}
+
+// A template that several windows print holds a layout for each, chosen by name; a window
+// without one of its own gets the unnamed layout, never another window's.
+TEST(Template, ALayoutIsChosenByName) {
+  const auto def = parseTemplate(wrap(R"(
+    <parameters><parameter name="RequestNum"/></parameters>
+    <layout><![CDATA[<p>PLAIN {{RequestNum}}</p>]]></layout>
+    <layout name="frmTwin"><![CDATA[<p>TWIN A / TWIN B {{RequestNum}}</p>]]></layout>
+    <layout name="frmTVS"><![CDATA[<p>ENDOMETRIUM {{RequestNum}}</p>]]></layout>)"),
+                                 QStringLiteral("Shared.rpt"));
+  struct Case {
+    const char* chosen;
+    const char* shows;
+  };
+  for (const Case& c : {Case{"frmTwin", "TWIN A / TWIN B 41"}, Case{"FRMTVS", "ENDOMETRIUM 41"},
+                        Case{"frmHSSG", "PLAIN 41"}, Case{"", "PLAIN 41"}}) {
+    Report r(def);
+    r.parameter(QStringLiteral("RequestNum"))->setCurrentValue(QStringLiteral("41"));
+    r.chooseLayout(QString::fromUtf8(c.chosen));
+    EXPECT_EQ(r.prepare()->text().trimmed(), QString::fromUtf8(c.shows)) << c.chosen;
   }
 }
 

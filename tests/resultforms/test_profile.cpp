@@ -114,6 +114,76 @@ TEST(FormProfile, ReadBackColumnsOfTheThreeGetProcedures) {
   }
 }
 
+// The result stores of the procedure sets. Each save procedure writes its family and kind and
+// every value in its column; a second save keeps the first save's date and a verification,
+// and empties the columns it no longer sends. Its get procedure gives the value at save
+// position k in the column of the set's read-back rule, and its check procedure finds the row
+// under its own kind letter only.
+TEST_F(ResultFormTest, EachProcedureSetStoresAndReadsBackByItsColumnRule) {
+  struct Set {
+    const char* save;
+    const char* check;
+    const char* get;
+    const char* family;
+    const char* kind;
+    const char* otherKind;
+    bool bareTail;
+    int values;  // result values the save takes
+    int shiftFrom;
+  };
+  const Set sets[] = {
+      {"spOB_SaveResultWomens_OB", "spOB_CheckIfWithResult", "spOB_GetResultWomen_OB", "OB", "O", "T", false, 78, 50},
+      {"spOB_SaveResultWomens", "spOB_CheckIfWithResult", "spOB_GetResultWomen", "OB", "T", "O", false, 31, 30},
+      {"spRadio_SaveResultWomens_Bio", "spRadio_CheckIfWithResult", "spRadio_GetResultWomen_BIO", "RADIO", "B", "O",
+       true, 21, -1},
+      {"spRadio_SaveResultWomens", "spRadio_CheckIfWithResult", "spRadio_GetResultWomen", "RADIO", "T", "O", false, 28,
+       -1},
+      {"spRadio_SaveResultWomens_OB", "spRadio_CheckIfWithResult", "spRadio_GetResultWomen_OB", "RADIO", "O", "T",
+       false, 48, -1},
+  };
+  const auto proc = [](const char* name) { return QStringLiteral("RADIOLOGY..") + QString::fromUtf8(name); };
+  for (const Set& set : sets) {
+    SCOPED_TRACE(set.save);
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult"));
+    const auto save = [&](const QDate& today, const QString& tag, int count) {
+      QVariantList v{QStringLiteral("WC"), QStringLiteral("H100"), QStringLiteral("2600107"), QStringLiteral("41"),
+                     QStringLiteral("US01"), QStringLiteral("D004"), QStringLiteral("D002"), QString(),
+                     QStringLiteral("CARLOS AQUINO MENDOZA"), QString(), QDateTime(today, QTime(9, 0)), today, today,
+                     QDateTime(today, QTime(8, 0)), QString(), QStringLiteral("1003")};
+      if (set.bareTail) v << tag + QStringLiteral(" IMPRESSION");
+      else v << QString() << tag + QStringLiteral(" REMARKS") << tag + QStringLiteral(" IMPRESSION");
+      for (int k = 0; k < count; ++k) v << QStringLiteral("%1%2").arg(tag).arg(k);
+      db->rec->execute(db::Statement::proc(proc(set.save), v));
+    };
+    save(QDate(2026, 12, 1), QStringLiteral("v"), set.values);
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = '1009', VerifyDate = '2026-12-02'"));
+    save(QDate(2026, 12, 12), QStringLiteral("w"), set.values - 1);  // the last value no longer sent
+
+    const db::Recordset row = db->query(QStringLiteral(
+        "SELECT Family, Kind, DateSaved, DateUpdated, VerifyByID FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41"));
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.text(QStringLiteral("Family")), QString::fromUtf8(set.family));
+    EXPECT_EQ(row.text(QStringLiteral("Kind")), QString::fromUtf8(set.kind));
+    EXPECT_EQ(row.text(QStringLiteral("DateSaved")), QStringLiteral("2026-12-01"));
+    EXPECT_EQ(row.text(QStringLiteral("DateUpdated")), QStringLiteral("2026-12-12"));
+    EXPECT_EQ(row.text(QStringLiteral("VerifyByID")), QStringLiteral("1009"));
+
+    EXPECT_FALSE(db->rec->open(db::Statement::proc(proc(set.check), {"41", set.kind})).eof());
+    EXPECT_TRUE(db->rec->open(db::Statement::proc(proc(set.check), {"41", set.otherKind})).eof());
+    const db::Recordset got = db->rec->open(db::Statement::proc(proc(set.get), {"41"}));
+    ASSERT_FALSE(got.eof());
+    ProcedureSet rule;
+    rule.readBackShiftFrom = set.shiftFrom;
+    for (int k = 0; k < set.values; ++k)
+      EXPECT_EQ(got.field(rule.readBackColumn(k)).text(), k < set.values - 1 ? QStringLiteral("w%1").arg(k) : QString())
+          << "value " << k;
+    EXPECT_EQ(got.text(QStringLiteral("Interpretation")), QStringLiteral("w IMPRESSION"));
+    EXPECT_EQ(got.text(QStringLiteral("Remarks")), set.bareTail ? QString() : QStringLiteral("w REMARKS"));
+    EXPECT_EQ(got.text(QStringLiteral("SONOLOGISTID")), QStringLiteral("D002"));
+    EXPECT_EQ(got.text(QStringLiteral("SONOLOGIST")), QStringLiteral("CARLOS AQUINO MENDOZA"));
+  }
+}
+
 TEST_F(TinyForm, IsBuiltSavedAndReadBackFromItsProfile) {
   Globals::gstrSectionKind = QStringLiteral("ULTRA");  // no films rule in this form
   open(QStringLiteral("frmTinyResult"), QStringLiteral("41"), [this](ResultForm& f) {
@@ -187,6 +257,10 @@ TEST_F(TinyForm, ARefusedCloseGivesTheSaveButtonsBack) {
   EXPECT_TRUE(shownTexts[0].contains(QStringLiteral("DELA CRUZ, MARIA SANTOS")));
   // One value only: the hospital's name stays out of the heading.
   EXPECT_FALSE(shownTexts[0].contains(QStringLiteral("SAN ISIDRO MEDICAL CENTER")));
+  // The obstetric template holds no layout of this form: it prints the plain one, under no
+  // other form's captions.
+  EXPECT_TRUE(shownTexts[0].contains(QStringLiteral("INTERPRETATION")));
+  EXPECT_FALSE(shownTexts[0].contains(QStringLiteral("FETAL BIOMETRY")));
 }
 
 }  // namespace

@@ -317,7 +317,8 @@ TEST_F(ObstetricForm, SavePrintPreviewsTheResultReportAndClosesAfterTheQuestion)
   for (const QString& shown : {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("OBSTETRICS & GYNECOLOGY"),
                                QStringLiteral("DELA CRUZ, MARIA SANTOS"), QStringLiteral("79 mm"),
                                QStringLiteral("NO GROSS ANOMALY"), QStringLiteral("SINGLE LIVE FETUS, CEPHALIC"),
-                               QStringLiteral("CARLOS AQUINO MENDOZA"), QStringLiteral("RICARDO FERNANDEZ")}) {
+                               QStringLiteral("CARLOS AQUINO MENDOZA"), QStringLiteral("RICARDO FERNANDEZ"),
+                               QStringLiteral("FETAL BIOMETRY")}) {  // under its own layout
     EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
     EXPECT_TRUE(pdf.contains(shown)) << shown.toStdString();
   }
@@ -436,7 +437,7 @@ TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {
   EXPECT_EQ(loads[0].value(1), QVariant(QStringLiteral("999")));
 }
 
-TEST_F(ObstetricForm, F1InAnEmptyWindowShowsTheRequestFoundButLeavesTheSaveButtonsOff) {
+TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
     EXPECT_EQ(list->txtSearch->text(), QStringLiteral("SORI"));
@@ -453,9 +454,91 @@ TEST_F(ObstetricForm, F1InAnEmptyWindowShowsTheRequestFoundButLeavesTheSaveButto
     EXPECT_EQ(focused(), f.txtXrayNo);
     EXPECT_TRUE(f.txtSname->isReadOnly());
     EXPECT_TRUE(Globals::gstrFormType.isEmpty());  // the search empties it
-    EXPECT_EQ(saveButtons(f), kAllOff);
+    EXPECT_EQ(f.formType(), QStringLiteral("O"));  // the window keeps its own
+    EXPECT_EQ(saveButtons(f), kAllOn);             // opened as the opening opens a request
   });
-  EXPECT_TRUE(sent(QStringLiteral("spRadio_CheckIfWithResult")).isEmpty());  // no saved result is read
+  const auto checks = sent(QStringLiteral("spRadio_CheckIfWithResult"));
+  ASSERT_EQ(checks.size(), 1);  // its saved result is looked for
+  EXPECT_EQ(checks[0].value(0), QVariant(QStringLiteral("42")));
+}
+
+// F1 over a filled form opens the request found as the opening does: the findings typed for
+// the first request go, the other request's stored result (or nothing) comes, and a save
+// changes only the other request's row.
+TEST_F(ObstetricForm, F1ToAnotherRequestOnAFilledFormShowsAndSavesOnlyThatRequest) {
+  script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* list = static_cast<frmSearchRequest*>(d);
+    list->txtSearch->setText(QStringLiteral("SORI"));
+    list->cmdSearch->click();
+    list->grdTable->setCurrentCell(0, 1);
+    list->cmdSelect->click();
+    return d->result();
+  });
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "with a stored result" : "without one");
+    Globals::gstrFormType = QStringLiteral("O");  // the road sets it for every opening
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult;"
+                           "UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P', FormType = NULL WHERE RequestNum = 42"));
+    if (stored)
+      db->sql(QStringLiteral(
+          "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, RadCode, RadName,"
+          "  R001, R002, R007) VALUES (42, 'H200', 'O-55', 'RADIO', 'O', 'BREECH', 'D001', 'ELENA R. SANTIAGO',"
+          "  '1', '2', '82 mm')"));
+    openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
+      f.cboResult[0]->setCurrentIndex(0);
+      box(f, 4)->setText(QStringLiteral("79 mm"));
+      box(f, 9)->setText(QStringLiteral("31 wks"));
+      f.rtfDiagnosis->setMainText(QStringLiteral("SINGLE LIVE FETUS"));
+      f.txtRadioID->setText(QStringLiteral("D009"));
+      f.txtSname->setFocus();
+      press(Qt::Key_F1);
+      EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("42"));
+      EXPECT_EQ(f.cboResult[0]->currentIndex(), stored ? 1 : -1);
+      EXPECT_EQ(f.cboResult[1]->currentIndex(), stored ? 2 : -1);
+      EXPECT_EQ(f.resultText(4), stored ? QStringLiteral("82 mm") : QString());
+      EXPECT_TRUE(f.resultText(9).isEmpty());
+      EXPECT_EQ(f.rtfDiagnosis->MainText(), stored ? QStringLiteral("BREECH") : QString());
+      EXPECT_EQ(f.txtRadioID->text(), stored ? QStringLiteral("D001") : QStringLiteral("D002"));
+      EXPECT_EQ(saveButtons(f), kAllOn);
+      EXPECT_EQ(focused(), f.txtXrayNo);
+      box(f, 5)->setText(QStringLiteral("E1"));
+      f.cmdSave->click();
+    });
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT FormType || '|' || ifnull(R007, '') || '|' || ifnull(R008, '') || '|' || "
+                                        "ifnull(R012, '') || '|' || Result FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 42")),
+              stored ? QStringLiteral("O|82 mm|E1||BREECH") : QStringLiteral("O||E1||"));
+  }
+}
+
+// The window's tab order runs from the header's chain through the result controls, the
+// interpretation and the buttons, back to the header: the "..." buttons are no tab stops,
+// each date picker takes one Tab, and a move onto a control of another page shows that page.
+TEST_F(ObstetricForm, TheTabOrderOfTheWholeWindow) {
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    QStringList expected{"txtRadioID", "txtRadioID2", "dtpResultDate", "dtpExamDate", "txtResult_0", "cboResult_0",
+                         "cboResult_1"};
+    for (int i = 1; i <= 45; ++i) expected << QStringLiteral("txtResult_%1").arg(i);
+    expected << QStringList{"rtfDiagnosis", "cmdFilms", "cmdCoded",  "cmdSaveVerify", "cmdPrintVerify", "cmdSave",
+                            "cmdPrint",     "cmdCancel", "txtSname", "txtXrayNo",     "txtTest",        "txtDoctorID"};
+    f.txtDoctorID->setFocus();
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      press(Qt::Key_Tab);
+      QWidget* w = focused();
+      while (w && w->objectName().startsWith(QStringLiteral("qt_"))) w = w->parentWidget();
+      walked << name(w);
+      const int page = f.pageOf(w);
+      if (page >= 0) EXPECT_EQ(f.tabResult->currentIndex(), page) << name(w).toStdString();
+    }
+    EXPECT_EQ(walked, expected);
+    f.txtResult[0]->setFocus();
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), f.dtpExamDate->focusProxy() ? f.dtpExamDate->focusProxy() : f.dtpExamDate);
+    for (QWidget* b : {f.cmdFileNum, f.cmdDoctor, f.cmdRadio, f.cmdRadio2})
+      EXPECT_FALSE(b->focusPolicy() & Qt::TabFocus) << name(b).toStdString();
+  });
 }
 
 TEST_F(ObstetricForm, F1OverAnOpenedRequestSavesTheOneFoundUnderTheOpeningFormType) {

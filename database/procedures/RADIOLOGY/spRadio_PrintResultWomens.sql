@@ -1,0 +1,20 @@
+-- The result of a request as the shared women's result template prints it: the patient, the
+-- request, every result column R001..R100 in save order, the remarks, the interpretation and the
+-- sonologist with the title. Each form's layout of the template picks the columns it shows.
+-- @RequestNum
+SELECT x.*, r.RoomID, r.Description AS Exam, r.TransDate,
+       m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate,
+       trim(m.LastName || ', ' || m.FirstName || ' ' || m.MiddleName) AS PatientName,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
+            ELSE CAST((strftime('%Y', ifnull(x.ResultDate, 'now')) - strftime('%Y', m.BirthDate))
+                      - (strftime('%m-%d', ifnull(x.ResultDate, 'now')) < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       CASE WHEN r.RequestDocID = '0' THEN r.RequestDocName
+            ELSE trim(ifnull(d.FirstName, '') || ' ' || ifnull(d.LastName, '')) END AS RequestingDoctor,
+       x.Result AS Interpretation, x.RadName AS Sonologist, x.RadName2 AS CoSonologist,
+       CASE WHEN ifnull(s.Title, '') = '' THEN 'M.D.' ELSE s.Title END AS SonologistTitle
+  FROM RADIOLOGY..tbOBULResult x
+  LEFT JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = x.RequestNum
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.RequestDocID
+  LEFT JOIN BUILD_FILE..tbCoDoctor s ON s.DoctorID = x.RadCode
+ WHERE x.RequestNum = @RequestNum;
