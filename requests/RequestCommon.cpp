@@ -145,16 +145,19 @@ bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
   return true;
 }
 
+bool lookUpDoctor(const QString& criteria, QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (!q.SearchListing(criteria, clsQuillon::Doctors)) return false;
+  const clsQuillon::Doctor& d = q.DoctorRecord;
+  txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
+                     d.MiddleName);
+  txtDoctorID->setText(d.ResultCode);
+  return true;
+}
+
 bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
   if (txtDoctorID->text().trimmed() == QLatin1String("0")) return true;
-  clsQuillon& q = *Globals::gobjQuillon;
-  if (q.SearchListing(txtDoctorID->text(), clsQuillon::Doctors)) {
-    const clsQuillon::Doctor& d = q.DoctorRecord;
-    txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
-                       d.MiddleName);
-    txtDoctorID->setText(d.ResultCode);
-    return true;
-  }
+  if (lookUpDoctor(txtDoctorID->text(), txtDoctorID, txtDoctor)) return true;
   ui::msg(QStringLiteral("You have inputed invalid doctor code. \nPlease recheck."), QMessageBox::Ok,
           ui::Icon::Information);
   txtDoctorID->setFocus(Qt::OtherFocusReason);

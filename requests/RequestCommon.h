@@ -75,6 +75,9 @@ void selectOnly(const QVector<QRadioButton*>& options, int index);
 // "...": the doctor list with empty criteria; a chosen doctor fills the code and the name
 // (last name, ", ", first and middle name). Gives whether one was chosen.
 bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
+// The doctor list searching `criteria`: a doctor found or chosen fills the name ("DR. " last
+// name "," first and middle name) and the code. Gives whether one was.
+bool lookUpDoctor(const QString& criteria, QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
 // The doctor code check: "0" passes unchanged; any other text goes to the doctor list, and
 // a doctor found fills the name ("DR. " last name "," first and middle name) and the code;
 // none found shows the invalid-code message and gives false.

@@ -160,14 +160,7 @@ void frmAssess::txtDoctorID_Enter() {
   ui->txtDoctor->setFocus(Qt::TabFocusReason);  // leaving the code box checks it
 }
 
-void frmAssess::cmdDoctor_Click() {
-  clsQuillon& q = *Globals::gobjQuillon;
-  if (!q.SearchListing(ui->txtDoctor->text(), clsQuillon::Doctors)) return;
-  const clsQuillon::Doctor& d = q.DoctorRecord;
-  ui->txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
-                         d.MiddleName);
-  ui->txtDoctorID->setText(d.ResultCode);
-}
+void frmAssess::cmdDoctor_Click() { requests::lookUpDoctor(ui->txtDoctor->text(), ui->txtDoctorID, ui->txtDoctor); }
 
 bool frmAssess::txtDoctorID_Validate() { return requests::checkDoctorCode(ui->txtDoctorID, ui->txtDoctor); }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
+#include "requests/RequestCommon.h"
 #include "requests/WalkIn.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -85,12 +86,7 @@ void frmScheduling::cmdFind_Click() {
 }
 
 void frmScheduling::cmdDoctor_Click() {
-  clsQuillon& q = *Globals::gobjQuillon;
-  if (!q.SearchListing(ui->txtDoctor->text(), clsQuillon::Doctors)) return;
-  const clsQuillon::Doctor& d = q.DoctorRecord;
-  ui->txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
-                         d.MiddleName);
-  ui->txtDoctorID->setText(d.ResultCode);
+  requests::lookUpDoctor(ui->txtDoctor->text(), ui->txtDoctorID, ui->txtDoctor);
 }
 
 void frmScheduling::LookupScheduleExam() {

@@ -52,6 +52,13 @@ TEST_F(Scheduling, AddAScheduleForAFoundOutPatient) {
   EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("ESPIRITU"));
   EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("100005"));
   EXPECT_EQ(QApplication::focusWidget(), w.ui->txtDoctor);
+  // Enter in the doctor's code box searches the name typed beside it.
+  typeInto(w.ui->txtDoctor, QStringLiteral("SANTIAGO"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D002"));
+  pickInList(QStringLiteral("D001"));
+  QTest::keyClick(w.ui->txtDoctorID, Qt::Key_Return);
+  EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+  EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D001"));
   w.ui->cmdAdd->click();
   EXPECT_TRUE(w.ui->fmeSched->isEnabled());
   w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
@@ -65,6 +72,7 @@ TEST_F(Scheduling, AddAScheduleForAFoundOutPatient) {
   const auto save = calls(QStringLiteral("spMRI_SaveSchedule"));
   ASSERT_EQ(save.size(), 1);
   EXPECT_EQ(save[0].value(0).toString(), QStringLiteral("0")) << "a new schedule of a window just opened";
+  EXPECT_FALSE(texts(save[0]).contains(QStringLiteral("D001"))) << "the doctor is not saved";
   EXPECT_EQ(schedules(QStringLiteral("SchedDate = '2026-12-14'")), QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002"))
       << "the date and time are stored as such";
   EXPECT_EQ(w.ui->txtIdNum->text(), QString()) << "the fields are cleared";
