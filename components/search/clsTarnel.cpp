@@ -43,6 +43,10 @@ TarnelFileNum TarnelFileNum::fromRow(const db::Recordset& rs) {
   return f;
 }
 
+TarnelInterpretation TarnelInterpretation::fromRow(const db::Recordset& rs) {
+  return {rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("Interpretation"))};
+}
+
 db::Connection& clsTarnel::connection() const {
   static db::NullConnection none;
   return conn_ ? *conn_ : none;
@@ -85,5 +89,20 @@ bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
                                  fetch, chosen))
     return false;
   (out ? outpatient_ : inpatient_) = TarnelPatient::fromRow(chosen);
+  return true;
+}
+
+bool clsTarnel::SearchListing(const QString& criterion, int listType, bool) {
+  if (listType != CodedInterpretations) return false;
+  const QString revenue = RevenueID, section = SectionID;
+  auto fetch = [this, revenue, section](const QString& c) {
+    return connection().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_Interpretations"),
+                                                 {revenue, section, c.trimmed()}));
+  };
+  db::Recordset chosen;
+  if (!components::PickList::run(QStringLiteral("Coded Interpretations"),
+                                 {QStringLiteral("Code"), QStringLiteral("Description")}, criterion, fetch, chosen))
+    return false;
+  Interpretation = TarnelInterpretation::fromRow(chosen);
   return true;
 }

@@ -19,15 +19,23 @@ struct TarnelFileNum {
   static TarnelFileNum fromRow(const db::Recordset& rs);
 };
 
+// A coded interpretation as the record search component gives it: a ready-made result text.
+struct TarnelInterpretation {
+  QString Code, Description, Interpretation;
+  static TarnelInterpretation fromRow(const db::Recordset& rs);
+};
+
 // The record search component: patient, registration and file-number look-ups with their lists.
 class clsTarnel {
  public:
-  enum ListType { OutPatients = 204, InPatients = 205, FileNumbers = 206 };
+  enum ListType { CodedInterpretations = 201, OutPatients = 204, InPatients = 205, FileNumbers = 206 };
 
   void Initialize_Classes() { initialised_ = true; }
   void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
   QString Hospital;
   QString RevenueID;
+  // The section of the department whose records a list shows (coded interpretations).
+  QString SectionID;
 
   // Shows the list of `listType` for `criterion` and lets the user choose; true when a
   // patient was chosen (then read Outpatient() or Inpatient(); for the file-number list,
@@ -37,6 +45,11 @@ class clsTarnel {
   // empty); when it does, FileNum holds its latest issue.
   bool FileNumFound(const QString& fileNum);
   TarnelFileNum FileNum;
+  // Shows the list of `listType` (coded interpretations: those of RevenueID and SectionID whose
+  // code or description begins with `criterion`) and lets the user choose; true when one was
+  // chosen, which Interpretation then holds.
+  bool SearchListing(const QString& criterion, int listType, bool searchNow = true);
+  TarnelInterpretation Interpretation;
   const TarnelPatient& Outpatient() const { return outpatient_; }
   const TarnelPatient& Inpatient() const { return inpatient_; }
 

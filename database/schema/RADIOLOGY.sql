@@ -215,7 +215,13 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
   R061 TEXT, R062 TEXT, R063 TEXT, R064 TEXT, R065 TEXT, R066 TEXT, R067 TEXT, R068 TEXT, R069 TEXT, R070 TEXT,
   R071 TEXT, R072 TEXT, R073 TEXT, R074 TEXT, R075 TEXT, R076 TEXT, R077 TEXT, R078 TEXT, R079 TEXT, R080 TEXT,
   R081 TEXT, R082 TEXT, R083 TEXT, R084 TEXT, R085 TEXT, R086 TEXT, R087 TEXT, R088 TEXT, R089 TEXT, R090 TEXT,
-  R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT
+  R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT,
+  -- Written by the free-text result save: the request as the result window showed it.
+  RoomID      TEXT NOT NULL DEFAULT '',
+  TransDate   TEXT,                         -- the request's date
+  FileNum     TEXT NOT NULL DEFAULT '',
+  ControlNum  TEXT NOT NULL DEFAULT '',
+  Examination TEXT NOT NULL DEFAULT ''      -- the examination's text ("Test Taken")
 );
 
 -- The section of each examination ("H" is mammography).
@@ -299,3 +305,55 @@ CREATE TABLE IF NOT EXISTS tbRadioSchedule (
   EntryDate   TEXT
 );
 CREATE INDEX IF NOT EXISTS ixScheduleDate ON tbRadioSchedule (RevenueID, SchedDate);
+
+-- The last result each user sent to the printer, as the free-text result windows build it:
+-- the report of the result reads the row of the user who prints it. Kind 'S' Save/Print,
+-- 'V' Verify/Print (and the stored-result window's Print).
+CREATE TABLE IF NOT EXISTS tbOBULResultPrint (
+  UserID        TEXT PRIMARY KEY,
+  Kind          TEXT NOT NULL DEFAULT '',
+  PrintedOn     TEXT,
+  PatientName   TEXT NOT NULL DEFAULT '',
+  HospNum       TEXT NOT NULL DEFAULT '',
+  Doctor        TEXT NOT NULL DEFAULT '',
+  Exam          TEXT NOT NULL DEFAULT '',
+  CivilStatus   TEXT NOT NULL DEFAULT '',
+  Age           TEXT NOT NULL DEFAULT '',
+  Sex           TEXT NOT NULL DEFAULT '',
+  IDNum         TEXT NOT NULL DEFAULT '',
+  RequestNum    TEXT NOT NULL DEFAULT '',
+  RoomID        TEXT NOT NULL DEFAULT '',
+  ResultDate    TEXT NOT NULL DEFAULT '',   -- as the window showed it (mm/dd/yyyy)
+  Interpretation TEXT NOT NULL DEFAULT '',
+  Radiologist   TEXT NOT NULL DEFAULT '',   -- name and title
+  Address       TEXT NOT NULL DEFAULT '',
+  TelNum        TEXT NOT NULL DEFAULT '',
+  FileNum       TEXT NOT NULL DEFAULT '',
+  ControlNum    TEXT NOT NULL DEFAULT '',
+  CoRadiologist TEXT NOT NULL DEFAULT '',   -- name and title, empty without one
+  Remarks       TEXT NOT NULL DEFAULT ''
+);
+
+-- Results saved for the wards' automatic printing, one row per request; Printed 'N' until the
+-- ward has printed it.
+CREATE TABLE IF NOT EXISTS tbRadioCommAutoPrint (
+  RequestNum TEXT PRIMARY KEY,
+  IDNum      TEXT NOT NULL DEFAULT '',
+  HospNum    TEXT NOT NULL DEFAULT '',
+  RoomID     TEXT NOT NULL DEFAULT '',
+  ExamCode   TEXT NOT NULL DEFAULT '',
+  RevenueID  TEXT NOT NULL DEFAULT '',
+  UserID     TEXT NOT NULL DEFAULT '',
+  Printed    TEXT NOT NULL DEFAULT 'N',
+  DateSaved  TEXT
+);
+
+-- Coded interpretations: ready-made result texts by department and section.
+CREATE TABLE IF NOT EXISTS tbOBInterpretation (
+  Code           TEXT PRIMARY KEY,
+  RevenueID      TEXT NOT NULL DEFAULT '',
+  Description    TEXT NOT NULL DEFAULT '',
+  SectionID      TEXT NOT NULL DEFAULT '',
+  Interpretation TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ixInterpretationDept ON tbOBInterpretation (RevenueID, SectionID);
