@@ -64,6 +64,7 @@ CREATE TABLE IF NOT EXISTS tbInvItem (
   LocationID     TEXT NOT NULL,
   ItemName       TEXT NOT NULL DEFAULT '',
   SellingPriceIn REAL NOT NULL DEFAULT 0,
+  SellingPriceOut REAL,                      -- to patients who are not admitted; none: SellingPriceIn
   OnHand         REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (ItemID, LocationID)
 );

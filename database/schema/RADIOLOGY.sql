@@ -164,7 +164,9 @@ CREATE TABLE IF NOT EXISTS tbRadioDischargeNotice (
   Status       TEXT NOT NULL DEFAULT 'O',
   ClearedBy    TEXT NOT NULL DEFAULT '',
   ClearedDate  TEXT,
-  ClearRemarks TEXT NOT NULL DEFAULT ''
+  ClearRemarks TEXT NOT NULL DEFAULT '',
+  OrderedDate  TEXT,                         -- when the doctor ordered the discharge
+  Remarks      TEXT NOT NULL DEFAULT ''      -- the notice's own remarks
 );
 CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (RevenueID, Status);
 
@@ -323,6 +325,22 @@ CREATE TABLE IF NOT EXISTS tbOBULCancellation (
   CancelDate  TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS ixCancellationRequest ON tbOBULCancellation (RequestNum);
+
+-- Examinations booked for a date and time, numbered by SequenceNum. SchedDate is a date,
+-- SchedTime a time of day ("HH:MM:SS").
+CREATE TABLE IF NOT EXISTS tbRadioSchedule (
+  SequenceNum INTEGER PRIMARY KEY AUTOINCREMENT,
+  RevenueID   TEXT NOT NULL,
+  SchedDate   TEXT,
+  SchedTime   TEXT,
+  HospNum     TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  RefNum      TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  UserID      TEXT NOT NULL DEFAULT '',
+  EntryDate   TEXT
+);
+CREATE INDEX IF NOT EXISTS ixScheduleDate ON tbRadioSchedule (RevenueID, SchedDate);
 
 -- The last result each user sent to the printer, as the free-text result windows build it:
 -- the report of the result reads the row of the user who prints it. Kind 'S' Save/Print,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -8,6 +7,7 @@
 #include "requests/WalkIn.h"
 #include "requests/frmWalkIn.h"
 #include "tests/requests/RequestEntryFixture.h"
+#include "tests/support/Processes.h"
 
 using namespace testing_support;
 using requests::frmWalkIn;
@@ -230,19 +230,7 @@ TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
   counterAt(QStringLiteral("W0"), QStringLiteral("0"));
   savedWalkIn(QStringLiteral("W7"));  // one number on the way is already held
   db->conn->close();
-  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/walkin_taker");
-  std::vector<std::unique_ptr<QProcess>> procs;
-  for (int i = 0; i < 4; ++i) {
-    procs.push_back(std::make_unique<QProcess>());
-    procs.back()->start(exe, {db->dir(), QStringLiteral("25")});
-  }
-  QStringList all;
-  for (auto& p : procs) {
-    ASSERT_TRUE(p->waitForFinished(600000));
-    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-      if (!line.trimmed().isEmpty()) all << QString::fromUtf8(line.trimmed());
-  }
+  const QStringList all = runAtOnce(QStringLiteral("walkin_taker"), {db->dir(), QStringLiteral("25")}, 4);
   ASSERT_EQ(all.size(), 100);
   QStringList expected;
   for (int n = 1; n <= 101; ++n)
