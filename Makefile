@@ -24,7 +24,8 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	SONAVEL_DATA="$(SONAVEL_DATA)" SONAVEL_DEMO_PASSWORD="$(DEMO_PASSWORD)" $(BUILD_DIR)/bin/sonavel-db create --demo
+	@echo 'SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel-db create --demo   (password: DEMO_PASSWORD)'
+	@SONAVEL_DATA="$(SONAVEL_DATA)" SONAVEL_DEMO_PASSWORD="$(DEMO_PASSWORD)" $(BUILD_DIR)/bin/sonavel-db create --demo
 	SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel
 
 test: build

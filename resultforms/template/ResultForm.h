@@ -180,6 +180,8 @@ class ResultForm : public ui::Dialog {
   void filmsUsed();
   void resultEnter(int index, bool& consumed);
   void focusIfVisible(QWidget* w);
+  // True when the picker holds a date; else a message, the focus on the picker, false.
+  bool dateHolds(QDateTimeEdit* box);
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 
