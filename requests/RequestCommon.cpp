@@ -167,10 +167,10 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
 // --- A save -------------------------------------------------------------------------------
 
 std::optional<QString> postSave(const std::function<QString()>& number,
-                                const std::function<void(const QString&)>& post) {
+                                const std::function<void(const QString&)>& post, const QStringList& writes) {
   try {
     ui::WaitCursor wait;
-    db::Transaction t(Globals::conn());
+    db::Transaction t(Globals::conn(), writes);
     const QString slip = number();
     post(slip);
     t.commit();

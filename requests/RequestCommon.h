@@ -89,7 +89,9 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
 // charge-slip number (taken inside the transaction), `post` sends every row under it. Gives
 // the number when everything landed. After a database error nothing stays posted, no number
 // is spent, the user is told why, and nothing comes back.
-std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post);
+// `writes`: the databases the save writes (Connection::beginTransactionWriting).
+std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post,
+                                const QStringList& writes);
 
 // The message of a save with nothing to post.
 void tellNothingToSave();

@@ -417,8 +417,8 @@ TEST_F(SearchProcedures, FileNumberPickerGivesTheRowsAndOrderOfItsEarlierText) {
   EXPECT_GE(found.value(QStringLiteral("2")), 20);
 }
 
-// The indexes reach a data folder made before they existed: the schema is applied at every
-// start, and an index it drops is gone.
+// The indexes reach a data folder made before they existed: a schema that changed is applied
+// again at start, and an index it drops is gone.
 TEST(SearchIndexes, ReachAnExistingDataFolder) {
   TestDb db;
   auto indexes = [&] {
@@ -430,8 +430,11 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
     }
     return names;
   };
-  // An older folder: none of the new indexes, the index they replace still there.
+  // An older folder: none of the new indexes, the index they replace still there, and the
+  // stamp of the schema it was made with.
   makeEarlierIndexes(*db.conn);
+  for (const char* file : {"RADIOLOGY", "PATIENT_DATA"})
+    db.conn->execute(db::Statement::sql(QStringLiteral("PRAGMA %1.user_version = 2").arg(QLatin1String(file))));
   ASSERT_FALSE(indexes().contains(QStringLiteral("ixRequestDeptID")));
   db.conn->close();
 
