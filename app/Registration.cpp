@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "cash/assessment/Registration.h"
+#include "cash/cashier/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "results/clsRequestSearch.h"
@@ -16,6 +17,7 @@ void registerSubsystems() {
   resultforms::registerObstetricOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
+  cash::cashier::registerOpeners();
 }
 
 }  // namespace app
