@@ -58,10 +58,10 @@ class CashierTest : public RequestEntryTest {
     showActive(&w);
     return w;
   }
-  // Opens the editor on line `row`'s Code cell, as a click there does, and types `cells`
-  // (each followed by Enter).
+  // Opens the editor on line `row` from its Department cell, as a click there does, and types
+  // `cells` (each followed by Enter).
   static void enterFrom(cash::cashier::frmCashTrans& w, int row, const QStringList& cells) {
-    w.charges().EditCell(row, w.charges().column(requests::Col::Code));
+    w.charges().EditCell(row, w.charges().column(requests::Col::Department));
     for (const QString& c : cells) testing_support::typeEnter(w.ui->txtEntry, c);
   }
   QStringList requestRows(const QString& refNum) {
