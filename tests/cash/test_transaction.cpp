@@ -71,7 +71,8 @@ TEST_F(PrintQueue, OnlyAFormThatWasPrintedIsMarked) {
         const int slip = rowOf(w, QStringLiteral("C1006W"));
         ASSERT_GT(paid, 0);
         ASSERT_GT(slip, 0);
-        EXPECT_EQ(rowOf(w, QStringLiteral("C1000W")), 0) << "printed on an earlier day";
+        EXPECT_TRUE(markedPrinted(w, rowOf(w, QStringLiteral("C1000W")))) << "printed two days ago";
+        EXPECT_EQ(rowOf(w, QStringLiteral("C991W")), 0) << "a request of last month";
         EXPECT_EQ(g->textMatrix(paid, 2), QStringLiteral("100005"));
         EXPECT_TRUE(painted(w, paid));
         EXPECT_FALSE(painted(w, slip));

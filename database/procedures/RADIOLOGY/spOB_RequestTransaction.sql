@@ -1,22 +1,17 @@
--- The request-form print queue of a department: one row per transaction, newest first. A
--- paid cash assessment is one transaction under its official receipt (the requests saved
--- under that receipt are part of it); every other request is one under its charge-slip
--- number. The forms still to be printed are listed whatever their date, the printed ones of
--- the server's day beside them. Cancelled lines are left out.
+-- The request-form print queue of a department: one row per transaction of the last seven
+-- days (the server's), newest first, printed or not. A paid cash assessment is one
+-- transaction under its official receipt (the requests saved under that receipt are part of
+-- it); every other request is one under its charge-slip number. Cancelled lines are left out.
 -- The window reads the columns by position: 2 hospital number, 9 the reference (an O.R.
 -- number for a paid cash request), 10 the printed flag ("Y").
 -- @RevenueID
 WITH requests AS (
-  -- The lines not printed and those printed today, each read from the queue's index.
   SELECT r.* FROM RADIOLOGY..tbOBULRequest r
-   WHERE r.RevenueID = @RevenueID AND r.Printed = ''
-  UNION ALL
-  SELECT r.* FROM RADIOLOGY..tbOBULRequest r
-   WHERE r.RevenueID = @RevenueID AND r.Printed = 'Y' AND r.TransDate >= date(getdate())),
+   WHERE r.RevenueID = @RevenueID AND r.TransDate >= date(getdate(), '-6 days')),
 assessed AS (
   SELECT a.* FROM BILLING..tbCashAssessment a
    WHERE a.RevenueID = @RevenueID AND a.DeptCode = a.RevenueID AND trim(ifnull(a.ORNumber, '')) <> ''
-     AND (a.Printed = '' OR a.TransDate >= date(getdate())))
+     AND a.TransDate >= date(getdate(), '-6 days'))
 SELECT PatientType AS [Type], HospNum AS [Hospital #], IDNum AS [Adm./OPD #], PatientName AS Patient,
        strftime('%m/%d/%Y', TransDate) AS [Date], Examinations, RevenueID, printf('%.2f', Amount) AS Amount,
        RefNum AS [Reference], Printed

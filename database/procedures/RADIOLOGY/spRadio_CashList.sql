@@ -10,6 +10,6 @@ SELECT trim(a.ORNumber) AS [O.R. #], a.PatientName AS Patient, a.ItemID AS [Item
   FROM BILLING..tbCashAssessment a
   LEFT JOIN BUILD_FILE..tbCoOtherRevenue e ON e.OtherRevenueID = a.ItemID
  WHERE @Mode = '4'
-   AND trim(ifnull(a.ORNumber, '')) <> '' AND a.RequestFlag <> 'Y' AND a.DeptCode = a.RevenueID
+   AND trim(ifnull(a.ORNumber, '')) <> '' AND a.RequestFlag = '' AND a.DeptCode = a.RevenueID
    AND a.PatientName LIKE ifnull(@Search, '') || '%'
  ORDER BY upper(a.PatientName), a.ORNumber, a.LineID;
