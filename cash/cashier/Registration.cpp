@@ -10,22 +10,12 @@
 
 namespace cash::cashier {
 
-namespace {
-template <class W>
-shell::Opener showsModal() {
-  return [](const QVariantMap&) -> QVariant {
-    W::instance().showModal();
-    return {};
-  };
-}
-}  // namespace
-
 void registerOpeners() {
-  shell::registerOpener(shell::opener::frmCashList, showsModal<frmCashList>());
-  shell::registerOpener(shell::opener::frmTransaction, showsModal<frmTransaction>());
-  shell::registerOpener(shell::opener::frmChargeslipsetting, showsModal<frmChargeslipsetting>());
-  shell::registerOpener(shell::opener::frmReprint, showsModal<frmReprint>());
-  shell::registerOpener(shell::opener::frmVerifySlip, showsModal<frmVerifySlip>());
+  shell::registerOpener(shell::opener::frmCashList, shell::showsModal<frmCashList>());
+  shell::registerOpener(shell::opener::frmTransaction, shell::showsModal<frmTransaction>());
+  shell::registerOpener(shell::opener::frmChargeslipsetting, shell::showsModal<frmChargeslipsetting>());
+  shell::registerOpener(shell::opener::frmReprint, shell::showsModal<frmReprint>());
+  shell::registerOpener(shell::opener::frmVerifySlip, shell::showsModal<frmVerifySlip>());
   shell::registerOpener(shell::opener::frmCancelChargeSlip, [](const QVariantMap& args) -> QVariant {
     frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
     auto text = [&](const char* name) { return args.value(QLatin1String(name)).toString(); };

@@ -110,13 +110,6 @@ void frmCashTrans::cmdFilm_Click() { requests::editFilms(*charges_); }
 
 // --- Save ---------------------------------------------------------------------------------
 
-bool frmCashTrans::doctorGiven() {
-  if (!ui->txtDoctor->text().isEmpty() && !ui->txtDoctorID->text().isEmpty()) return true;
-  ui::msg(QStringLiteral("Cannot save charges withour requesting doctor."), QMessageBox::Ok, ui::Icon::Critical,
-          QStringLiteral("Message"));
-  return false;
-}
-
 CashRequest frmCashTrans::request() const {
   const ChargeGrid& g = *charges_;
   cash::cashier::CashRequest r;
@@ -195,12 +188,12 @@ bool frmCashTrans::SaveCharges(QString& reference) {
 
 void frmCashTrans::cmdSave_Click() {
   QString reference;
-  if (doctorGiven() && SaveCharges(reference)) unload();
+  if (requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(reference)) unload();
 }
 
 void frmCashTrans::cmdPrint_Click() {
   QString reference;
-  if (!doctorGiven() || !SaveCharges(reference)) return;
+  if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) || !SaveCharges(reference)) return;
   try {
     ui::WaitCursor wait;
     StoredProcs::ClearChargeSlipBuffer();

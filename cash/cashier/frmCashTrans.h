@@ -69,8 +69,6 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   void formUnload() override;
 
  private:
-  bool doctorGiven();
-
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::LeaveChecks* checks_ = nullptr;
   bool activated_ = false;

@@ -5,6 +5,7 @@
 #include "cash/cashier/CashRequestStore.h"
 #include "platform/db/DatabaseSetup.h"
 #include "tests/cash/CashierFixture.h"
+#include "tests/support/FailureInjection.h"
 #include "tests/support/Processes.h"
 
 using namespace testing_support;
@@ -122,31 +123,27 @@ TEST_F(CashEntry, SaveAndPrintPostsEveryLineUnderOneNewNumber) {
 
 TEST_F(CashEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   frmCashTrans& w = typedRequest();
-  int failedAt = 0;
-  for (int n = 1; n <= 20; ++n) {
-    db->rec->clear();
-    script->messages.clear();
-    db->rec->failAt(n, QStringLiteral("disk I/O error"));
-    w.ui->cmdSave->click();
-    const int sent = db->rec->statements().size();
-    db->rec->clearFailures();
-    if (!w.isLoaded()) {
-      EXPECT_GT(n, sent) << "the save succeeded although statement " << n << " failed";
-      break;
-    }
-    failedAt = n;
-    ASSERT_EQ(script->messages.size(), 1) << n;
-    EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The request was not saved"))) << n;
-    EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
-    EXPECT_EQ(counter(), QStringLiteral("2001")) << "no number is spent (statement " << n << ")";
-    EXPECT_TRUE(requestRows(QStringLiteral("C2001W")).isEmpty()) << n;
-    EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W")), 0) << n;
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C2001W'")),
-              QStringLiteral("0"))
-        << n;
-    EXPECT_EQ(w.charges().cell(3, Col::Amount), QStringLiteral("70.00")) << "the grid is kept";
-  }
-  EXPECT_EQ(failedAt, 6) << "the number, the examination, the fee (charge and request) and the supply (stock card and request)";
+  const int statements = failEachStatementInTurn(
+      *db->rec, 20,
+      [&] {
+        script->messages.clear();
+        w.ui->cmdSave->click();
+      },
+      [&] { return !w.isLoaded(); },
+      [&](int n) {
+        ASSERT_EQ(script->messages.size(), 1) << n;
+        EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The request was not saved"))) << n;
+        EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
+        EXPECT_EQ(counter(), QStringLiteral("2001")) << "no number is spent (statement " << n << ")";
+        EXPECT_TRUE(requestRows(QStringLiteral("C2001W")).isEmpty()) << n;
+        EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W")), 0) << n;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C2001W'")),
+                  QStringLiteral("0"))
+            << n;
+        EXPECT_EQ(w.charges().cell(3, Col::Amount), QStringLiteral("70.00")) << "the grid is kept";
+      });
+  EXPECT_EQ(statements, 6) << "the number, the examination, the fee (charge and request), the supply (stock card "
+                              "and request)";
   EXPECT_EQ(requestRows(QStringLiteral("C2001W")).size(), 3);
   EXPECT_EQ(counter(), QStringLiteral("2002"));
 }

@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 #include "tests/cash/CashierFixture.h"
 #include "tests/shell/FakeOpeners.h"
+#include "tests/support/FailureInjection.h"
 #include "ui_frmCancelChargeSlip.h"
 #include "ui_frmChargeslipsetting.h"
 #include "ui_frmReprint.h"
@@ -360,27 +361,22 @@ TEST_F(SlipCancellation, AFailureAtAnyStatementLeavesTheSlipAsItWas) {
   w.RefNum = QStringLiteral("C1006W");
   w.ensureLoaded();
   showActive(&w);
-  int failedAt = 0;
-  for (int n = 1; n <= 12; ++n) {
-    db->rec->clear();
-    script->messages.clear();
-    script->answer(QMessageBox::Yes);
-    db->rec->failAt(n, QStringLiteral("disk I/O error"));
-    w.ui->cmdSave->click();
-    const int sent = db->rec->statements().size();
-    db->rec->clearFailures();
-    if (!w.isLoaded()) {
-      EXPECT_GT(n, sent) << "the cancellation went through although statement " << n << " failed";
-      break;
-    }
-    failedAt = n;
-    ASSERT_EQ(script->messages.size(), 2) << n;
-    EXPECT_TRUE(script->messages[1].text.startsWith(QStringLiteral("The charge slip was not cancelled"))) << n;
-    EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:P D002:P 1002:P")) << n;
-    EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 500.0; WC005 1600.0")) << n;
-    EXPECT_EQ(onHand(), stock) << n;
-  }
-  EXPECT_EQ(failedAt, 5) << "the examination, the fee, the supply's check, stock card and request";
+  const int statements = failEachStatementInTurn(
+      *db->rec, 12,
+      [&] {
+        script->messages.clear();
+        script->answer(QMessageBox::Yes);
+        w.ui->cmdSave->click();
+      },
+      [&] { return !w.isLoaded(); },
+      [&](int n) {
+        ASSERT_EQ(script->messages.size(), 2) << n;
+        EXPECT_TRUE(script->messages[1].text.startsWith(QStringLiteral("The charge slip was not cancelled"))) << n;
+        EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:P D002:P 1002:P")) << n;
+        EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 500.0; WC005 1600.0")) << n;
+        EXPECT_EQ(onHand(), stock) << n;
+      });
+  EXPECT_EQ(statements, 5) << "the examination, the fee, the supply's check, stock card and request";
   EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:C D002:C 1002:C"));
 }
 
