@@ -2,6 +2,7 @@
 
 #include "films/Registration.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
 #include "requests/Registration.h"
@@ -13,6 +14,7 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerTwinDopplerAnomalyOpeners();
   requests::registerOpeners();
 }
 

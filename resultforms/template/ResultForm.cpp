@@ -263,6 +263,10 @@ void ResultForm::buildPages() {
   tabResult = new QTabWidget(this);
   tabResult->setObjectName(QStringLiteral("tabResult"));
   tabResult->setGeometry(ui::twips(place));
+  // A tab control placed higher than the header's bottom lies under the header's groups:
+  // what it would cover there is the empty end of its row of tabs, and the header's boxes
+  // stay in reach of the mouse.
+  tabResult->stackUnder(fraName);
 
   const QFont resultFont(QStringLiteral("Verdana"), 9);
   for (int p = 0; p < profile_.pages.size(); ++p) {
@@ -1088,7 +1092,12 @@ void ResultForm::focusControl(QWidget* w, Qt::FocusReason reason) {
 }
 
 bool ResultForm::focusNextPrevChild(bool next) {
-  const int at = chainIndexOf(QApplication::focusWidget());
+  // The page of the focus is being hidden because another tab was chosen: the page chosen
+  // takes the focus. Moving on along the chain would show the page of the next control in
+  // place of the one chosen.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && !focus->isVisible() && pageOf(focus) >= 0) return true;
+  const int at = chainIndexOf(focus);
   if (at < 0) return ui::Dialog::focusNextPrevChild(next);
   const qsizetype n = chain_.size();
   for (qsizetype step = 1; step <= n; ++step) {
