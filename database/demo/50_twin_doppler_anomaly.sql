@@ -15,7 +15,7 @@ INSERT INTO RADIOLOGY..tbRadioExamFormFormats (DepartmentID, ExamID, FormType) V
   ('WC', 'WC053', 'F');
 
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province) VALUES
-  ('500001', 'FLORES', 'ISABEL', 'MENDOZA', '1994-08-17', 'F', '2', '21 Quezon St.', 'Poblacion', '1200', 'SAN ROQUE', 'METRO MANILA');
+  ('500001', 'QUIAMBAO', 'ISABEL', 'MENDOZA', '1994-08-17', 'F', '2', '21 Quezon St.', 'Poblacion', '1200', 'SAN ROQUE', 'METRO MANILA');
 INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, OPDStatus, DoctorID) VALUES
   ('O2605001', '500001', '2026-12-12 10:00:00', '', '', 'D005');
 

@@ -1092,11 +1092,12 @@ void ResultForm::focusControl(QWidget* w, Qt::FocusReason reason) {
 }
 
 bool ResultForm::focusNextPrevChild(bool next) {
-  // The page of the focus is being hidden because another tab was chosen: the page chosen
-  // takes the focus. Moving on along the chain would show the page of the next control in
-  // place of the one chosen.
+  // The page of the focus is being hidden because another tab was chosen (the tab control
+  // still names it as its page while it hides it): the page chosen takes the focus. Moving
+  // on along the chain would show the page of the next control in place of the one chosen.
   QWidget* focus = QApplication::focusWidget();
-  if (focus && !focus->isVisible() && pageOf(focus) >= 0) return true;
+  QWidget* leaving = tabResult->currentWidget();
+  if (focus && leaving && leaving->isHidden() && leaving->isAncestorOf(focus)) return true;
   const int at = chainIndexOf(focus);
   if (at < 0) return ui::Dialog::focusNextPrevChild(next);
   const qsizetype n = chain_.size();

@@ -627,7 +627,7 @@ TEST_F(DemoForms, EachFormOpensItsSavedResultAndAWaitingRequest) {
     const char* value;
     const char* interpretation;
   } cases[] = {{"8", "50011", "BAUTISTA", 30, "12/28/2026", "TWIN LIVE INTRAUTERINE PREGNANCY"},
-               {"9", "50012", "FLORES", 20, "NO FREE FLUID IN THE CUL-DE-SAC", "LIVE TWIN INTRAUTERINE PREGNANCY"},
+               {"9", "50012", "QUIAMBAO", 20, "NO FREE FLUID IN THE CUL-DE-SAC", "LIVE TWIN INTRAUTERINE PREGNANCY"},
                {"11", "50013", "AQUINO", 61, "0.98", "SINGLE LIVE INTRAUTERINE PREGNANCY, CEPHALIC"},
                {"3", "50014", "CASTILLO", 67, "03/09/2027", "SINGLE LIVE INTRAUTERINE PREGNANCY, BREECH"},
                {"F", "50015", "AQUINO", 47, "+/- 240", "SINGLE LIVE INTRAUTERINE PREGNANCY, ABOUT 31 WEEKS"},
