@@ -626,12 +626,12 @@ TEST_F(DemoForms, EachFormOpensItsSavedResultAndAWaitingRequest) {
     int box;
     const char* value;
     const char* interpretation;
-  } cases[] = {{"8", "50011", "BAUTISTA", 30, "12/28/2026", "TWIN LIVE INTRAUTERINE PREGNANCY"},
+  } cases[] = {{"8", "50011", "URBANO", 30, "12/28/2026", "TWIN LIVE INTRAUTERINE PREGNANCY"},
                {"9", "50012", "QUIAMBAO", 20, "NO FREE FLUID IN THE CUL-DE-SAC", "LIVE TWIN INTRAUTERINE PREGNANCY"},
-               {"11", "50013", "AQUINO", 61, "0.98", "SINGLE LIVE INTRAUTERINE PREGNANCY, CEPHALIC"},
-               {"3", "50014", "CASTILLO", 67, "03/09/2027", "SINGLE LIVE INTRAUTERINE PREGNANCY, BREECH"},
-               {"F", "50015", "AQUINO", 47, "+/- 240", "SINGLE LIVE INTRAUTERINE PREGNANCY, ABOUT 31 WEEKS"},
-               {"F", "50005", "AQUINO", 0, "", "G2P1, PREGNANCY UTERINE 32 WEEKS AOG, PRE-ECLAMPSIA"}};
+               {"11", "50013", "VILLAREAL", 61, "0.98", "SINGLE LIVE INTRAUTERINE PREGNANCY, CEPHALIC"},
+               {"3", "50014", "YSMAEL", 67, "03/09/2027", "SINGLE LIVE INTRAUTERINE PREGNANCY, BREECH"},
+               {"F", "50015", "VILLAREAL", 47, "+/- 240", "SINGLE LIVE INTRAUTERINE PREGNANCY, ABOUT 31 WEEKS"},
+               {"F", "50005", "VILLAREAL", 0, "", "G3P2, PREGNANCY UTERINE 31 WEEKS, GESTATIONAL HYPERTENSION"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
     openStored(QString::fromLatin1(c.code), QString::fromLatin1(c.number), [&](ResultForm& f) {

@@ -4,7 +4,9 @@
 -- once the result is verified, who verified it (VerifiedBy) and when (VerifyDate). Each form's
 -- layout of the template picks the columns it shows.
 -- @RequestNum
-SELECT x.*, r.RoomID, r.Description AS Exam, r.TransDate,
+-- The request's room and date come before the result's own columns, which a free-typed result
+-- fills with the request as its window showed it (a column is read by its first name).
+SELECT r.RoomID, r.Description AS Exam, r.TransDate, x.*,
        m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate,
        trim(m.LastName || ', ' || m.FirstName || ' ' || m.MiddleName) AS PatientName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
