@@ -6,19 +6,13 @@ namespace resultforms {
 using namespace layout;
 
 FormProfile firstTrimesterProfile() {
-  FormProfile p;
+  FormProfile p = laterFormBase();
 
   // 1. Identity.
   p.identity.className = QStringLiteral("frm1stTriUS");
   p.identity.formTypes = {QStringLiteral("5")};
 
-  // 2. Procedure set: spOB with "_OB", kind "O".
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
+  // 2. Procedure set: spOB with "_OB", kind "O" (laterFormBase).
 
   // 3. Result fields: 25 boxes.
   const Columns c;
@@ -27,10 +21,7 @@ FormProfile firstTrimesterProfile() {
   auto y1 = [](int r) { return rowY(r, true); };
   auto y2 = [](int r) { return rowY(r, false); };
   // "Part &1": the dates by the last period, the general survey, the first-trimester scan.
-  p.fields << box(0, 0, QStringLiteral(" LMP :"), {}, c.leftBox(), y1(0), 1500, L)
-           << box(3, 0, QStringLiteral(" OB Code :"), {}, c.rightBox(), y1(0), 1500, R)
-           << weeksDays(1, 0, QStringLiteral(" AOG by LMP :"), c.leftBox(), y1(1), L)
-           << box(24, 0, QStringLiteral(" EDC by LMP :"), {}, c.rightBox(), y1(1), 1500, R);
+  addDating(p, c, 24);
   p.texts << heading(0, QStringLiteral("GENERAL SURVEY"), 120, y1(2), full);
   const int placentaLabel = c.leftBox() + 800;
   p.fields << box(4, 0, QStringLiteral(" Presentation :"), {}, c.leftBox(), y1(3), 3500, L)
@@ -78,13 +69,10 @@ FormProfile firstTrimesterProfile() {
   p.savePrint = {QStringLiteral("FirstTrimester.rpt"), ReportValues::One, {}};
   p.printVerify = {QStringLiteral("FirstTrimester.rpt"), ReportValues::Four, {}};
 
-  // 8. Load differences: the address boxes are filled; page 1 is shown after the load.
-  p.sectionKindRule = false;
+  // 8. Load differences: page 1 is shown after the load.
   p.firstPageAtLoad = true;
-  p.addressBoxes = true;
 
-  // 9. Other differences: No at "Abandon current entry?" gives the save buttons back.
-  p.enableEntryOnRefusedClose = true;
+  // 9. Other differences: none beyond laterFormBase.
   return p;
 }
 

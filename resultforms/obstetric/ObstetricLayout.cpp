@@ -2,15 +2,37 @@
 
 namespace resultforms::layout {
 
-ResultField box(int index, int page, const QString& label, const QString& unit, int x, int y, int width,
-                int labelWidth) {
+FormProfile laterFormBase() {
+  FormProfile p;
+  ProcedureSet& s = p.procedures;
+  s.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
+  s.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
+  s.kind = QStringLiteral("O");
+  s.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
+  s.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
+  s.readBackShiftFrom = 50;
+  p.sectionKindRule = false;
+  p.addressBoxes = true;
+  p.enableEntryOnRefusedClose = true;
+  return p;
+}
+
+QVector<Page> partsRemarksImpression(int parts) {
+  QVector<Page> pages;
+  for (int i = 1; i <= parts; ++i) pages << Page{QStringLiteral("Part &%1").arg(i), PageContent::Fields, {}};
+  pages << Page{QStringLiteral("Remarks"), PageContent::Remarks, {}}
+        << Page{QStringLiteral("Impression"), PageContent::Diagnosis, {}};
+  return pages;
+}
+
+ResultField box(int index, int page, const QString& label, const QString& unit, const QRect& place, int labelWidth) {
   ResultField f;
   f.box = BoxKind::Line;
   f.index = index;
   f.page = page;
   f.label = label;
   f.unit = unit;
-  f.place = QRect(x, y, width, kBoxHeight);
+  f.place = place;
   f.labelWidth = label.isEmpty() ? 0 : labelWidth;
   return f;
 }
@@ -43,6 +65,14 @@ PageText caption(int page, const QString& text, int x, int y, int width) {
   return PageText{page, text, QRect(x, y, width, kBoxHeight), CaptionLook{}, false};
 }
 
+void addDating(FormProfile& p, const Columns& c, int edcByLmp) {
+  p.fields << box(0, 0, QStringLiteral(" LMP :"), {}, c.leftBox(), rowY(0, true), 1500, c.leftLabelWidth)
+           << box(3, 0, QStringLiteral(" OB Code :"), {}, c.rightBox(), rowY(0, true), 1500, c.rightLabelWidth)
+           << weeksDays(1, 0, QStringLiteral(" AOG by LMP :"), c.leftBox(), rowY(1, true), c.leftLabelWidth)
+           << box(edcByLmp, 0, QStringLiteral(" EDC by LMP :"), {}, c.rightBox(), rowY(1, true), 1500,
+                  c.rightLabelWidth);
+}
+
 void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
   const int full = c.pageWidth - 240;
   const int leftWide = c.rightLabel - 180 - c.leftBox();
@@ -66,7 +96,8 @@ void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
            << measurement(12, 0, QStringLiteral(" Abdominal Circumference :"), c.leftBox(), y0(5), L)
            << measurement(15, 0, QStringLiteral(" Femoral Length :"), c.leftBox(), y0(6), L)
            << measurement(18, 0, QStringLiteral(" Head Circumference :"), c.leftBox(), y0(7), L)
-           << box(21, 0, QStringLiteral(" Distal Femoral Epiphysis :"), QStringLiteral(" cm"), c.leftBox(), y0(8), 900, L);
+           << box(21, 0, QStringLiteral(" Distal Femoral Epiphysis :"), QStringLiteral(" cm"), c.leftBox(), y0(8), 900,
+                  L);
 
   // The second page: the biometry continued and the biometric ratios.
   p.texts << heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"), 120, y(0), full);

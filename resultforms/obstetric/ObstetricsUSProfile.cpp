@@ -17,18 +17,12 @@ void addMeasurementUnder(FormProfile& p, int first, const QString& label, int x,
 }  // namespace
 
 FormProfile obstetricsUSProfile() {
-  FormProfile p;
+  FormProfile p = laterFormBase();
 
   // 1. Identity: no form type opens it.
   p.identity.className = QStringLiteral("frmObstetricsUS");
 
-  // 2. Procedure set: spOB with "_OB", kind "O"; the get puts box 50 on in column k + 13.
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
+  // 2. Procedure set: spOB with "_OB", kind "O" (laterFormBase).
 
   // 3. Result fields: 75 boxes.
   Columns c;
@@ -117,9 +111,7 @@ FormProfile obstetricsUSProfile() {
   for (int i = 0; i <= 74; ++i) p.save.values << ControlRef::text(i);
 
   // 5. Pages.
-  p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},  {QStringLiteral("Part &2"), PageContent::Fields, {}},
-             {QStringLiteral("Part &3"), PageContent::Fields, {}},  {QStringLiteral("Part &4"), PageContent::Fields, {}},
-             {QStringLiteral("Remarks"), PageContent::Remarks, {}}, {QStringLiteral("Impression"), PageContent::Diagnosis, {}}};
+  p.pages = partsRemarksImpression(4);
 
   // 6. Enter: box 21 (the femoral length in days) goes on to the impression. The focus order
   // of the whole window: the header's controls and buttons first, then the boxes in their own
@@ -133,8 +125,8 @@ FormProfile obstetricsUSProfile() {
                            "txtAdmDate", "txtRoomNo", "txtTransNo", "txtTransDate", "cmdFileNum", "cmdDoctor",
                            "cmdRadio", "txtDoctor", "txtRadio", "txtTest", "cmdRadio2", "txtRadio2"})
     p.tabChain << ControlRef::named(QString::fromLatin1(name));
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 24, 26, 25, 27, 28, 29, 14, 13, 23, 22, 21, 20, 17, 16, 15, 19, 18, 9, 11, 10,
-                12, 30, 31, 32})
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 24, 26, 25, 27, 28, 29, 14, 13, 23, 22, 21, 20, 17, 16, 15, 19, 18, 9, 11,
+                10, 12, 30, 31, 32})
     p.tabChain << ControlRef::text(i);
   p.tabChain << ControlRef::diagnosis();
   for (int i = 45; i >= 33; --i) p.tabChain << ControlRef::text(i);
@@ -146,14 +138,10 @@ FormProfile obstetricsUSProfile() {
   p.savePrint = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four, {}};
   p.printVerify = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four, {}};
 
-  // 8. Load differences: the address boxes are filled; no page is selected after the load.
-  p.sectionKindRule = false;
-  p.addressBoxes = true;
+  // 8. Load differences: no page is selected after the load.
 
-  // 9. Other differences: no form-type stamp; No at "Abandon current entry?" gives the save
-  // buttons back.
+  // 9. Other differences: no form-type stamp.
   p.stamp = Stamp::None;
-  p.enableEntryOnRefusedClose = true;
   return p;
 }
 

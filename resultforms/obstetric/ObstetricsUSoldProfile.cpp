@@ -6,7 +6,7 @@ namespace resultforms {
 using namespace layout;
 
 FormProfile obstetricsUSoldProfile() {
-  FormProfile p;
+  FormProfile p = laterFormBase();
 
   // 1. Identity: no form type opens it. The window is 9660 twips wide; it is taller than the
   // 7710 twips of its client area of old, so that the template's header and the eleven rows
@@ -14,13 +14,7 @@ FormProfile obstetricsUSoldProfile() {
   p.identity.className = QStringLiteral("frmObstetricsUSold");
   p.identity.sizeTwips = {9660, 8400};
 
-  // 2. Procedure set: spOB with "_OB", kind "O".
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
+  // 2. Procedure set: spOB with "_OB", kind "O" (laterFormBase).
 
   // 3. Result fields: 41 boxes; the first row holds the LMP, the age of gestation by it and
   // the OB code.
@@ -42,11 +36,7 @@ FormProfile obstetricsUSoldProfile() {
   for (int i = 0; i <= 40; ++i) p.save.values << ControlRef::text(i);
 
   // 5. Pages.
-  p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},
-             {QStringLiteral("Part &2"), PageContent::Fields, {}},
-             {QStringLiteral("Part &3"), PageContent::Fields, {}},
-             {QStringLiteral("Remarks"), PageContent::Remarks, {}},
-             {QStringLiteral("Impression"), PageContent::Diagnosis, {}}};
+  p.pages = partsRemarksImpression(3);
 
   // 6. Enter: no box has a rule of its own. The boxes close the window's tab order, in their
   // own order page by page; from box 40 the focus wraps to the requesting doctor.
@@ -60,15 +50,11 @@ FormProfile obstetricsUSoldProfile() {
   p.savePrint = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four, {}};
   p.printVerify = {QStringLiteral("RadioResultWomens_OB.rpt"), ReportValues::Four, {}};
 
-  // 8. Load differences: the address boxes are filled; page 1 is shown after the load.
-  p.sectionKindRule = false;
+  // 8. Load differences: page 1 is shown after the load.
   p.firstPageAtLoad = true;
-  p.addressBoxes = true;
 
-  // 9. Other differences: no form-type stamp; No at "Abandon current entry?" gives the save
-  // buttons back.
+  // 9. Other differences: no form-type stamp.
   p.stamp = Stamp::None;
-  p.enableEntryOnRefusedClose = true;
   return p;
 }
 

@@ -6,27 +6,17 @@ namespace resultforms {
 using namespace layout;
 
 FormProfile secondThirdTrimesterProfile() {
-  FormProfile p;
+  FormProfile p = laterFormBase();
 
   // 1. Identity.
   p.identity.className = QStringLiteral("frm2nd3rdTrimesterUS");
   p.identity.formTypes = {QStringLiteral("13")};
 
-  // 2. Procedure set: spOB with "_OB", kind "O"; the get puts box 50 on in column k + 13.
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
+  // 2. Procedure set: spOB with "_OB", kind "O" (laterFormBase).
 
   // 3. Result fields: 42 boxes. "Part &1" opens with the dates by the last period.
   const Columns c;
-  const int L = c.leftLabelWidth, R = c.rightLabelWidth;
-  p.fields << box(0, 0, QStringLiteral(" LMP :"), {}, c.leftBox(), rowY(0, true), 1500, L)
-           << box(3, 0, QStringLiteral(" OB Code :"), {}, c.rightBox(), rowY(0, true), 1500, R)
-           << weeksDays(1, 0, QStringLiteral(" AOG by LMP :"), c.leftBox(), rowY(1, true), L)
-           << box(41, 0, QStringLiteral(" EDC by LMP :"), {}, c.rightBox(), rowY(1, true), 1500, R);
+  addDating(p, c, 41);
   addLaterTrimesterFields(p, c, 2);
   p.remarksEditor = true;
 
@@ -35,11 +25,7 @@ FormProfile secondThirdTrimesterProfile() {
   for (int i = 0; i <= 41; ++i) p.save.values << ControlRef::text(i);
 
   // 5. Pages.
-  p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},
-             {QStringLiteral("Part &2"), PageContent::Fields, {}},
-             {QStringLiteral("Part &3"), PageContent::Fields, {}},
-             {QStringLiteral("Remarks"), PageContent::Remarks, {}},
-             {QStringLiteral("Impression"), PageContent::Diagnosis, {}}};
+  p.pages = partsRemarksImpression(3);
 
   // 6. Enter: the last box of each field page turns to the next page. The window's tab order
   // starts at the requesting doctor, runs through the boxes (box 41, beside the age of
@@ -60,13 +46,10 @@ FormProfile secondThirdTrimesterProfile() {
   p.savePrint = {QStringLiteral("SecondandThirdTrimester.rpt"), ReportValues::One, {}};
   p.printVerify = {QStringLiteral("SecondandThirdTrimester.rpt"), ReportValues::One, {}};
 
-  // 8. Load differences: the address boxes are filled; page 1 is shown after the load.
-  p.sectionKindRule = false;
+  // 8. Load differences: page 1 is shown after the load.
   p.firstPageAtLoad = true;
-  p.addressBoxes = true;
 
-  // 9. Other differences: No at "Abandon current entry?" gives the save buttons back.
-  p.enableEntryOnRefusedClose = true;
+  // 9. Other differences: none beyond laterFormBase.
   return p;
 }
 

@@ -48,7 +48,7 @@ struct FormCase {
   int values;            // the values of a save
   bool stamps;           // a save stamps the form type on the request
   const char* remarksName;
-  QVector<Leg> legs;     // together they visit every box once
+  QVector<Leg> legs;  // together they visit every box once
   QVector<Turn> turns;
   QStringList captions;  // its report's own captions
   QStringList notShown;  // captions of the other forms' reports
@@ -222,7 +222,9 @@ TEST_P(ObstetricFamily, AUserTypesTheResultWithEnterSavesItAndItReadsBack) {
   // The statements: the file number, the result, the stamp where the form stamps, the log row.
   QStringList expectedTexts{"Radiology..spRadio_CheckSectionID", "RADIOLOGY..spRadio_FileNumUpdate",
                             "RADIOLOGY..spOB_SaveResultWomens_OB"};
-  if (c.stamps) expectedTexts << QStringLiteral("Update Radiology..tbOBULRequest Set FormType = ? where RequestNum = ?");
+  if (c.stamps) {
+    expectedTexts << QStringLiteral("Update Radiology..tbOBULRequest Set FormType = ? where RequestNum = ?");
+  }
   expectedTexts << QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate");
   EXPECT_EQ(sentTexts(), expectedTexts);
   const auto saves = sent(QStringLiteral("spOB_SaveResultWomens_OB"));
@@ -244,8 +246,9 @@ TEST_P(ObstetricFamily, AUserTypesTheResultWithEnterSavesItAndItReadsBack) {
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT %1 FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41")
                            .arg(columns.join(QStringLiteral(" || '|' || ")))),
             row.join(QLatin1Char('|')));
-  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ifnull(FormType, '-') FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41")),
-            c.stamps ? QString::fromLatin1(c.formType) : QStringLiteral("-"));
+  EXPECT_EQ(
+      db->scalar(QStringLiteral("SELECT ifnull(FormType, '-') FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41")),
+      c.stamps ? QString::fromLatin1(c.formType) : QStringLiteral("-"));
 
   // Reopened, every value is back in its own box (boxes 50 on from the shifted columns).
   db->rec->clear();
@@ -324,20 +327,23 @@ TEST_P(ObstetricFamily, SavePrintPrintsItsReportUnderItsOwnCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ObstetricFamily, testing::ValuesIn(forms()),
-                         [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.className); });
+                         [](const testing::TestParamInfo<FormCase>& info) {
+                           return std::string(info.param.className);
+                         });
 
 // The road opens the two forms of the trimesters by their form types; the two older forms
 // have an opener and no form type.
-TEST(ObstetricFamilyOpeners, FormTypesAndOpeners) {
+class ObstetricFamilyOpeners : public testing_support::ShellTest {};
+
+TEST_F(ObstetricFamilyOpeners, FormTypesAndOpeners) {
   resultforms::registerObstetricOpeners();
   EXPECT_EQ(shell::resultWindowFor(QStringLiteral("13")), QStringLiteral("frm2nd3rdTrimesterUS"));
   EXPECT_EQ(shell::resultWindowFor(QStringLiteral("5")), QStringLiteral("frm1stTriUS"));
   EXPECT_EQ(shell::resultWindowFor(QStringLiteral("O")), QStringLiteral("frmObstetrics"));
-  for (const char* older : {"frmObstetricsUS", "frmObstetricsUSold"}) {
-    EXPECT_TRUE(shell::hasOpener(QString::fromLatin1(older))) << older;
-    EXPECT_TRUE(resultforms::obstetricsUSProfile().identity.formTypes.isEmpty());
-    EXPECT_TRUE(resultforms::obstetricsUSoldProfile().identity.formTypes.isEmpty());
-  }
+  EXPECT_TRUE(shell::hasOpener(QStringLiteral("frmObstetricsUS")));
+  EXPECT_TRUE(shell::hasOpener(QStringLiteral("frmObstetricsUSold")));
+  EXPECT_TRUE(resultforms::obstetricsUSProfile().identity.formTypes.isEmpty());
+  EXPECT_TRUE(resultforms::obstetricsUSoldProfile().identity.formTypes.isEmpty());
 }
 
 // The demo database: a second-and-third-trimester and a first-trimester result open from the
@@ -363,10 +369,11 @@ TEST_F(DemoObstetricFamily, TheSavedResultsOpenInTheirForms) {
   for (const Case& c : {Case{"41002", {"05/12/2026", "7.6", "02/16/2027"}, 41, "FOLLOW-UP SCAN AT 36 WEEKS."},
                         Case{"41003", {"09/17/2026", "3.1", "06/24/2027"}, 24, "REPEAT SCAN AT 12 WEEKS."}}) {
     SCOPED_TRACE(c.request);
-    const QString format = db->scalar(
-        QStringLiteral("SELECT f.FormType FROM RADIOLOGY..tbOBULRequest r JOIN RADIOLOGY..tbRadioExamFormFormats f"
-                       " ON f.DepartmentID = r.RevenueID AND f.ExamID = r.ItemID WHERE r.RequestNum = %1")
-            .arg(QString::fromLatin1(c.request)));
+    // The format the database gives the request by its examination.
+    const db::Recordset formats = db->conn->open(db::Statement::proc(
+        QStringLiteral("RADIOLOGY..spRadio_GetResultFormat"), {QStringLiteral("US"), QString::fromLatin1(c.request)}));
+    ASSERT_FALSE(formats.eof());
+    const QString format = formats.text(QStringLiteral("FormType"));
     const QString window = shell::resultWindowFor(format);
     ASSERT_FALSE(window.isEmpty()) << format.toStdString();
     Globals::gstrFormType = format;
