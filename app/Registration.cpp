@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "cash/assessment/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "results/clsRequestSearch.h"
@@ -14,6 +15,7 @@ void registerSubsystems() {
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
   requests::registerOpeners();
+  cash::assessment::registerOpeners();
 }
 
 }  // namespace app

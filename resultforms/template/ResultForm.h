@@ -200,6 +200,8 @@ class ResultForm : public ui::Dialog {
   // F1 in the last-name box found a request: it is opened as the opening opens one.
   void openFoundRequest(const QString& requestNum);
   void clearResultArea();
+  // True when the picker holds a date; else a message, the focus on the picker, false.
+  bool dateHolds(QDateTimeEdit* box);
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 
