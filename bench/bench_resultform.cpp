@@ -2,7 +2,9 @@
 // (frmObstetricsUS: 75 boxes of the spOB set with _OB, 94 values), for a request that has a
 // stored result (the request load, the file number, the check, the read-back with the 50-column
 // shift, the editors) and saves it (the file number, the result and the activity-log row in one
-// transaction, then the clearing), on the embedded database.
+// transaction, then the clearing), on the embedded database. The save is measured twice: with
+// the disk syncs of every commit, as the program runs, and without them (BM_SaveWork, run last),
+// which is the form's and the database's own work apart from the disk.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,11 +27,13 @@ const int kBoxes = resultforms::obstetricsUSProfile().textCount();
 const QString kRequest = QStringLiteral("5001");
 
 QTemporaryDir* g_dir = nullptr;
+std::shared_ptr<db::SqliteConnection> g_conn;
 
 void prepareData() {
   g_dir = new QTemporaryDir;
   db::ensureDatabase(g_dir->path());
-  std::shared_ptr<db::Connection> conn = db::openDatabase(g_dir->path());
+  g_conn = db::openDatabase(g_dir->path());
+  std::shared_ptr<db::Connection> conn = g_conn;
   conn->execute(db::Statement::sql(QStringLiteral(
       "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus)"
       " VALUES ('H500', 'VILLANUEVA', 'ROSA', 'LIM', '1992-04-11', 'F', '2')")));
@@ -83,7 +87,7 @@ void BM_OpenWithStoredResult(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWithStoredResult)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& state) {
+void saves(benchmark::State& state) {
   ResultForm& f = form();
   for (auto _ : state) {
     state.PauseTiming();
@@ -97,7 +101,15 @@ void BM_Save(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_Save(benchmark::State& state) { saves(state); }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWork(benchmark::State& state) {
+  g_conn->skipDiskSyncs();  // for the rest of the run
+  saves(state);
+}
+BENCHMARK(BM_SaveWork)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   Globals::reset();
+  g_conn.reset();
   delete g_dir;
   return 0;
 }
