@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "films/Registration.h"
+#include "resultforms/biophysical/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
@@ -13,6 +14,7 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerBiophysicalOpeners();
   requests::registerOpeners();
 }
 

@@ -1,10 +1,7 @@
-// Opens the largest structured result form for a request that has a stored result (the
-// request load, the file number, the check, the read-back of 97 values with the 50-column
-// shift, the editors) and saves it (the file number, the result, the form-type stamp and the
-// activity-log row in one transaction, then the clearing), on the embedded database.
-// The form here is a test profile of the largest form's shape: 78 result boxes of the spOB
-// set with _OB and the remarks tail, 97 values in all. A real form's profile takes its place
-// by changing largestProfile().
+// Opens the largest structured result form, frmBPSDoppler, for a request that has a stored
+// result (the request load, the file number, the check, the read-back of 97 values with the
+// 50-column shift, the editors) and saves it (the file number, the result, the form-type stamp
+// and the activity-log row in one transaction, then the clearing), on the embedded database.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,44 +13,15 @@
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/Ui.h"
-#include "resultforms/template/ResultForm.h"
+#include "resultforms/biophysical/BiophysicalForms.h"
 #include "shell/Globals.h"
 
 namespace {
 
-using resultforms::ControlRef;
-using resultforms::FormProfile;
 using resultforms::ResultForm;
 
 constexpr int kBoxes = 78;
 const QString kRequest = QStringLiteral("5001");
-
-FormProfile largestProfile() {
-  FormProfile p;
-  p.identity = {QStringLiteral("frmLargestResult"), QString(), {QStringLiteral("15")}, {9645, 8025}};
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
-  for (int i = 0; i < kBoxes; ++i) {
-    resultforms::ResultField f;
-    f.index = i;
-    f.page = i / 26;
-    f.label = QStringLiteral(" Finding %1 :").arg(i);
-    f.labelWidth = 1300;
-    f.place = QRect(1450 + (i % 26 / 9) * 3000, 120 + (i % 9) * 330, 1500, 300);
-    p.fields << f;
-    p.save.values << ControlRef::text(i);
-  }
-  p.remarksEditor = true;
-  p.save.tail = resultforms::Tail::Remarks;
-  p.pages = {{QStringLiteral("Part &1")}, {QStringLiteral("Part &2")}, {QStringLiteral("Part &3")},
-             {QStringLiteral("Remarks"), resultforms::PageContent::Remarks},
-             {QStringLiteral("Impression"), resultforms::PageContent::Diagnosis}};
-  return p;
-}
 
 QTemporaryDir* g_dir = nullptr;
 
@@ -91,10 +59,7 @@ void prepareData() {
   ui::setMessageHandler([](const ui::Message&) { return QMessageBox::Yes; });
 }
 
-ResultForm& form() {
-  static ResultForm* f = new ResultForm(largestProfile());
-  return *f;
-}
+ResultForm& form() { return frmBPSDoppler::instance(); }
 
 void open(ResultForm& f) {
   f.setResultRequestNum(kRequest);

@@ -504,7 +504,7 @@ TEST_F(ChargeGridTest, NoCurrentRecordIsRetriedOnceThenFails) {
   script->onModal(QStringLiteral("frmPickList"), [](QDialog* d) {
     auto* list = static_cast<components::PickList*>(d);
     EXPECT_EQ(list->txtSearch->text(), QString());
-    EXPECT_EQ(list->rowCount(), 11);
+    EXPECT_EQ(list->rowCount(), 12);  // the demo's examinations of the department
     list->pick(0);
     return d->result();
   });
