@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/report/Document.h"
@@ -219,7 +220,9 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
           press(Qt::Key(s.key));
         } else {
           f.tabResult->setCurrentIndex(s.page);
-          f.findChild<QWidget*>(s.to)->setFocus();
+          QWidget* chosen = f.findChild<QWidget*>(s.to);
+          ASSERT_NE(chosen, nullptr) << s.to.toStdString();
+          chosen->setFocus();
         }
         ASSERT_EQ(focusName(), s.to) << "after " << s.to.toStdString();
         EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
@@ -517,7 +520,8 @@ class OlderFormF1 : public BiophysicalForms {
       auto* w = static_cast<frmResultMaster*>(d);
       w->txtSearch->setText(QStringLiteral("VILL"));
       w->Search();
-      EXPECT_EQ(w->grdTable->item(0, 1)->text(), QStringLiteral("41"));
+      const QTableWidgetItem* patient = w->grdTable->item(0, 1);
+      EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
       w->grdTable->setCurrentCell(0, 2);
       w->cmdSelect->click();
       return d->result();
@@ -530,7 +534,8 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
   script->onModal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
     EXPECT_EQ(w->HospNum, QStringLiteral("41"));
-    EXPECT_EQ(w->grdTable->item(0, 1)->text(), QStringLiteral("43"));
+    const QTableWidgetItem* result = w->grdTable->item(0, 1);
+    EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
     w->grdTable->setCurrentCell(0, 2);
     w->cmdSelect->click();
     return d->result();
@@ -559,7 +564,7 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
 }
 
 TEST_F(OlderFormF1, WithoutAResultChosenTheRequestSearchDecides) {
-  script->onModal(QStringLiteral("frmResultsFile"), [](QDialog* d) { return int(QDialog::Rejected); });
+  script->onModal(QStringLiteral("frmResultsFile"), [](QDialog*) { return int(QDialog::Rejected); });
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
     list->txtSearch->setText(QStringLiteral("SORI"));
@@ -620,7 +625,7 @@ TEST_F(DemoBiophysical, TheDemoRequestsOpenInTheirForms) {
         EXPECT_EQ(f.resultText(71), QStringLiteral("NORMAL"));
         EXPECT_EQ(f.resultText(72), QStringLiteral("8/8"));
         EXPECT_EQ(f.resultText(77), QStringLiteral("02/24/2027"));
-        EXPECT_EQ(f.rtfRemarks->MainText(), QStringLiteral("REPEAT DOPPLER STUDY IN TWO WEEKS."));
+        EXPECT_EQ(f.rtfRemarks ? f.rtfRemarks->MainText() : QString(), QStringLiteral("REPEAT DOPPLER STUDY IN TWO WEEKS."));
         EXPECT_EQ(f.txtRadioID->text(), QStringLiteral("D001"));
       }
       f.txtSname->clear();
