@@ -10,7 +10,12 @@ SONAVEL_DATA ?= $(HOME)/.local/share/sonavel
 # The password of the demo users of a new demo database.
 DEMO_PASSWORD ?= sonavel
 
-.PHONY: all deps build run test bench clean screenshot
+# The sanitizer build: the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (.ci/run runs it after the normal suite).
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+.PHONY: all deps build run test test-sanitize bench clean screenshot
 
 all: build
 
@@ -24,19 +29,33 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	SONAVEL_DATA="$(SONAVEL_DATA)" SONAVEL_DEMO_PASSWORD="$(DEMO_PASSWORD)" $(BUILD_DIR)/bin/sonavel-db create --demo
+	@echo 'SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel-db create --demo   (password: DEMO_PASSWORD)'
+	@SONAVEL_DATA="$(SONAVEL_DATA)" SONAVEL_DEMO_PASSWORD="$(DEMO_PASSWORD)" $(BUILD_DIR)/bin/sonavel-db create --demo
 	SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Leak reports of the system libraries are suppressed by tests/sanitizer/lsan.supp; nothing
+# of ours is.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DSONAVEL_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900
+
 bench: build
 	$(BUILD_DIR)/bin/bench_db
 	$(BUILD_DIR)/bin/bench_report
+	$(BUILD_DIR)/bin/bench_search
 	$(BUILD_DIR)/bin/bench_resultform
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 screenshot: build
 	./scripts/screenshot-main $(BUILD_DIR)

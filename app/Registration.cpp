@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "cash/assessment/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/biophysical/Registration.h"
 #include "resultforms/obstetric/Registration.h"
@@ -16,6 +17,7 @@ void registerSubsystems() {
   resultforms::registerObstetricOpeners();
   resultforms::registerBiophysicalOpeners();
   requests::registerOpeners();
+  cash::assessment::registerOpeners();
 }
 
 }  // namespace app

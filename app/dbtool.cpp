@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "components/user/Password.h"
+#include "components/user/clsCurrentUser.h"
 #include "platform/db/DatabaseSetup.h"
 
 namespace {
@@ -33,9 +34,7 @@ int main(int argc, char** argv) {
         if (password.isEmpty()) return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set"));
         auto conn = db::openDatabase(dataDir);
         db::loadDemoData(*conn);
-        conn->execute(db::Statement::sql(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ? "
-                                                        "WHERE UserName IS NOT NULL AND PasswordHash IS NULL"),
-                                         {user::hashPassword(password)}));
+        user::setUnsetPasswords(*conn, password);
         std::printf("Demo database created in %s\n", qPrintable(dataDir));
       } else if (created) {
         std::printf("Database created in %s\n", qPrintable(dataDir));

@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
@@ -9,9 +10,10 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Sonavel"));
   ui::setAppTitle(QStringLiteral("Sonavel"));
   app::registerSubsystems();
+  ui::showLockWaits();
 
   frmMain& main = frmMain::instance();
-  if (!main.startUp()) return 0;
+  if (!main.startUp()) return main.exitCode();
   main.show();
   return QApplication::exec();
 }

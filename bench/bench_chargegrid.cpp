@@ -27,7 +27,9 @@ struct Setup {
   std::unique_ptr<requests::ChargeGridHost> host;
 
   Setup() {
+    db::ensureDatabase(dir.path());
     auto conn = db::openDatabase(dir.path());
+    conn->skipDiskSyncs();
     db::loadDemoData(*conn);
     Globals::gobjUser = std::make_unique<clsCurrentUser>();
     Globals::gobjUser->signIn(conn, user::Employee{QStringLiteral("bench"), QStringLiteral("B1"), QStringLiteral("BENCH"),
@@ -118,7 +120,6 @@ BENCHMARK(BM_TypeQuantityAndTotal)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SONAVEL_SQLITE_SYNC", "off");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   g_setup = new Setup;

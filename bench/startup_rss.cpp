@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/Registration.h"
-#include "components/user/Password.h"
+#include "components/user/clsCurrentUser.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/ui/Ui.h"
 #include "shell/frmMain.h"
@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     db::ensureDatabase(data.path());
     auto conn = db::openDatabase(data.path());
     db::loadDemoData(*conn);
-    conn->execute(db::Statement::sql(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ?"),
-                                     {user::hashPassword(password)}));
+    user::setUnsetPasswords(*conn, password);
   }
   app::registerSubsystems();
   // The log-in dialog is answered as a user would: name, password, OK.

@@ -156,6 +156,7 @@ void FilmCountGrid::onEditorTextChanged(const QString& text) {
 }
 
 bool FilmCountGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (!grid_ || !editor_) return false;
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     // Every click on the grid enters the current cell.
     enterCell();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -81,8 +82,10 @@ class FilmCountGrid : public QObject {
   void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
   void onEditorTextChanged(const QString& text);
 
-  QTableWidget* grid_;
-  QLineEdit* editor_;
+  // Guarded: the dialog may destroy the grid before the editor, whose destructor still
+  // sends events through this filter.
+  QPointer<QTableWidget> grid_;
+  QPointer<QLineEdit> editor_;
   bool building_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "requests/ChargeGrid.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <optional>
 
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
@@ -23,6 +25,19 @@ bool isNoCurrentRecord(const db::DbError& e) {
 }
 
 }  // namespace
+
+// The editor's check of every change that does not come from code: a change it refuses is
+// undone as a whole (a paste of "-5" into Quantity leaves the cell as it was).
+class ChargeGrid::CellCheck : public QValidator {
+ public:
+  explicit CellCheck(ChargeGrid& g) : QValidator(&g), g_(g) {}
+  State validate(QString& text, int&) const override {
+    return g_.acceptsText(g_.editCol_, text) ? Acceptable : Invalid;
+  }
+
+ private:
+  ChargeGrid& g_;
+};
 
 ChargeGrid::ColumnLocks::ColumnLocks(ChargeGrid& g, std::initializer_list<int> cols) : table_(g.ColumnLocked) {
   for (int c : cols)
@@ -44,6 +59,7 @@ ChargeGrid::ChargeGrid(ui::FlexGrid* grid, QLineEdit* editor, QLineEdit* total, 
       policy_(std::move(policy)) {
   txtEntry->hide();
   txtEntry->installEventFilter(this);
+  txtEntry->setValidator(new CellCheck(*this));
   connect(txtEntry, &QLineEdit::textChanged, this, [this] { onEditorChanged(); });
   connect(grdTable, &ui::FlexGrid::LeaveCell, this, [this] { LeaveCell(); });
   connect(grdTable, &ui::FlexGrid::EnterCell, this, [this] { EnterCell(); });
@@ -445,6 +461,74 @@ bool ChargeGrid::LookupSupply(const QString& text, const QString& location) {
   setCell(r, Col::Code, code);
   setCell(r, Col::Name, item.DrugName);
   setCell(r, Col::Price, conv::money(policy_->supplyPrice(*this, item)));
+  return true;
+}
+
+// --- Checks of the numbers of a line ------------------------------------------------------
+
+namespace {
+struct Range {
+  double low;
+  bool lowIncluded;
+  double high;
+};
+
+// The range of a column of numbers, or none for the other columns.
+std::optional<Range> rangeOf(const ChargeGrid& g, int col) {
+  if (col < 0) return std::nullopt;
+  if (col == g.column(Col::Quantity)) return Range{0, false, ChargeGrid::kMaxQuantity};
+  if (col == g.column(Col::Price) || col == g.column(Col::Amount)) return Range{0, true, ChargeGrid::kMaxAmount};
+  return std::nullopt;
+}
+
+bool within(double v, const Range& r) { return (r.lowIncluded ? v >= r.low : v > r.low) && v <= r.high; }
+}  // namespace
+
+bool ChargeGrid::acceptsText(int c, const QString& text) const {
+  const int kind = c >= 0 && c < ColumnKind.size() ? ColumnKind[c] : KeyAny;
+  if (kind == KeyNumber || kind == KeySignedNumber) {
+    const QString allowed = kind == KeyNumber ? QStringLiteral("1234567890.+") : QStringLiteral("1234567890.+-");
+    for (QChar ch : text)
+      if (!allowed.contains(ch) && !ch.isSpace()) return false;
+  }
+  const auto range = rangeOf(*this, c);
+  if (!range) return true;
+  bool overflow = false;
+  const double v = conv::leadingNumber(text, &overflow);
+  // While typing, 0 stands for what is not a number yet ("", ".", "0.").
+  return !overflow && v >= 0 && v <= range->high;
+}
+
+bool ChargeGrid::CheckLines() {
+  struct Check {
+    Col col;
+    const char* what;
+  };
+  static const Check checks[] = {{Col::Quantity, "quantity"}, {Col::Price, "price"}, {Col::Amount, "amount"}};
+  for (int r = 1; r < rows(); ++r) {
+    if (cell(r, Col::Code).trimmed().isEmpty()) continue;
+    for (const Check& ch : checks) {
+      const int c = column(ch.col);
+      const auto range = rangeOf(*this, c);
+      if (!range) continue;
+      const QString text = cell(r, ch.col).trimmed();
+      if (text.isEmpty()) continue;
+      bool overflow = false;
+      const double v = conv::leadingNumber(text, &overflow);
+      if (conv::isNumeric(text) && !overflow && within(v, *range)) continue;
+      const QString bounds = range->lowIncluded
+                                 ? QStringLiteral("a number from 0 to %1").arg(conv::money(range->high))
+                                 : QStringLiteral("a number above 0 and up to %1").arg(conv::plainNumber(range->high));
+      ui::msg(QStringLiteral("Line %1 (%2): the %3 \"%4\" cannot be charged. Enter %5.")
+                  .arg(r)
+                  .arg(cell(r, Col::Name).trimmed(), QLatin1String(ch.what), text, bounds),
+              QMessageBox::Ok, ui::Icon::Exclamation);
+      // An amount the line does not let the user type is fixed through its quantity.
+      const bool typed = ch.col != Col::Amount || policy_->opensAmount(*this, r);
+      EditCell(r, typed ? c : column(Col::Quantity));
+      return false;
+    }
+  }
   return true;
 }
 

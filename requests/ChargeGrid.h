@@ -112,6 +112,21 @@ class ChargeGrid : public QObject {
   // How often the examination look-up runs a step again after "no current record".
   static constexpr int kNoCurrentRecordRetries = 1;
 
+  // --- Checks of the numbers of a line ---
+  // What a line may hold: a quantity above 0 and up to kMaxQuantity, a price and an amount
+  // from 0 to kMaxAmount.
+  static constexpr double kMaxQuantity = 9999;
+  static constexpr double kMaxAmount = 9999999.99;
+  // Whether the editor of column `col` may hold `text`: the column's characters (kinds 2
+  // and 3) and, for Quantity, Price and Amount, a leading number in range. Typed, pasted
+  // and dropped text alike is refused as a whole when it is not.
+  bool acceptsText(int col, const QString& text) const;
+  // The save's check of every line with a code: Quantity, Price and Amount are empty or a
+  // number as a whole (the text the save sends is the figure the grid shows) and in range.
+  // On the first fault: a message naming the line and the column, the user sent to that
+  // cell, and false.
+  bool CheckLines();
+
   // --- Prices of all lines ---
   // The Portable box: examination lines take their portable or regular price.
   void ApplyPortable(bool ticked);
@@ -132,6 +147,7 @@ class ChargeGrid : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class CellCheck;
   void openEditor();
   void placeEditor();
   void onEditorChanged();

@@ -145,16 +145,19 @@ bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
   return true;
 }
 
+bool lookUpDoctor(const QString& criteria, QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (!q.SearchListing(criteria, clsQuillon::Doctors)) return false;
+  const clsQuillon::Doctor& d = q.DoctorRecord;
+  txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
+                     d.MiddleName);
+  txtDoctorID->setText(d.ResultCode);
+  return true;
+}
+
 bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
   if (txtDoctorID->text().trimmed() == QLatin1String("0")) return true;
-  clsQuillon& q = *Globals::gobjQuillon;
-  if (q.SearchListing(txtDoctorID->text(), clsQuillon::Doctors)) {
-    const clsQuillon::Doctor& d = q.DoctorRecord;
-    txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') +
-                       d.MiddleName);
-    txtDoctorID->setText(d.ResultCode);
-    return true;
-  }
+  if (lookUpDoctor(txtDoctorID->text(), txtDoctorID, txtDoctor)) return true;
   ui::msg(QStringLiteral("You have inputed invalid doctor code. \nPlease recheck."), QMessageBox::Ok,
           ui::Icon::Information);
   txtDoctorID->setFocus(Qt::OtherFocusReason);
@@ -164,10 +167,10 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
 // --- A save -------------------------------------------------------------------------------
 
 std::optional<QString> postSave(const std::function<QString()>& number,
-                                const std::function<void(const QString&)>& post) {
+                                const std::function<void(const QString&)>& post, const QStringList& writes) {
   try {
     ui::WaitCursor wait;
-    db::Transaction t(Globals::conn());
+    db::Transaction t(Globals::conn(), writes);
     const QString slip = number();
     post(slip);
     t.commit();
@@ -250,10 +253,11 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
 
 // --- Slips --------------------------------------------------------------------------------
 
-void previewChargeSlip(const QString& slip, const QString& idNumber) {
+void previewChargeSlip(const QString& slip, const QString& idNumber, const std::function<void()>& fill) {
   // The hourglass stays through the preview and goes when it is closed.
   ui::WaitCursor wait;
   StoredProcs::ClearChargeSlipBuffer();
+  if (fill) fill();
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("Chargeslip_NewFormat.rpt")),
                       QStringLiteral("CHARGESLIP"), false,
                       {slip, idNumber.trimmed(), Globals::gstrRevenueID, Globals::gstrCompany, Globals::gstrAddress,

@@ -75,6 +75,9 @@ void selectOnly(const QVector<QRadioButton*>& options, int index);
 // "...": the doctor list with empty criteria; a chosen doctor fills the code and the name
 // (last name, ", ", first and middle name). Gives whether one was chosen.
 bool pickDoctor(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
+// The doctor list searching `criteria`: a doctor found or chosen fills the name ("DR. " last
+// name "," first and middle name) and the code. Gives whether one was.
+bool lookUpDoctor(const QString& criteria, QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
 // The doctor code check: "0" passes unchanged; any other text goes to the doctor list, and
 // a doctor found fills the name ("DR. " last name "," first and middle name) and the code;
 // none found shows the invalid-code message and gives false.
@@ -86,7 +89,9 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
 // charge-slip number (taken inside the transaction), `post` sends every row under it. Gives
 // the number when everything landed. After a database error nothing stays posted, no number
 // is spent, the user is told why, and nothing comes back.
-std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post);
+// `writes`: the databases the save writes (Connection::beginTransactionWriting).
+std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post,
+                                const QStringList& writes);
 
 // The message of a save with nothing to post.
 void tellNothingToSave();
@@ -113,9 +118,11 @@ void clearLines(ChargeGrid& grid);
 
 // --- Slips ---------------------------------------------------------------------------------
 
-// Save/Print: empties the user's print buffer and previews "Chargeslip_NewFormat.rpt", the
-// hourglass over the program until the preview is closed.
-void previewChargeSlip(const QString& slip, const QString& idNumber);
+// Save/Print: empties the user's print buffer, lets `fill` put the slip's lines there (a
+// cash assessment's; a request's lines are copied by the template's procedure) and previews
+// "Chargeslip_NewFormat.rpt" for the slip (or assessment) number and the patient's number,
+// the hourglass over the program until the preview is closed.
+void previewChargeSlip(const QString& slip, const QString& idNumber, const std::function<void()>& fill = {});
 
 // The cost-centre slip's values, by the template's parameter names.
 struct CostCenterSlip {

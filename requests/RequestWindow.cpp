@@ -66,10 +66,22 @@ bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::
     tellNothingToSave();
     return false;
   }
-  const std::optional<QString> taken = postSave(number, [&](const QString& s) {
-    for (int r = 1; r < g.rows(); ++r)
-      if (!g.cell(r, Col::Code).isEmpty()) postLine(r, s);
-  });
+  // The requests and charges; the stock card only when a supply is posted.
+  QStringList writes{QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")};
+  for (int r = 1; r < g.rows(); ++r) {
+    const QString dept = g.cell(r, Col::Department);
+    if (!g.cell(r, Col::Code).isEmpty() && dept != ChargeGrid::revenueID() && dept != QLatin1String("SN")) {
+      writes << QStringLiteral("BUILD_FILE");
+      break;
+    }
+  }
+  const std::optional<QString> taken = postSave(
+      number,
+      [&](const QString& s) {
+        for (int r = 1; r < g.rows(); ++r)
+          if (!g.cell(r, Col::Code).isEmpty()) postLine(r, s);
+      },
+      writes);
   if (!taken) return false;
   slip = *taken;
   std::optional<ui::WaitCursor> wait;

@@ -52,7 +52,7 @@ QString takeNumber(db::Connection& conn) {
 }
 
 QString registerPatient(db::Connection& conn, const Patient& p) {
-  db::Transaction t(conn);
+  db::Transaction t(conn, {QStringLiteral("PATIENT_DATA")});
   const QString number = takeNumber(conn);
   conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"),
                                {number, p.lastName, p.firstName, p.middleName, p.houseStreet, p.barangay, p.townCode,
@@ -62,6 +62,32 @@ QString registerPatient(db::Connection& conn, const Patient& p) {
 }
 
 int calendarYears(const QDate& birth, const QDate& today) { return today.year() - birth.year(); }
+
+QString birthDateProblem(const QDate& birth, const QDate& today) {
+  if (birth > today) return QStringLiteral("The birth date %1 is later than today.").arg(conv::mdy(birth));
+  if (birth < today.addYears(-kMaxAge))
+    return QStringLiteral("The birth date %1 is more than %2 years ago.").arg(conv::mdy(birth)).arg(kMaxAge);
+  return {};
+}
+
+QString birthDateProblem(const QString& text, const QDate& today) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  const QDate birth = conv::parseDate(t);
+  if (!birth.isValid())
+    return QStringLiteral("The birth date \"%1\" is not a date. Enter it as mm/dd/yyyy, or leave it empty.").arg(t);
+  return birthDateProblem(birth, today);
+}
+
+QString ageProblem(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  const double years = conv::leadingNumber(t);
+  if (!t.startsWith(QLatin1Char('-')) && years >= 0 && years <= kMaxAge) return {};
+  return QStringLiteral("The age \"%1\" is not an age. Enter the years, from 0 to %2, or leave it empty.")
+      .arg(t)
+      .arg(kMaxAge);
+}
 
 QDate workstationDate() { return clockFn() ? clockFn()() : QDate::currentDate(); }
 

@@ -54,6 +54,15 @@ QString registerPatient(db::Connection& conn, const Patient& p);
 // not the birthday has come.
 int calendarYears(const QDate& birth, const QDate& today);
 
+// The checks of the birth-date and age boxes before a save. Each gives the message for the
+// user, or empty text when the box may be saved as it is. Empty boxes pass. A birth date
+// must read as a real date ("02/30/2026" does not), not later than `today` and not more
+// than kMaxAge years before it; an age must not be negative nor above kMaxAge years.
+inline constexpr int kMaxAge = 150;
+QString birthDateProblem(const QString& text, const QDate& today);
+QString birthDateProblem(const QDate& birth, const QDate& today);
+QString ageProblem(const QString& text);
+
 // The workstation's date (the age boxes count from it); tests may set their own clock.
 QDate workstationDate();
 void setWorkstationClock(std::function<QDate()> clock);

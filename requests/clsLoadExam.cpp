@@ -31,6 +31,11 @@ void clsLoadExam::LoadExam(const QString& examID) {
   examID_ = rs.text(QStringLiteral("ExamID"));
   exam_ = rs.text(QStringLiteral("Exam"));
   status_ = rs.text(QStringLiteral("Status"));
+  sectionID_ = rs.text(QStringLiteral("SectionID"));
+  section_ = rs.text(QStringLiteral("Section"));
+  reportGroup_ = rs.text(QStringLiteral("ReportGroup"));
+  reportGroupName_ = rs.text(QStringLiteral("ReportGroupName"));
+  classification_ = rs.text(QStringLiteral("Classification"));
   const char* names[] = {"RateA", "RateB", "RateC", "RateD", "RateE"};
   for (int i = 0; i < 5; ++i) rates_[i] = rs.field(QLatin1String(names[i])).toDouble();
 }

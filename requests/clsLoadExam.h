@@ -7,7 +7,8 @@
 namespace requests {
 
 // The examination master record of the department: one examination loaded by its code,
-// with its name, five rates and status; and whether an item is charged at a fixed rate.
+// with its name, five rates, status, section, report group and classification; and whether
+// an item is charged at a fixed rate.
 // An instance reads on the connection that was current when it was made.
 class clsLoadExam {
  public:
@@ -33,19 +34,21 @@ class clsLoadExam {
   double RateE() const { return rates_[4]; }
   const QString& Status() const { return status_; }
   bool Found() const { return found_; }
-  // Never filled: always empty.
-  QString SectionID() const { return {}; }
-  QString Section() const { return {}; }
-  QString ReportGroup() const { return {}; }
-  QString ReportGroupName() const { return {}; }
-  QString Classification() const { return {}; }
+  // The examination's section (code and name), report group (number and name) and
+  // classification ("A" examination, "B" professional fee, "C" other charges); empty where
+  // the examination has none.
+  const QString& SectionID() const { return sectionID_; }
+  const QString& Section() const { return section_; }
+  const QString& ReportGroup() const { return reportGroup_; }
+  const QString& ReportGroupName() const { return reportGroupName_; }
+  const QString& Classification() const { return classification_; }
 
  private:
   db::Connection& conn() const;
 
   std::shared_ptr<db::Connection> conn_;
   QString revenueID_;
-  QString examID_, exam_, status_;
+  QString examID_, exam_, status_, sectionID_, section_, reportGroup_, reportGroupName_, classification_;
   double rates_[5] = {0, 0, 0, 0, 0};
   bool found_ = false;
 };

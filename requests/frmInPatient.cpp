@@ -176,6 +176,7 @@ bool frmInPatient::SaveCharges(QString& slip) {
     g.EditCell(r, g.column(Col::Quantity));
     return false;
   }
+  if (!g.CheckLines()) return false;
   const double percent = pctMarkup->percentage();
   return postLines([this](int r) { return postsSomething(r); }, [] { return StoredProcs::TakeNextChargeSlipNo(); },
                    [this, percent](int r, const QString& number) { postLine(r, number, percent); },

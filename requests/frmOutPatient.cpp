@@ -170,6 +170,7 @@ bool frmOutPatient::SaveCharges(QString& slip) {
       return false;
     }
   }
+  if (!g.CheckLines()) return false;
   return postLines([this, paid](int r) { return postsSomething(r, paid); },
                    [this, paid] { return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(); },
                    [this, paid](int r, const QString& number) { postLine(r, number, paid); },

@@ -58,8 +58,7 @@ frmWalkIn::frmWalkIn() : ui_(new Ui::frmWalkIn) {
   ui::enterMovesOn(txtMname, [this] { chosen(optSex)->setFocus(Qt::TabFocusReason); });
   for (QRadioButton* o : optSex) ui::enterMovesOn(o, to(txtBirth));
   ui::enterMovesOn(txtBirth, [this] {
-    txtBirth_Enter();
-    txtAge->setFocus(Qt::TabFocusReason);
+    if (txtBirth_Enter()) txtAge->setFocus(Qt::TabFocusReason);
   });
   ui::enterMovesOn(txtAge, [this] { chosen(optCivil)->setFocus(Qt::TabFocusReason); });
   for (QRadioButton* o : optCivil) ui::enterMovesOn(o, to(txtHouse));
@@ -88,10 +87,20 @@ void frmWalkIn::formLoad() {
 void frmWalkIn::formActivate() { ColorScheme::apply(this, Shape2, Label6); }
 
 
-void frmWalkIn::txtBirth_Enter() {
+bool frmWalkIn::txtBirth_Enter() {
+  const QDate today = walkin::workstationDate();
+  if (!checkBox(txtBirth, walkin::birthDateProblem(txtBirth->text(), today))) return false;
   const QDate birth = conv::parseDate(txtBirth->text().trimmed());
-  if (!birth.isValid()) return;
-  txtAge->setText(QString::number(walkin::calendarYears(birth, walkin::workstationDate())));
+  if (birth.isValid()) txtAge->setText(QString::number(walkin::calendarYears(birth, today)));
+  return true;
+}
+
+bool frmWalkIn::checkBox(QLineEdit* box, const QString& problem) {
+  if (problem.isEmpty()) return true;
+  ui::msg(problem, QMessageBox::Ok, ui::Icon::Exclamation);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  return false;
 }
 
 void frmWalkIn::cmdTown_Click() {
@@ -103,6 +112,9 @@ void frmWalkIn::cmdTown_Click() {
 }
 
 void frmWalkIn::cmdSave_Click() {
+  if (!checkBox(txtBirth, walkin::birthDateProblem(txtBirth->text(), walkin::workstationDate())) ||
+      !checkBox(txtAge, walkin::ageProblem(txtAge->text())))
+    return;
   walkin::Patient p;
   p.lastName = txtSname->text();
   p.firstName = txtFname->text();

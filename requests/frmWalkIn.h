@@ -32,8 +32,9 @@ class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInsta
   void cmdTown_Click();
   void cmdSave_Click();
   void cmdClose_Click();
-  // Enter in the birth-date box: the age from a birth date.
-  void txtBirth_Enter();
+  // Enter in the birth-date box: the age from a birth date. A text that is not a birth date
+  // gets a message and keeps the focus (false).
+  bool txtBirth_Enter();
 
   QFrame* Shape2;
   QLabel* Label6;
@@ -47,6 +48,9 @@ class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInsta
   void formActivate() override;
 
  private:
+  // A box's problem shown, the focus on the box; true when there is none.
+  bool checkBox(QLineEdit* box, const QString& problem);
+
   Ui::frmWalkIn* ui_;
   QString townCode_;
 };

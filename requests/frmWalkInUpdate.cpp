@@ -180,7 +180,10 @@ void frmWalkInUpdate::cmdEdit_Click() {
 
 void frmWalkInUpdate::dtpBirthDate_LostFocus() {
   if (!dtpBirthDate->hasDate()) return;
-  const int years = walkin::calendarYears(dtpBirthDate->date(), walkin::workstationDate());
+  const QDate today = walkin::workstationDate();
+  // A birth date that cannot be one makes no age; the save refuses it.
+  if (!walkin::birthDateProblem(dtpBirthDate->date(), today).isEmpty()) return;
+  const int years = walkin::calendarYears(dtpBirthDate->date(), today);
   if (int(conv::leadingNumber(txtAge->text())) == years) return;
   ui::msg(QStringLiteral("The patient's age will be updated to %1.").arg(years));
   txtAge->setText(QString::number(years));
@@ -203,6 +206,15 @@ void frmWalkInUpdate::cmdSave_Click() {
             ui::Icon::Exclamation);
     tabWalkIn->setCurrentIndex(SearchPage);
     txtSearch->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const QString birthProblem =
+      dtpBirthDate->hasDate() ? walkin::birthDateProblem(dtpBirthDate->date(), walkin::workstationDate()) : QString();
+  for (const auto& [problem, box] : {std::pair<QString, QWidget*>{birthProblem, dtpBirthDate},
+                                     std::pair<QString, QWidget*>{walkin::ageProblem(txtAge->text()), txtAge}}) {
+    if (problem.isEmpty()) continue;
+    ui::msg(problem, QMessageBox::Ok, ui::Icon::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
     return;
   }
   const Statement save = Statement::proc(

@@ -23,7 +23,7 @@ void reset() {
   for (QString* s : {&gstrRevenueID, &gstrCompany, &gstrAddress, &gstrTitle, &gstrClientName, &gstrDeptCode,
                      &gstrSectionKind, &gstrFormType, &gstrSelectedFormType, &gstrResultRequestNum, &gstrSectionID,
                      &gstrFromNurseRequest, &gstrIDNum, &gstrDefaultRadCode, &gstrDefaultRadName, &gstrDailyReportType,
-                     &gstrSlipSettingsFromMenu})
+                     &gstrSlipSettingsFromMenu, &gstrRoomClassID})
     s->clear();
   gblnIncludeDoctorFee = false;
 }

@@ -37,6 +37,9 @@ inline QString gstrDefaultRadCode;
 inline QString gstrDefaultRadName;
 inline QString gstrDailyReportType;
 inline QString gstrSlipSettingsFromMenu;
+// The room class of the patient the cash assessment's look-up found last (it prices a
+// confined patient's examinations); empty at start.
+inline QString gstrRoomClassID;
 
 // The current user's connection (a closed one when nobody is logged in).
 db::Connection& conn();

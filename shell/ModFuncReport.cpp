@@ -155,8 +155,8 @@ void ShowOrPrintReport(bool viewerFlag, const QString& caption, int printDirect)
   Globals::gobjReport.reset();
 }
 
-void PrintByNames(const PrintTable& t) {
-  guarded(report::templateFileName(t.templateFile), [&] {
+bool PrintByNames(const PrintTable& t) {
+  const bool shown = guarded(report::templateFileName(t.templateFile), [&] {
     Globals::gobjReport = report::Report::open(t.templateFile);
     report::Report& r = *Globals::gobjReport;
     const QString database = t.database.isEmpty() ? QStringLiteral("RADIOLOGY") : t.database;
@@ -191,6 +191,7 @@ void PrintByNames(const PrintTable& t) {
     form->crvReport->setDocument(doc);
   });
   Globals::gobjReport.reset();
+  return shown;
 }
 
 }  // namespace ModFunc

@@ -75,7 +75,8 @@ struct PrintTable {
 
 // Opens the template, logs on every table, sets each parameter field whose name matches a
 // name of the table (others keep what the template gives them; subreports are not
-// touched) and previews the report as the table says.
-void PrintByNames(const PrintTable& table);
+// touched) and previews the report as the table says. Gives false when the report could not
+// be shown (the user was told why).
+bool PrintByNames(const PrintTable& table);
 
 }  // namespace ModFunc

@@ -45,8 +45,11 @@ SONAVEL_OPENER(frmResultMaster);
 // gstrSelectedFormType by the window)
 SONAVEL_OPENER(frmResultsFile);
 // The free-text result window: every form type no structured form takes.  args: RequestNum
-// (text; absent from "Free Typing Result ")
+// (text; absent from "Free Typing Result ", which opens the window empty)
 SONAVEL_OPENER(frmEntry);
+// The stored free-text result of a request, to correct, verify or print again.  args:
+// RequestNum (text)
+SONAVEL_OPENER(frmRetrieve);
 
 // --- Patients and examination requests (requests) ------------------------------------------
 // In-patient request entry.  args: none

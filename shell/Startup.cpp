@@ -41,6 +41,7 @@ void runStartUp(frmMain& m) {
 
   // 3. No connection: the program ends.
   if (!gobjUser->Connected()) {
+    m.setExitCode(gobjUser->databaseFailed() ? 1 : 0);
     m.unload();
     return;
   }

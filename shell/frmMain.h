@@ -34,6 +34,10 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   bool startUp();
   // True once the main window was unloaded: the program is over.
   bool ended() const { return ended_; }
+  // The program's exit status after a start-up that ended it: non-zero when the database
+  // could not be opened, 0 when the user gave up the log-in.
+  int exitCode() const { return exitCode_; }
+  void setExitCode(int code) { exitCode_ = code; }
 
   // "E&xit Application": asks, and unloads on Yes.
   void command6_Click();
@@ -132,4 +136,5 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   Ui::frmMain* ui_;
   shell::NoticeService* notices_;
   bool ended_ = false;
+  int exitCode_ = 0;
 };

@@ -43,6 +43,10 @@ TarnelFileNum TarnelFileNum::fromRow(const db::Recordset& rs) {
   return f;
 }
 
+TarnelInterpretation TarnelInterpretation::fromRow(const db::Recordset& rs) {
+  return {rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("Interpretation"))};
+}
+
 db::Connection& clsTarnel::connection() const {
   static db::NullConnection none;
   return conn_ ? *conn_ : none;
@@ -85,5 +89,39 @@ bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
                                  fetch, chosen))
     return false;
   (out ? outpatient_ : inpatient_) = TarnelPatient::fromRow(chosen);
+  return true;
+}
+
+bool clsTarnel::SearchListing(const QString& criterion, int listType, bool) {
+  if (listType == CodedInterpretations) {
+    const QString revenue = RevenueID, section = SectionID;
+    auto fetch = [this, revenue, section](const QString& c) {
+      return connection().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_Interpretations"),
+                                                   {revenue, section, c.trimmed()}));
+    };
+    db::Recordset chosen;
+    if (!components::PickList::run(QStringLiteral("Coded Interpretations"),
+                                   {QStringLiteral("Code"), QStringLiteral("Description")}, criterion, fetch, chosen))
+      return false;
+    Interpretation = TarnelInterpretation::fromRow(chosen);
+    return true;
+  }
+  const bool sections = listType == Sections;
+  if (!sections && listType != Employees) return false;
+  const QString proc = sections ? QStringLiteral("BUILD_FILE..spTarnel_Sections") : QStringLiteral("PASSWORD..spTarnel_Employees");
+  const QStringList cols = sections ? QStringList{QStringLiteral("SectionID"), QStringLiteral("SectionName")}
+                                    : QStringList{QStringLiteral("EmployeeID"), QStringLiteral("LastName"),
+                                                  QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                                                  QStringLiteral("Position")};
+  db::Recordset chosen;
+  auto fetch = [this, proc](const QString& c) { return connection().open(db::Statement::proc(proc, {c.trimmed()})); };
+  if (!components::PickList::run(sections ? QStringLiteral("Sections") : QStringLiteral("Employees"), cols, criterion,
+                                 fetch, chosen))
+    return false;
+  auto t = [&](const char* name) { return chosen.text(QLatin1String(name)); };
+  if (sections)
+    Section = {t("SectionID"), t("SectionName")};
+  else
+    Employee = {t("EmployeeID"), t("LastName"), t("FirstName"), t("MiddleName")};
   return true;
 }

@@ -19,15 +19,38 @@ struct TarnelFileNum {
   static TarnelFileNum fromRow(const db::Recordset& rs);
 };
 
+// A coded interpretation as the record search component gives it: a ready-made result text.
+struct TarnelInterpretation {
+  QString Code, Description, Interpretation;
+  static TarnelInterpretation fromRow(const db::Recordset& rs);
+};
+
+// A section and an employee as the record search component's lists give them.
+struct TarnelSection {
+  QString SectionID, SectionName;
+};
+struct TarnelEmployee {
+  QString EmployeeID, LastName, FirstName, MiddleName;
+};
+
 // The record search component: patient, registration and file-number look-ups with their lists.
 class clsTarnel {
  public:
-  enum ListType { OutPatients = 204, InPatients = 205, FileNumbers = 206 };
+  enum ListType {
+    CodedInterpretations = 201,
+    Sections = 202,
+    Employees = 203,
+    OutPatients = 204,
+    InPatients = 205,
+    FileNumbers = 206
+  };
 
   void Initialize_Classes() { initialised_ = true; }
   void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
   QString Hospital;
   QString RevenueID;
+  // The section of the department whose records a list shows (coded interpretations).
+  QString SectionID;
 
   // Shows the list of `listType` for `criterion` and lets the user choose; true when a
   // patient was chosen (then read Outpatient() or Inpatient(); for the file-number list,
@@ -36,6 +59,13 @@ class clsTarnel {
   // Whether the file number exists under RevenueID (any department while RevenueID is
   // empty); when it does, FileNum holds its latest issue.
   bool FileNumFound(const QString& fileNum);
+  // Shows the list of `listType` for `criterion` and lets the user choose; true when one was
+  // chosen, which then stands in Interpretation (coded interpretations: those of RevenueID and
+  // SectionID whose code or description begins with `criterion`), Section or Employee.
+  bool SearchListing(const QString& criterion, int listType, bool searchNow = true);
+  TarnelInterpretation Interpretation;
+  TarnelSection Section;
+  TarnelEmployee Employee;
   TarnelFileNum FileNum;
   const TarnelPatient& Outpatient() const { return outpatient_; }
   const TarnelPatient& Inpatient() const { return inpatient_; }

@@ -50,6 +50,7 @@ bool clsDrug::Item::SearchDrug(QString& code, QString& locationID) {
   ItemID = rs.text(QStringLiteral("ItemID"));
   DrugName = rs.text(QStringLiteral("ItemName"));
   Invent.SellingPriceIn = rs.field(QStringLiteral("SellingPriceIn")).toDouble();
+  Invent.SellingPriceOut = rs.field(QStringLiteral("SellingPriceOut")).toDouble();
   return true;
 }
 

@@ -9,7 +9,8 @@
 class clsDrug {
  public:
   struct Inventory {
-    double SellingPriceIn = 0;
+    double SellingPriceIn = 0;   // to admitted patients
+    double SellingPriceOut = 0;  // to the others
   };
   class Item {
    public:

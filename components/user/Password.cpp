@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace user {
@@ -24,9 +25,32 @@ QString hashPassword(const QString& password, HashCost cost) {
   return QString::fromLatin1(out);
 }
 
+namespace {
+std::atomic<int> g_checks{0};
+}  // namespace
+
+int passwordChecks() { return g_checks.load(); }
+
+const QString& standInHash() {
+  // A hash of random bytes, made once, at the cost of the users' hashes.
+  static const QString hash = [] {
+    initSodium();
+    unsigned char random[32];
+    randombytes_buf(random, sizeof random);
+    return hashPassword(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex()));
+  }();
+  return hash;
+}
+
+bool verifyWithoutHash(const QString& password) {
+  verifyPassword(standInHash(), password);
+  return false;
+}
+
 bool verifyPassword(const QString& hash, const QString& password) {
   initSodium();
-  if (hash.isEmpty()) return false;
+  if (hash.isEmpty()) return verifyWithoutHash(password);
+  ++g_checks;
   const QByteArray h = hash.toLatin1();
   QByteArray pw = password.toUtf8();
   const bool ok = crypto_pwhash_str_verify(h.constData(), pw.constData(), size_t(pw.size())) == 0;

@@ -25,12 +25,14 @@ QString clsCurrentUser::ServerName() const { return conn_->serverName(); }
 
 void clsCurrentUser::showmain() {
   connected_ = false;
+  databaseFailed_ = false;
   failedTries_ = 0;
   try {
     conn_ = factory() ? factory()() : db::openDatabase();
   } catch (const db::DbError& e) {
     ui::showError(QStringLiteral("Cannot open the database: ") + e.message(), QStringLiteral("Log In"));
     conn_ = std::make_shared<db::NullConnection>();
+    databaseFailed_ = true;
     return;
   }
   frmLogin dlg(*this, hwndParentForm);
@@ -44,11 +46,29 @@ void clsCurrentUser::showmain() {
 namespace user {
 std::optional<Employee> checkCredentials(db::Connection& conn, const QString& userName, const QString& password,
                                          const QString& deptCode) {
+  standInHash();
   db::Recordset rs =
       conn.open(db::Statement::proc(QStringLiteral("PASSWORD..spPass_GetLogin"), {userName, deptCode}));
-  if (rs.eof() || !verifyPassword(rs.text(QStringLiteral("PasswordHash")), password)) return std::nullopt;
+  // An unknown name costs what a wrong password costs.
+  if (rs.eof()) {
+    verifyWithoutHash(password);
+    return std::nullopt;
+  }
+  if (!verifyPassword(rs.text(QStringLiteral("PasswordHash")), password)) return std::nullopt;
   return Employee{rs.text(QStringLiteral("UserName")), rs.text(QStringLiteral("EmployeeID")),
                   rs.text(QStringLiteral("EmployeeName")), rs.text(QStringLiteral("Initial"))};
+}
+
+int setUnsetPasswords(db::Connection& conn, const QString& password) {
+  db::Recordset users = conn.open(db::Statement::sql(QStringLiteral(
+      "SELECT rowid FROM PASSWORD..tbPasswordMain WHERE UserName IS NOT NULL AND PasswordHash IS NULL")));
+  db::Transaction t(conn);
+  int n = 0;
+  for (; !users.eof(); users.moveNext())
+    n += conn.execute(db::Statement::sql(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ? WHERE rowid = ?"),
+                                         {hashPassword(password), users.field(0).value()}));
+  t.commit();
+  return n;
 }
 }  // namespace user
 

@@ -17,6 +17,9 @@ struct Employee {
 // gives the employee on success. `deptCode`, when not empty, must be the employee's.
 std::optional<Employee> checkCredentials(db::Connection& conn, const QString& userName, const QString& password,
                                          const QString& deptCode = {});
+// Gives every user who has a user name but no password `password`, each with a hash (and
+// so a salt) of its own, in one transaction. Gives how many users got it.
+int setUnsetPasswords(db::Connection& conn, const QString& password);
 }  // namespace user
 
 // The user component: shows the log-in dialog, owns the program's database connection
@@ -36,6 +39,8 @@ class clsCurrentUser {
   // (Cancel, or three wrong tries).
   void showmain();
   bool Connected() const { return connected_; }
+  // True when the last showmain could not open the database (the user was told why).
+  bool databaseFailed() const { return databaseFailed_; }
 
   // The open connection; after a failed log-in a closed connection object.
   db::Connection& SQLConnection() const;
@@ -67,6 +72,7 @@ class clsCurrentUser {
  private:
   std::shared_ptr<db::Connection> conn_;
   bool connected_ = false;
+  bool databaseFailed_ = false;
   int failedTries_ = 0;
   QString userName_, employeeCode_, employeeName_, initial_;
 };

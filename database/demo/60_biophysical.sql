@@ -4,17 +4,17 @@
 -- a saved and verified Doppler result). Requests are numbered from 60001.
 
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, RevenueID, OtherRevenue, Fixrate, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES
-  ('WC061', 'WC', 'BIOPHYSICAL SCORING', 'Y', 2000, 2300, 2200, 2100, 2000, 1900, 2400, 1800);
-INSERT OR IGNORE INTO RADIOLOGY..tbRadioExamSection (ExamID, SectionID) VALUES ('WC061', 'U');
-INSERT INTO RADIOLOGY..tbRadioExamFormFormats (DepartmentID, ExamID, FormType) VALUES ('WC', 'WC061', '10');
+  ('WCBPS', 'WC', 'BIOPHYSICAL SCORING', 'Y', 2000, 2300, 2200, 2100, 2000, 1900, 2400, 1800);
+INSERT OR IGNORE INTO RADIOLOGY..tbRadioExamSection (ExamID, SectionID) VALUES ('WCBPS', 'U');
+INSERT INTO RADIOLOGY..tbRadioExamFormFormats (DepartmentID, ExamID, FormType) VALUES ('WC', 'WCBPS', '10');
 
 INSERT INTO RADIOLOGY..tbOBULRequest
   (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate,
    RequestDocID, RequestDocName, RoomID, UserID, Status, FormType, FileNum) VALUES
   (60001, '100002', '2600102', 'C960W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-12 11:30:00',
    'D005', '', 'WARD1', '1002', 'P', NULL, ''),
-  (60002, '100001', '2600101', 'C961W', 'WC', 'WC061', 'BIOPHYSICAL SCORING', 1, 2000, '2026-12-12 11:40:00',
-   'D003', '', '301', '1002', 'P', NULL, 'OB-0001'),
+  (60002, '100002', '2600102', 'C961W', 'WC', 'WCBPS', 'BIOPHYSICAL SCORING', 1, 2000, '2026-12-12 11:40:00',
+   'D003', '', 'WARD1', '1002', 'P', NULL, ''),
   (60003, '100005', 'O2600502', 'C962W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-12 11:50:00',
    '0', 'LUZ MARASIGAN', '', '1002', 'P', NULL, ''),
   (60004, '100004', '2600103', 'C963W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-11 15:00:00',

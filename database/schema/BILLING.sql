@@ -41,3 +41,11 @@ CREATE TABLE IF NOT EXISTS tbCashAssessment (
 );
 CREATE INDEX IF NOT EXISTS ixCashAssessmentRef ON tbCashAssessment (RefNum);
 CREATE INDEX IF NOT EXISTS ixCashAssessmentOR ON tbCashAssessment (ORNumber);
+
+-- The assessment number counter: one row; AssessmentNum is the next number to give (the
+-- assessment number is the department's revenue ID followed by it).
+CREATE TABLE IF NOT EXISTS tbAssessmentNum (
+  ID            INTEGER PRIMARY KEY CHECK (ID = 1),
+  AssessmentNum INTEGER NOT NULL DEFAULT 1
+);
+INSERT OR IGNORE INTO tbAssessmentNum (ID, AssessmentNum) VALUES (1, 1);

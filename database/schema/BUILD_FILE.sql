@@ -64,6 +64,7 @@ CREATE TABLE IF NOT EXISTS tbInvItem (
   LocationID     TEXT NOT NULL,
   ItemName       TEXT NOT NULL DEFAULT '',
   SellingPriceIn REAL NOT NULL DEFAULT 0,
+  SellingPriceOut REAL,                      -- to patients who are not admitted; none: SellingPriceIn
   OnHand         REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (ItemID, LocationID)
 );
@@ -89,4 +90,11 @@ CREATE TABLE IF NOT EXISTS tbcoMarkup (
   MarkupCode  TEXT PRIMARY KEY,
   Markup      REAL,
   Description TEXT NOT NULL DEFAULT ''
+);
+
+-- Sections of the hospital's departments (the record search component's section list).
+CREATE TABLE IF NOT EXISTS tbCoSection (
+  SectionID   TEXT PRIMARY KEY,
+  SectionName TEXT NOT NULL DEFAULT '',
+  RevenueID   TEXT NOT NULL DEFAULT ''
 );

@@ -27,6 +27,8 @@ CREATE TABLE IF NOT EXISTS tbMaster (
   TelNum      TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
+-- Last names letter case aside, for searches by the start of a name.
+CREATE INDEX IF NOT EXISTS ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (
@@ -42,6 +44,8 @@ CREATE TABLE IF NOT EXISTS tbPatient2 (
   AdmissionTypeID TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixPatient2Hosp ON tbPatient2 (HospNum);
+-- The admissions not yet discharged (NULL), for the in-patient look-up.
+CREATE INDEX IF NOT EXISTS ixPatient2Discharge ON tbPatient2 (DischargeDate);
 
 -- Out-patient registrations, by registration (ID) number.
 CREATE TABLE IF NOT EXISTS tbOutPatient (
@@ -55,6 +59,9 @@ CREATE TABLE IF NOT EXISTS tbOutPatient (
   DcrDate     TEXT                        -- discharged (registration closed); NULL while current
 );
 CREATE INDEX IF NOT EXISTS ixOutPatientHosp ON tbOutPatient (HospNum);
+-- The open registrations (NULL), and the numbers letter case aside, for the look-ups.
+CREATE INDEX IF NOT EXISTS ixOutPatientClosed ON tbOutPatient (DcrDate);
+CREATE INDEX IF NOT EXISTS ixOutPatientIDNoCase ON tbOutPatient (IDNum COLLATE NOCASE);
 
 -- Admission history: the admitting diagnosis.
 CREATE TABLE IF NOT EXISTS tbPatientHistory (

@@ -51,10 +51,15 @@ CREATE TABLE IF NOT EXISTS tbOBULRequest (
   Markup       REAL NOT NULL DEFAULT 0,     -- surcharge percentage picked for the request
   NurseAmount  REAL                         -- the amount the nursing station asked for
 );
-CREATE INDEX IF NOT EXISTS ixRequestHosp ON tbOBULRequest (HospNum);
+-- A patient's requests by department (it replaces the index on HospNum alone); the
+-- department's requests by admission number, letter case aside, for searches by its start.
+DROP INDEX IF EXISTS ixRequestHosp;
+CREATE INDEX IF NOT EXISTS ixRequestHospDept ON tbOBULRequest (HospNum, RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestRef ON tbOBULRequest (RefNum);
 CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
+CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -70,6 +75,9 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
   PRIMARY KEY (RevenueID, HospNum)
 );
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+-- The numbers by number alone and by last name letter case aside, for the record search.
+CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
+CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
 
 -- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
 -- list 2: presentation, ...), each item with its place in the list.
@@ -156,7 +164,9 @@ CREATE TABLE IF NOT EXISTS tbRadioDischargeNotice (
   Status       TEXT NOT NULL DEFAULT 'O',
   ClearedBy    TEXT NOT NULL DEFAULT '',
   ClearedDate  TEXT,
-  ClearRemarks TEXT NOT NULL DEFAULT ''
+  ClearRemarks TEXT NOT NULL DEFAULT '',
+  OrderedDate  TEXT,                         -- when the doctor ordered the discharge
+  Remarks      TEXT NOT NULL DEFAULT ''      -- the notice's own remarks
 );
 CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (RevenueID, Status);
 
@@ -174,6 +184,8 @@ CREATE TABLE IF NOT EXISTS tbRadioPrepaidRequest (
   PrintDate     TEXT,                        -- when the department recognized it
   PRIMARY KEY (RefNum, RevenueID)
 );
+-- The requests a department has still to recognize (its queue and the main window's poll).
+CREATE INDEX IF NOT EXISTS ixPrepaidWaiting ON tbRadioPrepaidRequest (RevenueID) WHERE PrintStatus <> 'Y';
 
 -- Results of the requests: the reading radiologist and, once verified, who verified it.
 -- Result is the interpretation (the whole text of a free-typed result). A structured result
@@ -213,13 +225,30 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
   R061 TEXT, R062 TEXT, R063 TEXT, R064 TEXT, R065 TEXT, R066 TEXT, R067 TEXT, R068 TEXT, R069 TEXT, R070 TEXT,
   R071 TEXT, R072 TEXT, R073 TEXT, R074 TEXT, R075 TEXT, R076 TEXT, R077 TEXT, R078 TEXT, R079 TEXT, R080 TEXT,
   R081 TEXT, R082 TEXT, R083 TEXT, R084 TEXT, R085 TEXT, R086 TEXT, R087 TEXT, R088 TEXT, R089 TEXT, R090 TEXT,
-  R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT
+  R091 TEXT, R092 TEXT, R093 TEXT, R094 TEXT, R095 TEXT, R096 TEXT, R097 TEXT, R098 TEXT, R099 TEXT, R100 TEXT,
+  -- Written by the free-text result save: the request as the result window showed it.
+  RoomID      TEXT NOT NULL DEFAULT '',
+  TransDate   TEXT,                         -- the request's date
+  FileNum     TEXT NOT NULL DEFAULT '',
+  ControlNum  TEXT NOT NULL DEFAULT '',
+  Examination TEXT NOT NULL DEFAULT ''      -- the examination's text ("Test Taken")
 );
+-- The results awaiting verification, and only they (the verification list reads them).
+CREATE INDEX IF NOT EXISTS ixResultToVerify ON tbOBULResult (RequestNum) WHERE ifnull(VerifyByID, '') = '';
 
 -- The section of each examination ("H" is mammography).
 CREATE TABLE IF NOT EXISTS tbRadioExamSection (
   ExamID    TEXT PRIMARY KEY,
   SectionID TEXT
+);
+
+-- What the examination master keeps of an examination beside its code, name, rates and
+-- status (which stay with the chargeable items) and its section (above): its classification
+-- ("A" examination, "B" professional fee, "C" other charges) and its report group.
+CREATE TABLE IF NOT EXISTS tbRadioExamBuild (
+  ExamID         TEXT PRIMARY KEY,
+  Classification TEXT,
+  ReportGroup    TEXT
 );
 
 -- The result formats offered when a result is entered: the form-type code, the name shown
@@ -229,6 +258,20 @@ CREATE TABLE IF NOT EXISTS tbRadioResultFormat (
   Description TEXT NOT NULL DEFAULT '',
   [Format]    INTEGER NOT NULL DEFAULT 0
 );
+
+-- The department of each result format and whether it is active ("1") or not ("0"); a format
+-- without a row here is an active format of the women's care unit ("WC"). The result form
+-- formats master file sees the formats per department as tbRadioFormFormats, so the formats
+-- it keeps are the ones offered at result entry.
+CREATE TABLE IF NOT EXISTS tbRadioFormFormatDept (
+  FormType     TEXT PRIMARY KEY,
+  DepartmentID TEXT NOT NULL DEFAULT 'WC',
+  Active       TEXT NOT NULL DEFAULT '1'
+);
+CREATE VIEW IF NOT EXISTS tbRadioFormFormats AS
+  SELECT f.FormType, f.Description AS Form, ifnull(d.DepartmentID, 'WC') AS DepartmentID,
+         ifnull(d.Active, '1') AS Active, f.[Format]
+    FROM tbRadioResultFormat f LEFT JOIN tbRadioFormFormatDept d ON d.FormType = f.FormType;
 
 -- The result form format assigned to each examination of a department: the format that a
 -- request for the examination is looked up with when its result carries no form type.
@@ -264,6 +307,7 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
   RevokedDate TEXT
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
+CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
 
 -- Requests cancelled through the request cancellation window: which procedure cancelled
 -- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back
@@ -281,3 +325,115 @@ CREATE TABLE IF NOT EXISTS tbOBULCancellation (
   CancelDate  TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS ixCancellationRequest ON tbOBULCancellation (RequestNum);
+
+-- Examinations booked for a date and time, numbered by SequenceNum. SchedDate is a date,
+-- SchedTime a time of day ("HH:MM:SS").
+CREATE TABLE IF NOT EXISTS tbRadioSchedule (
+  SequenceNum INTEGER PRIMARY KEY AUTOINCREMENT,
+  RevenueID   TEXT NOT NULL,
+  SchedDate   TEXT,
+  SchedTime   TEXT,
+  HospNum     TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  RefNum      TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  UserID      TEXT NOT NULL DEFAULT '',
+  EntryDate   TEXT
+);
+CREATE INDEX IF NOT EXISTS ixScheduleDate ON tbRadioSchedule (RevenueID, SchedDate);
+
+-- The last result each user sent to the printer, as the free-text result windows build it:
+-- the report of the result reads the row of the user who prints it. Kind 'S' Save/Print,
+-- 'V' Verify/Print (and the stored-result window's Print).
+CREATE TABLE IF NOT EXISTS tbOBULResultPrint (
+  UserID        TEXT PRIMARY KEY,
+  Kind          TEXT NOT NULL DEFAULT '',
+  PrintedOn     TEXT,
+  PatientName   TEXT NOT NULL DEFAULT '',
+  HospNum       TEXT NOT NULL DEFAULT '',
+  Doctor        TEXT NOT NULL DEFAULT '',
+  Exam          TEXT NOT NULL DEFAULT '',
+  CivilStatus   TEXT NOT NULL DEFAULT '',
+  Age           TEXT NOT NULL DEFAULT '',
+  Sex           TEXT NOT NULL DEFAULT '',
+  IDNum         TEXT NOT NULL DEFAULT '',
+  RequestNum    TEXT NOT NULL DEFAULT '',
+  RoomID        TEXT NOT NULL DEFAULT '',
+  ResultDate    TEXT NOT NULL DEFAULT '',   -- as the window showed it (mm/dd/yyyy)
+  Interpretation TEXT NOT NULL DEFAULT '',
+  Radiologist   TEXT NOT NULL DEFAULT '',   -- name and title
+  Address       TEXT NOT NULL DEFAULT '',
+  TelNum        TEXT NOT NULL DEFAULT '',
+  FileNum       TEXT NOT NULL DEFAULT '',
+  ControlNum    TEXT NOT NULL DEFAULT '',
+  CoRadiologist TEXT NOT NULL DEFAULT '',   -- name and title, empty without one
+  Remarks       TEXT NOT NULL DEFAULT ''
+);
+
+-- Results saved for the wards' automatic printing, one row per request; Printed 'N' until the
+-- ward has printed it.
+CREATE TABLE IF NOT EXISTS tbRadioCommAutoPrint (
+  RequestNum TEXT PRIMARY KEY,
+  IDNum      TEXT NOT NULL DEFAULT '',
+  HospNum    TEXT NOT NULL DEFAULT '',
+  RoomID     TEXT NOT NULL DEFAULT '',
+  ExamCode   TEXT NOT NULL DEFAULT '',
+  RevenueID  TEXT NOT NULL DEFAULT '',
+  UserID     TEXT NOT NULL DEFAULT '',
+  Printed    TEXT NOT NULL DEFAULT 'N',
+  DateSaved  TEXT
+);
+
+-- Film loans: the films of one request lent out (who borrowed them, where they went, when,
+-- and who recorded it) and, once they are back, who returned them, when and who recorded
+-- that. A request has at most one loan not yet returned.
+CREATE TABLE IF NOT EXISTS tbRadioBorrowedFilm (
+  LoanID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  RevenueID    TEXT NOT NULL,
+  RequestNum   INTEGER NOT NULL,
+  BorrowedBy   TEXT NOT NULL DEFAULT '',
+  Location     TEXT NOT NULL DEFAULT '',
+  BorrowedDate TEXT NOT NULL,
+  BorrowUserID TEXT NOT NULL DEFAULT '',
+  ReturnedBy   TEXT,
+  ReturnedDate TEXT,
+  ReturnUserID TEXT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ixBorrowedFilmOpen ON tbRadioBorrowedFilm (RevenueID, RequestNum)
+  WHERE ReturnedDate IS NULL;
+
+-- Coded interpretations: ready-made result texts by department and section, by code.
+CREATE TABLE IF NOT EXISTS tbOBInterpretation (
+  Code           TEXT PRIMARY KEY,
+  RevenueID      TEXT NOT NULL DEFAULT '',
+  Description    TEXT NOT NULL DEFAULT '',
+  SectionID      TEXT NOT NULL DEFAULT '',
+  Interpretation TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ixInterpretationDept ON tbOBInterpretation (RevenueID, SectionID);
+CREATE INDEX IF NOT EXISTS ixInterpretationName ON tbOBInterpretation (RevenueID, Description);
+
+-- The film types of the CT scan, X-ray and ultrasound sections.
+CREATE TABLE IF NOT EXISTS tbctfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS tbxrfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS tbulfilm (
+  Code        TEXT PRIMARY KEY,
+  Description TEXT NOT NULL DEFAULT '',
+  Amount      REAL NOT NULL DEFAULT 0
+);
+
+-- The report groups under which a department's examinations are counted in its reports.
+CREATE TABLE IF NOT EXISTS tbRadioReportGroup (
+  RevenueID       TEXT NOT NULL,
+  ReportGroup     TEXT NOT NULL,
+  ReportGroupName TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (RevenueID, ReportGroup)
+);

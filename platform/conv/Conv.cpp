@@ -25,7 +25,8 @@ int scanNumber(const QString& text, int i, bool& digits) {
 }
 }  // namespace
 
-double leadingNumber(const QString& text) {
+double leadingNumber(const QString& text, bool* overflow) {
+  if (overflow) *overflow = false;
   int start = 0;
   while (start < text.size() && text[start].isSpace()) ++start;
   bool digits = false;
@@ -33,7 +34,9 @@ double leadingNumber(const QString& text) {
   if (!digits) return 0.0;
   bool ok = false;
   const double d = text.mid(start, end - start).toDouble(&ok);
-  return ok ? d : 0.0;
+  if (ok && std::isfinite(d)) return d;
+  if (overflow) *overflow = std::isinf(d);
+  return 0.0;
 }
 
 double roundHalfUp(double value, int decimals) {

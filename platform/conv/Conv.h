@@ -7,8 +7,9 @@
 namespace conv {
 
 // The leading number of a text: leading blanks skipped, an optional sign, digits with at
-// most one decimal point. Empty or non-numeric text gives 0 ("12.5 pcs" gives 12.5).
-double leadingNumber(const QString& text);
+// most one decimal point. Empty or non-numeric text gives 0 ("12.5 pcs" gives 12.5); so
+// does a number too large for a double, and `overflow` (when given) then says so.
+double leadingNumber(const QString& text, bool* overflow = nullptr);
 
 // Money as the windows write it: two decimals, no thousands separator ("1250.50").
 QString money(double amount);

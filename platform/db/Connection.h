@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,11 @@ class Connection {
   // Transactions nest: only the outermost commit or rollback reaches the database;
   // an inner rollback makes the whole transaction roll back.
   virtual void beginTransaction() = 0;
+  // A transaction that writes only the databases named (by their names, "RADIOLOGY"...):
+  // only their files are locked for writing, so a reader of another file holds it up in no
+  // way, and its commit is still atomic across the files it writes. Writing another
+  // database inside it is refused. A backend that cannot lock by file locks all.
+  virtual void beginTransactionWriting(const QStringList& databases) { beginTransaction(); }
   virtual void commitTransaction() = 0;
   virtual void rollbackTransaction() = 0;
   virtual int transactionDepth() const = 0;
@@ -61,6 +67,8 @@ class Connection {
 class Transaction {
  public:
   explicit Transaction(Connection& c) : c_(c) { c_.beginTransaction(); }
+  // Writes only `databases` (Connection::beginTransactionWriting).
+  Transaction(Connection& c, const QStringList& databases) : c_(c) { c_.beginTransactionWriting(databases); }
   ~Transaction() {
     if (!done_) {
       try {

@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -98,14 +101,44 @@ void addMissingColumns(sqlite3* h, const QStringList& statements) {
   sqlite3_close_v2(scratch);
 }
 
-void applyScript(const QString& file, const QString& script) {
+// The stamp of a schema text kept in the file's user_version: a schema is applied again only
+// when its text changed since it was last applied.
+int schemaStamp(const QString& script) {
+  const QByteArray h = QCryptographicHash::hash(script.toUtf8(), QCryptographicHash::Sha256);
+  quint32 v = 0;
+  for (int i = 0; i < 4; ++i) v = (v << 8) | quint8(h[i]);
+  return int(v & 0x7fffffffu) | 1;
+}
+
+int userVersion(sqlite3* h) {
+  sqlite3_stmt* st = nullptr;
+  int v = -1;
+  if (sqlite3_prepare_v2(h, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    v = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  return v;
+}
+
+// Only the owner may read or write the data folder and its files.
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
+
+void applyScript(const QString& file, const QString& script, bool create) {
   sqlite3* h = nullptr;
-  if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(file.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
     const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
     sqlite3_close_v2(h);
-    throw DbError(QStringLiteral("Cannot create %1: %2").arg(file, msg));
+    throw DbError(QStringLiteral("Cannot open %1: %2").arg(file, msg));
   }
-  sqlite3_busy_timeout(h, 60000);
+  if (create) QFile::setPermissions(file, kOwnerFile);
+  sqlite3_busy_timeout(h, kSchemaBusyMs);
+  const int stamp = schemaStamp(script);
+  // Reading the stamp takes no write lock: a reader elsewhere never holds the start-up up.
+  if (userVersion(h) == stamp) {
+    sqlite3_close_v2(h);
+    return;
+  }
   auto fail = [&](char* err) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
     sqlite3_free(err);
@@ -125,20 +158,122 @@ void applyScript(const QString& file, const QString& script) {
     QByteArray m = e.message().toUtf8();
     fail(sqlite3_mprintf("%s", m.constData()));
   }
+  const QByteArray setStamp = QByteArray("PRAGMA user_version = ") + QByteArray::number(stamp);
+  if (sqlite3_exec(h, setStamp.constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
   if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
   sqlite3_close_v2(h);
+}
+
+QString databaseFile(const QString& dataDir, const QString& name) {
+  return QDir(dataDir).filePath(name + QStringLiteral(".db"));
+}
+
+// The schema of every database, read before anything is opened: a definitions folder
+// without one of them stops everything.
+QHash<QString, QString> readSchemas(const QString& defsDir) {
+  QHash<QString, QString> out;
+  for (const QString& name : databaseNames()) {
+    const QString path = QDir(defsDir).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+      throw DbError(QStringLiteral("The schema file %1 is missing or cannot be read. The program's database "
+                                   "definitions are incomplete: install the program again.")
+                        .arg(QDir::toNativeSeparators(path)));
+    out.insert(name, QString::fromUtf8(f.readAll()));
+  }
+  return out;
+}
+
+// True when the folder holds none of the database files (or does not exist).
+bool isNewDataFolder(const QString& dataDir) {
+  if (!QFileInfo(dataDir).exists()) return true;
+  for (const QString& name : databaseNames())
+    if (QFileInfo::exists(databaseFile(dataDir, name))) return false;
+  return true;
+}
+
+const QString kCreateHint = QStringLiteral("Restore it from a backup. The program never makes a database file "
+                                           "again by itself, because the data it held would be lost without a word.");
+
+// Every database file must be there, hold data and be readable and writable.
+void checkFiles(const QString& dataDir) {
+  const QFileInfo folder(dataDir);
+  const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
+  if (!folder.exists())
+    throw DbError(QStringLiteral("The data folder %1 does not exist. Create the database with \"sonavel-db create\" "
+                                 "(\"make run\" does it), or set SONAVEL_DATA to the folder that holds the data.")
+                      .arg(shown));
+  if (!folder.isDir() || !folder.isReadable() || !folder.isWritable() || !folder.isExecutable())
+    throw DbError(QStringLiteral("The data folder %1 cannot be read or written by this user. Check that it "
+                                 "belongs to the user who runs the program.")
+                      .arg(shown));
+  for (const QString& name : databaseNames()) {
+    const QFileInfo f(databaseFile(dataDir, name));
+    const QString file = QDir::toNativeSeparators(f.absoluteFilePath());
+    if (!f.exists()) throw DbError(QStringLiteral("The database file %1 is missing. %2").arg(file, kCreateHint));
+    if (!f.isFile() || !f.isReadable() || !f.isWritable())
+      throw DbError(QStringLiteral("The database file %1 cannot be read or written by this user. Check that it "
+                                   "belongs to the user who runs the program.")
+                        .arg(file));
+    if (f.size() == 0) throw DbError(QStringLiteral("The database file %1 is empty. %2").arg(file, kCreateHint));
+  }
+}
+
+void keepToOwner(const QString& dataDir) {
+  QFile::setPermissions(dataDir, kOwnerFolder);
+  for (const QString& name : databaseNames()) QFile::setPermissions(databaseFile(dataDir, name), kOwnerFile);
 }
 }  // namespace
 
 bool ensureDatabase(const QString& dataDir, const QString& defsDir) {
-  if (!QDir().mkpath(dataDir)) throw DbError(QStringLiteral("Cannot create the data folder %1").arg(dataDir));
-  bool created = false;
-  for (const QString& name : databaseNames()) {
-    const QString file = QDir(dataDir).filePath(name + QStringLiteral(".db"));
-    if (!QFile::exists(file)) created = true;
-    applyScript(file, readFile(QDir(defsDir).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql"))));
+  const QHash<QString, QString> schemas = readSchemas(defsDir);
+  const bool create = isNewDataFolder(dataDir);
+  if (create) {
+    if (!QDir().mkpath(dataDir))
+      throw DbError(QStringLiteral("Cannot create the data folder %1").arg(QDir::toNativeSeparators(dataDir)));
+    QFile::setPermissions(dataDir, kOwnerFolder);
+  } else {
+    checkFiles(dataDir);
+    keepToOwner(dataDir);
   }
-  return created;
+  for (const QString& name : databaseNames()) applyScript(databaseFile(dataDir, name), schemas.value(name), create);
+  return create;
+}
+
+void checkDatabase(const QString& dataDir, const QString& defsDir) {
+  const QHash<QString, QString> schemas = readSchemas(defsDir);
+  checkFiles(dataDir);
+  keepToOwner(dataDir);
+  for (const QString& name : databaseNames()) applyScript(databaseFile(dataDir, name), schemas.value(name), false);
+}
+
+int removeStaleSuperJournals(const QString& dataDir, const QDateTime& olderThan) {
+  // A super-journal ties the journals of one commit across several files together. SQLite
+  // deletes it itself when it rolls back the last journal that names it; one whose journals
+  // are all gone (a crash before they named it) is left behind and may be deleted.
+  static const QRegularExpression nameRe(QStringLiteral("^sonavel\\.db-mj[0-9A-Fa-f]+$"));
+  const QDir dir(dataDir);
+  int removed = 0;
+  for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+    if (!nameRe.match(fi.fileName()).hasMatch() || fi.lastModified() > olderThan) continue;
+    QFile f(fi.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QList<QByteArray> children = f.readAll().split('\0');
+    f.close();
+    // As SQLite itself judges it: the super-journal is still needed while a journal it lists
+    // exists and names it.
+    const QByteArray self = fi.absoluteFilePath().toLocal8Bit();
+    bool referenced = false;
+    for (const QByteArray& child : children) {
+      if (child.isEmpty()) continue;
+      QFile journal(QString::fromLocal8Bit(child));
+      if (!journal.exists()) continue;
+      if (!journal.open(QIODevice::ReadOnly) || journal.readAll().contains(self)) referenced = true;
+      if (referenced) break;
+    }
+    if (!referenced && QFile::remove(fi.absoluteFilePath())) ++removed;
+  }
+  return removed;
 }
 
 std::shared_ptr<const ProcedureCatalogue> catalogueFor(const QString& defsDir) {
@@ -152,8 +287,12 @@ std::shared_ptr<const ProcedureCatalogue> catalogueFor(const QString& defsDir) {
 }
 
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QString& defsDir) {
-  ensureDatabase(dataDir, defsDir);
-  return std::make_shared<SqliteConnection>(dataDir, catalogueFor(defsDir));
+  checkDatabase(dataDir, defsDir);
+  auto conn = std::make_shared<SqliteConnection>(dataDir, catalogueFor(defsDir));
+  // The schema check above has read every file, which rolls back what a crash left half
+  // written; a super-journal of such a commit that nothing names any more goes now.
+  removeStaleSuperJournals(dataDir, QDateTime::currentDateTime().addSecs(-kStaleSuperJournalSecs));
+  return conn;
 }
 
 void loadDemoData(SqliteConnection& conn, const QString& defsDir) {

@@ -24,6 +24,10 @@ class RecordingConnection : public Connection {
     inner_->setCommandTimeout(seconds);
   }
   void beginTransaction() override { inner_->beginTransaction(); ++begun_; }
+  void beginTransactionWriting(const QStringList& databases) override {
+    inner_->beginTransactionWriting(databases);
+    ++begun_;
+  }
   void commitTransaction() override { inner_->commitTransaction(); ++committed_; }
   void rollbackTransaction() override { inner_->rollbackTransaction(); ++rolledBack_; }
   int transactionDepth() const override { return inner_->transactionDepth(); }

@@ -146,6 +146,13 @@ struct FunctionContext {
 
 }  // namespace
 
+std::function<void(bool)>& waitNotifier() {
+  static std::function<void(bool)> fn;
+  return fn;
+}
+
+void setLockWaitNotifier(std::function<void(bool waiting)> notifier) { waitNotifier() = std::move(notifier); }
+
 void setServerClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
 
 QDateTime serverNow() {
@@ -165,7 +172,6 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     throw DbError(QStringLiteral("Cannot open the database in %1: %2").arg(dataDir_, msg));
   }
   setCommandTimeout(commandTimeout());
-  const bool fast = qEnvironmentVariable("SONAVEL_SQLITE_SYNC").compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
   for (const QString& name : databaseNames()) {
     const QString file = QDir(dataDir_).filePath(name + QStringLiteral(".db"));
     if (!QFileInfo::exists(file)) {
@@ -173,7 +179,15 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
       throw DbError(QStringLiteral("The database %1 is missing in %2").arg(name, dataDir_));
     }
     execute(Statement::sql(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}));
-    if (fast) exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(name).toUtf8().constData());
+    // A page cache of up to 16 MiB per database (the default is 2 MiB): a search by name at
+    // hospital scale probes several hundred index pages, which then stay in memory.
+    exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(name).toUtf8().constData());
+  }
+  for (const QString& name : databaseNames()) {
+    Recordset rs = open(Statement::sql(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                                      "AND name NOT LIKE 'sqlite%' ORDER BY name LIMIT 1")
+                                           .arg(name)));
+    if (!rs.eof()) lockTable_.insert(name, rs.text(QStringLiteral("name")));
   }
   registerFunctions();
 }
@@ -192,9 +206,41 @@ void SqliteConnection::close() {
   depth_ = 0;
 }
 
+void SqliteConnection::skipDiskSyncs() {
+  for (const QString& name : databaseNames())
+    exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(name).toUtf8().constData());
+}
+
 void SqliteConnection::setCommandTimeout(int seconds) {
   Connection::setCommandTimeout(seconds);
-  if (db_) sqlite3_busy_timeout(db_, seconds <= 0 ? 24 * 3600 * 1000 : seconds * 1000);
+  if (db_) sqlite3_busy_handler(db_, &SqliteConnection::busyWait, this);
+}
+
+int SqliteConnection::busyWait(void* self, int count) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (count == 0 || c->waitStartMs_ < 0) {
+    c->waitStartMs_ = now;
+    if (waitNotifier()) waitNotifier()(true);
+  }
+  const qint64 limit = c->commandTimeout() <= 0 ? qint64(24) * 3600 * 1000 : qint64(c->commandTimeout()) * 1000;
+  if (now - c->waitStartMs_ >= limit) return 0;
+  // Short naps first, as SQLite's own handler does, then a steady pace.
+  static const int naps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  const int nap = count < int(std::size(naps)) ? naps[count] : 100;
+  sqlite3_sleep(nap);
+  return 1;
+}
+
+void SqliteConnection::checkWrites(quint32 writes, const Statement& st) const {
+  const quint32 extra = depth_ > 0 ? writes & ~writable_ : 0;
+  if (!extra) return;
+  QStringList names;
+  for (int i = 0; i < databaseNames().size(); ++i)
+    if (extra & (1u << i)) names << databaseNames()[i];
+  throw DbError(QStringLiteral("The transaction writes %1, which it did not name when it began")
+                    .arg(names.join(QStringLiteral(", "))),
+                st.display());
 }
 
 void SqliteConnection::registerFunctions() {
@@ -240,7 +286,12 @@ void SqliteConnection::registerFunctions() {
 
 void SqliteConnection::exec(const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (waitStartMs_ >= 0) {
+    waitStartMs_ = -1;
+    if (waitNotifier()) waitNotifier()(false);
+  }
+  if (rc != SQLITE_OK) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
     sqlite3_free(err);
     throw DbError(msg, QString::fromUtf8(sql));
@@ -262,8 +313,21 @@ SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bo
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK)
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), sql);
+  // Which databases the statement writes, as SQLite's compiler reports them.
+  quint32 writes = 0;
+  sqlite3_set_authorizer(
+      db_,
+      [](void* mask, int action, const char*, const char*, const char* dbName, const char*) {
+        if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && dbName) {
+          const int i = databaseNames().indexOf(QString::fromUtf8(dbName).toUpper());
+          if (i >= 0) *static_cast<quint32*>(mask) |= 1u << i;
+        }
+        return SQLITE_OK;
+      },
+      &writes);
+  const int prc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (prc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), sql);
   if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
     sqlite3_finalize(stmt);
     throw DbError(QStringLiteral("Only one statement may be sent at a time"), sql);
@@ -271,6 +335,7 @@ SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bo
   if (!stmt) throw DbError(QStringLiteral("Empty statement"), sql);
   Prepared p;
   p.stmt = stmt;
+  p.writes = writes;
   for (int c = 0; c < sqlite3_column_count(stmt); ++c) p.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
   return p;
 }
@@ -292,6 +357,15 @@ SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector
   Result r;
   const int nCols = sqlite3_column_count(stmt);
   r.hasColumns = nCols > 0;
+  // A wait for another connection's lock ends with the step that waited.
+  struct WaitEnd {
+    qint64& start;
+    ~WaitEnd() {
+      if (start < 0) return;
+      start = -1;
+      if (waitNotifier()) waitNotifier()(false);
+    }
+  } waitEnd{waitStartMs_};
   for (;;) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
@@ -328,6 +402,7 @@ SqliteConnection::Result SqliteConnection::runStatement(const Statement& st) {
     p.paramMap.resize(nParams);
     for (int i = 0; i < nParams; ++i) p.paramMap[i] = i;
   }
+  checkWrites(p.writes, st);
   Result r = run(p.stmt, p.paramMap, st);
   r.columns = p.columns;
   return r;
@@ -363,13 +438,29 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   };
   if (proc->statements.size() == 1) {
     Prepared& p = prep(0);
+    checkWrites(p.writes, st);
     Result r = run(p.stmt, p.paramMap, st);
     r.columns = p.columns;
     return r;
   }
 
-  // Several statements land together or not at all.
-  Transaction t(*this);
+  // Several statements land together or not at all, locking only the files they write.
+  // A statement that reads what an earlier one makes (a temporary table) cannot be compiled
+  // before that one ran: its writes are unknown, so every file is locked.
+  quint32 writes = 0;
+  for (int i = 0; i < proc->statements.size(); ++i) {
+    try {
+      writes |= prep(i).writes;
+    } catch (const DbError&) {
+      writes = (1u << databaseNames().size()) - 1;
+      break;
+    }
+  }
+  checkWrites(writes, st);
+  QStringList names;
+  for (int i = 0; i < databaseNames().size(); ++i)
+    if (writes & (1u << i)) names << databaseNames()[i];
+  Transaction t(*this, names);
   Result last;
   int changes = 0;
   for (int i = 0; i < proc->statements.size(); ++i) {
@@ -424,9 +515,52 @@ void SqliteConnection::updateRow(const QString& table, qint64 rowid, const QMap<
 
 void SqliteConnection::beginTransaction() {
   if (!db_) throw DbError(QStringLiteral("The connection is closed"));
-  if (depth_ == 0) exec("BEGIN IMMEDIATE");
-  else exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
+  if (depth_ == 0) {
+    exec("BEGIN IMMEDIATE");
+    writable_ = ~0u;
+  } else {
+    exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
+  }
   ++depth_;
+}
+
+void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
+  if (!db_) throw DbError(QStringLiteral("The connection is closed"));
+  quint32 mask = 0;
+  for (const QString& d : databases) {
+    int k = -1;
+    for (int i = 0; i < databaseNames().size() && k < 0; ++i)
+      if (databaseNames()[i].compare(d, Qt::CaseInsensitive) == 0) k = i;
+    if (k < 0) throw DbError(QStringLiteral("There is no database %1").arg(d));
+    mask |= 1u << k;
+  }
+  if (depth_ > 0) {
+    // Inside a transaction: it must already be free to write them.
+    checkWrites(mask, Statement::sql(QStringLiteral("SAVEPOINT")));
+    exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
+    ++depth_;
+    return;
+  }
+  // A deferred transaction whose write locks are taken at once, each file in the one order
+  // every connection follows, before anything is read: no two saves can wait on each other,
+  // and the files it does not write stay free for readers elsewhere.
+  exec("BEGIN");
+  ++depth_;
+  writable_ = mask;
+  try {
+    for (int i = 0; i < databaseNames().size(); ++i) {
+      if (!(mask & (1u << i))) continue;
+      const QString table = lockTable_.value(databaseNames()[i]);
+      if (table.isEmpty()) continue;
+      // Deletes nothing; takes the file's write lock.
+      exec(QStringLiteral("DELETE FROM %1.\"%2\" WHERE 0").arg(databaseNames()[i], table).toUtf8().constData());
+    }
+  } catch (...) {
+    depth_ = 0;
+    writable_ = 0;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 void SqliteConnection::commitTransaction() {

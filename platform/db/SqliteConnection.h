@@ -20,6 +20,11 @@ const QStringList& databaseNames();
 void setServerClock(std::function<QDateTime()> clock);
 QDateTime serverNow();
 
+// Told when a statement starts waiting for another connection's lock (true) and when the
+// wait is over (false), so that a window can show that it is waiting. Runs on the thread
+// of the statement. Null: nothing is told.
+void setLockWaitNotifier(std::function<void(bool waiting)> notifier);
+
 // The embedded backend: a main file plus one attached file per database in `dataDir`.
 class SqliteConnection : public Connection {
  public:
@@ -39,11 +44,17 @@ class SqliteConnection : public Connection {
   void setCommandTimeout(int seconds) override;
 
   void beginTransaction() override;
+  void beginTransactionWriting(const QStringList& databases) override;
   void commitTransaction() override;
   void rollbackTransaction() override;
   int transactionDepth() const override { return depth_; }
 
   QString serverName() const override { return dataDir_; }
+
+  // Writes without waiting for the disk: a crash of the machine may then lose or tear the
+  // last commits. Only for data that may be thrown away (the test and benchmark folders);
+  // the program never calls it.
+  void skipDiskSyncs();
 
   // Runs a script of several statements (fixtures, demo data); qualified names.
   void executeScript(const QString& script);
@@ -64,7 +75,11 @@ class SqliteConnection : public Connection {
     sqlite3_stmt* stmt = nullptr;
     QStringList columns;
     QVector<int> paramMap;  // for procedure bodies: which argument feeds each parameter
+    quint32 writes = 0;     // the databases the statement writes, one bit each (databaseNames order)
   };
+  // Refuses a statement that writes a database the transaction did not name.
+  void checkWrites(quint32 writes, const Statement& st) const;
+  static int busyWait(void* self, int count);
   // SQL text sent by the client, prepared once and kept by its text.
   Prepared& prepared(const QString& text, bool translate);
   Prepared prepareText(const QString& text, bool translate);
@@ -84,6 +99,11 @@ class SqliteConnection : public Connection {
   QHash<const Procedure*, QVector<Prepared>> procCache_;
   QHash<QString, const Procedure*> procByName_;
   int depth_ = 0;
+  // The databases the open transaction may write (all bits: every one).
+  quint32 writable_ = 0;
+  // A table of each database, for taking its write lock without changing it.
+  QHash<QString, QString> lockTable_;
+  qint64 waitStartMs_ = -1;
 };
 
 }  // namespace db

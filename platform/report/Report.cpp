@@ -104,7 +104,9 @@ db::Recordset Report::readTable(const DatabaseTable& table, db::Connection* fall
   db::Statement st;
   if (def.procedure) {
     QVariantList args;
-    for (const QString& a : def.arguments) args << valueOf(a);
+    for (int i = 0; i < def.arguments.size(); ++i)
+      args << (def.logOnUserArguments.contains(i) ? QVariant(table.isLoggedOn() ? table.logOnInfo().user : QString())
+                                                  : valueOf(def.arguments[i]));
     st = db::Statement::proc(loc, args);
   } else {
     // The location, columns and order were checked to be plain names: they are the only

@@ -169,7 +169,15 @@ class Parser {
         fail(QStringLiteral("the order of table %1 must list columns, each with ASC or DESC").arg(t.name));
       while (xml_.readNextStartElement()) {
         if (xml_.name() == QLatin1String("argument") && t.procedure) {
-          t.arguments << attr("parameter").trimmed();
+          const QString logOn = attr("logon").trimmed();
+          if (logOn.isEmpty()) {
+            t.arguments << attr("parameter").trimmed();
+          } else if (logOn.compare(QLatin1String("user"), Qt::CaseInsensitive) == 0) {
+            t.logOnUserArguments << int(t.arguments.size());
+            t.arguments << QString();
+          } else {
+            fail(QStringLiteral("an <argument> of table %1 takes logon=\"user\" or a parameter").arg(t.name));
+          }
         } else if (xml_.name() == QLatin1String("filter") && !t.procedure) {
           FilterDef f{attr("column").trimmed(), attr("parameter").trimmed()};
           if (!isIdentifier(f.column)) fail(QStringLiteral("a <filter> of table %1 needs a column name").arg(t.name));
@@ -216,9 +224,11 @@ class Parser {
     QSet<QString> params;
     for (const auto& p : def.parameters) params.insert(p.name.toUpper());
     for (const auto& t : def.tables) {
-      for (const QString& a : t.arguments)
-        if (!params.contains(a.toUpper()))
+      for (int i = 0; i < t.arguments.size(); ++i) {
+        const QString& a = t.arguments[i];
+        if (!t.logOnUserArguments.contains(i) && !params.contains(a.toUpper()))
           fail(QStringLiteral("table %1 of %2 uses the undeclared parameter \"%3\"").arg(t.name, def.name, a));
+      }
       for (const auto& f : t.filters)
         if (!params.contains(f.parameter.toUpper()))
           fail(QStringLiteral("table %1 of %2 uses the undeclared parameter \"%3\"").arg(t.name, def.name, f.parameter));

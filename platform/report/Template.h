@@ -40,6 +40,9 @@ struct TableDef {
   // is read whole, narrowed by `filters` and sorted by `order`.
   bool procedure = false;
   QStringList arguments;
+  // The positions in `arguments` that take the user name the table logged on with
+  // (`<argument logon="user"/>`) in place of a parameter's value.
+  QList<int> logOnUserArguments;
   std::vector<FilterDef> filters;
   QString order;
 };

@@ -21,4 +21,10 @@ class WaitCursor {
   bool on_ = false;
 };
 
+// While a statement waits for another workstation's lock on the database, the active
+// window says so: its title ends in kLockWaitNote and the pointer is the hourglass. Set
+// once at start-up.
+inline constexpr const char* kLockWaitNote = " - waiting for another workstation's save...";
+void showLockWaits();
+
 }  // namespace ui

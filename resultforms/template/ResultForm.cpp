@@ -485,6 +485,7 @@ void ResultForm::wireKeys() {
   });
   ui::onKey(dtpResultDate, [this](QKeyEvent* e) {
     if (!isEnter(e)) return false;
+    if (!dateHolds(dtpResultDate)) return true;
     focusControl(control(ControlRef::text(0)));
     return true;
   });
@@ -499,7 +500,7 @@ void ResultForm::wireKeys() {
   }
   for (QWidget* w : {static_cast<QWidget*>(txtSname), static_cast<QWidget*>(txtDoctorID),
                      static_cast<QWidget*>(txtRadioID), static_cast<QWidget*>(txtRadioID2),
-                     static_cast<QWidget*>(dtpResultDate)})
+                     static_cast<QWidget*>(dtpResultDate), static_cast<QWidget*>(dtpExamDate)})
     w->installEventFilter(this);
 }
 
@@ -723,7 +724,23 @@ bool ResultForm::event(QEvent* e) {
   return ui::Dialog::event(e);
 }
 
+bool ResultForm::dateHolds(QDateTimeEdit* box) {
+  // A picker whose typed text is no date would fall back to its last date without a word.
+  if (box->hasAcceptableInput()) return true;
+  ui::msg(QStringLiteral("The %1 \"%2\" is not a date. Enter it in 'mm/dd/yyyy' format.")
+              .arg(box == dtpExamDate ? QStringLiteral("exam date") : QStringLiteral("result date"), box->text()),
+          QMessageBox::Ok, ui::Icon::Exclamation);
+  box->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 bool ResultForm::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() == QEvent::FocusOut && (obj == dtpResultDate || obj == dtpExamDate)) {
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+        !dateHolds(static_cast<QDateTimeEdit*>(obj)))
+      return true;
+  }
   if (e->type() == QEvent::FocusIn) {
     if (obj == txtSname) statusPanel_->setText(kHintPatients);
     else if (obj == txtDoctorID || obj == txtRadioID || obj == txtRadioID2) statusPanel_->setText(kHintDoctors);
@@ -942,6 +959,7 @@ QVariantList ResultForm::reportValues(ReportValues layout) const {
 }
 
 void ResultForm::runAction(Action action) {
+  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
   const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
   VerifierCode = verifying ? Globals::employeeCode() : QString();
   if (txtRadioID->text().isEmpty() &&
@@ -962,7 +980,7 @@ void ResultForm::runAction(Action action) {
   // The file number, the result, the form-type stamp and the activity-log row land together,
   // or none of them does and the entry stays on the window.
   try {
-    db::Transaction t(conn());
+    db::Transaction t(conn(), {QStringLiteral("RADIOLOGY"), QStringLiteral("BUILD_FILE")});
     SaveResult();
     conn().execute(logStatement(prefixes[int(action)]));
     t.commit();

@@ -201,6 +201,8 @@ class ResultForm : public ui::Dialog {
   bool canTakeChainFocus(QWidget* w) const;
   int chainIndexOf(QWidget* w) const;
   void clearResultArea();
+  // True when the picker holds a date; else a message, the focus on the picker, false.
+  bool dateHolds(QDateTimeEdit* box);
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 

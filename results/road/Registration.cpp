@@ -3,8 +3,10 @@
 #include <QVariantMap>
 
 #include "results/road/ResultDispatch.h"
+#include "results/road/frmEntry.h"
 #include "results/road/frmResultMaster.h"
 #include "results/road/frmResultsFile.h"
+#include "results/road/frmRetrieve.h"
 #include "results/road/frmVerificationList.h"
 #include "shell/Openers.h"
 
@@ -56,6 +58,19 @@ void registerResultRoad() {
   });
   registerOpener(shell::opener::frmVerificationList, [](const QVariantMap&) -> QVariant {
     frmVerificationList::instance().runModal();
+    return {};
+  });
+  registerOpener(shell::opener::frmEntry, [](const QVariantMap& args) -> QVariant {
+    frmEntry& w = frmEntry::instance();
+    // "Free Typing Result " hands over no request: the window then opens without one.
+    w.RequestNum = requestNumOf(args);
+    w.showModal();
+    return {};
+  });
+  registerOpener(shell::opener::frmRetrieve, [](const QVariantMap& args) -> QVariant {
+    frmRetrieve& w = frmRetrieve::instance();
+    w.RequestNum = requestNumOf(args);
+    w.showModal();
     return {};
   });
 }

@@ -58,6 +58,38 @@ TEST(Password, HashesAreSaltedAndVerify) {
   EXPECT_FALSE(user::verifyPassword(QString(), pw));
 }
 
+// A stranger cannot tell from the time a log-in takes whether a user name exists: every
+// refusal runs one password check, the unknown name's against a stand-in hash.
+TEST_F(Components, EveryRefusedLogInCostsOnePasswordCheck) {
+  t.sql(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, UserName, DeptCode) "
+                       "VALUES ('E2', 'NOHASH', 'nohash', 'WC')"));
+  user::checkCredentials(*t.rec, QStringLiteral("ana"), QStringLiteral("warm-up"));
+  const struct {
+    const char* user;
+    const char* password;
+  } refusals[] = {{"ana", "wrong"}, {"nobody", "s3cret!"}, {"", ""}, {"nohash", "x"}};
+  for (const auto& r : refusals) {
+    const int before = user::passwordChecks();
+    EXPECT_FALSE(user::checkCredentials(*t.rec, QLatin1String(r.user), QLatin1String(r.password))) << r.user;
+    EXPECT_EQ(user::passwordChecks(), before + 1) << r.user;
+  }
+  // The stand-in costs what a user's hash costs.
+  EXPECT_TRUE(user::standInHash().startsWith(user::hashPassword(QStringLiteral("x")).section(QLatin1Char('$'), 0, 3)));
+}
+
+TEST_F(Components, EachUserGetsAHashOfItsOwn) {
+  t.sql(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, UserName, DeptCode) VALUES "
+                       "('E2', 'ONE', 'one', 'WC'), ('E3', 'TWO', 'two', 'WC'), ('E4', 'NONAME', NULL, 'WC')"));
+  EXPECT_EQ(user::setUnsetPasswords(*t.rec, QStringLiteral("demo")), 2);
+  db::Recordset rs = t.query(QStringLiteral("SELECT PasswordHash FROM PASSWORD..tbPasswordMain WHERE UserName IN ('one', 'two')"));
+  ASSERT_EQ(rs.recordCount(), 2);
+  const QString first = rs.text(QStringLiteral("PasswordHash"));
+  rs.moveNext();
+  EXPECT_NE(first, rs.text(QStringLiteral("PasswordHash"))) << "one salt each";
+  EXPECT_TRUE(user::verifyPassword(first, QStringLiteral("demo")));
+  EXPECT_TRUE(user::checkCredentials(*t.rec, QStringLiteral("ana"), QStringLiteral("s3cret!"))) << "a set password stays";
+}
+
 TEST_F(Components, LogInSucceedsWithTheRightPassword) {
   s.onModal(QStringLiteral("frmLogin"), typeLogIn(QStringLiteral("ANA"), QStringLiteral("s3cret!")));
   clsCurrentUser u;

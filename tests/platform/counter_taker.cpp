@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   try {
     db::SqliteConnection conn(dir, db::catalogueFor());
     conn.setCommandTimeout(120);
+    conn.skipDiskSyncs();  // throw-away data
     for (int i = 0; i < count; ++i) {
       db::Transaction t(conn);
       const qint64 n = conn.takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip"));

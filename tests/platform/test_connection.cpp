@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include "platform/db/NullConnection.h"
 #include "platform/db/RecordingConnection.h"
 #include "platform/db/SqliteConnection.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TestDb.h"
 
 using db::Statement;
@@ -153,19 +153,9 @@ TEST(Connection, CounterTakenByEightProcessesIsDistinctAndConsecutive) {
   TestDb t;
   t.sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 1"));
   t.conn->close();
-  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/counter_taker");
-  std::vector<std::unique_ptr<QProcess>> procs;
-  for (int i = 0; i < 8; ++i) {
-    procs.push_back(std::make_unique<QProcess>());
-    procs.back()->start(exe, {t.dir(), QStringLiteral("200")});
-  }
   QList<qint64> all;
-  for (auto& p : procs) {
-    ASSERT_TRUE(p->waitForFinished(600000));
-    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-      if (!line.trimmed().isEmpty()) all << line.trimmed().toLongLong();
-  }
+  for (const QString& line : testing_support::runAtOnce(QStringLiteral("counter_taker"), {t.dir(), QStringLiteral("200")}, 8))
+    all << line.toLongLong();
   ASSERT_EQ(all.size(), 1600);
   std::sort(all.begin(), all.end());
   for (int i = 0; i < all.size(); ++i) ASSERT_EQ(all[i], i + 1) << "numbers must be distinct and consecutive";

@@ -74,6 +74,8 @@ TEST(Template, BrokenTemplatesSayWhatIsWrong) {
       {wrap(R"(<tables><table name="T" location="RADIOLOGY.dbo.tb" order="1; DROP TABLE x"/></tables>)"), "order"},
       {wrap(R"(<tables><table name="T" kind="procedure" location="A.dbo.sp"><argument parameter="X"/></table></tables>)"),
        "undeclared parameter \"X\""},
+      {wrap(R"(<tables><table name="T" kind="procedure" location="A.dbo.sp"><argument logon="server"/></table></tables>)"),
+       "logon=\"user\""},
       {wrap(R"(<tables><table name="Document" location="A.dbo.t"/></tables>)"), "reserved"},
       {wrap("<layout><p>{{Name}}</p></layout>"), "CDATA"},
       {wrap("<layout><![CDATA[<p>{{#Rows}}</p>]]></layout>"), "not closed"},

@@ -4,7 +4,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "components/search/PickList.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/report/Document.h"
 #include "platform/report/frmReport.h"
@@ -15,6 +14,7 @@
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PickLists.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
@@ -70,20 +70,7 @@ class RequestEntryTest : public ShellTest {
   // A list must open before the next call or the end of the test.
   void pickInList(const QString& text, std::function<void()> before = {},
                   std::source_location where = std::source_location::current()) {
-    script->setModal(
-        QStringLiteral("frmPickList"),
-        [text, before = std::move(before)](QDialog* d) {
-          auto* list = static_cast<components::PickList*>(d);
-          if (before) before();
-          for (int r = 0; !text.isEmpty() && r < list->grdList->rowCount(); ++r)
-            for (int c = 0; c < list->grdList->columnCount(); ++c)
-              if (list->grdList->item(r, c) && list->grdList->item(r, c)->text() == text) {
-                list->pick(r);
-                return d->result();
-              }
-          return int(QDialog::Rejected);
-        },
-        where);
+    script->setModal(QStringLiteral("frmPickList"), pickListRow(text, std::move(before)), where);
   }
   // The next fee prompt answers `fee`.
   void feePrompt(const QString& fee, std::source_location where = std::source_location::current()) {

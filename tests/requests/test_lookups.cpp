@@ -46,8 +46,12 @@ TEST_F(LookupTest, ExaminationRecord) {
   e.LoadExam(QStringLiteral("WC010"));  // its RateC is NULL
   EXPECT_EQ(e.RateC(), 0);
   EXPECT_EQ(e.RateD(), 4700);
-  for (const QString& empty : {e.SectionID(), e.Section(), e.ReportGroup(), e.ReportGroupName(), e.Classification()})
-    EXPECT_TRUE(empty.isEmpty());
+  // Its section, report group and classification come with it, names included.
+  EXPECT_EQ(e.SectionID(), QStringLiteral("U"));
+  EXPECT_EQ(e.Section(), QStringLiteral("ULTRASOUND"));
+  EXPECT_EQ(e.ReportGroup(), QStringLiteral("4"));
+  EXPECT_EQ(e.ReportGroupName(), QStringLiteral("SPECIAL PROCEDURES"));
+  EXPECT_EQ(e.Classification(), QStringLiteral("A"));
   const auto loads = db->rec->matching(QStringLiteral("spMRI_LoadExamEntry"));
   ASSERT_FALSE(loads.isEmpty());
   EXPECT_EQ(loads.last().values(), QVariantList{QStringLiteral("WC010")});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -202,6 +205,80 @@ TEST_F(OutPatientEntry, SavesThatAreRefused) {
   EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
   EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
   EXPECT_TRUE(previews.isEmpty());
+}
+
+// Whatever a Quantity cell is given, by paste or by any other way into the cell, the line
+// and the row stored never hold a negative, infinite or absurd charge.
+TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
+  const struct {
+    QString text;
+    QString afterPaste;   // the cell once pasted into the editor holding "1"
+    bool savesAsPlaced;   // placed straight into the cell: the save takes it (else a message)
+  } cases[] = {
+      {QStringLiteral("-5"), QStringLiteral("1"), false},
+      {QStringLiteral("1e309"), QStringLiteral("1"), false},
+      {QStringLiteral("1e-400"), QStringLiteral("1"), false},
+      {QStringLiteral("99999999999"), QStringLiteral("1"), false},
+      {QStringLiteral("1,5"), QStringLiteral("1"), false},
+      {QStringLiteral("abc"), QStringLiteral("1"), false},
+      {QStringLiteral("0"), QStringLiteral("0"), false},
+      {QString(), QString(), true},  // no quantity: the window's own check speaks
+      {QStringLiteral("2"), QStringLiteral("2"), true},
+  };
+  int slip = 2001;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    for (const bool paste : {true, false}) {
+      script->messages.clear();
+      db->rec->clear();
+      frmOutPatient& w = filled(QStringLiteral("O2600503"), QStringLiteral("100006"));
+      w.txtDoctorID->setText(QStringLiteral("D001"));
+      w.txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+      requests::ChargeGrid& g = w.charges();
+      line(g, 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1500.00", "1", "1500.00"});
+      if (paste) {
+        g.EditCell(1, g.column(Col::Quantity));
+        ASSERT_TRUE(g.isEditing());
+        QApplication::clipboard()->setText(c.text);
+        w.txtEntry->selectAll();
+        w.txtEntry->paste();
+        EXPECT_EQ(g.cell(1, Col::Quantity), c.afterPaste);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+      } else {
+        g.setCell(1, Col::Quantity, c.text);
+        g.EditCell(1, g.column(Col::Quantity));
+        g.setEditorText(c.text);  // the editor shows what the cell holds
+        g.ComputeRowAmount();
+      }
+      // What a paste leaves on screen is never negative nor beyond the grid's limits.
+      if (paste) EXPECT_TRUE(g.value(1, Col::Amount) >= 0 && g.value(1, Col::Amount) <= 9999 * 1500.0);
+      const QString quantity = g.cell(1, Col::Quantity);
+      const bool noAmount = g.value(1, Col::Amount) == 0;
+      w.cmdSave->click();
+      const bool posted = !calls(QStringLiteral("spOB_SaveOutCharge")).isEmpty();
+      if (noAmount) {
+        EXPECT_FALSE(posted);
+        EXPECT_TRUE(script->texts().value(0).startsWith(QStringLiteral("Please indicate the quantity"))) << script->texts().join('|').toStdString();
+      } else if (paste || c.savesAsPlaced) {
+        ASSERT_TRUE(posted) << script->texts().join('|').toStdString();
+        const QString ref = QStringLiteral("C%1W").arg(slip++);
+        // The row stored holds the figures the line showed.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCharges WHERE RefNum = ?"), {ref}),
+                  QStringLiteral("%1.0 %2.0").arg(quantity).arg(1500 * quantity.toInt()));
+      } else {
+        EXPECT_FALSE(posted) << "nothing is posted";
+        ASSERT_EQ(script->messages.size(), 1);
+        EXPECT_EQ(script->messages[0].text,
+                  QStringLiteral("Line 1 (FIRST TRIMESTER ULTRASOUND): the quantity \"%1\" cannot be charged. Enter a "
+                                 "number above 0 and up to 9999.")
+                      .arg(c.text));
+        EXPECT_TRUE(w.isLoaded()) << "the window keeps the entry";
+        EXPECT_EQ(g.col(), g.column(Col::Quantity)) << "the user is sent to the line's quantity";
+        EXPECT_EQ(g.row(), 1);
+      }
+      if (w.isLoaded()) w.unload();
+    }
+  }
 }
 
 TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -8,6 +7,7 @@
 #include "requests/WalkIn.h"
 #include "requests/frmWalkIn.h"
 #include "tests/requests/RequestEntryFixture.h"
+#include "tests/support/Processes.h"
 
 using namespace testing_support;
 using requests::frmWalkIn;
@@ -226,23 +226,61 @@ TEST_F(WalkInRegistration, EnterMovesOnAndTheBirthDateGivesTheAge) {
   });
 }
 
+// A birth date or age that cannot be one is refused with a message naming it, not stored
+// as no date or as a negative age.
+TEST_F(WalkInRegistration, BirthDatesAndAgesThatCannotBeAreRefused) {
+  const struct {
+    const char* birth;
+    const char* age;
+    const char* message;  // empty: saved
+  } cases[] = {
+      {"02/30/2026", "", "The birth date \"02/30/2026\" is not a date. Enter it as mm/dd/yyyy, or leave it empty."},
+      {"00/00/0000", "", "The birth date \"00/00/0000\" is not a date. Enter it as mm/dd/yyyy, or leave it empty."},
+      {"02/29/2025", "1", "The birth date \"02/29/2025\" is not a date. Enter it as mm/dd/yyyy, or leave it empty."},
+      {"12/13/2026", "", "The birth date 12/13/2026 is later than today."},
+      {"01/01/9999", "-79", "The birth date 01/01/9999 is later than today."},
+      {"12/11/1876", "", "The birth date 12/11/1876 is more than 150 years ago."},
+      {"", "-79", "The age \"-79\" is not an age. Enter the years, from 0 to 150, or leave it empty."},
+      {"", "999", "The age \"999\" is not an age. Enter the years, from 0 to 150, or leave it empty."},
+      {"02/28/2024", "2", ""},
+      {"12/12/2026", "0", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.birth + std::string(" / ") + c.age);
+    script->messages.clear();
+    const int before = walkIns();
+    open([&](frmWalkIn& w) {
+      typeInto(w.txtSname, QStringLiteral("RIVERA"));
+      w.txtBirth->setText(QLatin1String(c.birth));
+      w.txtAge->setText(QLatin1String(c.age));
+      w.cmdSave->click();
+      if (*c.message) {
+        EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(w.isLoaded()) << "the window keeps the entry";
+        w.cmdClose->click();
+      }
+    });
+    EXPECT_EQ(walkIns(), before + (*c.message ? 0 : 1));
+  }
+  // Enter in the birth-date box tells it at once and keeps the focus there.
+  open([&](frmWalkIn& w) {
+    script->messages.clear();
+    w.txtBirth->setText(QStringLiteral("01/01/9999"));
+    w.txtBirth->setFocus();
+    QTest::keyClick(w.txtBirth, Qt::Key_Return);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The birth date 01/01/9999 is later than today.")});
+    EXPECT_EQ(w.txtAge->text(), QString()) << "no negative age";
+    EXPECT_EQ(QApplication::focusWidget(), w.txtBirth);
+    w.cmdClose->click();
+  });
+}
+
 TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
   counterAt(QStringLiteral("W0"), QStringLiteral("0"));
   savedWalkIn(QStringLiteral("W7"));  // one number on the way is already held
   db->conn->close();
-  const QString exe = QStringLiteral(SONAVEL_TEST_BIN_DIR "/walkin_taker");
-  std::vector<std::unique_ptr<QProcess>> procs;
-  for (int i = 0; i < 4; ++i) {
-    procs.push_back(std::make_unique<QProcess>());
-    procs.back()->start(exe, {db->dir(), QStringLiteral("25")});
-  }
-  QStringList all;
-  for (auto& p : procs) {
-    ASSERT_TRUE(p->waitForFinished(600000));
-    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-      if (!line.trimmed().isEmpty()) all << QString::fromUtf8(line.trimmed());
-  }
+  const QStringList all = runAtOnce(QStringLiteral("walkin_taker"), {db->dir(), QStringLiteral("25")}, 4);
   ASSERT_EQ(all.size(), 100);
   QStringList expected;
   for (int n = 1; n <= 101; ++n)

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   try {
     db::SqliteConnection conn(dir, db::catalogueFor());
     conn.setCommandTimeout(120);
+    conn.skipDiskSyncs();  // throw-away data
     for (int i = 0; i < count; ++i) {
       requests::walkin::Patient p;
       p.lastName = QStringLiteral("TAKER");

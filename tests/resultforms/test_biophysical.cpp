@@ -603,7 +603,7 @@ TEST_F(DemoBiophysical, TheDemoRequestsOpenInTheirForms) {
     QString window;
   };
   const QList<Case> cases{{"60001", "BAUTISTA", "frmBiophysical"},
-                          {"60002", "AQUINO", "frmBiophysicalScoring"},
+                          {"60002", "BAUTISTA", "frmBiophysicalScoring"},
                           {"60003", "ESPIRITU", "frmBPSDoppler"},
                           {"60004", "DOMINGO", "frmBPSDoppler"}};
   for (const Case& c : cases) {

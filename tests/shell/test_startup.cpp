@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include "shell/Globals.h"
+#include "platform/db/DatabaseSetup.h"
 #include "shell/frmMain.h"
 #include "tests/support/ShellFixture.h"
 
@@ -58,8 +63,33 @@ TEST_F(StartUp, AFailedLogInEndsTheProgramWithoutATouchOfTheDatabase) {
   frmMain& m = frmMain::instance();  // no handler: the dialog is cancelled
   EXPECT_FALSE(m.startUp());
   EXPECT_TRUE(m.ended());
+  EXPECT_EQ(m.exitCode(), 0);
   EXPECT_EQ(Globals::gobjUser, nullptr);
   EXPECT_TRUE(db->rec->statements().isEmpty());
+}
+
+// The program on a data folder that lost a file: the message names the file, the program
+// ends with an error status, and nothing in the folder is made or changed.
+TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  ASSERT_TRUE(QFile(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).resize(0));
+  ASSERT_TRUE(QFile::remove(QDir(data).filePath(QStringLiteral("PASSWORD.db"))));
+  const QStringList before = QDir(data).entryList(QDir::Files, QDir::Name);
+  clsCurrentUser::setConnectionFactory({});
+  qputenv("SONAVEL_DATA", data.toUtf8());
+  frmMain& m = frmMain::instance();
+  const bool started = m.startUp();
+  qunsetenv("SONAVEL_DATA");
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.exitCode(), 1);
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")))))
+      << script->messages[0].text.toStdString();
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("is empty")));
+  EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), before) << "nothing made";
+  EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
 }
 
 TEST_F(StartUp, MissingRowsTakeTheirNoRowValues) {

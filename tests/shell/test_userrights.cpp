@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -172,6 +173,10 @@ TEST_F(Rights, PickShowsTheEmployeesSavedRightsAndSaveStoresThem) {
   EXPECT_EQ(frmUserRights::itemKey(w.lstRights->item(20)->text()), QStringLiteral("23"));
   EXPECT_FALSE(w.fraRights->isEnabled());
   EXPECT_FALSE(w.cmdSave->isEnabled());
+  const auto* keys = w.findChild<QLabel*>(QStringLiteral("lblKeys"));
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->text(), QStringLiteral("Press   F10 - Build Form Formats             F12 - Add Rights  F2 - Setup"));
+  EXPECT_TRUE(keys->isVisibleTo(&w));
 
   search(w, QStringLiteral("BUE"));
   ASSERT_EQ(w.grdUsers->rowCount(), 1);

@@ -27,6 +27,8 @@ TestDb::TestDb() {
   for (const QString& f : src.entryList({QStringLiteral("*.db")}, QDir::Files))
     QFile::copy(src.filePath(f), QDir(dir_).filePath(f));
   conn = std::make_shared<db::SqliteConnection>(dir_, db::catalogueFor(db::definitionsDir()));
+  // Throw-away data: no waiting for the disk.
+  conn->skipDiskSyncs();
   rec = std::make_shared<db::RecordingConnection>(conn);
 }
 

@@ -1,5 +1,7 @@
 -- Admitted patients not yet discharged, matching a last name or number (empty: all).
 -- @Criterion
+-- The admissions not yet discharged are read from their own index; patients of one name
+-- come in the order they were registered, their admissions in the order they were made.
 SELECT m.HospNum AS HospitalNumber, p.IDNum AS IdNumber, p.AccountNum, p.BillingDate,
        p.RoomID, r.RoomClassID, p.AdmDate, p.AttendingDr AS AttendingDrID,
        trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') AS AttendingDr,
@@ -14,4 +16,4 @@ SELECT m.HospNum AS HospitalNumber, p.IDNum AS IdNumber, p.AccountNum, p.Billing
   LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = p.AccountNum AND p.AccountNum <> ''
  WHERE p.DischargeDate IS NULL
    AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR p.IDNum = @Criterion)
- ORDER BY m.LastName, m.FirstName;
+ ORDER BY m.LastName, m.FirstName, m.rowid, p.rowid;

@@ -15,7 +15,8 @@ SELECT r.HospNum, r.RequestNum, m.LastName, m.FirstName, m.MiddleName,
        s.Result AS Interpretation, s.ResultDate,
        trim(ifnull(rd.FirstName, '') || ' ' || ifnull(rd.MiddleName, '') || ' ' || ifnull(rd.LastName, '')) AS Radiologist
   FROM RADIOLOGY..tbOBULResult s
-  JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = s.RequestNum
+  -- From the results awaiting verification (a small index of their own) to their requests.
+  CROSS JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = s.RequestNum
   LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
   LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = r.IDNum
   LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IDNum

@@ -3,12 +3,28 @@
 -- @Mode
 -- @RevenueID
 -- @SearchText
-SELECT DISTINCT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+-- Each mode is a branch of its own, read from its own index: the department's requests by
+-- admission number (mode 0), the patients by last name (mode 1). The LIKE of each branch
+-- decides; the range before it only narrows the index read to the names (or numbers) that
+-- begin with the text's part before its first wildcard, letter case aside as LIKE does.
+SELECT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END AS BirthDate,
-       m.Sex
+       m.Sex AS Sex
   FROM RADIOLOGY..tbOBULRequest r
   JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
- WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
-   AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
-     OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+ WHERE @Mode = '0' AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+   AND r.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+   AND r.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+   AND r.IDNum LIKE ifnull(@SearchText, '') || '%'
+UNION
+SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END,
+       m.Sex
+  FROM PATIENT_DATA..tbMaster m
+ WHERE @Mode = '1'
+   AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+   AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+   AND m.LastName LIKE ifnull(@SearchText, '') || '%'
+   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
+ ORDER BY LastName, FirstName, MiddleName, HospNum;

@@ -3,9 +3,12 @@
 -- @RevenueID
 -- @SearchType
 -- @SearchText
+-- Each search type is a branch of its own, read from its own index.
 SELECT HospNum, FileNum
-  FROM RADIOLOGY..tbOBULRequest
- WHERE RevenueID = @RevenueID AND FileNum <> ''
-   AND ((@SearchType = '2' AND HospNum = @SearchText) OR (@SearchType = '1' AND FileNum = @SearchText))
+  FROM (SELECT RequestNum, HospNum, FileNum FROM RADIOLOGY..tbOBULRequest
+         WHERE @SearchType = '2' AND HospNum = @SearchText AND RevenueID = @RevenueID AND FileNum <> ''
+        UNION ALL
+        SELECT RequestNum, HospNum, FileNum FROM RADIOLOGY..tbOBULRequest
+         WHERE @SearchType = '1' AND FileNum = @SearchText AND RevenueID = @RevenueID AND FileNum <> '')
  ORDER BY RequestNum DESC
  LIMIT 1;

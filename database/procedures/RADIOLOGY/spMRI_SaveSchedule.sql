@@ -1,0 +1,22 @@
+-- Saves a schedule: a new one for the number "0" or empty, else the changes of the schedule
+-- with that number. The date is stored as a date and the time as "HH:MM:SS"; a text that
+-- is no date or time is stored as none.
+-- @SequenceNum
+-- @SchedDate     a date ("mm/dd/yyyy" or "yyyy-mm-dd")
+-- @SchedTime     a time of day ("HH:MM:SS")
+-- @HospNum
+-- @IDNum
+-- @RefNum        the charge slip, when there is one
+-- @ItemID        the examination
+-- @UserID        the employee who saves it
+-- @RevenueID
+INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, RefNum, ItemID, UserID, EntryDate)
+SELECT ifnull(@RevenueID, ''), date(convert(datetime, @SchedDate)), time(@SchedTime), ifnull(@HospNum, ''),
+       ifnull(@IDNum, ''), ifnull(@RefNum, ''), ifnull(@ItemID, ''), ifnull(@UserID, ''), getdate()
+ WHERE trim(ifnull(@SequenceNum, '')) IN ('', '0');
+UPDATE RADIOLOGY..tbRadioSchedule
+   SET SchedDate = date(convert(datetime, @SchedDate)), SchedTime = time(@SchedTime), HospNum = ifnull(@HospNum, ''),
+       IDNum = ifnull(@IDNum, ''), RefNum = ifnull(@RefNum, ''), ItemID = ifnull(@ItemID, ''),
+       UserID = ifnull(@UserID, ''), EntryDate = getdate()
+ WHERE trim(ifnull(@SequenceNum, '')) NOT IN ('', '0')
+   AND SequenceNum = CAST(trim(@SequenceNum) AS INTEGER) AND RevenueID = @RevenueID;

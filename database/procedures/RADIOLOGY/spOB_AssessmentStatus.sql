@@ -1,0 +1,12 @@
+-- The department's cash assessments, one row each, newest first. The window reads the
+-- columns by position: 1 hospital number, 5 the assessment number, 7 its date, 8 the
+-- department (1, 5 and 8 go to RADIOLOGY..spAssess_Revoke); ORNumber is the cashier's
+-- official receipt, empty while the assessment is not paid.
+-- @RevenueID
+SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
+       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
+       max(trim(ifnull(ORNumber, ''))) AS ORNumber
+  FROM BILLING..tbCashAssessment
+ WHERE RevenueID = @RevenueID
+ GROUP BY RefNum, RevenueID
+ ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;

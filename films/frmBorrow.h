@@ -1,0 +1,59 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+
+namespace Ui {
+class frmBorrow;
+}
+
+// "Borrowed Films": lends out the films of one request, or takes them back. The window
+// finds the request and its patient, looks up the request's loan that is still out and
+// works in one mode for the whole showing: borrow mode when the films are in (who borrows
+// them and where they go), return mode when they are out (who brings them back).
+//
+// Hand-over: set RequestNum, showModal(); nothing comes back. A request the search does not
+// find (its list closed without a choice) opens nothing. The request found is the one the
+// window shows, looks up and saves.
+class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
+  Q_OBJECT
+ public:
+  frmBorrow();
+  ~frmBorrow() override;
+
+  QString RequestNum;
+
+  enum class Mode { Borrow, Return };
+  Mode mode() const { return mode_; }
+  // The request number the window works on (the one the request search found).
+  const QString& requestNumber() const { return requestNum_; }
+
+  // "&Save": records the loan or the return, says so and closes.
+  void cmdSave_Click();
+  // "&Close" (and the close box): closes without saving.
+  void cmdClose_Click();
+
+  std::unique_ptr<Ui::frmBorrow> ui;
+  QStatusBar* sbar;
+  QLabel* sbarPanel1;  // the status bar's first panel: the look-up hint
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void clearBoxes();
+  bool loadRequest();
+  // F2 (doctors) or F3 (employees) in a person box.
+  void pickPerson(QLineEdit* box, bool doctors);
+
+  Mode mode_ = Mode::Borrow;
+  QString requestNum_;
+  bool firstActivation_ = false;
+};

@@ -1,0 +1,119 @@
+#include "films/frmBuildFilms.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "films/FilmTypes.h"
+#include "films/FilmsCommon.h"
+#include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Ui.h"
+#include "requests/RequestCommon.h"
+#include "shell/ColorScheme.h"
+#include "shell/Globals.h"
+#include "ui_frmBuildFilms.h"
+
+frmBuildFilms::frmBuildFilms() : ui(std::make_unique<Ui::frmBuildFilms>()) {
+  ui->setupUi(this);
+  films::makeBorderless(this, ui->Shape1, ui->Shape2, ui->imgImage1, ui->lblLabel_3);
+  QTableWidget* g = ui->grdFilms;
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->verticalHeader()->hide();
+
+  for (QLineEdit* box : {ui->txtCode, ui->txtDescription}) ui::upperCase(box);
+  for (QLineEdit* box : {ui->txtCode, ui->txtDescription, ui->txtAmount}) ui::enterMovesOn(box);
+  connect(ui->txtAmount, &QLineEdit::textChanged, this,
+          [this](const QString& t) { ui->cmdSave->setEnabled(!t.isEmpty()); });
+
+  // The buttons do not make the box being left run its step.
+  leave_ = new requests::LeaveChecks(this, [this] { return isLoaded(); });
+  leave_->add(ui->txtCode, [this] {
+    CheckDuplicateCode();
+    return true;
+  });
+  leave_->add(ui->txtAmount, [this] {
+    AddEntryToList();
+    return true;
+  });
+  leave_->exempt(ui->cmdSave);
+  leave_->exempt(ui->cmdClose);
+  connect(ui->cmdSave, &QPushButton::clicked, this, &frmBuildFilms::cmdSave_Click);
+  connect(ui->cmdClose, &QPushButton::clicked, this, &frmBuildFilms::cmdClose_Click);
+}
+
+frmBuildFilms::~frmBuildFilms() = default;
+
+void frmBuildFilms::showEvent(QShowEvent* e) {
+  ui::Dialog::showEvent(e);
+  films::placeOnScreen(this, 2490, 1110);
+}
+
+void frmBuildFilms::formLoad() {
+  for (QLineEdit* box : {ui->txtCode, ui->txtDescription, ui->txtAmount}) box->clear();
+  ui->cmdSave->setEnabled(false);
+  films::listFilmTypes(ui->grdFilms, Globals::gstrSectionKind,
+                       QStringLiteral("  |^Code        |Description                             |<Amount          "));
+  ui->txtCode->setFocus();
+}
+
+void frmBuildFilms::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->lblLabel_3); }
+
+bool frmBuildFilms::codeExists(const QString& code) const {
+  return !Globals::conn()
+              .open(db::Statement::sql(
+                  QStringLiteral("SELECT * FROM ") + films::filmTable(Globals::gstrSectionKind) + QStringLiteral(" WHERE code = ?"),
+                  {code}))
+              .eof();
+}
+
+void frmBuildFilms::CheckDuplicateCode() {
+  try {
+    if (!codeExists(ui->txtCode->text())) return;
+  } catch (const db::DbError& e) {
+    ui::showError(e.message(), windowTitle());
+    return;
+  }
+  ui::info(QStringLiteral("Code already exist."), QStringLiteral("Message"));
+  ui->txtCode->clear();
+}
+
+void frmBuildFilms::AddEntryToList() {
+  films::addFilmRow(ui->grdFilms, {ui->txtCode->text(), ui->txtDescription->text(), ui->txtAmount->text()});
+}
+
+void frmBuildFilms::cmdSave_Click() {
+  const QString code = ui->txtCode->text();
+  const QString amount = ui->txtAmount->text().trimmed();
+  if (code.trimmed().isEmpty()) {
+    ui::info(QStringLiteral("Please enter the film code."), QStringLiteral("Message"));
+    ui->txtCode->setFocus();
+    return;
+  }
+  if (!conv::isNumeric(amount)) {
+    ui::info(QStringLiteral("The amount must be a number."), QStringLiteral("Message"));
+    ui->txtAmount->setFocus();
+    return;
+  }
+  try {
+    if (codeExists(code)) {
+      ui::info(QStringLiteral("Code already exist."), QStringLiteral("Message"));
+      ui->txtCode->setFocus();
+      return;
+    }
+    Globals::conn().execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO ") + films::filmTable(Globals::gstrSectionKind) +
+            QStringLiteral(" (Code, Description, Amount) VALUES (?, ?, ?)"),
+        {code, ui->txtDescription->text(), amount.toDouble()}));
+  } catch (const db::DbError& e) {
+    ui::showError(e.message(), windowTitle());
+    return;
+  }
+  unload();
+}
+
+void frmBuildFilms::cmdClose_Click() { unload(); }

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+namespace requests {
+class LeaveChecks;
+}
+namespace Ui {
+class frmBuildFilms;
+}
+
+// "Films": the film types of the section (code, description, amount), listed, and one new
+// film type added per opening. Save refuses an empty or already used code and an amount
+// that is not a number; a saved film type closes the window.
+class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms> {
+  Q_OBJECT
+ public:
+  frmBuildFilms();
+  ~frmBuildFilms() override;
+
+  // The code box left for another box or the list: a code the film table already has is
+  // said and emptied.
+  void CheckDuplicateCode();
+  // The amount box left for another box or the list: the entry goes to the end of the list.
+  void AddEntryToList();
+  void cmdSave_Click();
+  void cmdClose_Click();
+
+  std::unique_ptr<Ui::frmBuildFilms> ui;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  // Whether the film table has the code; throws db::DbError.
+  bool codeExists(const QString& code) const;
+
+  requests::LeaveChecks* leave_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+namespace Ui {
+class frmDefaultRadio;
+}
+
+// "Default Radiologist": the radiologist that the result forms put on a new result. The
+// window shows the department's default radiologist (the one start-up loads), looks a
+// doctor up by last name and saves that doctor as the default. Save takes only a doctor
+// that the look-up confirmed in this opening; it writes the department's row (adding it
+// when there is none) and only then changes the program's default radiologist.
+class frmDefaultRadio : public ui::Dialog, public ui::SingleInstance<frmDefaultRadio> {
+  Q_OBJECT
+ public:
+  frmDefaultRadio();
+  ~frmDefaultRadio() override;
+
+  // The doctor look-up with the last-name box's text (run when the box is left for the
+  // first-name or middle-name box); gives whether a doctor was chosen.
+  bool LookUpDoctor();
+  // "&Save".
+  void cmdOk_Click();
+  void cmdClose_Click();
+
+  // Whether the boxes hold a doctor the look-up confirmed (and the last name was not typed
+  // over since).
+  bool confirmed() const { return confirmed_; }
+
+  std::unique_ptr<Ui::frmDefaultRadio> ui;
+
+ protected:
+  void formLoad() override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool confirmed_ = false;
+};

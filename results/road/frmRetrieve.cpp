@@ -1,0 +1,303 @@
+#include "results/road/frmRetrieve.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
+#include "requests/clsPatientInfo.h"
+#include "shell/ColorScheme.h"
+#include "shell/Globals.h"
+#include "shell/Openers.h"
+#include "ui_frmRetrieve.h"
+
+using namespace results::freetext;
+
+namespace {
+
+const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
+                               QStringLiteral("Do you want to save the entry without a Radiologist?");
+
+QString backticked(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
+
+}  // namespace
+
+frmRetrieve::frmRetrieve() : ui(new Ui::frmRetrieve) {
+  ui->setupUi(this);
+  controls_ = controlsOf(this, *ui);
+  setUpWindow(controls_, 9630, 7545);
+  optSex = controls_.optSex;
+  optCivil = controls_.optCivil;
+  for (QLineEdit* box : {ui->txtDoctor, ui->txtRadio})
+    ui::onKey(box, [box](QKeyEvent* e) {
+      if (e->key() != Qt::Key_Delete) return false;
+      box->clear();
+      return true;
+    });
+
+  connect(ui->cmdSave, &QPushButton::clicked, this, &frmRetrieve::cmdSave_Click);
+  connect(ui->cmdPrint, &QPushButton::clicked, this, &frmRetrieve::cmdPrint_Click);
+  connect(ui->cmdPriny1, &QPushButton::clicked, this, &frmRetrieve::cmdPriny1_Click);
+  connect(ui->cmdVerifyPrint, &QPushButton::clicked, this, &frmRetrieve::cmdVerifyPrint_Click);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
+  connect(ui->cmdDoctor, &QPushButton::clicked, this, [this] { pickDoctor(ui->txtDoctorID, ui->txtDoctor, false); });
+  connect(ui->cmdRadio, &QPushButton::clicked, this, [this] { pickDoctor(ui->txtRadioID, ui->txtRadio, true); });
+  connect(ui->cmdRadio2, &QPushButton::clicked, this, [this] {
+    pickDoctor(ui->txtRadioID2, ui->txtRadio2, true);
+    if (ui->txtInterpret->isVisible()) ui->dtpResultDate->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+frmRetrieve::~frmRetrieve() = default;
+
+// --- Loading --------------------------------------------------------------------------------
+
+void frmRetrieve::resetToDesign() {
+  clearToDesign(controls_);
+  ui->lblRemarks->setText(QStringLiteral("Interpretation"));
+  ui->SSTab1->setCurrentIndex(0);
+  ui->cmdPrint->setVisible(true);
+  ui->cmdPriny1->setVisible(false);
+  for (QPushButton* b : {ui->cmdSave, ui->cmdPrint, ui->cmdVerifyPrint, ui->cmdPriny1}) b->setEnabled(true);
+  LoadedFileNum.clear();
+  EncoderID.clear();
+  VerifierID.clear();
+  resultLoaded_ = false;
+}
+
+void frmRetrieve::formLoad() {
+  resetToDesign();
+  const QVariantMap found = shell::open(shell::opener::clsRequestSearch,
+                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
+                                         {QStringLiteral("CancelMode"), false},
+                                         {QStringLiteral("Criteria"), RequestNum}})
+                                .toMap();
+  if (!found.value(QStringLiteral("Valid")).toBool()) {
+    unload();  // no request: the window does not open
+    return;
+  }
+  // Everything comes from the one request found, also when the user picked it from the list.
+  header_ = {found.value(QStringLiteral("RequestNum")).toString(), found.value(QStringLiteral("HospNum")).toString(),
+             found.value(QStringLiteral("IDNum")).toString(), found.value(QStringLiteral("Exam")).toString()};
+  try {
+    fill(header_);
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+    unload();
+  }
+}
+
+void frmRetrieve::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->Label13); }
+
+void frmRetrieve::doctorFromList(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox) {
+  if (code.isEmpty() || !Globals::gobjQuillon) return;
+  clsQuillon& q = *Globals::gobjQuillon;
+  if (!q.SearchListing(code, clsQuillon::Doctors)) return;
+  codeBox->setText(q.DoctorRecord.ResultCode);
+  nameBox->setText(fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
+}
+
+void frmRetrieve::fill(const Header& h) {
+  ui->txtHospNo->setText(h.hospNum);
+  ui->txtAdmNo->setText(h.idNum);
+  ui->txtTest->setText(h.exam);
+  ui->txtTransNo->setText(h.requestNum);
+
+  const StoredResult s = loadStored(ui->txtTransNo->text());
+  if (s.hasInterpretation) {
+    ui->txtInterpret->setPlainText(s.interpretation);
+    ui->rtfRemarks->setPlainText(s.remarks);
+  }
+  resultLoaded_ = s.hasResult;
+  if (s.hasResult) {
+    ui->txtControlNum->setText(s.controlNum);
+    ui->txtTest->setText(s.examination);
+    ui->txtTransDate->setText(s.resultDateText);
+    ui->txtDoctorID->setText(s.doctorID);
+    ui->txtDoctor->setText(s.doctor);
+    ui->txtRadioID->setText(s.radiologistID);
+    ui->txtRadio->setText(s.radiologist);
+    ui->txtXrayNo->setText(s.fileNum);
+    ui->txtRoomNo->setText(s.roomID);
+    if (s.resultDate.isValid()) ui->dtpResultDate->setDateTime(s.resultDate);
+    ui->txtAdmDate->setText(s.transDateText);
+    EncoderID = s.transcribedByID;
+    VerifierID = s.verifyByID;
+    ui->rtfRemarks->setPlainText(s.remarks);
+    doctorFromList(s.coRadiologistID, ui->txtRadioID2, ui->txtRadio2);
+    doctorFromList(s.doctorID, ui->txtDoctorID, ui->txtDoctor);
+    doctorFromList(s.radiologistID, ui->txtRadioID, ui->txtRadio);
+    const bool verified = !VerifierID.isEmpty();
+    ui->lblRemarks->setText(verified ? QStringLiteral("Verified by: ") + GetUserName(VerifierID, true) : QString());
+    ui->txtInterpret->setReadOnly(verified);
+    ui->rtfRemarks->setReadOnly(verified);
+    if (verified) {
+      // Only "Print" (in Save/Print's place) and Cancel act on a verified result.
+      ui->cmdPrint->setEnabled(false);
+      ui->cmdPrint->setVisible(false);
+      ui->cmdPriny1->setVisible(true);
+      ui->cmdSave->setEnabled(false);
+      ui->cmdVerifyPrint->setEnabled(false);
+    }
+  } else {
+    // Nothing is stored for the request: there is no result to correct or verify.
+    for (QPushButton* b : {ui->cmdSave, ui->cmdPrint, ui->cmdVerifyPrint}) b->setEnabled(false);
+  }
+
+  requests::clsPatientInfo patient;
+  patient.Search(h.hospNum);
+  ui->txtSname->setText(patient.LastName());
+  ui->txtFname->setText(patient.FirstName());
+  ui->txtMname->setText(patient.MiddleName());
+  selectCivilStatus(controls_, patient.CivilStatus());
+  selectSex(controls_, patient.Sex());
+  ui->txtBirth->setText(conv::shownDate(patient.BirthDate(), conv::ZeroDate::Empty));
+  ui->txtAge->setText(patient.Age());
+  if (ui->txtXrayNo->text().isEmpty()) ui->txtXrayNo->setText(patient.UltraNum());
+  ui->txtTelNum->setText(patient.TelNum());
+  // The address: house and street, barangay, then town and province when there is a town.
+  QString address;
+  if (!patient.HouseStreet().isEmpty()) address += patient.HouseStreet() + QStringLiteral(", ");
+  if (!patient.Barangay().isEmpty()) address += patient.Barangay() + QStringLiteral(", ");
+  if (!patient.Town().isEmpty()) address += patient.Town() + QStringLiteral(", ") + patient.Province();
+  ui->txtAddress->setText(address);
+  LoadedFileNum = ui->txtXrayNo->text().trimmed();
+}
+
+// --- Doctors --------------------------------------------------------------------------------
+
+void frmRetrieve::pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName) {
+  if (!Globals::gobjQuillon) return;
+  clsQuillon& q = *Globals::gobjQuillon;
+  try {
+    if (!q.SearchListing(QString(), clsQuillon::Doctors)) return;
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+    return;
+  }
+  codeBox->setText(q.DoctorRecord.ResultCode);
+  nameBox->setText(withMiddleName ? fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName)
+                                  : q.DoctorRecord.FirstName + QLatin1Char(' ') + q.DoctorRecord.LastName);
+}
+
+// --- Saving, verifying, printing ------------------------------------------------------------
+
+QString frmRetrieve::GetUserName(const QString& userID, bool full) { return userName(userID, full); }
+
+void frmRetrieve::SaveResult() {
+  db::Connection& c = Globals::conn();
+  c.execute(db::Statement::proc(
+      QStringLiteral("RADIOLOGY..spMRI_SaveRetrieve2"),
+      {ui->txtTransNo->text(), ui->txtRadioID->text().trimmed(), ui->txtDoctorID->text().trimmed(),
+       backticked(ui->txtInterpret->toPlainText()), backticked(ui->rtfRemarks->toPlainText()),
+       ui->txtRadioID2->text().trimmed(), ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy"))}));
+  if (ui->txtXrayNo->text().trimmed() != LoadedFileNum)
+    c.execute(db::Statement::proc(QStringLiteral("Radiology..spRadio_UpdateFileNumber"),
+                                  {ui->txtHospNo->text().trimmed(), ui->txtXrayNo->text().trimmed(),
+                                   ui->txtTransNo->text().trimmed()}));
+}
+
+void frmRetrieve::VerifyResult() {
+  Globals::conn().execute(verifyStatement(ui->txtTransNo->text(), QDate::currentDate()));
+}
+
+PrintRecord frmRetrieve::printRecord() const {
+  // As the entry window sends it, but for four values.
+  PrintRecord p = printRecordOf(controls_);
+  p.hospNum = ui->txtHospNo->text().trimmed();
+  p.doctor = ui->txtDoctor->text().trimmed().isEmpty() ? QString() : ui->txtDoctor->text() + QStringLiteral(", M.D.");
+  p.exam = ui->txtTest->text().trimmed();
+  p.resultDate = ui->txtTransDate->text();  // the result date as loaded, not the date picker's
+  return p;
+}
+
+void frmRetrieve::PrintResult(const QString& patientName, bool afterSave) {
+  printResult(QStringLiteral("obResult.rpt"), patientName, ui->txtTransNo->text(),
+              {QString(), GetUserName(EncoderID, false), GetUserName(VerifierID, true)}, afterSave);
+}
+
+bool frmRetrieve::radiologistAnswered() {
+  return !ui->txtRadioID->text().isEmpty() ||
+         ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) == QMessageBox::Yes;
+}
+
+bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
+  // The corrected result and its file number (and the verification) land together, or none
+  // of them does and the window keeps what was typed.
+  try {
+    db::Transaction t(Globals::conn());
+    SaveResult();
+    if (verify) VerifyResult();
+    t.commit();
+  } catch (const db::DbError& e) {
+    busy.release();
+    ui::msg(QStringLiteral("The result was not saved.\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);
+    return false;
+  }
+  return true;
+}
+
+void frmRetrieve::printRecordAndReport(PrintKind kind, bool afterSave, ui::WaitCursor& busy) {
+  const PrintRecord record = printRecord();
+  try {
+    Globals::conn().execute(printStatement(kind, record));
+  } catch (const db::DbError& e) {
+    busy.release();
+    ui::msg((afterSave ? QStringLiteral("The result was saved, but it was not printed.")
+                       : QStringLiteral("The result was not printed.")) +
+                QStringLiteral("\n\n") + e.message(),
+            QMessageBox::Ok, ui::Icon::Critical);
+    return;
+  }
+  PrintResult(record.patientName, afterSave);
+}
+
+void frmRetrieve::cmdSave_Click() {
+  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  ui::WaitCursor busy;
+  if (!saveTogether(false, busy)) return;
+  busy.release();
+  unload();
+}
+
+void frmRetrieve::cmdPrint_Click() {
+  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  ui::WaitCursor busy;
+  if (!saveTogether(false, busy)) return;
+  printRecordAndReport(PrintKind::SavePrint, true, busy);
+}
+
+void frmRetrieve::cmdPriny1_Click() {
+  if (!radiologistAnswered()) return;
+  ui::WaitCursor busy;
+  printRecordAndReport(PrintKind::VerifyPrint, false, busy);
+}
+
+void frmRetrieve::cmdVerifyPrint_Click() {
+  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  ui::WaitCursor busy;
+  if (!saveTogether(true, busy)) return;
+  unload();
+  // What is printed is the result as now stored, verifier included: the window is filled
+  // again, out of sight, from the same request (no second search).
+  try {
+    resetToDesign();
+    fill(header_);
+  } catch (const db::DbError& e) {
+    busy.release();
+    ui::msg(QStringLiteral("The result was saved, but it was not printed.\n\n") + e.message(), QMessageBox::Ok,
+            ui::Icon::Critical);
+    return;
+  }
+  printRecordAndReport(PrintKind::VerifyPrint, true, busy);
+}

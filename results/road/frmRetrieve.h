@@ -1,0 +1,87 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/WaitCursor.h"
+#include "results/road/FreeTextWindow.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace Ui {
+class frmRetrieve;
+}
+
+// "Retrieve / Inquiry Result": the stored free-text result of a request, shown again with its
+// patient, its doctors, dates and numbers. The user may correct the doctors, the result date,
+// the file number, the interpretation and the remarks, and save, save and print, or verify
+// and print. A verified result is shown read-only with its verifier and can only be printed.
+//
+// Hand-over: set RequestNum, showModal(). The window finds the request first (the request
+// list opens when the number finds none); without a request it does not open.
+class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
+  Q_OBJECT
+ public:
+  frmRetrieve();
+  ~frmRetrieve() override;
+
+  // The window's controls, by their names (ui->txtInterpret, ui->cmdSave, ...).
+  const std::unique_ptr<Ui::frmRetrieve> ui;
+  QVector<QRadioButton*> optSex;    // 0 "Male", 1 "Female"
+  QVector<QRadioButton*> optCivil;  // 0 "Child" .. 5 "Divorced"
+
+  // The request whose result to show; read when the window loads.
+  QString RequestNum;
+  // The file number as loaded (trimmed): a save sends a file-number update when it changed.
+  QString LoadedFileNum;
+  // Who typed the result, and who verified it (empty while it is not verified).
+  QString EncoderID;
+  QString VerifierID;
+
+  // Whether the request has a stored result to correct.
+  bool resultLoaded() const { return resultLoaded_; }
+
+  // The corrections (the result and, when it changed, the file number), inside the caller's
+  // transaction.
+  void SaveResult();
+  // The verification of the request by the logged-in user today.
+  void VerifyResult();
+  // The result report of the request on the window into its preview.
+  void PrintResult(const QString& patientName, bool afterSave = true);
+  // A user's full name or initials (see results::freetext::userName).
+  static QString GetUserName(const QString& userID, bool full);
+
+  // The print record as the window's fields stand.
+  results::freetext::PrintRecord printRecord() const;
+
+  void cmdSave_Click();
+  void cmdPrint_Click();
+  void cmdPriny1_Click();
+  void cmdVerifyPrint_Click();
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+
+ private:
+  // The request the load found: its number, patient, admission and examination.
+  struct Header {
+    QString requestNum, hospNum, idNum, exam;
+  };
+  void resetToDesign();
+  // Fills the window from the request, its stored result and its patient.
+  void fill(const Header& h);
+  void doctorFromList(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
+  bool radiologistAnswered();
+  // Saves (and, `verify`, verifies) in one transaction; false after telling the user.
+  bool saveTogether(bool verify, ui::WaitCursor& busy);
+  // The print record through `kind`, then the report; `afterSave` for the messages.
+  void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
+  void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
+
+  results::freetext::Controls controls_;
+  Header header_;
+  bool resultLoaded_ = false;
+};

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "cash/assessment/AssessmentStore.h"
+#include "platform/db/DatabaseSetup.h"
+#include "requests/SurchargePanel.h"
+#include "requests/frmWalkIn.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+#include "tests/cash/AssessmentFixture.h"
+#include "tests/support/Processes.h"
+
+using namespace testing_support;
+using cash::assessment::frmAssess;
+using requests::Col;
+
+namespace {
+
+class AssessmentEntry : public AssessmentTest {
+ protected:
+  // The walk-in W1001 found by number, the doctor D001, and `lines` typed into the grid
+  // (each a department, a code and a quantity; empty texts take the defaults).
+  frmAssess& ready(const QList<QStringList>& lines) {
+    frmAssess& w = assess();
+    find(w, w.ui->optWalkin, QStringLiteral("W1001"));
+    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+    w.ui->grdTable->setFocus();
+    for (const QStringList& l : lines) enterCells(w.ui->txtEntry, l);
+    return w;
+  }
+  // Picks the row of the surcharge list whose percentage is `percent`.
+  static void pickMarkup(requests::SurchargePanel& panel, const QString& percent) {
+    ui::FlexGrid* markup = panel.grdMarkup;
+    for (int r = 1; r < markup->rows(); ++r) {
+      if (markup->textMatrix(r, 2) != percent) continue;
+      QTest::mouseClick(markup->viewport(), Qt::LeftButton, {}, markup->visualRect(markup->model()->index(r - 1, 1)).center());
+      return;
+    }
+    ADD_FAILURE() << "no surcharge of " << percent.toStdString();
+  }
+  QString storedLines(const QString& number) {
+    return scalar(QStringLiteral("SELECT group_concat(DeptCode || ' ' || ItemID || ' ' || Quantity || ' ' || Amount, '; ') "
+                                 "FROM (SELECT * FROM BILLING..tbCashAssessment WHERE RefNum = ? ORDER BY LineID)"),
+                  {number});
+  }
+};
+
+TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
+  frmMain& m = frmMain::instance();
+  auto* btnAssessment = qobject_cast<QAbstractButton*>(UserRights::command(m, QStringLiteral("btnAssessment")));
+  ASSERT_NE(btnAssessment, nullptr);
+  btnAssessment->setEnabled(true);
+
+  // The patient list: the new walk-in is registered from it, found by searching again and taken.
+  pickPatient(QStringLiteral("W1004"), [&](cash::assessment::frmPatientList& list) {
+    EXPECT_EQ(list.ui->txtSearch->text(), QStringLiteral("LOPEZ")) << "the list searches the typed last name";
+    EXPECT_EQ(list.ui->flexMSHList->rows(), 1) << "no walk-in of that name yet";
+    EXPECT_TRUE(list.ui->cmdAddWalkIn->isEnabled());
+    script->drive(
+        QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
+          typeInto(w.txtSname, QStringLiteral("lopez"));
+          typeInto(w.txtFname, QStringLiteral("ana"));
+          typeInto(w.txtMname, QStringLiteral("reyes"));
+          w.optSex[1]->setChecked(true);
+          w.cmdSave->click();
+        }),
+        [&] { list.ui->cmdAddWalkIn->click(); });
+    QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
+  });
+
+  const bool opened = script->drive(
+      QStringLiteral("frmAssess"), shownActive<frmAssess>([&](frmAssess& w) {
+        EXPECT_TRUE(w.ui->optWalkin->isChecked());
+        EXPECT_FALSE(w.ui->fraExams->isEnabled()) << "no examinations before a patient";
+        w.ui->txtSname->setFocus();
+        QTest::keyClicks(w.ui->txtSname, QStringLiteral("lopez"));
+        QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
+        EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("LOPEZ"));
+        EXPECT_EQ(w.ui->txtFname->text(), QStringLiteral("ANA"));
+        EXPECT_EQ(w.ui->txtMname->text(), QStringLiteral("REYES"));
+        EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1004"));
+        EXPECT_EQ(w.ui->txtIDNum->text(), QStringLiteral("CASH"));
+        EXPECT_TRUE(w.SearchNow);
+        EXPECT_TRUE(w.ui->fraExams->isEnabled());
+        showActive(&w);  // active again once the list has closed
+
+        // The requesting doctor by code: Enter fills the name, leaving the box checks it.
+        w.ui->txtDoctorID->setFocus();
+        QTest::keyClicks(w.ui->txtDoctorID, QStringLiteral("d001"));
+        QTest::keyClick(w.ui->txtDoctorID, Qt::Key_Return);
+        EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+
+        // Two examinations and a supply, then the holiday surcharge.
+        w.ui->grdTable->setFocus();
+        enterCells(w.ui->txtEntry, {"", "wc001", "", "", "WC005", "", "CS", "1001", "2"});
+        EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("3004.00"));
+        w.ui->chkHoliday->click();
+        pickMarkup(w.markup(), QStringLiteral("25"));
+        EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("3765.20"));
+        w.ui->cmdPrint->click();
+      }),
+      [&] { btnAssessment->click(); });
+  ASSERT_TRUE(opened);
+
+  EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(frmAssess::instance().isLoaded()) << "a saved assessment closes the window";
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
+  EXPECT_EQ(db->rec->transactionsRolledBack(), 0);
+
+  const auto entries = calls(QStringLiteral("RADIOLOGY..spRadio_AssessmentEntry"));
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(texts(entries[0]), (QStringList{"", "LOPEZ, ANA REYES", "12/12/2026", "WC", "WC001", "1", "1500.00", "9001",
+                                            "WC57", "CASH", "W1004", "D001", "DR. SANTIAGO,ELENA RAMOS", "WC"}));
+  EXPECT_EQ(storedLines(QStringLiteral("WC57")), QStringLiteral("WC WC001 1.0 1500.0; WC WC005 1.0 2000.0; CS 1001 2.0 265.2"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT DISTINCT TransDate || ' ' || HospNum || ' ' || IDNum || ' ' || UserID FROM "
+                                  "BILLING..tbCashAssessment WHERE RefNum = 'WC57'")),
+            QStringLiteral("2026-12-12 W1004 CASH 9001"))
+      << "the date is stored as a date";
+
+  // The slip: the assessment's own lines, as the grid showed them.
+  const auto dumps = calls(QStringLiteral("spGlobal_DumpChargeSlip"));
+  ASSERT_EQ(dumps.size(), 3);
+  EXPECT_EQ(texts(dumps[2]), (QStringList{"1001", "ULTRASOUND GEL 250ML", "2", "102.00", "265.20", "9001", ""}));
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+  for (const QString& part : {QStringLiteral("CHARGE SLIP"), QStringLiteral("WC57"), QStringLiteral("LOPEZ, ANA REYES"),
+                              QStringLiteral("W1004"), QStringLiteral("OB ULTRASOUND (PELVIC)"),
+                              QStringLiteral("TRANSVAGINAL ULTRASOUND"), QStringLiteral("ULTRASOUND GEL 250ML"),
+                              QStringLiteral("1,500.00"), QStringLiteral("265.20"), QStringLiteral("3,765.20"),
+                              QStringLiteral("DR. SANTIAGO,ELENA RAMOS"), QStringLiteral("TINA TESTER")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("No charges are on this slip.")));
+}
+
+TEST_F(AssessmentEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
+  frmAssess& w = ready({{"", "WC001", ""}, {"SN", "D002", "500"}});
+  ASSERT_EQ(w.ui->txtGross->text(), QStringLiteral("1700.00"));
+  int failedAt = 0;
+  for (int n = 1; n <= 12; ++n) {
+    db->rec->clear();
+    script->messages.clear();
+    db->rec->failAt(n, QStringLiteral("disk I/O error"));
+    w.ui->cmdSave->click();
+    const int sent = db->rec->statements().size();
+    db->rec->clearFailures();
+    if (!w.isLoaded()) {
+      EXPECT_GT(n, sent) << "the save succeeded although statement " << n << " failed";
+      break;
+    }
+    failedAt = n;
+    ASSERT_EQ(script->messages.size(), 1) << n;
+    EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The assessment was not saved")));
+    EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
+    EXPECT_EQ(assessmentCounter(), QStringLiteral("57")) << "no number is spent (statement " << n << ")";
+    EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 0) << n;
+    EXPECT_EQ(w.charges().cell(2, Col::Amount), QStringLiteral("500.00")) << "the grid is kept";
+  }
+  EXPECT_EQ(failedAt, 4) << "the counter, the free-number test and the two lines";
+  EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 2);
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
+}
+
+TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkippedAFewTimesOnly) {
+  db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
+  db::Connection& conn = *db->rec;
+  cash::assessment::Assessment a;
+  a.revenueID = QStringLiteral("WC");
+  a.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QString(), QStringLiteral("1"),
+              QStringLiteral("1200.00")}};
+  EXPECT_EQ(cash::assessment::save(conn, a), QStringLiteral("WC59"));
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("60")) << "one above the number given";
+
+  // Every number of the next 51 held: the save gives up and spends nothing.
+  db->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 60 UNION ALL SELECT i + 1 FROM n WHERE i < 110) "
+                         "INSERT INTO BILLING..tbCashAssessment (RefNum) SELECT 'WC' || i FROM n"));
+  frmAssess& w = ready({{"", "WC001", ""}});
+  w.ui->cmdSave->click();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("No free assessment number was found")));
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("WC110")));
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("60"));
+}
+
+TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
+  const QString lastname = QStringLiteral("Please enter the patient's lastname.");
+  const struct {
+    const char* what;
+    std::function<void(frmAssess&)> change;
+    QString message;
+    QString title;
+  } cases[] = {
+      {"no doctor", [](frmAssess& w) { w.ui->txtDoctor->clear(); },
+       QStringLiteral("Cannot save charges withour requesting doctor."), QStringLiteral("Message")},
+      {"no doctor code", [](frmAssess& w) { w.ui->txtDoctorID->clear(); },
+       QStringLiteral("Cannot save charges withour requesting doctor."), QStringLiteral("Message")},
+      {"blank names",
+       [](frmAssess& w) {
+         for (QLineEdit* b : {w.ui->txtSname, w.ui->txtFname, w.ui->txtMname}) b->setText(QStringLiteral("  "));
+       },
+       lastname, QStringLiteral("Assessment")},
+      {"a zero quantity", [](frmAssess& w) { w.charges().setCell(1, Col::Quantity, QStringLiteral("0")); },
+       QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
+      {"a negative quantity",
+       [](frmAssess& w) {
+         w.charges().setCell(1, Col::Quantity, QStringLiteral("-1"));
+         w.charges().setCell(1, Col::Amount, QStringLiteral("-1200.00"));
+       },
+       QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
+      {"a zero amount", [](frmAssess& w) { w.charges().setCell(1, Col::Amount, QStringLiteral("0.00")); },
+       QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
+      {"no coded line", [](frmAssess& w) { w.charges().setCell(1, Col::Code, QString()); },
+       QStringLiteral("There are no entries to be saved."), noTitle()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmAssess& w = ready({{"", "WC001", ""}});
+    c.change(w);
+    script->messages.clear();
+    db->rec->clear();
+    w.ui->cmdPrint->click();
+    ASSERT_EQ(script->messages.size(), 1);
+    EXPECT_EQ(script->messages[0].text, c.message);
+    EXPECT_EQ(script->messages[0].title, c.title);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(db->rec->matching(QStringLiteral("tbAssessmentNum")).isEmpty()) << "no number is taken";
+    EXPECT_TRUE(calls(QStringLiteral("spRadio_AssessmentEntry")).isEmpty());
+    EXPECT_TRUE(previews.isEmpty());
+    // Closed without saving, for the next case.
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdClose->click();
+    ASSERT_FALSE(w.isLoaded());
+  }
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("57"));
+}
+
+TEST_F(AssessmentEntry, ANewLastNameOrPatientTypeLeavesTheFoundPatient) {
+  frmAssess& w = assess();
+  find(w, w.ui->optWalkin, QStringLiteral("W1001"));
+  ASSERT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1001"));
+  EXPECT_TRUE(w.ui->fraExams->isEnabled()) << "a find without the list opens the grid too";
+  EXPECT_FALSE(w.SearchNow);
+
+  // Typing another last name: the numbers of NAVARRO go, and the find searches the name.
+  w.ui->txtSname->setFocus();
+  QTest::keyClick(w.ui->txtSname, Qt::Key_Backspace);
+  EXPECT_EQ(w.ui->txtHospNum->text(), QString());
+  EXPECT_EQ(w.ui->txtIDNum->text(), QString());
+  pickPatient(QString());  // the name alone finds no one: the list opens, and is left
+  QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("NAVARR")) << "a cancelled list leaves the boxes as typed";
+  EXPECT_EQ(w.ui->txtHospNum->text(), QString());
+
+  // Another patient type clears the patient, the hospital number included.
+  showActive(&w);  // active again once the list has closed
+  find(w, w.ui->optWalkin, QStringLiteral("W1002"));
+  ASSERT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1002"));
+  w.ui->optReg->click();
+  for (QLineEdit* box : {w.ui->txtSname, w.ui->txtFname, w.ui->txtMname, w.ui->txtIDNum, w.ui->txtHospNum})
+    EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), w.ui->txtSname);
+}
+
+TEST_F(AssessmentEntry, AConfinedPatientIsPricedByRoomClass) {
+  frmAssess& w = assess();
+  find(w, w.ui->optConfined, QStringLiteral("2600103"));
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("DOMINGO"));
+  EXPECT_EQ(Globals::gstrRoomClassID, QStringLiteral("D")) << "room 402";
+  w.ui->grdTable->setFocus();
+  enterCells(w.ui->txtEntry, {"", "WC001", "", "CS", "1001", ""});
+  EXPECT_EQ(w.charges().cell(1, Col::Price), QStringLiteral("1250.00")) << "rate D";
+  EXPECT_EQ(w.charges().cell(2, Col::Price), QStringLiteral("85.00")) << "supplies at the price in";
+}
+
+TEST_F(AssessmentEntry, CloseClosesWhateverTheDoctorCodeHolds) {
+  frmAssess& w = ready({{"", "WC001", ""}});
+  w.ui->txtDoctorID->setFocus();
+  w.ui->txtDoctorID->setText(QStringLiteral("NOSUCH"));
+  script->answer(QMessageBox::No);
+  w.ui->cmdClose->click();
+  ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Abandon current entry?")})
+      << "Close runs no code check, and asks before an entry is dropped";
+  EXPECT_TRUE(w.isLoaded()) << "No keeps the window";
+  script->answer(QMessageBox::Yes);
+  w.ui->cmdClose->click();
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("57"));
+}
+
+// --- Eight workstations at once ------------------------------------------------------------
+
+TEST_F(AssessmentEntry, EightProcessesTakeDistinctNumbers) {
+  db->sql(QStringLiteral("UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 1"));
+  db->sql(QStringLiteral("DELETE FROM BILLING..tbCashAssessment"));
+  db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC7')"));  // held already
+  db->conn->close();
+  QStringList all = runAtOnce(QStringLiteral("assessment_taker"), {db->dir(), QStringLiteral("10")}, 8);
+  ASSERT_EQ(all.size(), 80);
+  QStringList expected;
+  for (int n = 1; n <= 81; ++n)
+    if (n != 7) expected << QStringLiteral("WC%1").arg(n);
+  std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) { return a.mid(2).toInt() < b.mid(2).toInt(); });
+  EXPECT_EQ(all, expected) << "every number once, the held one skipped";
+
+  db::SqliteConnection check(db->dir(), db::catalogueFor());
+  const auto count = [&](const QString& sql) { return check.open(db::Statement::sql(sql)).field(0).toInt(); };
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE PatientName = 'TAKER'")), 160)
+      << "two lines each, none lost";
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT RefNum) FROM BILLING..tbCashAssessment WHERE PatientName = 'TAKER'")),
+            80);
+  EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM BILLING..tbAssessmentNum")), 82);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include "cash/assessment/frmScheduling.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+#include "tests/cash/AssessmentFixture.h"
+#include "ui_frmScheduling.h"
+
+using namespace testing_support;
+using cash::assessment::frmScheduling;
+
+namespace {
+
+class Scheduling : public AssessmentTest {
+ protected:
+  frmScheduling& scheduling() {
+    auto& w = frmScheduling::instance();
+    w.ensureLoaded();
+    showActive(&w);
+    return w;
+  }
+  // The schedules of a date listed with GO.
+  static void list(frmScheduling& w, const QDate& date) {
+    w.ui->SSTab1->setCurrentIndex(0);
+    w.ui->dtDate->setDate(date);
+    w.ui->cmdGo->click();
+  }
+  static void loadRow(frmScheduling& w, int row) {
+    clickCell(w.ui->grdSchedule, row - 1, 1);
+    QTest::mouseDClick(w.ui->grdSchedule->viewport(), Qt::LeftButton, {},
+                       w.ui->grdSchedule->visualItemRect(w.ui->grdSchedule->item(row - 1, 1)).center());
+  }
+  QString schedules(const QString& where = QStringLiteral("1 = 1")) {
+    return scalar(QStringLiteral("SELECT group_concat(SequenceNum || ' ' || SchedDate || ' ' || SchedTime || ' ' || "
+                                 "IDNum || ' ' || ItemID, '; ') FROM (SELECT * FROM RADIOLOGY..tbRadioSchedule WHERE %1 "
+                                 "ORDER BY SequenceNum)")
+                      .arg(where));
+  }
+};
+
+TEST_F(Scheduling, AddAScheduleForAFoundOutPatient) {
+  frmScheduling& w = scheduling();
+  w.ui->SSTab1->setCurrentIndex(1);
+  EXPECT_FALSE(w.ui->fmeSched->isEnabled());
+  EXPECT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("0"));
+  typeEnter(w.ui->txtIdNum, QStringLiteral("o2600502"));
+  EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("ESPIRITU"));
+  EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("100005"));
+  EXPECT_EQ(QApplication::focusWidget(), w.ui->txtDoctor);
+  // Enter in the doctor's code box searches the name typed beside it.
+  typeInto(w.ui->txtDoctor, QStringLiteral("SANTIAGO"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D002"));
+  pickInList(QStringLiteral("D001"));
+  QTest::keyClick(w.ui->txtDoctorID, Qt::Key_Return);
+  EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+  EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D001"));
+  w.ui->cmdAdd->click();
+  EXPECT_TRUE(w.ui->fmeSched->isEnabled());
+  w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
+  w.ui->dtSchedTime->setTime(QTime(10, 30));
+  w.ui->txtExamID->setFocus();
+  typeEnter(w.ui->txtExamID, QStringLiteral("MS002"));
+  EXPECT_EQ(w.ui->txtExam->text(), QStringLiteral("CONGENITAL ANOMALY SCAN - SCHEDULED"));
+  w.ui->cmdSave->click();
+
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
+  const auto save = calls(QStringLiteral("spMRI_SaveSchedule"));
+  ASSERT_EQ(save.size(), 1);
+  EXPECT_EQ(save[0].value(0).toString(), QStringLiteral("0")) << "a new schedule of a window just opened";
+  EXPECT_FALSE(texts(save[0]).contains(QStringLiteral("D001"))) << "the doctor is not saved";
+  EXPECT_EQ(schedules(QStringLiteral("SchedDate = '2026-12-14'")), QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002"))
+      << "the date and time are stored as such";
+  EXPECT_EQ(w.ui->txtIdNum->text(), QString()) << "the fields are cleared";
+  EXPECT_EQ(w.ui->dtSchedDate->date(), QDate(2026, 12, 12)) << "the schedule date goes back to today";
+
+  // The next new schedule goes in with the empty number.
+  typeEnter(w.ui->txtIdNum, QStringLiteral("O2600501"));
+  w.ui->cmdSave->click();
+  EXPECT_EQ(calls(QStringLiteral("spMRI_SaveSchedule")).last().value(0).toString(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule")), QStringLiteral("5"));
+}
+
+TEST_F(Scheduling, EditAndRevokeTouchOnlyThePickedSchedule) {
+  frmScheduling& w = scheduling();
+  list(w, QDate(2026, 12, 12));
+  ui::FlexGrid* g = w.ui->grdSchedule;
+  ASSERT_EQ(g->rows(), 3);
+  EXPECT_EQ(g->colWidth(1), 0);
+  EXPECT_EQ(g->colWidth(5), ui::tw(2500) * 15);
+  EXPECT_FALSE(w.ui->cmdRevoke->isEnabled());
+
+  // Edit the 3 p.m. schedule: it keeps its own time; the other schedules stay as they were.
+  loadRow(w, 2);
+  EXPECT_EQ(w.ui->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("AQUINO"));
+  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("2600101"));
+  EXPECT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.ui->dtSchedTime->time(), QTime(15, 0));
+  w.ui->txtExamID->setText(QStringLiteral("MS003"));
+  w.ui->cmdSave->click();
+  EXPECT_EQ(schedules(), QStringLiteral("1 2026-12-12 13:30:00 O2600501 MS003; 2 2026-12-12 15:00:00 2600101 MS003; "
+                                        "3 2026-12-13 09:00:00 O2600502 MS002"));
+
+  // Revoke: only while the loaded schedule is the list's current row.
+  list(w, QDate(2026, 12, 12));
+  EXPECT_FALSE(w.ui->cmdRevoke->isEnabled()) << "after a new listing nothing is picked";
+  loadRow(w, 1);
+  w.ui->SSTab1->setCurrentIndex(0);
+  EXPECT_TRUE(w.ui->cmdRevoke->isEnabled());
+  clickCell(g, 1, 1);
+  EXPECT_FALSE(w.ui->cmdRevoke->isEnabled()) << "another row is current";
+  clickCell(g, 0, 1);
+  w.ui->cmdRevoke->click();
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Record Successfully Deleted."));
+  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_DeleteSchedule")).value(0)), (QStringList{"1", "WC"}));
+  EXPECT_EQ(schedules(), QStringLiteral("2 2026-12-12 15:00:00 2600101 MS003; 3 2026-12-13 09:00:00 O2600502 MS002"));
+  EXPECT_EQ(g->rows(), 2) << "the date is listed again";
+  EXPECT_FALSE(w.ui->cmdRevoke->isEnabled());
+
+  // A double-click on no schedule only switches to the page.
+  list(w, QDate(2026, 12, 20));
+  ASSERT_EQ(g->rows(), 1);
+  emit g->DblClick();
+  EXPECT_EQ(w.ui->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(w.ui->txtSequenceNum->text(), QString());
+}
+
+TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitLeavesTheBox) {
+  frmScheduling& w = scheduling();
+  w.ui->optConfined->click();
+  pickPatient(QStringLiteral("2600103"), [](cash::assessment::frmPatientList& list) {
+    EXPECT_EQ(list.ListOption, 3);
+    EXPECT_FALSE(list.ui->cmdAddWalkIn->isEnabled());
+  });
+  typeEnter(w.ui->txtIdNum, QStringLiteral("DOM"));
+  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("2600103"));
+  EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("DOMINGO"));
+
+  pickPatient(QString());
+  w.ui->txtIdNum->setText(QStringLiteral("NOBODY"));
+  QTest::keyClick(w.ui->txtIdNum, Qt::Key_Return);
+  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("NOBODY"));
+  EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("DOMINGO"));
+}
+
+TEST_F(Scheduling, TheReportPrintsTheDateRangeFromTheMainWindow) {
+  const bool opened = script->drive(
+      QStringLiteral("frmScheduling"), shownActive<frmScheduling>([&](frmScheduling& w) {
+        w.ui->dtStart->setDate(QDate(2026, 12, 12));
+        w.ui->dtEnd->setDate(QDate(2026, 12, 12));
+        w.ui->cmdViewReport->click();
+        w.ui->cmdClose->click();
+      }),
+      [&] {
+        auto* cmdSchedule =
+            qobject_cast<QAbstractButton*>(UserRights::command(frmMain::instance(), QStringLiteral("cmdSchedule")));
+        ASSERT_NE(cmdSchedule, nullptr);
+        cmdSchedule->setEnabled(true);
+        cmdSchedule->click();
+      });
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(previews[0].caption, QStringLiteral("SCHEDULE"));
+  for (const QString& part : {QStringLiteral("SCHEDULE OF EXAMINATIONS"), QStringLiteral("12/12/2026 to 12/12/2026"),
+                              QStringLiteral("CASTILLO, JOANNA REYES"), QStringLiteral("AQUINO, LORNA DIAZ"),
+                              QStringLiteral("TRANSVAGINAL ULTRASOUND")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("ESPIRITU"))) << "the next day's schedule is not in the range";
+}
+
+}  // namespace

@@ -1,0 +1,449 @@
+// The list searches rewritten to read from indexes give exactly the rows, in exactly the
+// order, that their earlier texts gave: both texts run side by side over the demo data and a
+// fixture of awkward names, slips and numbers, for a table of modes, departments and search
+// texts (wildcards, letter case, non-ASCII letters, numbers with blanks and zeros, NULL).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/ProcedureCatalogue.h"
+#include "tests/support/TestDb.h"
+
+namespace {
+
+using testing_support::TestDb;
+
+// The texts as they stood before the rewrite: the reference.
+const char* kSearchRequestBefore = R"(-- @Mode
+-- @RevenueID
+-- @SearchText
+SELECT r.RequestNum, r.RefNum, r.IDNum, m.LastName, m.FirstName, m.MiddleName,
+       r.ItemID AS ExamID, r.Description AS Exam, r.TransDate,
+       r.HospNum, r.RequestDocID AS DoctorID, r.Status, r.FormType
+  FROM RADIOLOGY..tbOBULRequest r
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+ WHERE r.RevenueID = @RevenueID
+   AND ((@Mode = '0' AND CAST(r.RequestNum AS TEXT) = trim(ifnull(@SearchText, '')) AND r.Status <> 'C')
+     OR (@Mode = '1' AND r.Status = 'P' AND ifnull(m.LastName, '') LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '2' AND r.Status = 'P' AND r.RefNum LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY m.LastName, m.FirstName, r.RequestNum;
+)";
+
+const char* kResultMasterBefore = R"(-- @Mode
+-- @RevenueID
+-- @SearchText
+SELECT DISTINCT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END AS BirthDate,
+       m.Sex
+  FROM RADIOLOGY..tbOBULRequest r
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+ WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
+   AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+)";
+
+const char* kVerificationListBefore = R"(-- @LastName
+SELECT r.HospNum, r.RequestNum, m.LastName, m.FirstName, m.MiddleName,
+       r.ItemID AS ExamID, r.Description AS Exam, r.IDNum, r.TransDate,
+       r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7 AS Films,
+       r.RoomID,
+       trim(ifnull(ad.FirstName, '') || ' ' || ifnull(ad.LastName, '')) AS AttendingDoctor,
+       m.Sex, m.BirthDate, m.CivilStatus,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
+            ELSE CAST((strftime('%Y', 'now') - strftime('%Y', m.BirthDate))
+                      - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       COALESCE(a.AdmDate, o.AdmDate) AS AdmDate,
+       s.Result AS Interpretation, s.ResultDate,
+       trim(ifnull(rd.FirstName, '') || ' ' || ifnull(rd.MiddleName, '') || ' ' || ifnull(rd.LastName, '')) AS Radiologist
+  FROM RADIOLOGY..tbOBULResult s
+  JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = s.RequestNum
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = r.IDNum
+  LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = r.IDNum
+  LEFT JOIN BUILD_FILE..tbCoDoctor ad ON ad.DoctorID = COALESCE(NULLIF(a.AttendingDr, ''), NULLIF(o.DoctorID, ''), r.RequestDocID)
+  LEFT JOIN BUILD_FILE..tbCoDoctor rd ON rd.DoctorID = s.RadCode
+ WHERE r.RevenueID = 'WC' AND ifnull(s.VerifyByID, '') = '' AND r.Status <> 'C'
+   AND ifnull(m.LastName, '') LIKE ifnull(@LastName, '') || '%'
+ ORDER BY m.LastName, m.FirstName, s.ResultDate;
+)";
+
+const char* kInPatientsBefore = R"(-- @Criterion
+SELECT m.HospNum AS HospitalNumber, p.IDNum AS IdNumber, p.AccountNum, p.BillingDate,
+       p.RoomID, r.RoomClassID, p.AdmDate, p.AttendingDr AS AttendingDrID,
+       trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') AS AttendingDr,
+       m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
+       m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
+       ifnull(a.Company, m.Company) AS Company
+  FROM PATIENT_DATA..tbPatient2 p
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
+  LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = p.AttendingDr
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = p.AccountNum AND p.AccountNum <> ''
+ WHERE p.DischargeDate IS NULL
+   AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR p.IDNum = @Criterion)
+ ORDER BY m.LastName, m.FirstName;
+)";
+
+const char* kOutPatientsBefore = R"(-- @Criterion
+SELECT m.HospNum AS HospitalNumber, o.IDNum AS IdNumber, o.AccountNum, o.BillingDate,
+       m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
+       m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
+       ifnull(a.Company, m.Company) AS Company, m.CompanyClassID, o.AdmDate
+  FROM PATIENT_DATA..tbOutPatient o
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+ WHERE o.OPDStatus <> 'R'
+   AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR o.IDNum = @Criterion)
+ ORDER BY m.LastName, m.FirstName, o.AdmDate DESC;
+)";
+
+const char* kRegisteredOPDBefore = R"(-- @Current
+-- @SearchType
+-- @Criteria
+SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
+       o.HospNum, o.AccountNum, ifnull(a.Company, m.Company) AS Company, o.DcrDate, o.BillingDate,
+       m.Sex, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
+            ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
+                      - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus
+  FROM PATIENT_DATA..tbOutPatient o
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+ WHERE (ifnull(@Current, '0') <> '1' OR (o.DcrDate IS NULL AND o.OPDStatus <> 'R'))
+   AND (CASE WHEN ifnull(@SearchType, '0') = '1'
+             THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
+             ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
+ ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC;
+)";
+
+const char* kSearchFileNumBefore = R"(-- @RevenueID
+-- @SearchType
+-- @SearchText
+SELECT HospNum, FileNum
+  FROM RADIOLOGY..tbOBULRequest
+ WHERE RevenueID = @RevenueID AND FileNum <> ''
+   AND ((@SearchType = '2' AND HospNum = @SearchText) OR (@SearchType = '1' AND FileNum = @SearchText))
+ ORDER BY RequestNum DESC
+ LIMIT 1;
+)";
+
+const char* kFileNumbersBefore = R"(-- @RevenueID
+-- @Mode
+-- @SearchText
+SELECT FileNum, HospNum, LastName, FirstName, MiddleName, ControlNum, RevenueID
+  FROM RADIOLOGY..tbOBFileNum
+ WHERE (ifnull(@RevenueID, '') = '' OR RevenueID = @RevenueID)
+   AND ((@Mode = '1' AND FileNum = @SearchText)
+     OR (@Mode = '2' AND LastName LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY CASE WHEN @Mode = '1' THEN -ControlNum ELSE 0 END, LastName, FirstName, FileNum;
+)";
+
+// Patients and requests whose names, slips and numbers hold wildcards, small letters,
+// non-ASCII letters, quotes and the characters next to the letters; a request without a
+// patient record; pending, read and cancelled requests of two departments; results awaiting
+// verification with NULL and empty verifiers; current, discharged, closed and revoked
+// admissions and registrations, with patients and registrations alike in name and date.
+const char* kFixture = R"(
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
+  ('T01', 'de la cruz', 'ana', 'b', '1990-01-02', 'F'),
+  ('T02', 'DELA CRUZ', 'ANA', 'C', '', 'F'),
+  ('T03', 'DE_LEON', 'MARIA', '', NULL, 'F'),
+  ('T04', '100% SURE', 'X', '', '1985-05-05', 'F'),
+  ('T05', 'PEÑA', 'LUZ', '', '1970-12-31', 'F'),
+  ('T06', 'peña', 'luz', '', '1971-01-01', 'F'),
+  ('T07', 'O''BRIEN', 'KATE', '', '1999-09-09', 'F'),
+  ('T08', '@HOME', 'NOEL', '', '2000-02-29', 'F'),
+  ('T09', 'ZAMORA', 'ZENY', '', '1980-08-08', 'F'),
+  ('T10', 'zz', 'zed', '', '1981-01-01', 'F'),
+  ('T11', '', 'NONAME', '', '1982-02-02', 'F'),
+  ('T12', 'SANTOS', 'BEA', '', '1983-03-03', 'F'),
+  ('T13', 'SANTOS', 'ADA', '', '1984-04-04', 'F'),
+  ('T14', 'Santos', 'ADA', 'Q', '1984-04-05', 'F'),
+  ('T15', '[BRACKET', 'Y', '', '1986-06-06', 'F'),
+  ('T16', 'A', 'SHORT', '', '1987-07-07', 'F');
+INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, TransDate,
+  RequestDocID, Status, Film1) VALUES
+  (7001, 'T01', 'o2600901', 'c77w', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 08:00:00', 'D001', 'P', 1),
+  (7002, 'T02', 'O2600902', 'C77W', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 08:10:00', 'D001', 'P', 0),
+  (7003, 'T03', '2600_13', 'C7_7W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 08:20:00', 'D003', 'C', 0),
+  (7004, 'T04', '2600%14', 'C%1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 08:30:00', 'D003', 'P', 2),
+  (7005, 'T05', '2600105', 'C100W', 'WC', 'WC005', 'TRANSVAGINAL', '2026-12-01 08:40:00', 'D004', 'P', 0),
+  (7006, 'T06', '2600106', 'C100W', 'WC', 'WC006', 'GYNECOLOGIC', '2026-12-01 08:50:00', 'D004', 'R', 0),
+  (7007, 'T07', 'O2600907', 'C101W', 'XR', 'XR001', 'CHEST PA', '2026-12-01 09:00:00', 'D001', 'P', 0),
+  (7008, 'T08', 'O2600908', '@C1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:10:00', 'D001', 'P', 0),
+  (7009, 'T09', 'O2600909', 'ZC1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:20:00', 'D001', 'R', 0),
+  (7010, 'T10', 'o2600910', 'zc1w', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 09:30:00', 'D001', 'P', 0),
+  (7011, 'T11', 'O2600911', '', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 09:40:00', 'D001', 'P', 0),
+  (7012, 'T12', 'O2600912', 'C102W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 09:50:00', 'D001', 'P', 0),
+  (7013, 'T13', 'O2600913', 'C102W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 10:00:00', 'D001', 'R', 0),
+  (7014, 'T14', 'O2600914', 'C103W', 'WC', 'WC003', 'BIOPHYSICAL', '2026-12-01 10:10:00', 'D001', 'P', 0),
+  (7015, 'NOPATIENT', 'O2600915', 'C104W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:20:00', 'D001', 'P', 0),
+  (7016, 'T15', 'O2600916', '[C1W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:30:00', 'D001', 'R', 0),
+  (7017, 'T16', 'O2600917', 'C105W', 'WC', 'WC001', 'OB ULTRASOUND', '2026-12-01 10:40:00', 'D001', 'P', 0),
+  (7018, 'T12', 'O2600912', 'C106W', 'XR', 'XR001', 'CHEST PA', '2026-12-01 10:50:00', 'D001', 'R', 0),
+  (7019, 'T01', 'o2600901', 'C107W', 'WC', 'WC002', 'FIRST TRIMESTER', '2026-12-01 11:00:00', 'D001', 'C', 0);
+INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, ResultDate, VerifyByID) VALUES
+  (7006, 'T06', '2600106', 'ONE', 'D002', '2026-12-02 08:00:00', NULL),
+  (7009, 'T09', 'O2600909', 'TWO', 'D002', '2026-12-02 09:00:00', ''),
+  (7013, 'T13', 'O2600913', 'THREE', 'D002', '2026-12-02 10:00:00', '1003'),
+  (7016, 'T15', 'O2600916', 'FOUR', 'D002', '2026-12-02 11:00:00', NULL),
+  (7018, 'T12', 'O2600912', 'FIVE', 'D002', '2026-12-02 12:00:00', NULL),
+  (7003, 'T03', '2600_13', 'SIX', 'D002', '2026-12-02 13:00:00', NULL);
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
+  ('T17', 'SANTOS', 'ADA', 'Z', '1988-08-08', 'F');
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr, AccountNum) VALUES
+  ('2600_901', 'T12', '2026-12-01 08:00:00', NULL, '301', 'D001', ''),
+  ('2600902', 'T13', '2026-12-01 08:00:00', NULL, '301', 'D001', 'A100'),
+  ('2600903', 'T14', '2026-12-01 08:00:00', NULL, '', '', ''),
+  ('2600904', 'T13', '2026-11-01 08:00:00', '2026-11-05 08:00:00', '301', 'D001', ''),
+  ('p2600905', 'T05', NULL, NULL, '402', 'D004', ''),
+  ('2600906', 'T02', '2026-12-02 08:00:00', NULL, '401', 'D005', ''),
+  ('2600907', 'T01', '2026-12-02 08:00:00', NULL, '401', 'D005', ''),
+  ('2600908', 'T17', '2026-12-01 08:00:00', NULL, '301', 'D001', ''),
+  ('2600909', 'T13', '2026-12-03 08:00:00', NULL, '301', 'D001', '');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate, AccountNum) VALUES
+  ('O2600921', 'T12', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('O2600922', 'T13', '2026-12-01 09:00:00', '', 'D001', NULL, 'A100'),
+  ('O2600923', 'T17', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('o2600924', 'T13', '2026-12-01 09:00:00', '', 'D001', NULL, ''),
+  ('O2600925', 'T14', '2026-12-02 09:00:00', 'R', 'D001', NULL, ''),
+  ('O2600926', 'T01', '2026-12-02 10:00:00', '', 'D001', '2026-12-02 12:00:00', ''),
+  ('O2600_27', 'T03', '2026-12-03 10:00:00', '', 'D001', NULL, ''),
+  ('O2600%28', 'T04', NULL, '', 'D001', NULL, ''),
+  ('O2600929', 'T05', '2026-12-03 11:00:00', '', 'D001', NULL, ''),
+  ('O2600930', 'T06', '2026-12-03 11:00:00', '', 'D001', '2026-12-04 11:00:00', ''),
+  ('O2600931', 'T13', '2026-12-04 09:00:00', 'R', 'D001', '2026-12-04 10:00:00', '');
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0713' WHERE RequestNum IN (7012, 7013, 7018);
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'ob-0701' WHERE RequestNum IN (7001, 7019);
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'OB-0701' WHERE RequestNum = 7002;
+UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'T13' WHERE RequestNum = 7014;
+INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) VALUES
+  ('WC', 'T13', 'OB-0713', 'SANTOS', 'ADA', '', 1),
+  ('WC', 'T17', 'OB-0713', 'SANTOS', 'ADA', 'Z', 1),
+  ('XR', 'T13', 'OB-0713', 'SANTOS', 'ADA', '', 2),
+  ('WC', 'T14', 'ob-0714', 'Santos', 'ADA', 'Q', 1),
+  ('WC', 'T01', 'OB-0701', 'de la cruz', 'ana', 'b', 3),
+  ('XR', 'T01', 'OB-0701', 'de la cruz', 'ana', 'b', 1),
+  ('WC', 'T03', 'OB_0703', 'DE_LEON', 'MARIA', '', 1),
+  ('WC', 'T05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
+  ('WC', 'T06', 'OB-0706', 'peña', 'luz', '', 1),
+  ('WC', 'T09', 'OB-0709', 'ZAMORA', 'ZENY', '', 1),
+  ('WC', 'T04', '100%', '100% SURE', 'X', '', 1),
+  ('CT', 'T12', 'OB-0713', 'SANTOS', 'BEA', '', 4);
+)";
+
+const QVariantList& texts() {
+  static const QVariantList t = {
+      QVariant(), "", " ", "1", "2", " 2 ", "02", "2.0", "7001", "7003", "7006", "abc", "A", "a", "AQ", "aquino",
+      "de", "DE", "de la", "DE_", "de_", "%", "_", "%A", "A%O", "100%", "PE", "pe", "PEÑ", "peñ", "Ñ", "O'", "@",
+      "z", "Z", "[", "santos", "Santos", "C10", "c1", "C7_", "c%", "C77W", "o26", "O26", "26", "2600_", "2600%",
+      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007", "OB-0713", "ob-0701", "OB-0701", "OB-0001", "100001"};
+  return t;
+}
+
+// The rows as readable lines; a value that is not text shows its type, NULL shows as NULL.
+std::vector<std::string> shown(const db::Recordset& rs) {
+  std::vector<std::string> lines;
+  for (const QVariantList& row : rs.rows()) {
+    QStringList cells;
+    for (const QVariant& v : row)
+      cells << (v.isNull() ? QStringLiteral("NULL")
+                : v.typeId() == QMetaType::QString ? v.toString()
+                                                  : QStringLiteral("%1:%2").arg(QLatin1String(v.typeName()), v.toString()));
+    lines.push_back(cells.join(QStringLiteral(" | ")).toStdString());
+  }
+  return lines;
+}
+
+// The indexes the searches read, by database; a data folder made earlier has none of them
+// but had an index on the requests' hospital number alone.
+const std::pair<const char*, const char*> kNewIndexes[] = {
+    {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
+    {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
+    {"RADIOLOGY", "ixFileNumNameNoCase"},
+    {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
+    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
+    {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
+    {"PATIENT_DATA", "ixOutPatientIDNoCase"}};
+
+void makeEarlierIndexes(db::Connection& conn) {
+  for (const auto& [dbName, index] : kNewIndexes)
+    conn.execute(db::Statement::sql(QStringLiteral("DROP INDEX %1.%2").arg(QLatin1String(dbName), QLatin1String(index))));
+  conn.execute(db::Statement::sql(QStringLiteral("CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)")));
+}
+
+class SearchProcedures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.loadDemo();
+    db.sql(QString::fromUtf8(kFixture));
+    // A copy of the same data with the indexes of before, read through the earlier texts.
+    for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
+    auto catalogue = std::make_shared<db::ProcedureCatalogue>();
+    const std::pair<const char*, const char*> before[] = {
+        {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
+        {"before_VerificationList", kVerificationListBefore}, {"before_InPatients", kInPatientsBefore},
+        {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore},
+        {"before_SearchFileNum", kSearchFileNumBefore},       {"before_FileNumbers", kFileNumbersBefore}};
+    for (const auto& [name, text] : before)
+      catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
+                                                   QString::fromUtf8(text)));
+    earlier = std::make_unique<db::SqliteConnection>(earlierDir.path(), catalogue);
+    makeEarlierIndexes(*earlier);
+  }
+
+  // Runs the earlier text on the earlier indexes and the present one on the present indexes
+  // with the same values, and compares columns, rows and order; gives the number of rows.
+  int expectSame(const QString& before, const QString& now, const QVariantList& values) {
+    const db::Recordset a = earlier->open(db::Statement::proc(before, values));
+    const db::Recordset b = db.conn->open(db::Statement::proc(now, values));
+    if (a.columns() != b.columns() || shown(a) != shown(b)) {
+      // The first few differences in full; the rest counted.
+      if (++differences <= 3) {
+        EXPECT_EQ(a.columns(), b.columns()) << qPrintable(db::Statement::proc(now, values).display());
+        EXPECT_EQ(shown(a), shown(b)) << qPrintable(db::Statement::proc(now, values).display());
+      } else {
+        ADD_FAILURE() << "also differs: " << qPrintable(db::Statement::proc(now, values).display());
+      }
+    }
+    return a.recordCount();
+  }
+
+  TestDb db;
+  QTemporaryDir earlierDir;
+  std::unique_ptr<db::SqliteConnection> earlier;
+  int differences = 0;
+};
+
+TEST_F(SearchProcedures, PendingSearchGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;  // per mode, the texts that found rows in the unit
+  int most = 0;
+  for (const QVariant& mode : QVariantList{"0", "1", "2", "3", QVariant(), 1})
+    for (const QVariant& dept : QVariantList{"WC", "XR", QVariant()})
+      for (const QVariant& text : texts()) {
+        const int n = expectSame(QStringLiteral("RADIOLOGY..before_SearchRequest"),
+                                 QStringLiteral("RADIOLOGY..spOB_SearchRequest"), {mode, dept, text});
+        if (dept == QVariant("WC") && n > 0) ++found[mode.toString()];
+        most = std::max(most, n);
+      }
+  // Every mode reaches rows, and long lists: a comparison of empty results proves nothing.
+  EXPECT_GE(found.value(QStringLiteral("0")), 3);
+  EXPECT_GE(found.value(QStringLiteral("1")), 10);
+  EXPECT_GE(found.value(QStringLiteral("2")), 10);
+  EXPECT_GE(most, 10);
+}
+
+TEST_F(SearchProcedures, InquiryPatientPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;
+  int most = 0;
+  for (const QVariant& mode : QVariantList{"0", "1", "2", QVariant()})
+    for (const QVariant& dept : QVariantList{"WC", "XR"})
+      for (const QVariant& text : texts()) {
+        const int n = expectSame(QStringLiteral("RADIOLOGY..before_ResultMaster"),
+                                 QStringLiteral("RADIOLOGY..spOB_ResultMaster"), {mode, dept, text});
+        if (dept == QVariant("WC") && n > 0) ++found[mode.toString()];
+        most = std::max(most, n);
+      }
+  EXPECT_GE(found.value(QStringLiteral("0")), 10);
+  EXPECT_GE(found.value(QStringLiteral("1")), 10);
+  EXPECT_GE(most, 10);
+}
+
+TEST_F(SearchProcedures, VerificationListGivesTheRowsAndOrderOfItsEarlierText) {
+  int found = 0;
+  for (const QVariant& text : texts())
+    found += expectSame(QStringLiteral("RADIOLOGY..before_VerificationList"),
+                        QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {text}) > 0;
+  EXPECT_GE(found, 5);
+}
+
+TEST_F(SearchProcedures, PatientLookUpsGiveTheRowsAndOrderOfTheirEarlierTexts) {
+  int inFound = 0, outFound = 0, inMost = 0, outMost = 0;
+  for (const QVariant& text : texts()) {
+    const int in = expectSame(QStringLiteral("RADIOLOGY..before_InPatients"),
+                              QStringLiteral("PATIENT_DATA..spTarnel_InPatients"), {text});
+    const int out = expectSame(QStringLiteral("RADIOLOGY..before_OutPatients"),
+                               QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
+    inFound += in > 0;
+    outFound += out > 0;
+    inMost = std::max(inMost, in);
+    outMost = std::max(outMost, out);
+  }
+  EXPECT_GE(inFound, 10);
+  EXPECT_GE(outFound, 10);
+  EXPECT_GE(inMost, 8);
+  EXPECT_GE(outMost, 10);
+}
+
+TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;  // per current flag and search type, the texts that found rows
+  for (const QVariant& current : QVariantList{"1", "0", QVariant()})
+    for (const QVariant& type : QVariantList{"0", "1", QVariant()})
+      for (const QVariant& text : texts())
+        if (expectSame(QStringLiteral("RADIOLOGY..before_RegisteredOPD"), QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
+                       {current, type, text}) > 0)
+          ++found[current.toString() + type.toString()];
+  for (const char* key : {"10", "11", "00", "01"}) EXPECT_GE(found.value(QLatin1String(key)), 5) << key;
+}
+
+TEST_F(SearchProcedures, FileNumberLookUpGivesTheRowOfItsEarlierText) {
+  int found = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", QVariant()})
+    for (const QVariant& type : QVariantList{"1", "2", "0", QVariant()})
+      for (const QVariant& text : texts())
+        found += expectSame(QStringLiteral("RADIOLOGY..before_SearchFileNum"), QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),
+                            {dept, type, text}) > 0;
+  EXPECT_GE(found, 8);
+}
+
+TEST_F(SearchProcedures, FileNumberPickerGivesTheRowsAndOrderOfItsEarlierText) {
+  QMap<QString, int> found;
+  for (const QVariant& dept : QVariantList{"WC", "", QVariant(), "XR"})
+    for (const QVariant& mode : QVariantList{"1", "2", "3", QVariant()})
+      for (const QVariant& text : texts())
+        if (expectSame(QStringLiteral("RADIOLOGY..before_FileNumbers"), QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
+                       {dept, mode, text}) > 0)
+          ++found[mode.toString()];
+  EXPECT_GE(found.value(QStringLiteral("1")), 5);
+  EXPECT_GE(found.value(QStringLiteral("2")), 20);
+}
+
+// The indexes reach a data folder made before they existed: a schema that changed is applied
+// again at start, and an index it drops is gone.
+TEST(SearchIndexes, ReachAnExistingDataFolder) {
+  TestDb db;
+  auto indexes = [&] {
+    QStringList names;
+    for (const char* file : {"RADIOLOGY", "PATIENT_DATA"}) {
+      const db::Recordset rs = db.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(
+          QLatin1String(file)));
+      for (const QVariantList& row : rs.rows()) names << row.value(0).toString();
+    }
+    return names;
+  };
+  // An older folder: none of the new indexes, the index they replace still there, and the
+  // stamp of the schema it was made with.
+  makeEarlierIndexes(*db.conn);
+  for (const char* file : {"RADIOLOGY", "PATIENT_DATA"})
+    db.conn->execute(db::Statement::sql(QStringLiteral("PRAGMA %1.user_version = 2").arg(QLatin1String(file))));
+  ASSERT_FALSE(indexes().contains(QStringLiteral("ixRequestDeptID")));
+  db.conn->close();
+
+  db::ensureDatabase(db.dir());
+
+  db.conn = std::make_shared<db::SqliteConnection>(db.dir(), db::catalogueFor());
+  const QStringList now = indexes();
+  for (const auto& [dbName, index] : kNewIndexes) EXPECT_TRUE(now.contains(QLatin1String(index))) << index;
+  EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
+}
+
+}  // namespace

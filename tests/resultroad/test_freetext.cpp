@@ -1,0 +1,570 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTimeEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "platform/report/Template.h"
+#include "results/frmSearchRequest.h"
+#include "results/road/frmResultFormat.h"
+#include "results/road/frmResultMaster.h"
+#include "results/road/frmResultsFile.h"
+#include "shell/ModFunc.h"
+#include "tests/resultroad/FreeTextFixture.h"
+
+using namespace freetext_test;
+using road_test::rowWith;
+using testing_support::expectPatientBoxes;
+using testing_support::press;
+using testing_support::type;
+
+namespace {
+
+using FreeText = FreeTextTest;
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
+
+// Text a user pastes: an apostrophe, markup characters, and columns kept by blanks.
+const QString kPasted = QStringLiteral("\nO'BRIEN SCORE <5 & STABLE\nUTERUS      : 7.2 CM\nENDOMETRIUM : 6 MM");
+
+// About 5,000 characters of result text in numbered lines.
+QString longText() {
+  QString out;
+  for (int i = 1; out.size() < 5000; ++i)
+    out += QStringLiteral("\nFINDING %1: THE RIGHT OVARY SHOWS FOLLICLES, NO SOLID COMPONENT.").arg(i, 3, 10, QLatin1Char('0'));
+  return out;
+}
+
+QString squeezed(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// ---- Typed, saved and printed from the result road ----
+
+TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
+  Preview preview;
+  recordPreviews(preview);
+  // The pending-request list, then the format list with the free-text format.
+  modal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* w = static_cast<frmSearchRequest*>(d);
+    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35004")), 2);
+    w->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  modal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
+    auto* w = static_cast<frmResultFormat*>(d);
+    const int row = rowWith(w->grdResultFormat, 1, QStringLiteral("1"));
+    w->grdResultFormat->setCurrentCell(row, 2);
+    emit w->grdResultFormat->cellDoubleClicked(row, 2);
+    w->close();
+    return int(QDialog::Rejected);
+  });
+  const QString typed = QStringLiteral("IT'S A NORMAL UTERUS.");
+  QString expectedText, age;
+  work<frmEntry>(
+      QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("mnuResultFormatted")); },
+      [&](frmEntry& w) {
+        expectPatientBoxes(&w, {{"txtSname", "BAUTISTA"}, {"txtFname", "CARMELA"}, {"txtMname", "ORTIZ"},
+                                {"txtHospNo", "100003"}, {"txtAdmNo", "2600103"}, {"txtAdmDate", "12/11/2026"},
+                                {"txtRoomNo", "402"}, {"txtTransNo", "35004"}, {"txtTransDate", "12/11/2026"},
+                                {"txtControlNum", "0000000001"}, {"txtTest", "GYNECOLOGIC ULTRASOUND"},
+                                {"txtDoctorID", "D003"}, {"txtDoctor", "TERESA LIM GONZALES"}, {"txtRadioID", "D002"},
+                                {"txtRadio", "CARLOS AQUINO MENDOZA"}, {"optSex", "1"}, {"optCivil", "2"}});
+        EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
+        EXPECT_EQ(committing(w), QStringLiteral("SPV"));
+        age = w.ui->txtAge->text();
+        EXPECT_FALSE(age.isEmpty());
+        EXPECT_EQ(w.ui->rtfDiagnosis->toPlainText(), QStringLiteral("MYOMA UTERI"));
+        // A new file number, checked with Enter: the first of its kind.
+        EXPECT_EQ(testing_support::focused(), w.ui->txtXrayNo);
+        type(QStringLiteral("F-3003"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(w.ui->txtControlNum->text(), QStringLiteral("0000000001"));
+        EXPECT_EQ(testing_support::focused(), w.ui->txtDoctorID);
+        // The interpretation: typed (an apostrophe typed becomes a backtick), then pasted text.
+        w.ui->txtInterpret->setFocus();
+        EXPECT_EQ(w.StatusPanel->text(), QStringLiteral("Press <Alt-O> for list of coded interpretations. "
+                                                         "<Alt-S> to Save. <Alt-P> to Save and Print."));
+        w.ui->txtInterpret->selectAll();
+        type(typed);
+        w.ui->txtInterpret->insertPlainText(kPasted + longText());
+        expectedText = interpretation(w);
+        EXPECT_TRUE(expectedText.startsWith(QStringLiteral("IT`S A NORMAL UTERUS.\nO'BRIEN")));
+        w.ui->tabResult->setCurrentIndex(1);
+        w.ui->rtfRemarks->setFocus();
+        type(QStringLiteral("REPEAT IN <6> WEEKS"));
+        pressAlt(Qt::Key_P);  // Save/Print
+        // Saved and printed: the window is empty for the next request.
+        EXPECT_EQ(preview.shown, 1);
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.ui->txtSname->text(), QString());
+        EXPECT_FALSE(w.ui->txtSname->isReadOnly());
+        EXPECT_EQ(committing(w), QStringLiteral("---"));
+        EXPECT_FALSE(w.ui->cmdCoded->isEnabled());
+        EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("REPEAT IN <6> WEEKS")) << "the remarks stay";
+      });
+
+  // The three statements of the save, in one transaction, then the print record.
+  // ... and the report reads that print record.
+  QStringList order;
+  for (const QString& t : sentTexts())
+    if (t.contains(QLatin1String("spOB_SaveResult")) || t.contains(QLatin1String("Set FormType")) ||
+        t.contains(QLatin1String("AutoPrint")) || t.contains(QLatin1String("ResultPrint")))
+      order << t;
+  EXPECT_EQ(order, (QStringList{"RADIOLOGY..spOB_SaveResult",
+                                "Update Radiology..tbOBULRequest Set FormType = ? where RequestNum = ?",
+                                "RADIOLOGY..spRadio_SaveComm_AutoPrint", "RADIOLOGY..spOB_ResultPrint",
+                                "RADIOLOGY.dbo.spOB_GetResultPrint"}));
+  const auto saves = sent(QStringLiteral("spOB_SaveResult"));
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(saves[0].values(),
+            (QVariantList{"100003", "2600103", "35004", "WC006", "12/11/2026", "12/11/2026", "D003", "D002", expectedText,
+                          "402", "9001", "", "", "", "", "", "F-3003", "0000000001", "D003", "GYNECOLOGIC ULTRASOUND", "",
+                          "REPEAT IN <6> WEEKS"}));
+  const auto stamps = sent(QStringLiteral("Set FormType"));
+  ASSERT_EQ(stamps.size(), 1);
+  EXPECT_EQ(stamps[0].values(), (QVariantList{"1", "35004"}));
+  const auto autoPrint = sent(QStringLiteral("AutoPrint"));
+  ASSERT_EQ(autoPrint.size(), 1);
+  EXPECT_EQ(autoPrint[0].values(), (QVariantList{"35004", "2600103", "100003", "402", "WC006", "WC", "9001", "N"}));
+  const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].values(),
+            (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES", "GYNECOLOGIC ULTRASOUND",
+                          "MARRIED", age, "FEMALE", "2600103", "35004", "402", "12/11/2026", expectedText,
+                          "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., DALVORO CITY, ", "555-0101", "F-3003",
+                          "0000000001", "9001", "", "REPEAT IN <6> WEEKS"}));
+  EXPECT_EQ(db->rec->transactionsCommitted(), 1);
+
+  // The row as stored: the text exactly as typed and pasted.
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT Result FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
+            expectedText);
+  EXPECT_EQ(stored(35004, "HospNum, IDNum, ExamCode, TransDate, ResultDate, DoctorID, RadCode, RadName, RoomID, UserID, "
+                          "FileNum, ControlNum, Examination, RadCode2, Remarks, Family, VerifyByID"),
+            QStringLiteral("100003|2600103|WC006|2026-12-11|2026-12-11|D003|D002|CARLOS AQUINO MENDOZA|402|9001|F-3003|"
+                           "0000000001|GYNECOLOGIC ULTRASOUND||REPEAT IN <6> WEEKS||"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT FormType || Status || FileNum FROM RADIOLOGY..tbOBULRequest "
+                                      "WHERE RequestNum = 35004")),
+            QStringLiteral("1RF-3003"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ControlNum FROM RADIOLOGY..tbOBFileNum WHERE RevenueID = 'WC' AND "
+                                      "HospNum = '100003' AND FileNum = 'F-3003'")),
+            QStringLiteral("1"));
+
+  // The report: the patient, the text as typed with its columns, the radiologist.
+  EXPECT_EQ(preview.caption, QStringLiteral("Result: BAUTISTA, CARMELA ORTIZ"));
+  for (const QString& shown :
+       {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("ZEZUDE RID IVERU"), QStringLiteral("INTERPRETATION"),
+        QStringLiteral("BAUTISTA, CARMELA ORTIZ"), QStringLiteral("IT`S A NORMAL UTERUS."),
+        QStringLiteral("O'BRIEN SCORE <5 & STABLE"), QStringLiteral("CARLOS AQUINO MENDOZA, M.D., FPCR"),
+        QStringLiteral("RADIOLOGIST"), QStringLiteral("REPEAT IN <6> WEEKS"), QStringLiteral("Encoded by: TST")}) {
+    EXPECT_TRUE(preview.pdf.contains(shown)) << shown.toStdString();
+  }
+  EXPECT_TRUE(preview.text.contains(QStringLiteral("UTERUS      : 7.2 CM\nENDOMETRIUM : 6 MM")))
+      << "the typed columns are kept";
+  // The whole long text is printed, over the pages it needs.
+  const QString printed = squeezed(preview.pdf);
+  for (const QString& line : longText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    EXPECT_TRUE(printed.contains(squeezed(line))) << line.toStdString();
+  EXPECT_FALSE(preview.pdf.contains(QStringLiteral("Verified by")));
+}
+
+// ---- Verify, inquiry, a verified result ----
+
+TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyReprints) {
+  Preview preview;
+  recordPreviews(preview);
+  auto inquiry = [this] {
+    modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+      auto* w = static_cast<frmResultMaster*>(d);
+      QTest::keyClicks(w->txtSearch, QStringLiteral("AQUINO"));
+      QTest::keyClick(w->txtSearch, Qt::Key_Return);
+      w->cmdSelect->click();
+      return int(QDialog::Accepted);
+    });
+    modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+      auto* w = static_cast<frmResultsFile*>(d);
+      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35002")), 2);
+      w->cmdSelect->click();
+      return int(QDialog::Accepted);
+    });
+  };
+  const auto retrieve = [] { shell::open(QStringLiteral("RetrieveResult")); };
+  // 35002 keeps its result without a form type, and its examination has no format: inquiry
+  // opens the free-text window on it, with the stored result.
+  inquiry();
+  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
+        EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35002"));
+        EXPECT_EQ(interpretation(w), QStringLiteral("NORMAL UTERUS."));
+        EXPECT_FALSE(w.resultVerified());
+        EXPECT_EQ(committing(w), QStringLiteral("SPV"));
+        w.ui->txtInterpret->moveCursor(QTextCursor::End);
+        w.ui->txtInterpret->insertPlainText(QStringLiteral(" NO MASS."));
+        w.ui->cmdVerifyPrint->click();
+        EXPECT_FALSE(w.isLoaded()) << "Verify/Print closes the window";
+      });
+  const auto verifications = sent(QStringLiteral("spMRI_VerifyResult"));
+  ASSERT_EQ(verifications.size(), 1);
+  EXPECT_EQ(verifications[0].values(), (QVariantList{"35002", "9001", today()}));
+  const auto stamps = sent(QStringLiteral("Set FormType"));
+  ASSERT_EQ(stamps.size(), 1);
+  EXPECT_EQ(stamps[0].values(), (QVariantList{"", "35002"})) << "opened without a stored form type";
+  EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
+  EXPECT_EQ(stored(35002, "Result, VerifyByID, VerifyDate"),
+            QStringLiteral("NORMAL UTERUS. NO MASS.|9001|") + QDate::currentDate().toString(Qt::ISODate));
+  EXPECT_EQ(preview.shown, 1);
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("Verified by: TESTER, TINA MAE")));
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("NORMAL UTERUS. NO MASS.")));
+
+  // Looked up again: read-only with its verifier; only printed again, as stored.
+  db->rec->clear();
+  inquiry();
+  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
+        EXPECT_TRUE(w.resultVerified());
+        EXPECT_EQ(w.lblVerified->text(), QStringLiteral("Verified by: TESTER, TINA MAE"));
+        EXPECT_TRUE(w.ui->txtInterpret->isReadOnly());
+        EXPECT_TRUE(w.ui->rtfRemarks->isReadOnly());
+        EXPECT_EQ(committing(w), QStringLiteral("--V"));
+        w.cmdSave_Click();  // refused even when asked directly
+        w.cmdPrint_Click();
+        EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+        w.ui->cmdVerifyPrint->click();
+      });
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
+  EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
+  EXPECT_EQ(preview.shown, 2);
+  EXPECT_EQ(stored(35002, "Result, VerifyByID"), QStringLiteral("NORMAL UTERUS. NO MASS.|9001"));
+}
+
+TEST_F(FreeText, ASavedResultIsShownWhenItsRequestIsFoundAgainAndASaveEditsIt) {
+  openEntry({}, [&](frmEntry& w) {
+    // Found by its number typed in the last-name box.
+    w.ui->txtSname->setFocus();
+    type(QStringLiteral("35004"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(w.requestLoaded());
+    w.ui->txtInterpret->setPlainText(QStringLiteral("FIRST READING."));
+    w.ui->rtfRemarks->setPlainText(QStringLiteral("FIRST REMARK"));
+    w.ui->cmdSave->click();
+    EXPECT_FALSE(w.requestLoaded());
+    EXPECT_EQ(interpretation(w), QString());
+    w.ui->txtSname->setFocus();
+    type(QStringLiteral("35004"));
+    press(Qt::Key_F1);
+    EXPECT_EQ(interpretation(w), QStringLiteral("FIRST READING."));
+    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("FIRST REMARK"));
+    w.ui->txtInterpret->setPlainText(QStringLiteral("SECOND READING."));
+    w.ui->cmdSave->click();
+  });
+  EXPECT_EQ(stored(35004, "Result, Remarks"), QStringLiteral("SECOND READING.|FIRST REMARK"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
+            QStringLiteral("1"));
+}
+
+// ---- Failures ----
+
+TEST_F(FreeText, AFailureAtAnyStatementOfTheSaveLeavesNoRowAndTheTextOnScreen) {
+  struct Case {
+    const char* button;
+    const char* failing;
+  };
+  const QList<Case> cases{{"cmdSave", "spOB_SaveResult"},       {"cmdSave", "Set FormType"},
+                          {"cmdSave", "SaveComm_AutoPrint"},    {"cmdPrint", "SaveComm_AutoPrint"},
+                          {"cmdVerifyPrint", "spOB_SaveResult"}, {"cmdVerifyPrint", "spMRI_VerifyResult"}};
+  Preview preview;
+  recordPreviews(preview);
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.button) + " failing at " + c.failing);
+      script->messages.clear();
+      const QString failing = QString::fromLatin1(c.failing);
+      db->rec->failWhen([failing](const db::Statement& st) { return st.text().contains(failing); },
+                        QStringLiteral("the server is busy"));
+      w.ui->txtInterpret->setPlainText(QStringLiteral("TYPED ") + failing);
+      w.findChild<QPushButton*>(QLatin1String(c.button))->click();
+      ASSERT_EQ(script->messages.size(), 1);
+      EXPECT_EQ(script->messages[0].text, QStringLiteral("The result was not saved.\n\nthe server is busy"));
+      EXPECT_EQ(interpretation(w), QStringLiteral("TYPED ") + failing);
+      EXPECT_TRUE(w.isLoaded());
+      EXPECT_TRUE(w.requestLoaded());
+      EXPECT_EQ(committing(w), QStringLiteral("SPV"));
+      EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
+                QStringLiteral("0"));
+      EXPECT_EQ(db->scalar(QStringLiteral("SELECT ifnull(FormType, 'none') || Status FROM RADIOLOGY..tbOBULRequest "
+                                          "WHERE RequestNum = 35004")),
+                QStringLiteral("noneP"));
+      EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbRadioCommAutoPrint")), QStringLiteral("0"));
+      db->rec->clearFailures();
+    }
+  });
+  EXPECT_EQ(preview.shown, 0);
+  EXPECT_TRUE(sent(QStringLiteral("ResultPrint")).isEmpty());
+}
+
+TEST_F(FreeText, AReportThatCannotBeOpenedSaysTheResultWasSavedButNotPrinted) {
+  QTemporaryDir empty;
+  report::setTemplateFolder(empty.path());
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) { w.ui->cmdPrint->click(); });
+  report::setTemplateFolder(QString());
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The result was saved, but it was not printed.")));
+  EXPECT_EQ(stored(35004, "Result"), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmReport")));
+
+  // A template whose table cannot be read: the report says why, the window that it was saved.
+  script->messages.clear();
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("spOB_GetResultPrint")); },
+                    QStringLiteral("the print buffer is offline"));
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtInterpret->setPlainText(QStringLiteral("SECOND READING."));
+    w.ui->cmdPrint->click();
+  });
+  ASSERT_EQ(script->messages.size(), 2);
+  EXPECT_TRUE(script->messages[0].text.contains(QLatin1String("the print buffer is offline")));
+  EXPECT_EQ(script->messages[1].text, QStringLiteral("The result was saved, but it was not printed."));
+  EXPECT_EQ(stored(35004, "Result"), QStringLiteral("SECOND READING."));
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmReport")));
+}
+
+// ---- Without a request, without a radiologist, closing ----
+
+TEST_F(FreeText, NothingIsSavedPrintedOrVerifiedWithoutARequest) {
+  openEntry({}, [&](frmEntry& w) {
+    EXPECT_FALSE(w.requestLoaded());
+    EXPECT_EQ(w.ui->txtRadio->text(), QStringLiteral("CARLOS AQUINO MENDOZA"));
+    EXPECT_EQ(testing_support::focused(), w.ui->txtSname);
+    EXPECT_EQ(w.StatusPanel->text(), QStringLiteral("Press F1 for List of Patients"));
+    w.ui->txtInterpret->setFocus();
+    type(QStringLiteral("TEXT WITHOUT A PATIENT"));
+    EXPECT_EQ(committing(w), QStringLiteral("---"));
+    pressAlt(Qt::Key_S);
+    w.cmdSave_Click();
+    w.cmdPrint_Click();
+    w.cmdVerifyPrint_Click();
+    EXPECT_TRUE(w.isLoaded());
+    // The last name is empty: Close asks nothing.
+    w.ui->cmdCancel->click();
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_TRUE(script->messages.isEmpty());
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+}
+
+TEST_F(FreeText, WithoutARadiologistTheUserIsAskedFirst) {
+  Globals::gstrDefaultRadCode.clear();
+  Globals::gstrDefaultRadName.clear();
+  Preview preview;
+  recordPreviews(preview);
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    script->answer(QMessageBox::No);
+    w.ui->cmdPrint->click();
+    EXPECT_TRUE(w.requestLoaded());
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdPrint->click();
+  });
+  ASSERT_EQ(script->messages.size(), 2);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Please fill up the entry for the RADIOLOGIST. Do you want to "
+                                                     "save the entry without a Radiologist?"));
+  const auto saves = sent(QStringLiteral("spOB_SaveResult"));
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(saves[0].value(7), QVariant(QString()));
+  const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].value(12), QVariant(QStringLiteral(", M.D.")));
+  EXPECT_EQ(preview.shown, 1);
+}
+
+TEST_F(FreeText, ClosingWithAPatientAsksAndARefusalGivesTheButtonsBack) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtInterpret->clear();
+    EXPECT_EQ(committing(w), QStringLiteral("--V"));
+    script->answer(QMessageBox::No);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(script->shown(QStringLiteral("Abandon current entry?")));
+    EXPECT_EQ(committing(w), QStringLiteral("SPV")) << "even with an empty interpretation";
+    EXPECT_TRUE(w.ui->txtSname->isReadOnly());
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdCancel->click();
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+}
+
+// ---- The request load ----
+
+TEST_F(FreeText, TheLoadShowsTheRequestAsTheRulesSay) {
+  struct Case {
+    bool master;  // whether the patient has a master record (without one every column is NULL)
+    QString civil, sex, idNum, houseStreet, barangay, town, province;
+    int controlNum;  // the patient's file number's control number; 0: no file number
+    int civilShown, sexShown;  // the options checked afterwards (the previous ones: 4 and 0)
+    QString address, control;
+    bool diagnosisPage;
+  };
+  const QList<Case> cases{
+      // No civil status counts as "Single"; no sex leaves the previous one.
+      {false, "", "", "2600109", "", "", "", "", 41, 1, 0, "", "0000000042", true},
+      // An unknown code leaves the previous status; an empty house and street is skipped.
+      {true, "7", "F", "O-55", "", "Poblacion", "", "LAGUNA", 0, 4, 1, "Poblacion, LAGUNA", "0000000001", false},
+      // A lower-case sex leaves the previous one; the separator after the town stays.
+      {true, "5", "f", "2600109", "12 Luna St.", "", "DALVORO CITY", "", 9, 5, 0, "12 Luna St., DALVORO CITY, ",
+       "0000000010", true},
+  };
+  openEntry({}, [&](frmEntry& w) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(("civil [" + c.civil + "] sex [" + c.sex + "]").toStdString());
+      db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster WHERE HospNum = 'H9';"
+                             "DELETE FROM RADIOLOGY..tbOBFileNum WHERE HospNum = 'H9';"
+                             "DELETE FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 36001;"));
+      if (c.master)
+        db->conn->execute(db::Statement::sql(
+            QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, CivilStatus, Sex, "
+                           "HouseStreet, Barangay, Town, Province) VALUES ('H9', 'NUNEZ', 'IDA', ?, ?, ?, ?, ?, ?)"),
+            {c.civil, c.sex, c.houseStreet, c.barangay, c.town, c.province}));
+      if (c.controlNum > 0)
+        db->conn->execute(db::Statement::sql(
+            QStringLiteral("INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, ControlNum) VALUES "
+                           "('WC', 'H9', 'F-9', ?)"),
+            {c.controlNum}));
+      db->conn->execute(db::Statement::sql(
+          QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, "
+                         "Description, Status) VALUES (36001, 'H9', ?, 'WC', 'WC006', '', 'P')"),
+          {c.idNum}));
+      w.ClearEntry();
+      w.optCivil[4]->setChecked(true);
+      w.optSex[0]->setChecked(true);
+      w.ui->rtfDiagnosis->setPlainText(QStringLiteral("EARLIER DIAGNOSIS"));
+      w.ui->rtfRemarks->setPlainText(QStringLiteral("EARLIER PATIENT'S REMARKS"));
+      ASSERT_TRUE(w.LoadRequest(QStringLiteral("36001")));
+      expectPatientBoxes(&w, {{"optCivil", QString::number(c.civilShown)}, {"optSex", QString::number(c.sexShown)},
+                              {"txtAddress", c.address}, {"txtControlNum", c.control}});
+      EXPECT_EQ(w.ui->tabResult->isTabEnabled(2), c.diagnosisPage);
+      // A numeric admission without a history row, or an out-patient: the box keeps its text.
+      EXPECT_EQ(w.ui->rtfDiagnosis->toPlainText(), QStringLiteral("EARLIER DIAGNOSIS"));
+      EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QString()) << "the previous patient's remarks are gone";
+      EXPECT_EQ(interpretation(w), QString());
+      EXPECT_EQ(committing(w), QStringLiteral("--V")) << "an empty description leaves Save off";
+    }
+  });
+}
+
+// ---- File numbers, pickers, coded interpretations, keys ----
+
+TEST_F(FreeText, FileNumbersAreListedCheckedAndAnotherPatientsNumberIsAskedFor) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    // Enter in the empty box lists the numbers; the one chosen is put there to be checked.
+    w.ui->txtXrayNo->clear();
+    w.ui->txtXrayNo->setFocus();
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QStringLiteral("REYES")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.ui->txtXrayNo->text(), QStringLiteral("F-2002"));
+    EXPECT_EQ(testing_support::focused(), w.ui->txtXrayNo);
+    // Another patient's number: No keeps the control number and the focus.
+    script->answer(QMessageBox::No);
+    press(Qt::Key_Return);
+    EXPECT_EQ(script->messages.value(0).text, QStringLiteral("The File Num. F-2002 is assigned to REYES, ANA LIM. "
+                                                             "Do you want to continue to use this number?"));
+    EXPECT_EQ(w.ui->txtControlNum->text(), QStringLiteral("0000000001"));
+    EXPECT_EQ(testing_support::focused(), w.ui->txtXrayNo);
+    script->answer(QMessageBox::Yes);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.ui->txtControlNum->text(), QStringLiteral("0000000010"));
+    EXPECT_EQ(testing_support::focused(), w.ui->txtDoctorID);
+  });
+  const auto lookups = sent(QStringLiteral("spTarnel_FileNumbers"));
+  ASSERT_GE(lookups.size(), 1);
+  EXPECT_EQ(lookups.last().values(), (QVariantList{"WC", "1", "F-2002"}));
+}
+
+TEST_F(FreeText, ACodedInterpretationIsAppendedAndTheSearchComponentGetsItsDepartmentBack) {
+  QStringList listed;
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QString(), &listed));
+    w.ui->txtInterpret->setFocus();
+    pressAlt(Qt::Key_O);
+    EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUNDTHE UTERUS IS NORMAL. IT'S ANTEVERTED.\n"));
+    EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
+    EXPECT_EQ(Globals::gobjTarnel->SectionID, QString());
+    // Leaving the list without a choice changes nothing and gives the department back too.
+    script->setModal(QStringLiteral("frmPickList"), [](QDialog* d) { return int(d->result()); });
+    w.ui->cmdCoded->click();
+    EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
+    // A file number checked afterwards is looked up in the department.
+    w.ui->txtXrayNo->setFocus();
+    type(QStringLiteral("F-2002"));
+    script->answer(QMessageBox::No);
+    press(Qt::Key_Return);
+  });
+  EXPECT_EQ(listed, QStringList{"NUT"});
+  const auto lists = sent(QStringLiteral("spTarnel_Interpretations"));
+  ASSERT_GE(lists.size(), 1);
+  EXPECT_EQ(lists[0].values(), (QVariantList{"XR", "IXM", ""}));
+  const auto lookups = sent(QStringLiteral("spTarnel_FileNumbers"));
+  ASSERT_EQ(lookups.size(), 1);
+  EXPECT_EQ(lookups[0].value(0), QVariant(QStringLiteral("WC")));
+}
+
+TEST_F(FreeText, KeysHintsAndDoctorPickers) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    // A typed apostrophe arrives as a backtick in every box.
+    w.ui->txtTest->setFocus();
+    w.ui->txtTest->clear();
+    type(QStringLiteral("O'NEIL"));
+    EXPECT_EQ(w.ui->txtTest->text(), QStringLiteral("O`NEIL"));
+    // Delete empties the doctor's name and keeps the code.
+    w.ui->txtDoctor->setFocus();
+    press(Qt::Key_Delete);
+    EXPECT_EQ(w.ui->txtDoctor->text(), QString());
+    EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D003"));
+    // F1 on the doctor code: the doctor list; the name without the middle name.
+    w.ui->txtDoctorID->setFocus();
+    EXPECT_EQ(w.StatusPanel->text(), QStringLiteral("Press F1 for List of Doctors."));
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QStringLiteral("D006")));
+    press(Qt::Key_F1);
+    EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D006"));
+    EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("MIGUEL SALVADOR"));
+    EXPECT_EQ(testing_support::focused(), w.ui->txtRadioID);
+    // The co-radiologist with the middle name; the date picker takes the focus.
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QStringLiteral("D006")));
+    w.ui->cmdRadio2->click();
+    EXPECT_EQ(w.ui->txtRadio2->text(), QStringLiteral("MIGUEL CRUZ SALVADOR"));
+    EXPECT_EQ(testing_support::focused(), w.ui->dtpResultDate);
+    EXPECT_EQ(w.StatusPanel->text(), QStringLiteral("Enter result date in 'mm/dd/yyyy' format."));
+    press(Qt::Key_Return);
+    EXPECT_EQ(testing_support::focused(), w.ui->txtInterpret);
+    // An outside radiologist: the name is asked for, every time, and no list shows.
+    w.ui->txtRadioID->setText(QStringLiteral("0000"));
+    w.ui->txtRadioID->setFocus();
+    press(Qt::Key_F1);
+    press(Qt::Key_F1);
+  });
+  EXPECT_EQ(script->texts(), (QStringList{"Please enter the name of the Doctor.", "Please enter the name of the Doctor."}));
+  ASSERT_EQ(script->messages.size(), 2);
+  EXPECT_EQ(script->messages[0].title, QStringLiteral("Outside Doctor"));
+  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), 2);
+}
+
+TEST_F(FreeText, TheCoRadiologistPrintsWithTheFallbackTitleAndAMammographyLoadRenamesTheHeading) {
+  Preview preview;
+  recordPreviews(preview);
+  Globals::gstrSectionID = QStringLiteral("Q");  // a structured form loaded a mammography request
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtRadioID2->setText(QStringLiteral("D006"));
+    w.ui->txtRadio2->setText(QStringLiteral("MIGUEL CRUZ SALVADOR"));
+    w.ui->cmdVerifyPrint->click();
+  });
+  const auto prints = sent(QStringLiteral("spMRI_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].value(18), QVariant(QStringLiteral("MIGUEL CRUZ SALVADOR, M.D.")));
+  EXPECT_EQ(sent(QStringLiteral("spOB_SaveResult")).value(0).value(20), QVariant(QStringLiteral("D006")));
+  EXPECT_EQ(preview.shown, 1);
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("MIGUEL CRUZ SALVADOR, M.D.")));
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("MAMMOGRAPHY REPORT")));
+  EXPECT_EQ(Globals::gstrSectionID, QStringLiteral("Q")) << "the free-text window leaves it alone";
+  EXPECT_EQ(ModFunc::GetVerifiedRadCode(QStringLiteral("35004")), QStringLiteral("D002"));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTimeEdit>
+
+#include "results/frmSearchRequest.h"
+#include "tests/resultroad/FreeTextFixture.h"
+
+using namespace freetext_test;
+using road_test::rowWith;
+using testing_support::expectPatientBoxes;
+using testing_support::type;
+
+namespace {
+
+// A stored free-text result for BAUTISTA's request 35004, written with the old editor's soft
+// line break in its text, and an earlier request of hers that carries her ultrasound number.
+const char* kStored = R"SQL(
+INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, Description, TransDate, Status, FileNum)
+VALUES (34990, '100003', '2600103', 'WC', 'WC006', 'GYNECOLOGIC ULTRASOUND', '2026-10-01 09:00:00', 'R', 'US-77');
+INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, Remarks, RadCode, DoctorID, RadCode2, ResultDate,
+                                     TransDate, FileNum, ControlNum, Examination, RoomID, UserID, VerifyByID)
+VALUES (35004, '100003', '2600103', 'LINE ONE' || char(236) || char(10) || 'LINE TWO' || char(10) || 'LINE THREE',
+        'SEEN', 'D002', 'D003', 'D006', '2026-12-12', '2026-12-11', '', '0000000003', 'PELVIC ULTRASOUND', '402', '1003',
+        NULL);
+)SQL";
+
+class Retrieve : public FreeTextTest {
+ protected:
+  void SetUp() override {
+    FreeTextTest::SetUp();
+    db->sql(QString::fromUtf8(kStored));
+    db->rec->clear();
+  }
+};
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
+
+TEST_F(Retrieve, TheStoredResultIsShownAndACorrectionLandsWithItsFileNumber) {
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    expectPatientBoxes(&w, {{"txtSname", "BAUTISTA"}, {"txtFname", "CARMELA"}, {"txtMname", "ORTIZ"},
+                            {"txtHospNo", "100003"}, {"txtAdmNo", "2600103"}, {"txtTransNo", "35004"},
+                            {"txtTest", "PELVIC ULTRASOUND"}, {"txtControlNum", "0000000003"},
+                            {"txtTransDate", "12/12/2026"}, {"txtAdmDate", "12/11/2026"}, {"txtRoomNo", "402"},
+                            {"txtXrayNo", "US-77"}, {"txtDoctorID", "D003"}, {"txtDoctor", "TERESA LIM GONZALES"},
+                            {"txtRadioID", "D002"}, {"txtRadio", "CARLOS AQUINO MENDOZA"}, {"txtRadioID2", "D006"},
+                            {"txtRadio2", "MIGUEL CRUZ SALVADOR"}, {"optSex", "1"}, {"optCivil", "2"},
+                            {"txtAddress", "8 O'Donnell St., DALVORO CITY, "}, {"txtTelNum", "555-0101"}});
+    // The soft line break of the old editor is gone; a plain line feed stays.
+    EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("LINE ONELINE TWO\nLINE THREE"));
+    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("SEEN"));
+    EXPECT_EQ(w.ui->lblRemarks->text(), QString());
+    EXPECT_EQ(w.ui->dtpResultDate->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(w.EncoderID, QStringLiteral("1003"));
+    EXPECT_TRUE(w.ui->cmdPrint->isVisible());
+    EXPECT_FALSE(w.ui->cmdPriny1->isVisible());
+    // A pasted apostrophe is saved as a backtick; the file number is changed.
+    w.ui->txtInterpret->setPlainText(QStringLiteral("O'BRIEN: NORMAL."));
+    w.ui->txtXrayNo->setText(QStringLiteral("F-5005"));
+    w.ui->cmdSave->click();
+    EXPECT_FALSE(w.isLoaded()) << "Save closes the window";
+  });
+  const auto saves = sent(QStringLiteral("spMRI_SaveRetrieve2"));
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(saves[0].values(),
+            (QVariantList{"35004", "D002", "D003", "O`BRIEN: NORMAL.", "SEEN", "D006", "12/12/2026"}));
+  const auto updates = sent(QStringLiteral("spRadio_UpdateFileNumber"));
+  ASSERT_EQ(updates.size(), 1);
+  EXPECT_EQ(updates[0].values(), (QVariantList{"100003", "F-5005", "35004"}));
+  EXPECT_EQ(db->rec->transactionsCommitted(), 1);
+  EXPECT_EQ(stored(35004, "Result, FileNum, ResultDate, RadCode2"), QStringLiteral("O`BRIEN: NORMAL.|F-5005|2026-12-12|D006"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT FileNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004")),
+            QStringLiteral("F-5005"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ControlNum FROM RADIOLOGY..tbOBFileNum WHERE HospNum = '100003' AND "
+                                      "FileNum = 'F-5005'")),
+            QStringLiteral("1"));
+}
+
+TEST_F(Retrieve, AFileNumberChangedOnlyByBlanksSendsNoUpdateAndAFailedUpdateUndoesTheCorrection) {
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    w.ui->txtXrayNo->setText(QStringLiteral(" US-77 "));
+    w.ui->cmdSave->click();
+  });
+  EXPECT_EQ(sent(QStringLiteral("spMRI_SaveRetrieve2")).size(), 1);
+  EXPECT_TRUE(sent(QStringLiteral("UpdateFileNumber")).isEmpty());
+
+  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("UpdateFileNumber")); },
+                    QStringLiteral("the file register is locked"));
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    w.ui->txtInterpret->setPlainText(QStringLiteral("CORRECTED."));
+    w.ui->txtXrayNo->setText(QStringLiteral("F-6006"));
+    w.ui->cmdSave->click();
+    EXPECT_TRUE(w.isLoaded()) << "the window keeps what was typed";
+    EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("CORRECTED."));
+  });
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("The result was not saved.\n\nthe file register is locked"));
+  EXPECT_EQ(stored(35004, "Result, FileNum"), QStringLiteral("LINE ONELINE TWO\nLINE THREE|"));
+}
+
+TEST_F(Retrieve, VerifyPrintTakesThePickedRequestAndPrintsItAsNowStoredWithItsVerifier) {
+  Preview preview;
+  recordPreviews(preview);
+  // The number finds no request: the one picked from the list is shown, saved and printed.
+  modal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* w = static_cast<frmSearchRequest*>(d);
+    EXPECT_EQ(w->txtSearch->text(), QStringLiteral("99999"));
+    w->txtSearch->setText(QStringLiteral("BAU"));
+    w->LoadRequestList();
+    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35004")), 2);
+    w->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  QString age;
+  openRetrieve(QStringLiteral("99999"), [&](frmRetrieve& w) {
+    EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35004"));
+    age = w.ui->txtAge->text();
+    EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("LINE ONELINE TWO\nLINE THREE"));
+    w.ui->cmdVerifyPrint->click();
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmSearchRequest")), 1) << "no second search";
+  const auto saves = sent(QStringLiteral("spMRI_SaveRetrieve2"));
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(saves[0].value(0), QVariant(QStringLiteral("35004")));
+  const auto verifications = sent(QStringLiteral("spMRI_VerifyResult"));
+  ASSERT_EQ(verifications.size(), 1);
+  EXPECT_EQ(verifications[0].values(), (QVariantList{"35004", "9001", today()}));
+  const auto prints = sent(QStringLiteral("spMRI_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].values(),
+            (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES, M.D.", "PELVIC ULTRASOUND", "MARRIED",
+                          age, "FEMALE", "2600103", "35004", "402", "12/12/2026", "LINE ONELINE TWO\nLINE THREE",
+                          "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., DALVORO CITY, ", "555-0101", "US-77",
+                          "0000000003", "9001", "MIGUEL CRUZ SALVADOR, M.D.", "SEEN"}));
+  EXPECT_EQ(stored(35004, "VerifyByID"), QStringLiteral("9001"));
+  EXPECT_EQ(preview.shown, 1);
+  EXPECT_EQ(preview.caption, QStringLiteral("Result: BAUTISTA, CARMELA ORTIZ"));
+  for (const QString& shown : {QStringLiteral("Verified by: TESTER, TINA MAE"), QStringLiteral("Encoded by: JMD"),
+                               QStringLiteral("LINE ONELINE TWO"), QStringLiteral("MIGUEL CRUZ SALVADOR, M.D.")})
+    EXPECT_TRUE(preview.pdf.contains(shown)) << shown.toStdString();
+}
+
+TEST_F(Retrieve, SavePrintKeepsTheWindowOpenSoASecondOneSavesAndPrintsAgain) {
+  Preview preview;
+  recordPreviews(preview);
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    w.ui->cmdPrint->click();
+    EXPECT_TRUE(w.isLoaded());
+    w.ui->cmdPrint->click();
+  });
+  EXPECT_EQ(sent(QStringLiteral("spMRI_SaveRetrieve2")).size(), 2);
+  EXPECT_EQ(sent(QStringLiteral("spOB_ResultPrint")).size(), 2);
+  EXPECT_EQ(preview.shown, 2);
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("INTERPRETATION")));
+  EXPECT_FALSE(preview.pdf.contains(QStringLiteral("Verified by")));
+}
+
+TEST_F(Retrieve, AVerifiedResultIsReadOnlyAndCanOnlyBePrinted) {
+  Preview preview;
+  recordPreviews(preview);
+  openRetrieve(QStringLiteral("35003"), [&](frmRetrieve& w) {
+    EXPECT_EQ(w.ui->lblRemarks->text(), QStringLiteral("Verified by: REYES, MARIA SANTOS"));
+    EXPECT_TRUE(w.ui->txtInterpret->isReadOnly());
+    EXPECT_TRUE(w.ui->rtfRemarks->isReadOnly());
+    EXPECT_FALSE(w.ui->cmdPrint->isVisible());
+    EXPECT_TRUE(w.ui->cmdPriny1->isVisible());
+    EXPECT_FALSE(w.ui->cmdSave->isEnabled());
+    EXPECT_FALSE(w.ui->cmdVerifyPrint->isEnabled());
+    w.cmdSave_Click();  // refused even when asked directly
+    w.cmdVerifyPrint_Click();
+    w.ui->cmdPriny1->click();
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_SaveRetrieve2")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
+  EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
+  EXPECT_EQ(preview.shown, 1);
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("Verified by: REYES, MARIA SANTOS")));
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("TWELVE WEEKS.")));
+}
+
+TEST_F(Retrieve, WithoutARequestTheWindowDoesNotOpenAndWithoutAResultNothingIsSaved) {
+  // The request list closed without a choice.
+  modal(QStringLiteral("frmSearchRequest"), [](QDialog*) { return int(QDialog::Rejected); });
+  shell::open(QStringLiteral("frmRetrieve"), {{QStringLiteral("RequestNum"), QStringLiteral("99999")}});
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmRetrieve")));
+
+  // A request without a stored result: nothing to correct or verify.
+  db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004;"));
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    EXPECT_FALSE(w.resultLoaded());
+    EXPECT_EQ(w.ui->lblRemarks->text(), QStringLiteral("Interpretation"));
+    EXPECT_FALSE(w.ui->cmdSave->isEnabled());
+    EXPECT_FALSE(w.ui->cmdPrint->isEnabled());
+    EXPECT_FALSE(w.ui->cmdVerifyPrint->isEnabled());
+    w.cmdSave_Click();
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_SaveRetrieve2")).isEmpty());
+}
+
+// ---- The demo data ----
+
+TEST(FreeTextDemo, TheDemoHoldsAVerifiedAndAnUnverifiedFreeTextResult) {
+  testing_support::TestDb db;
+  db.loadDemo();
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(v, ' ') FROM (SELECT x.RequestNum || ':' || "
+                                     "ifnull(x.VerifyByID, '') AS v FROM RADIOLOGY..tbOBULResult x JOIN "
+                                     "RADIOLOGY..tbOBULRequest r ON r.RequestNum = x.RequestNum WHERE x.Family = '' "
+                                     "AND r.FormType = '1' ORDER BY x.RequestNum)")),
+            QStringLiteral("35101:1001 35102:"));
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBInterpretation WHERE RevenueID = 'XR' AND "
+                                     "SectionID = 'IXM'")),
+            QStringLiteral("3"));
+}
+
+}  // namespace
