@@ -507,7 +507,7 @@ TEST_F(ChargeGridTest, NoCurrentRecordIsRetriedOnceThenFails) {
   script->onModal(QStringLiteral("frmPickList"), [examinations](QDialog* d) {
     auto* list = static_cast<components::PickList*>(d);
     EXPECT_EQ(list->txtSearch->text(), QString());
-    EXPECT_EQ(list->rowCount(), examinations);
+    EXPECT_EQ(list->rowCount(), examinations);  // the demo's examinations of the department
     list->pick(0);
     return d->result();
   });
