@@ -2,6 +2,7 @@
 
 #include "cash/assessment/Registration.h"
 #include "films/Registration.h"
+#include "resultforms/biophysical/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
@@ -15,6 +16,7 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerBiophysicalOpeners();
   resultforms::registerTwinDopplerAnomalyOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();

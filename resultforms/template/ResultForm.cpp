@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "components/editor/OstrelTextbox.h"
@@ -329,7 +330,7 @@ void ResultForm::buildPages() {
       captionStyle(l, false, f.look);
     }
     if (!f.hidden && !f.unit.isEmpty()) {
-      QLabel* u = ui::label(page, f.unit, QRect(box.right() + ui::tw(45), box.y(), ui::tw(600), box.height()));
+      QLabel* u = ui::label(page, f.unit, QRect(box.right() + ui::tw(45), box.y(), ui::tw(f.unitWidth), box.height()));
       captionStyle(u, false, f.look);
     }
     // The box itself, named after its array and index, on its page in the result font.
@@ -1110,12 +1111,16 @@ void ResultForm::focusControl(QWidget* w, Qt::FocusReason reason) {
 }
 
 bool ResultForm::focusNextPrevChild(bool next) {
-  // The page of the focus is being hidden because another tab was chosen (the tab control
-  // still names it as its page while it hides it): the page chosen takes the focus. Moving
-  // on along the chain would show the page of the next control in place of the one chosen.
   QWidget* focus = QApplication::focusWidget();
-  QWidget* leaving = tabResult->currentWidget();
-  if (focus && leaving && leaving->isHidden() && leaving->isAncestorOf(focus)) return true;
+  // The page of the focused control is being left (its tab was chosen, or a jump goes to
+  // another page): while it hides, its stack still holds it as the current page, and Qt moves
+  // the focus off it; the page shown next takes the focus. Choosing a control of the chain
+  // here would choose its page too, and the page the user chose would never show.
+  const int page = focus ? pageOf(focus) : -1;
+  if (page >= 0 && isVisible() && !pages_[page]->isVisible()) {
+    auto* stack = qobject_cast<QStackedWidget*>(pages_[page]->parentWidget());
+    if (stack && stack->currentWidget() == pages_[page]) return true;
+  }
   const int at = chainIndexOf(focus);
   if (at < 0) return ui::Dialog::focusNextPrevChild(next);
   const qsizetype n = chain_.size();

@@ -368,7 +368,7 @@ TEST_P(FamilyForm, ItsReportsShowTheResultUnderItsOwnCaptions) {
       for (int b : shownBoxes) tokens << token(b);
       EXPECT_FALSE(lineWith(pdf, caption, tokens).isEmpty()) << caption.toStdString();
     }
-    EXPECT_EQ(pdf.contains(QStringLiteral("VERIFIED BY MARIA REYES ON 12/12/2026")), p == 1);
+    EXPECT_EQ(!lineWith(pdf, QStringLiteral("by: MARIA REYES"), {QStringLiteral("12/12/2026")}).isEmpty(), p == 1);
   }
   if (c.savePrintTitle != c.printVerifyTitle) {
     EXPECT_FALSE(pdfs[1].contains(c.savePrintTitle));
@@ -649,7 +649,7 @@ TEST_F(DemoForms, EachFormOpensItsSavedResultAndAWaitingRequest) {
   script->answer(QMessageBox::Yes);
   openStored(QStringLiteral("11"), QStringLiteral("50013"), [](ResultForm& f) { f.cmdPrintVerify->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("UTERINE ARTERY INDICES WITHIN NORMAL LIMITS")));
-  EXPECT_TRUE(pdf.contains(QStringLiteral("VERIFIED BY MARIA REYES ON 12/10/2026")));
+  EXPECT_TRUE(pdf.contains(QStringLiteral("by: MARIA REYES, Department Head on 12/10/2026")));
 }
 
 }  // namespace
