@@ -73,13 +73,20 @@ void addDating(FormProfile& p, const Columns& c, int edcByLmp) {
                   c.rightLabelWidth);
 }
 
-void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
-  const int full = c.pageWidth - 240;
-  const int leftWide = c.rightLabel - 180 - c.leftBox();
-  const int rightWide = c.pageWidth - 300 - c.rightBox();
-  const int L = c.leftLabelWidth, R = c.rightLabelWidth;
+namespace {
+// The widths the rows of both columns take.
+struct Widths {
+  explicit Widths(const Columns& c)
+      : full(c.pageWidth - 240), leftWide(c.rightLabel - 180 - c.leftBox()),
+        rightWide(c.pageWidth - 300 - c.rightBox()), L(c.leftLabelWidth), R(c.rightLabelWidth) {}
+  int full, leftWide, rightWide, L, R;
+};
+}  // namespace
+
+void addSurveyAndBiometry(FormProfile& p, const Columns& c, int firstRow) {
+  const Widths w(c);
+  const int full = w.full, leftWide = w.leftWide, rightWide = w.rightWide, L = w.L, R = w.R;
   auto y0 = [&](int r) { return rowY(firstRow + r, true); };
-  auto y = [](int r) { return rowY(r, false); };
 
   // The first page: the general survey and the fetal biometry.
   p.texts << heading(0, QStringLiteral("GENERAL SURVEY"), 120, y0(0), full);
@@ -98,6 +105,12 @@ void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
            << measurement(18, 0, QStringLiteral(" Head Circumference :"), c.leftBox(), y0(7), L)
            << box(21, 0, QStringLiteral(" Distal Femoral Epiphysis :"), QStringLiteral(" cm"), c.leftBox(), y0(8), 900,
                   L);
+}
+
+void addBiometryContinued(FormProfile& p, const Columns& c) {
+  const Widths w(c);
+  const int full = w.full, leftWide = w.leftWide, rightWide = w.rightWide, L = w.L, R = w.R;
+  auto y = [](int r) { return rowY(r, false); };
 
   // The second page: the biometry continued and the biometric ratios.
   p.texts << heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"), 120, y(0), full);
@@ -110,6 +123,14 @@ void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
            << box(29, 1, QStringLiteral(" CI (70-86%) :"), {}, c.rightBox(), y(4), 1200, R)
            << box(28, 1, QStringLiteral(" FL/BPD (71-87%) :"), {}, c.leftBox(), y(5), 1200, L)
            << box(30, 1, QStringLiteral(" HC/AC (0.93-1.11) : "), {}, c.rightBox(), y(5), 1200, R);
+}
+
+void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow) {
+  addSurveyAndBiometry(p, c, firstRow);
+  addBiometryContinued(p, c);
+  const Widths w(c);
+  const int full = w.full, leftWide = w.leftWide, rightWide = w.rightWide, L = w.L, R = w.R;
+  auto y = [](int r) { return rowY(r, false); };
 
   // The third page: the fetal anatomy in two columns, row by row.
   p.texts << heading(2, QStringLiteral("FETAL BIOMETRY"), 120, y(0), full);

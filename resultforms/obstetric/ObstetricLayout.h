@@ -61,9 +61,14 @@ PageText caption(int page, const QString& text, int x, int y, int width);
 // by the LMP (box `edcByLmp`).
 void addDating(FormProfile& p, const Columns& c, int edcByLmp);
 
+// The general survey and the fetal biometry, boxes 4 to 21 on the first page from row
+// `firstRow` (its heading included).
+void addSurveyAndBiometry(FormProfile& p, const Columns& c, int firstRow);
+// The fetal biometry continued and the biometric ratios, boxes 22 to 30 on the second page.
+void addBiometryContinued(FormProfile& p, const Columns& c);
 // The fields the second-and-third-trimester form and the older obstetric form share, from the
-// general survey on: boxes 4 to 21 on the first page from row `firstRow` (its heading included),
-// boxes 22 to 30 on the second page and 31 to 40 on the third, under their headings.
+// general survey on: the two above, then boxes 31 to 40 on the third page under its heading.
+// (The feto-placental Doppler form shares the first two, the congenital anomaly form the first.)
 void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow);
 
 }  // namespace resultforms::layout

@@ -30,7 +30,7 @@ FormProfile congenitalProfile() {
   {
     const int top = 390;
     const Column left{60, 1980}, right{5580, 1980};
-    p.texts << parts::heading(0, QStringLiteral("FETAL SURVEY"), {60, rowTop(1, top), 5260, kHeight});
+    p.texts << parts::heading(0, QStringLiteral("FETAL SURVEY"), {60, rowTop(1, top), 5260, kHeight}, true);
     const char* survey[] = {"Presentation", "No. of Fetuses", "FHB", "Amn. Fluid Index", "Fetal Sex", "Placenta Grade",
                             "Placenta Position"};
     for (int i = 0; i < 7; ++i)
@@ -42,7 +42,7 @@ FormProfile congenitalProfile() {
     p.fields << parts::line(30, 0, QStringLiteral("LMP"), Column{5580, 540}, rowTop(1, top), 1100, kHeight)
              << parts::line(31, 0, QStringLiteral("G/P"), Column{7340, 540}, rowTop(1, top), 1100, kHeight)
              << parts::line(32, 0, QStringLiteral("AOG"), Column{9100, 540}, rowTop(1, top), 1260, kHeight);
-    p.texts << parts::heading(0, QStringLiteral("FETAL BIOMETRY"), {5580, rowTop(3, top), 5380, kHeight});
+    p.texts << parts::heading(0, QStringLiteral("FETAL BIOMETRY"), {5580, rowTop(3, top), 5380, kHeight}, true);
     const char* biometry[] = {"BPD", "HC", "AC", "FL", "Ave. Sonar Age", "Est. Fetal Weight", "Exp. Date of Del."};
     for (int i = 0; i < 7; ++i)
       p.fields << parts::line(11 + i, 0, QString::fromLatin1(biometry[i]), right, rowTop(i + 4, top), 3340, kHeight);

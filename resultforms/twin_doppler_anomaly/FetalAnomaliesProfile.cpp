@@ -107,7 +107,7 @@ FormProfile fetalAnomaliesProfile() {
         {7, {43, "Cord Vessels:"}},
         {9, {44, "AOG(WKS):"}, {45, "AOF(DAYS):"}},
         {10, {46, "EFW :"}, {47, "GRAMS :"}}});
-  p.texts << parts::heading(1, QStringLiteral("FETAL SURVEY :"), {5580, parts::rowTop(7, 120, kPitch), 5380, kHeight});
+  p.texts << parts::heading(1, QStringLiteral("FETAL SURVEY :"), {5580, parts::rowTop(7, 120, kPitch), 5380, kHeight}, true);
   // The admission diagnosis starts the interpretation itself.
   p.admissionDiagnosis = AdmissionDiagnosis::MainText;
 

@@ -1,31 +1,21 @@
 #include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 
+#include "resultforms/obstetric/ObstetricLayout.h"
+
 namespace resultforms::parts {
 
 ResultField line(int index, int page, const QString& label, Column column, int top, int width, int height,
                  const QString& unit) {
-  ResultField f;
-  f.box = BoxKind::Line;
-  f.index = index;
-  f.page = page;
-  f.label = label;
-  f.unit = unit;
-  f.place = QRect(column.boxLeft(), top, width, height);
-  f.labelWidth = column.captionWidth;
-  return f;
+  return layout::box(index, page, label, unit, QRect(column.boxLeft(), top, width, height), column.captionWidth);
 }
 
 ResultField bare(int index, int page, QRect place, const QString& unit) {
-  return line(index, page, QString(), Column{place.x() - 60, 0}, place.y(), place.width(), place.height(), unit);
+  return layout::box(index, page, QString(), unit, place, 0);
 }
 
 PageText heading(int page, const QString& text, QRect place, bool centred) {
-  PageText t;
-  t.page = page;
-  t.text = text;
-  t.place = place;
-  t.centred = centred;
-  return t;
+  return centred ? layout::heading(page, text, place.x(), place.y(), place.width())
+                 : layout::caption(page, text, place.x(), place.y(), place.width());
 }
 
 QVector<ControlRef> boxes(std::initializer_list<int> indexes) {

@@ -1,9 +1,11 @@
+#include "resultforms/obstetric/ObstetricLayout.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
 #include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 
-// The feto-placental Doppler and the congenital anomaly forms: one first page of dating,
-// general survey and fetal biometry, a second page that opens with the rest of the biometry,
-// then pages of their own, the remarks and the impression.
+// The feto-placental Doppler and the congenital anomaly forms: the first page of dating, general
+// survey and fetal biometry of the later trimester forms (the Doppler form also their second
+// page, the rest of the biometry and the ratios), then pages of their own, the remarks and the
+// impression.
 namespace resultforms {
 
 namespace {
@@ -17,50 +19,6 @@ constexpr int kPitch = 300;   // twips from one row to the next
 constexpr int kPageWidth = 10920;
 
 int rowTop(int row, int first = 390) { return parts::rowTop(row, first, kPitch); }
-
-// The boxes of one biometric measurement: centimetres, weeks and days.
-void measurement(FormProfile& p, int first, const QString& caption, Column column, int top) {
-  p.fields << line(first, 0, caption, column, top, 800, kHeight, QStringLiteral(" cm"))
-           << parts::bare(first + 1, 0, {4440, top, 800, kHeight}, QStringLiteral(" weeks"))
-           << parts::bare(first + 2, 0, {5940, top, 800, kHeight}, QStringLiteral(" days"));
-}
-
-// The first page, the same on both forms: LMP, AOG by LMP and EDC by LMP (box `edcByLmp`),
-// the general survey and the fetal biometry, boxes 0 to 21.
-void firstPage(FormProfile& p, int edcByLmp) {
-  const Column a{60, 2820}, b{7440, 1740};
-  p.fields << line(0, 0, QStringLiteral(" LMP :"), a, rowTop(0), 2400, kHeight)
-           << line(3, 0, QStringLiteral(" OB Code :"), b, rowTop(0), 1740, kHeight)
-           << line(1, 0, QStringLiteral(" AOG by LMP :"), a, rowTop(1), 800, kHeight, QStringLiteral(" weeks"))
-           << parts::bare(2, 0, {4440, rowTop(1), 800, kHeight}, QStringLiteral(" days"))
-           << line(edcByLmp, 0, QStringLiteral(" EDC by LMP :"), b, rowTop(1), 1740, kHeight);
-  p.texts << heading(0, QStringLiteral("GENERAL SURVEY"), {60, rowTop(2), kPageWidth, kHeight});
-  p.fields << line(4, 0, QStringLiteral(" Presentation :"), a, rowTop(3), 2400, kHeight)
-           << line(6, 0, QStringLiteral(" Heart Activity :"), b, rowTop(3), 1740, kHeight)
-           << line(5, 0, QStringLiteral(" Number of Fetus/es :"), a, rowTop(4), 2400, kHeight)
-           << line(7, 0, QStringLiteral(" Placenta :"), Column{7440, 1080}, rowTop(4), 780, kHeight)
-           << line(8, 0, QStringLiteral(" Grade :"), Column{9420, 840}, rowTop(4), 660, kHeight);
-  p.texts << heading(0, QStringLiteral("FETAL BIOMETRY"), {60, rowTop(5), kPageWidth, kHeight});
-  measurement(p, 9, QStringLiteral(" Biparietal Diameter : "), a, rowTop(6));
-  measurement(p, 12, QStringLiteral(" Abdominal Circumference :"), a, rowTop(7));
-  measurement(p, 15, QStringLiteral(" Femoral Length :"), a, rowTop(8));
-  measurement(p, 18, QStringLiteral(" Head Circumference :"), a, rowTop(9));
-  p.fields << line(21, 0, QStringLiteral(" Distal Femoral Epiphysis :"), a, rowTop(10), 800, kHeight,
-                   QStringLiteral(" cm"));
-}
-
-// The opening rows of the second page: the amniotic fluid and the AOG by ultrasound, the
-// estimated weight (box `weight`) and the EDC by ultrasound (box `edc`).
-void secondPageOpening(FormProfile& p, int weight, int edc) {
-  const Column a{60, 2580}, b{5940, 1500};
-  p.texts << heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"), {60, rowTop(0, 120), kPageWidth, kHeight});
-  p.fields << line(22, 1, QStringLiteral(" Amniotic Fluid Volume :"), a, rowTop(1, 120), 2400, kHeight)
-           << line(23, 1, QStringLiteral(" AOG by UTZ :"), b, rowTop(1, 120), 800, kHeight, QStringLiteral(" weeks"))
-           << parts::bare(24, 1, {9000, rowTop(1, 120), 800, kHeight}, QStringLiteral(" days"))
-           << line(weight, 1, QStringLiteral(" Est. Fetal Weight :"), a, rowTop(2, 120), 1600, kHeight,
-                   QStringLiteral(" gms"))
-           << line(edc, 1, QStringLiteral(" EDC by UTZ :"), b, rowTop(2, 120), 2400, kHeight);
-}
 
 struct Row {
   int index;
@@ -78,22 +36,22 @@ void twoColumns(FormProfile& p, int page, Column a, int widthA, Column b, int wi
   }
 }
 
-// What both forms share: the spOB set with _OB, the first page, the remarks tail and the six
-// pages, the preset sonologist and the first page at every load, and the refused close that
-// gives the save buttons back.
+// What both forms share: the spOB set with _OB, the dating, general survey and fetal biometry
+// of the first page, the remarks tail and the six pages, the preset sonologist and the first
+// page at every load, and the refused close that gives the save buttons back.
 FormProfile surveyBase(const QString& className, const QString& formType, int edcByLmp) {
   FormProfile p;
   p.identity.className = className;
   p.identity.caption = QStringLiteral("Form1");
   p.identity.formTypes = {formType};
   parts::spObSet(p.procedures, parts::SpOb::WithOb);
-  firstPage(p, edcByLmp);
+  const layout::Columns c;
+  layout::addDating(p, c, edcByLmp);
+  layout::addSurveyAndBiometry(p, c, 2);
   p.remarksEditor = true;
   p.admissionDiagnosis = AdmissionDiagnosis::SecondText;
   p.save.tail = Tail::Remarks;
-  p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}}, {QStringLiteral("Part &2"), PageContent::Fields, {}},
-             {QStringLiteral("Part &3"), PageContent::Fields, {}}, {QStringLiteral("Part &4"), PageContent::Fields, {}},
-             {QStringLiteral("Remarks"), PageContent::Remarks, {}},  {QStringLiteral("Impression"), PageContent::Diagnosis, {}}};
+  p.pages = layout::partsRemarksImpression(4);
   p.presetSonologist = true;
   p.sectionKindRule = true;
   p.firstPageAtLoad = true;
@@ -107,12 +65,9 @@ FormProfile fetoPlacentalDopplerProfile() {
   // 1. Identity and 2. the procedure set: the spOB set with _OB, the form type first.
   FormProfile p = surveyBase(QStringLiteral("frmFetoPlacentalDopplerVelocimetry"), QStringLiteral("11"), 72);
 
-  // 3. Result fields. "Part &2": the rest of the biometry and the biometric ratios.
-  secondPageOpening(p, 26, 27);
-  p.texts << heading(1, QStringLiteral("BIOMETRIC RATIOS"), {60, rowTop(3, 120), kPageWidth, kHeight});
-  twoColumns(p, 1, Column{60, 2580}, 2400, Column{5940, 2520}, 2400, 4,
-             {{{25, " FL/AC (20-24%) :"}, {29, " CI (70-86%) :"}},
-              {{28, " FL/BPD (71-87%) :"}, {30, " HC/AC (0.93-1.11) : "}}});
+  // 3. Result fields. "Part &2": the rest of the biometry and the biometric ratios, as the later
+  // trimester forms have them.
+  layout::addBiometryContinued(p, layout::Columns{});
 
   // "Part &3": the Doppler grid, four boxes a vessel row under "RI", "PI", "S/D RATIO" and
   // "REMARKS", row by row from box 44 on.
@@ -131,8 +86,8 @@ FormProfile fetoPlacentalDopplerProfile() {
 
   // "Part &4": the anatomy survey, the extremities on the right.
   const Column a{60, 2640}, b{5640, 1920};
-  p.texts << heading(3, QStringLiteral("FETAL BIOMETRY"), {60, 120, kPageWidth, kHeight})
-          << heading(3, QStringLiteral("Extremities"), {5640, rowTop(2, 120), 5340, kHeight});
+  p.texts << heading(3, QStringLiteral("FETAL BIOMETRY"), {60, 120, kPageWidth, kHeight}, true)
+          << heading(3, QStringLiteral("Extremities"), {5640, rowTop(2, 120), 5340, kHeight}, true);
   twoColumns(p, 3, a, 2640, b, 3360, 1,
              {{{31, " Lateral Ventricles :"}, {38, " Spine :"}},
               {{32, " Posterior Fossa :"}, {0, nullptr}},
@@ -173,18 +128,37 @@ FormProfile congenitalAnomalyProfile() {
   // 1. Identity and 2. the procedure set: the spOB set with _OB, the form type first.
   FormProfile p = surveyBase(QStringLiteral("frmCongenitalAnomaly"), QStringLiteral("3"), 67);
 
-  // 3. Result fields. "Part &2": the rest of the biometry and the head.
-  secondPageOpening(p, 25, 26);
-  p.texts << heading(1, QStringLiteral("HEAD"), {60, rowTop(3, 120), kPageWidth, kHeight});
-  twoColumns(p, 1, Column{60, 2580}, 2400, Column{5940, 2760}, 2220, 4,
-             {{{27, " Calvarium :"}, {31, " Chorid Plexus :"}},
-              {{28, " Ventricles :"}, {32, " Transcerebellar Diameter : "}},
-              {{29, " Cavum Septum Pellucidi :"}, {33, " Vermis : "}},
-              {{30, " Thalamus :"}, {34, " Cisterna Magna :"}}});
+  // 3. Result fields. "Part &2": the rest of the biometry, then the head.
+  {
+    const layout::Columns c, head{120, 2700, 5400, 2900};
+    auto y = [](int r) { return layout::rowY(r, false); };
+    p.texts << layout::heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"), 120, y(0), c.pageWidth - 240);
+    p.fields << layout::box(22, 1, QStringLiteral(" Amniotic Fluid Volume :"), {}, c.leftBox(), y(1), 2000,
+                            c.leftLabelWidth)
+             << layout::weeksDays(23, 1, QStringLiteral(" AOG by UTZ :"), c.rightBox(), y(1), c.rightLabelWidth)
+             << layout::box(25, 1, QStringLiteral(" Est. Fetal Weight :"), QStringLiteral(" gms"), c.leftBox(), y(2),
+                            1200, c.leftLabelWidth)
+             << layout::box(26, 1, QStringLiteral(" EDC by UTZ :"), {}, c.rightBox(), y(2), 1500, c.rightLabelWidth);
+    p.texts << layout::heading(1, QStringLiteral("HEAD"), 120, y(3), c.pageWidth - 240);
+    const struct {
+      int left;
+      const char* leftCaption;
+      int right;
+      const char* rightCaption;
+    } rows[] = {{27, " Calvarium :", 31, " Chorid Plexus :"},
+                {28, " Ventricles :", 32, " Transcerebellar Diameter : "},
+                {29, " Cavum Septum Pellucidi :", 33, " Vermis : "},
+                {30, " Thalamus :", 34, " Cisterna Magna :"}};
+    for (int r = 0; r < 4; ++r)
+      p.fields << layout::box(rows[r].left, 1, QString::fromLatin1(rows[r].leftCaption), {}, head.leftBox(), y(4 + r),
+                              2300, head.leftLabelWidth)
+               << layout::box(rows[r].right, 1, QString::fromLatin1(rows[r].rightCaption), {}, head.rightBox(), y(4 + r),
+                              2400, head.rightLabelWidth);
+  }
 
   // "Part &3": the face in three columns; below it neck, spine and thorax on the left and
   // the abdomen on the right.
-  p.texts << heading(2, QStringLiteral("FACE"), {60, 120, kPageWidth, kHeight});
+  p.texts << heading(2, QStringLiteral("FACE"), {60, 120, kPageWidth, kHeight}, true);
   const Column face[] = {{60, 2400}, {3900, 1200}, {6540, 1200}};
   const char* faceCaptions[] = {" Biocular Distance :", " Interocular Distance : ", " Right and Left Lens :",
                                 " R. Orbit :",          " Nose :",                  " Lips :",
@@ -199,7 +173,7 @@ FormProfile congenitalAnomalyProfile() {
               {47, "    Lungs :"},               {49, "    Diaphragm : "}, {48, "    Heart, 4-Chamber View :"}};
   for (int r = 0; r < 6; ++r)
     p.fields << line(neck[r].index, 2, QString::fromLatin1(neck[r].caption), left, rowTop(r + 4, 120), 2460, kHeight);
-  p.texts << heading(2, QStringLiteral("ABDOMEN"), {5580, rowTop(4, 120), 5400, kHeight});
+  p.texts << heading(2, QStringLiteral("ABDOMEN"), {5580, rowTop(4, 120), 5400, kHeight}, true);
   p.fields << line(50, 2, QStringLiteral(" Gastric Bubble :"), right, rowTop(5, 120), 3640, kHeight)
            << line(51, 2, QStringLiteral(" Liver :"), right, rowTop(6, 120), 3640, kHeight)
            << line(52, 2, QStringLiteral(" Vessels Cord :"), right, rowTop(7, 120), 3640, kHeight)
@@ -209,7 +183,7 @@ FormProfile congenitalAnomalyProfile() {
            << line(56, 2, QStringLiteral(" U. Bladder : "), Column{8600, 1200}, rowTop(9, 120), 1120, kHeight);
 
   // "Part &4": the extremities.
-  p.texts << heading(3, QStringLiteral("EXTRIMITIES"), {60, 120, kPageWidth, kHeight});
+  p.texts << heading(3, QStringLiteral("EXTRIMITIES"), {60, 120, kPageWidth, kHeight}, true);
   twoColumns(p, 3, Column{60, 1800}, 3400, Column{5640, 1800}, 3480, 1,
              {{{57, " Humerus :"}, {62, " Femur :"}},
               {{58, " Radius :"}, {63, " Tibia :"}},

@@ -31,17 +31,6 @@ namespace {
 
 QString boxName(int i) { return QStringLiteral("txtResult_%1").arg(i); }
 
-// The control that has the focus, named as the window names it (not a part of it).
-QString focusName() {
-  QWidget* w = focused();
-  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
-  return name(w);
-}
-
-QList<bool> saveButtons(const ResultForm& f) {
-  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
-}
-
 // One move of a user through a form: a key pressed where the focus is (or, without a key,
 // the control `to` chosen with the mouse), and where the focus lands, on which page.
 struct Step {

@@ -120,18 +120,7 @@ const QVector<FormCase>& forms() {
   return cases;
 }
 
-// The control that has the focus, named as the window names it (not a part of it).
-QString focusName() {
-  QWidget* w = focused();
-  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
-  return name(w);
-}
-
 QString typed(int box) { return QStringLiteral("F%1Z").arg(box); }
-
-QList<bool> saveButtons(const ResultForm& f) {
-  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
-}
 
 class ObstetricFamily : public ResultFormTest, public testing::WithParamInterface<FormCase> {
  protected:

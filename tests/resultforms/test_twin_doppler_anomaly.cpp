@@ -28,17 +28,6 @@ using testing_support::pdfText;
 
 namespace {
 
-// The control that has the focus, named as the window names it (not a part of it).
-QString focusName() {
-  QWidget* w = focused();
-  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
-  return name(w);
-}
-
-QList<bool> saveButtons(const ResultForm& f) {
-  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
-}
-
 // The boxes Enter leads through from the first of them, and where the Enter in the last lands.
 struct Walk {
   QVector<int> boxes;
