@@ -3,7 +3,9 @@
 #include "cash/assessment/Registration.h"
 #include "cash/cashier/Registration.h"
 #include "films/Registration.h"
+#include "resultforms/biophysical/Registration.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
 #include "requests/Registration.h"
@@ -15,6 +17,8 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerBiophysicalOpeners();
+  resultforms::registerTwinDopplerAnomalyOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
   cash::cashier::registerOpeners();
