@@ -38,26 +38,37 @@ class SlipSeries : public CashierTest {
 };
 
 TEST_F(SlipSeries, OnlyAWholeNumberAboveEverySlipIssuedIsTaken) {
+  // The highest slip of the demo data, on a request or a charge.
+  const int last = scalar(QStringLiteral(
+                              "SELECT max(CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER)) FROM (SELECT RefNum "
+                              "FROM RADIOLOGY..tbOBULRequest UNION ALL SELECT RefNum FROM BILLING..tbCharges) "
+                              "WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'"))
+                       .toInt();
+  ASSERT_GT(last, 1006);
+  const QString digits = QStringLiteral("Please enter the charge slip number in digits (at most 9).");
+  const QString behind =
+      QStringLiteral("Charge slips up to C%1W have been issued. Please enter a number above %1.").arg(last);
   const struct {
-    const char* typed;
+    QString typed;
     QString message;
   } refused[] = {
-      {"", QStringLiteral("Please enter the charge slip number in digits (at most 9).")},
-      {"   ", QStringLiteral("Please enter the charge slip number in digits (at most 9).")},
-      {"12A", QStringLiteral("Please enter the charge slip number in digits (at most 9).")},
-      {"-5", QStringLiteral("Please enter the charge slip number in digits (at most 9).")},
-      {"1234567890", QStringLiteral("Please enter the charge slip number in digits (at most 9).")},
-      {"1006", QStringLiteral("Charge Slip Number Already Exist, Try Another One.")},
-      {"999", QStringLiteral("Charge slips up to C1006W have been issued. Please enter a number above 1006.")},
-      {"0", QStringLiteral("Charge slips up to C1006W have been issued. Please enter a number above 1006.")},
+      {QString(), digits},
+      {QStringLiteral("   "), digits},
+      {QStringLiteral("12A"), digits},
+      {QStringLiteral("-5"), digits},
+      {QStringLiteral("1234567890"), digits},
+      {QStringLiteral("1006"), QStringLiteral("Charge Slip Number Already Exist, Try Another One.")},
+      {QStringLiteral("1500"), behind},
+      {QStringLiteral("999"), behind},
+      {QStringLiteral("0"), behind},
   };
   for (const auto& c : refused) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(c.typed.toStdString());
     frmChargeslipsetting& w = series();
     EXPECT_EQ(w.ui->txtChargeslip->text(), QStringLiteral("2001")) << "the counter, as loaded";
     w.ui->txtChargeslip->clear();
     script->messages.clear();
-    typeEnter(w.ui->txtChargeslip, QLatin1String(c.typed));
+    typeEnter(w.ui->txtChargeslip, c.typed);
     ASSERT_EQ(script->messages.size(), 1);
     EXPECT_EQ(script->messages[0].text, c.message);
     EXPECT_EQ(script->messages[0].title, QStringLiteral("Message"));
@@ -66,24 +77,25 @@ TEST_F(SlipSeries, OnlyAWholeNumberAboveEverySlipIssuedIsTaken) {
     w.unload();
   }
 
-  // A number above the last issued, behind the counter or not, is where the series goes on.
+  // A number above the last issued is where the series goes on.
+  const QString next = QString::number(last + 500);
   frmChargeslipsetting& w = series();
   db->rec->clear();
-  w.ui->txtChargeslip->setText(QStringLiteral("1500"));
+  w.ui->txtChargeslip->setText(next);
   w.ui->Label2->setFocus();
   QTest::mouseClick(w.ui->Label2, Qt::LeftButton);
   EXPECT_FALSE(w.isLoaded());
-  EXPECT_EQ(counter(), QStringLiteral("1500"));
+  EXPECT_EQ(counter(), next);
   const auto check = calls(QStringLiteral("Verifiy_Chargeslip"));
   ASSERT_EQ(check.size(), 1);
-  EXPECT_EQ(texts(check[0]), QStringList{QStringLiteral("C1500W")});
+  EXPECT_EQ(texts(check[0]), QStringList{QLatin1Char('C') + next + QLatin1Char('W')});
 
   // Escape closes and writes nothing.
   frmChargeslipsetting& again = series();
-  again.ui->txtChargeslip->setText(QStringLiteral("3000"));
+  again.ui->txtChargeslip->setText(QString::number(last + 900));
   QTest::keyClick(again.ui->txtChargeslip, Qt::Key_Escape);
   EXPECT_FALSE(again.isLoaded());
-  EXPECT_EQ(counter(), QStringLiteral("1500"));
+  EXPECT_EQ(counter(), next);
 }
 
 TEST_F(SlipSeries, TheSwitchShowsTheNextNumberOnTheMainWindow) {
@@ -180,8 +192,9 @@ TEST_F(SlipReprint, OutPatientsRevokedOrWithoutCharges) {
   w.ui->txtIDNum->setText(QStringLiteral("O2600502"));
   QTest::keyClick(w.ui->txtIDNum, Qt::Key_Return);
   EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("100005"));
-  ASSERT_GT(w.ui->grdTable->rows(), 2);
-  EXPECT_EQ(w.ui->grdTable->textMatrix(1, 1), QStringLiteral("C1006W"));
+  QStringList slips;
+  for (int r = 1; r < w.ui->grdTable->rows(); ++r) slips << w.ui->grdTable->textMatrix(r, 1);
+  EXPECT_EQ(slips.count(QStringLiteral("C1006W")), 3) << "the slip's examination, fee and supply";
   EXPECT_TRUE(w.ui->cmdPrint->isEnabled());
   const int rows = w.ui->grdTable->rows();
 
