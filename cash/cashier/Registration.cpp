@@ -3,6 +3,7 @@
 #include "cash/cashier/frmCancelChargeSlip.h"
 #include "cash/cashier/frmCashList.h"
 #include "cash/cashier/frmChargeslipsetting.h"
+#include "cash/cashier/frmDateRange.h"
 #include "cash/cashier/frmReprint.h"
 #include "cash/cashier/frmTransaction.h"
 #include "cash/cashier/frmVerifySlip.h"
@@ -24,6 +25,12 @@ void registerOpeners() {
     w.RefNum = text("RefNum");
     w.TransDate = text("TransDate");
     w.RoomID = text("RoomID");
+    w.showModal();
+    return {};
+  });
+  shell::registerOpener(shell::opener::frmDateRange, [](const QVariantMap& args) -> QVariant {
+    frmDateRange& w = frmDateRange::instance();
+    w.ReportCode = args.value(QStringLiteral("ReportCode")).toString();
     w.showModal();
     return {};
   });

@@ -441,3 +441,8 @@ CREATE TABLE IF NOT EXISTS tbRadioReportGroup (
   ReportGroupName TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (RevenueID, ReportGroup)
 );
+
+-- The period reports: the lines other departments post under the department's requests (fees,
+-- supplies) by date, and the cancellations by date.
+CREATE INDEX IF NOT EXISTS ixRequestReqDeptDate ON tbOBULRequest (RequestDept, TransDate);
+CREATE INDEX IF NOT EXISTS ixCancellationDate ON tbOBULCancellation (CancelDate);

@@ -104,9 +104,11 @@ db::Recordset Report::readTable(const DatabaseTable& table, db::Connection* fall
   db::Statement st;
   if (def.procedure) {
     QVariantList args;
-    for (int i = 0; i < def.arguments.size(); ++i)
-      args << (def.logOnUserArguments.contains(i) ? QVariant(table.isLoggedOn() ? table.logOnInfo().user : QString())
-                                                  : valueOf(def.arguments[i]));
+    for (int i = 0; i < def.arguments.size(); ++i) {
+      if (def.fixedArguments.contains(i)) args << def.fixedArguments.value(i);
+      else if (def.logOnUserArguments.contains(i)) args << (table.isLoggedOn() ? table.logOnInfo().user : QString());
+      else args << valueOf(def.arguments[i]);
+    }
     st = db::Statement::proc(loc, args);
   } else {
     // The location, columns and order were checked to be plain names: they are the only

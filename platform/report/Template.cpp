@@ -170,13 +170,20 @@ class Parser {
       while (xml_.readNextStartElement()) {
         if (xml_.name() == QLatin1String("argument") && t.procedure) {
           const QString logOn = attr("logon").trimmed();
-          if (logOn.isEmpty()) {
+          const bool fixed = xml_.attributes().hasAttribute(QLatin1String("value"));
+          if (fixed && (!logOn.isEmpty() || !attr("parameter").isEmpty())) {
+            fail(QStringLiteral("an <argument> of table %1 takes a parameter, logon=\"user\" or a value, one of them")
+                     .arg(t.name));
+          } else if (fixed) {
+            t.fixedArguments.insert(int(t.arguments.size()), attr("value"));
+            t.arguments << QString();
+          } else if (logOn.isEmpty()) {
             t.arguments << attr("parameter").trimmed();
           } else if (logOn.compare(QLatin1String("user"), Qt::CaseInsensitive) == 0) {
             t.logOnUserArguments << int(t.arguments.size());
             t.arguments << QString();
           } else {
-            fail(QStringLiteral("an <argument> of table %1 takes logon=\"user\" or a parameter").arg(t.name));
+            fail(QStringLiteral("an <argument> of table %1 takes logon=\"user\", a parameter or a value").arg(t.name));
           }
         } else if (xml_.name() == QLatin1String("filter") && !t.procedure) {
           FilterDef f{attr("column").trimmed(), attr("parameter").trimmed()};
@@ -226,7 +233,7 @@ class Parser {
     for (const auto& t : def.tables) {
       for (int i = 0; i < t.arguments.size(); ++i) {
         const QString& a = t.arguments[i];
-        if (!t.logOnUserArguments.contains(i) && !params.contains(a.toUpper()))
+        if (!t.logOnUserArguments.contains(i) && !t.fixedArguments.contains(i) && !params.contains(a.toUpper()))
           fail(QStringLiteral("table %1 of %2 uses the undeclared parameter \"%3\"").arg(t.name, def.name, a));
       }
       for (const auto& f : t.filters)

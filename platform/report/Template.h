@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
@@ -43,6 +44,9 @@ struct TableDef {
   // The positions in `arguments` that take the user name the table logged on with
   // (`<argument logon="user"/>`) in place of a parameter's value.
   QList<int> logOnUserArguments;
+  // The positions in `arguments` that take a fixed text written in the template
+  // (`<argument value="MONTH"/>`), with that text.
+  QHash<int, QString> fixedArguments;
   std::vector<FilterDef> filters;
   QString order;
 };
