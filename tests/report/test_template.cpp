@@ -28,7 +28,7 @@ TEST(Template, ReadsEveryPartInOrder) {
       <parameter name="Note"/>
     </parameters>
     <tables>
-      <table name="Slip" kind="procedure" location="RADIOLOGY.dbo.spX"><argument parameter="@startdate"/></table>
+      <table name="Slip" kind="procedure" location="RADIOLOGY.dbo.spX"><argument parameter="@startdate"/><argument value="MONTH"/></table>
       <table name="Lines" location="BILLING..tbLines" order="LineNo, Item DESC"><filter column="RefNum" parameter="Note"/></table>
     </tables>
     <subreport name="Bill"><parameters><parameter name="ID"/></parameters><layout><![CDATA[<p>{{ID}}</p>]]></layout></subreport>
@@ -45,7 +45,9 @@ TEST(Template, ReadsEveryPartInOrder) {
   EXPECT_FALSE(def->parameters[2].hasDefault);
   ASSERT_EQ(def->tables.size(), 2u);
   EXPECT_TRUE(def->tables[0].procedure);
-  EXPECT_EQ(def->tables[0].arguments, QStringList{QStringLiteral("@startdate")});
+  EXPECT_EQ(def->tables[0].arguments.size(), 2);
+  EXPECT_EQ(def->tables[0].arguments.value(0), QStringLiteral("@startdate"));
+  EXPECT_EQ(def->tables[0].fixedArguments, (QHash<int, QString>{{1, QStringLiteral("MONTH")}}));
   EXPECT_EQ(def->tables[1].location, QStringLiteral("BILLING..tbLines"));
   EXPECT_EQ(def->tables[1].filters.at(0).column, QStringLiteral("RefNum"));
   EXPECT_EQ(def->title, QStringLiteral("T"));
@@ -76,6 +78,8 @@ TEST(Template, BrokenTemplatesSayWhatIsWrong) {
        "undeclared parameter \"X\""},
       {wrap(R"(<tables><table name="T" kind="procedure" location="A.dbo.sp"><argument logon="server"/></table></tables>)"),
        "logon=\"user\""},
+      {wrap(R"(<tables><table name="T" kind="procedure" location="A.dbo.sp"><argument logon="user" value="1"/></table></tables>)"),
+       "one of them"},
       {wrap(R"(<tables><table name="Document" location="A.dbo.t"/></tables>)"), "reserved"},
       {wrap("<layout><p>{{Name}}</p></layout>"), "CDATA"},
       {wrap("<layout><![CDATA[<p>{{#Rows}}</p>]]></layout>"), "not closed"},
