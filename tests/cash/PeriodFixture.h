@@ -84,14 +84,15 @@ struct PrintedReport {
   QMap<QString, QString> values;  // the parameter fields and the values they were given
 };
 
-// The fixture above, a signed-in user, the hospital's identity, the launcher registered, the
+// The fixture above (or the demo data), a signed-in user, the hospital's identity, the launcher registered, the
 // workstation on 12 December 2026, and every preview (modal or not) caught.
 class PeriodReportTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
     signIn();
-    db->sql(QString::fromUtf8(kPeriodFixture));
+    if (demo_) db->loadDemo();
+    else db->sql(QString::fromUtf8(kPeriodFixture));
     Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
     Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
     Globals::gstrRevenueID = QStringLiteral("WC");
@@ -148,6 +149,7 @@ class PeriodReportTest : public ShellTest {
   }
 
   QList<PrintedReport> printed;
+  bool demo_ = false;  // the demo data in place of the month above
 };
 
 }  // namespace testing_support

@@ -136,4 +136,26 @@ TEST_F(PeriodReports, EveryReportShowsTheMonthCountedByHand) {
   }
 }
 
+// The demo data spreads over months so that every report shows rows: none of them prints the
+// words it shows for an empty period.
+class PeriodReportsOfTheDemo : public PeriodReportTest {
+ protected:
+  PeriodReportsOfTheDemo() { demo_ = true; }
+};
+
+TEST_F(PeriodReportsOfTheDemo, EveryReportShowsRows) {
+  for (const char* code : {"MONTH", "AUDIT", "INCOME", "INCOMEIPD", "INCOMEOPD", "STAT", "STATGROUPED",
+                           "STATGROUPEDEXAMS", "STATQUORVEL", "STATDOC", "DOCCONTRIBUTION", "WC_PF_ALL", "WC_PF_AR",
+                           "WC_AUDIT", "WC_SONACE", "WC_WEEKLY", "WC_MONTHLY", "WC_STAT", "ACOMP_INCOME",
+                           "ACCOMPLISHMENT", "ANNUALSUMMARY", "ANNUALDETAILED"}) {
+    printed.clear();
+    printPeriod(QLatin1String(code), QStringLiteral("07/01/2026"), QStringLiteral("12/31/2026"));
+    ASSERT_EQ(printed.size(), 1) << code;
+    const QString& text = printed[0].pdf;
+    EXPECT_FALSE(text.contains(QLatin1String("in this period"))) << code << "\n" << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("No sponsored patient"))) << code;
+  }
+  EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
+}
+
 }  // namespace
