@@ -109,17 +109,12 @@ class PeriodReportTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  static int& dumpNo() { static int n = 0; return n; }
   static PrintedReport caught(frmReport* f) {
     PrintedReport p;
     p.caption = f->windowTitle();
     if (auto r = f->crvReport->reportSource())
       for (const auto& field : r->parameterFields()) p.values.insert(field.name(), field.currentValue().toString());
-    if (auto doc = f->crvReport->document()) {
-      p.pdf = pdfText(*doc);
-      if (!qEnvironmentVariableIsEmpty("PERIOD_PDF_DIR"))  // TEMP
-        doc->writePdf(qEnvironmentVariable("PERIOD_PDF_DIR") + "/" + p.caption + QString::number(++dumpNo()) + ".pdf");
-    }
+    if (auto doc = f->crvReport->document()) p.pdf = pdfText(*doc);
     return p;
   }
   // The previews that stay open on their own, caught and closed.

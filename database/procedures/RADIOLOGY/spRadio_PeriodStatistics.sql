@@ -12,8 +12,8 @@
 -- @StartDate     the first day of the period ("mm/dd/yyyy" or "yyyy-mm-dd")
 -- @EndDate       the last day of the period
 -- @GroupBy       DAY, WEEK (Sunday to Saturday, within the period), MONTH, EXAM, GROUP (report
---                group), DOCTOR (the referring doctor), READER (the sonologist of the result, or the
---                doctor whose fee it is), TYPE (I, O, C) or ALL (one group)
+--                group), DOCTOR (the referring doctor), READER (the sonologist of the result, or
+--                the doctor whose fee it is), TYPE (I, O, C) or ALL (one group)
 -- @DetailBy      the rows within a group, the same names; ALL or empty: one row per group
 -- @Lines         EXAM the department's examinations, FEE the doctors' fees ("SN") of its requests,
 --                ALL both
@@ -21,169 +21,175 @@
 --                (O and C); CASH; I; O; QV the lines of sponsored admissions (admission type "QV")
 -- @WithCancelled "Y": also the rows whose lines were all cancelled (for reports that count them)
 WITH
+period AS (
+  SELECT date(convert(datetime, @StartDate)) AS FirstDay, date(convert(datetime, @EndDate)) AS LastDay),
 lines AS (
-  SELECT r.*, 'E' AS LineKind
+  SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate,
+         r.RequestDocID, r.RequestDocName, r.Status, r.PatientType,
+         r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7 AS Films, 'E' AS LineKind
     FROM RADIOLOGY..tbOBULRequest r
    WHERE ifnull(@Lines, 'EXAM') IN ('EXAM', 'ALL') AND r.RevenueID = @RevenueID
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')
   UNION ALL
-  SELECT r.*, 'F'
+  SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate,
+         r.RequestDocID, r.RequestDocName, r.Status, r.PatientType,
+         r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7, 'F'
     FROM RADIOLOGY..tbOBULRequest r
    WHERE @Lines IN ('FEE', 'ALL') AND r.RevenueID = 'SN' AND r.RequestDept = @RevenueID
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')),
 typed AS (
-  SELECT l.RequestNum, l.HospNum, l.ItemID, l.Description, l.Quantity, l.Amount, l.TransDate, l.RequestDocID,
-         l.RequestDocName, l.Status,
-         l.Film1 + l.Film2 + l.Film3 + l.Film4 + l.Film5 + l.Film6 + l.Film7 AS Films,
-         l.FilmWaste1 + l.FilmWaste2 + l.FilmWaste3 + l.FilmWaste4 + l.FilmWaste5 + l.FilmWaste6 + l.FilmWaste7
-           AS FilmsWasted,
+  SELECT l.*,
          CASE WHEN substr(l.RefNum, 1, 2) = 'OR' OR l.IDNum = 'CASH' THEN 'C'
               WHEN l.PatientType IN ('I', 'O') THEN l.PatientType
-              WHEN a.IDNum IS NOT NULL THEN 'I'
+              WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = l.IDNum) THEN 'I'
               ELSE 'O' END AS PType,
-         ifnull(a.AdmissionTypeID, '') AS AdmissionType,
          s.RequestNum IS NOT NULL AS HasResult,
          ifnull(s.VerifyByID, '') <> '' AS IsVerified,
          CASE WHEN l.LineKind = 'F' THEN l.ItemID ELSE ifnull(s.RadCode, '') END AS ReaderID
     FROM lines l
-    LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = l.IDNum
     LEFT JOIN RADIOLOGY..tbOBULResult s ON s.RequestNum = l.RequestNum),
-chosen AS (
-  SELECT * FROM typed
+-- Each line with the key of its group and of its detail.
+keyed AS MATERIALIZED (
+  SELECT t.HospNum, t.Status, t.Quantity, t.Amount, t.Films, t.PType, t.HasResult, t.IsVerified, t.Description,
+         CASE @GroupBy WHEN 'DAY' THEN date(t.TransDate) WHEN 'WEEK' THEN date(t.TransDate, '+1 day', 'weekday 0', '-7 days')
+           WHEN 'MONTH' THEN substr(t.TransDate, 1, 7) WHEN 'EXAM' THEN t.ItemID
+           WHEN 'GROUP' THEN ifnull((SELECT b.ReportGroup FROM RADIOLOGY..tbRadioExamBuild b WHERE b.ExamID = t.ItemID), '')
+           WHEN 'DOCTOR' THEN CASE WHEN t.RequestDocID = '0' THEN '0:' || upper(trim(t.RequestDocName)) ELSE t.RequestDocID END
+           WHEN 'READER' THEN t.ReaderID WHEN 'TYPE' THEN t.PType ELSE '' END AS GKey,
+         CASE @DetailBy WHEN 'DAY' THEN date(t.TransDate) WHEN 'WEEK' THEN date(t.TransDate, '+1 day', 'weekday 0', '-7 days')
+           WHEN 'MONTH' THEN substr(t.TransDate, 1, 7) WHEN 'EXAM' THEN t.ItemID
+           WHEN 'GROUP' THEN ifnull((SELECT b.ReportGroup FROM RADIOLOGY..tbRadioExamBuild b WHERE b.ExamID = t.ItemID), '')
+           WHEN 'DOCTOR' THEN CASE WHEN t.RequestDocID = '0' THEN '0:' || upper(trim(t.RequestDocName)) ELSE t.RequestDocID END
+           WHEN 'READER' THEN t.ReaderID WHEN 'TYPE' THEN t.PType ELSE '' END AS DKey
+    FROM typed t
    WHERE CASE ifnull(@Basis, '')
            WHEN '' THEN 1
-           WHEN 'AR' THEN PType IN ('I', 'O')
-           WHEN 'OPD' THEN PType IN ('O', 'C')
-           WHEN 'CASH' THEN PType = 'C'
-           WHEN 'I' THEN PType = 'I'
-           WHEN 'O' THEN PType = 'O'
-           WHEN 'QV' THEN AdmissionType = 'QV'
+           WHEN 'AR' THEN t.PType IN ('I', 'O')
+           WHEN 'OPD' THEN t.PType IN ('O', 'C')
+           WHEN 'CASH' THEN t.PType = 'C'
+           WHEN 'I' THEN t.PType = 'I'
+           WHEN 'O' THEN t.PType = 'O'
+           WHEN 'QV' THEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a
+                                   WHERE a.IDNum = t.IDNum AND a.AdmissionTypeID = 'QV')
            ELSE 0 END),
--- Every way of grouping a line: its key, the name a report shows, the order, and for the
--- periods the first and last day.
-dims AS (
-  SELECT c.*,
-         date(c.TransDate) AS DayKey,
-         max(date(c.TransDate, '+1 day', 'weekday 0', '-7 days'), date(convert(datetime, @StartDate))) AS WeekFirst,
-         min(date(c.TransDate, '+1 day', 'weekday 0', '-1 day'), date(convert(datetime, @EndDate))) AS WeekLast,
-         strftime('%Y-%m-01', c.TransDate) AS MonthKey,
-         max(strftime('%Y-%m-01', c.TransDate), date(convert(datetime, @StartDate))) AS MonthFirst,
-         min(date(c.TransDate, 'start of month', '+1 month', '-1 day'), date(convert(datetime, @EndDate))) AS MonthLast,
-         CASE strftime('%m', c.TransDate)
-           WHEN '01' THEN 'JANUARY' WHEN '02' THEN 'FEBRUARY' WHEN '03' THEN 'MARCH' WHEN '04' THEN 'APRIL'
-           WHEN '05' THEN 'MAY' WHEN '06' THEN 'JUNE' WHEN '07' THEN 'JULY' WHEN '08' THEN 'AUGUST'
-           WHEN '09' THEN 'SEPTEMBER' WHEN '10' THEN 'OCTOBER' WHEN '11' THEN 'NOVEMBER' ELSE 'DECEMBER'
-         END || ' ' || strftime('%Y', c.TransDate) AS MonthName,
-         coalesce(nullif(e.OtherRevenue, ''), nullif(c.Description, ''), c.ItemID) AS ExamName,
-         ifnull(g.ReportGroup, '') AS RGroupKey,
-         ifnull(g.ReportGroupName, 'OTHER EXAMINATIONS') AS RGroupName,
-         CASE WHEN c.RequestDocID = '0' THEN '0:' || upper(trim(c.RequestDocName)) ELSE c.RequestDocID END AS DoctorKey,
-         CASE WHEN rd.DoctorID IS NOT NULL
-                THEN rd.LastName || ', ' || rd.FirstName ||
-                     CASE WHEN rd.MiddleName <> '' THEN ' ' || substr(rd.MiddleName, 1, 1) || '.' ELSE '' END
-              WHEN trim(c.RequestDocName) <> '' THEN upper(trim(c.RequestDocName))
-              WHEN c.RequestDocID <> '' THEN c.RequestDocID
-              ELSE 'NO REFERRING DOCTOR' END AS DoctorName,
-         CASE WHEN rr.DoctorID IS NOT NULL
-                THEN rr.LastName || ', ' || rr.FirstName ||
-                     CASE WHEN rr.MiddleName <> '' THEN ' ' || substr(rr.MiddleName, 1, 1) || '.' ELSE '' END
-              WHEN c.ReaderID <> '' THEN c.ReaderID
-              ELSE 'NOT YET READ' END AS ReaderName,
-         CASE c.PType WHEN 'I' THEN 'IN-PATIENT' WHEN 'O' THEN 'OUT-PATIENT' ELSE 'CASH' END AS TypeName
-    FROM chosen c
-    LEFT JOIN BUILD_FILE..tbCoOtherRevenue e ON e.OtherRevenueID = c.ItemID
-    LEFT JOIN RADIOLOGY..tbRadioExamBuild b ON b.ExamID = c.ItemID
-    LEFT JOIN RADIOLOGY..tbRadioReportGroup g ON g.RevenueID = @RevenueID AND g.ReportGroup = b.ReportGroup
-    LEFT JOIN BUILD_FILE..tbCoDoctor rd ON rd.DoctorID = c.RequestDocID
-    LEFT JOIN BUILD_FILE..tbCoDoctor rr ON rr.DoctorID = c.ReaderID),
-picked AS (
-  SELECT d.*,
-         CASE @GroupBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthKey
-           WHEN 'EXAM' THEN ItemID WHEN 'GROUP' THEN RGroupKey WHEN 'DOCTOR' THEN DoctorKey
-           WHEN 'READER' THEN ReaderID WHEN 'TYPE' THEN PType ELSE '' END AS GKey,
-         CASE @GroupBy WHEN 'DAY' THEN strftime('%m/%d/%Y', DayKey)
-           WHEN 'WEEK' THEN strftime('%m/%d/%Y', WeekFirst) || ' - ' || strftime('%m/%d/%Y', WeekLast)
-           WHEN 'MONTH' THEN MonthName WHEN 'EXAM' THEN ExamName WHEN 'GROUP' THEN RGroupName
-           WHEN 'DOCTOR' THEN DoctorName WHEN 'READER' THEN ReaderName WHEN 'TYPE' THEN TypeName
-           ELSE 'ALL' END AS GName,
-         CASE @GroupBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthKey
-           WHEN 'EXAM' THEN ExamName WHEN 'GROUP' THEN CASE WHEN RGroupKey = '' THEN '~' ELSE printf('%8s', RGroupKey) END
-           WHEN 'DOCTOR' THEN CASE WHEN DoctorKey = '' THEN '~' ELSE DoctorName END
-           WHEN 'READER' THEN CASE WHEN ReaderID = '' THEN '~' ELSE ReaderName END
-           WHEN 'TYPE' THEN CASE PType WHEN 'I' THEN '1' WHEN 'O' THEN '2' ELSE '3' END
-           ELSE '' END AS GSort,
-         CASE @GroupBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthFirst END AS GFirst,
-         CASE @GroupBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekLast WHEN 'MONTH' THEN MonthLast END AS GLast,
-         CASE @DetailBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthKey
-           WHEN 'EXAM' THEN ItemID WHEN 'GROUP' THEN RGroupKey WHEN 'DOCTOR' THEN DoctorKey
-           WHEN 'READER' THEN ReaderID WHEN 'TYPE' THEN PType ELSE '' END AS DKey,
-         CASE @DetailBy WHEN 'DAY' THEN strftime('%m/%d/%Y', DayKey)
-           WHEN 'WEEK' THEN strftime('%m/%d/%Y', WeekFirst) || ' - ' || strftime('%m/%d/%Y', WeekLast)
-           WHEN 'MONTH' THEN MonthName WHEN 'EXAM' THEN ExamName WHEN 'GROUP' THEN RGroupName
-           WHEN 'DOCTOR' THEN DoctorName WHEN 'READER' THEN ReaderName WHEN 'TYPE' THEN TypeName
-           ELSE 'ALL' END AS DName,
-         CASE @DetailBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthKey
-           WHEN 'EXAM' THEN ExamName WHEN 'GROUP' THEN CASE WHEN RGroupKey = '' THEN '~' ELSE printf('%8s', RGroupKey) END
-           WHEN 'DOCTOR' THEN CASE WHEN DoctorKey = '' THEN '~' ELSE DoctorName END
-           WHEN 'READER' THEN CASE WHEN ReaderID = '' THEN '~' ELSE ReaderName END
-           WHEN 'TYPE' THEN CASE PType WHEN 'I' THEN '1' WHEN 'O' THEN '2' ELSE '3' END
-           ELSE '' END AS DSort,
-         CASE @DetailBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekFirst WHEN 'MONTH' THEN MonthFirst END AS DFirst,
-         CASE @DetailBy WHEN 'DAY' THEN DayKey WHEN 'WEEK' THEN WeekLast WHEN 'MONTH' THEN MonthLast END AS DLast
-    FROM dims d),
-details AS (
-  SELECT GKey, max(GName) AS GName, max(GSort) AS GSort, min(GFirst) AS GFirst, max(GLast) AS GLast,
-         DKey, max(DName) AS DName, max(DSort) AS DSort, min(DFirst) AS DFirst, max(DLast) AS DLast,
-         count(*) FILTER (WHERE Status <> 'C') AS Requests,
-         count(DISTINCT HospNum) FILTER (WHERE Status <> 'C') AS Patients,
-         total(Quantity) FILTER (WHERE Status <> 'C') AS Quantity,
-         total(Amount) FILTER (WHERE Status <> 'C') AS Amount,
-         count(*) FILTER (WHERE Status <> 'C' AND PType = 'I') AS InCount,
-         total(Amount) FILTER (WHERE Status <> 'C' AND PType = 'I') AS InAmount,
-         count(*) FILTER (WHERE Status <> 'C' AND PType = 'O') AS OutCount,
-         total(Amount) FILTER (WHERE Status <> 'C' AND PType = 'O') AS OutAmount,
-         count(*) FILTER (WHERE Status <> 'C' AND PType = 'C') AS CashCount,
-         total(Amount) FILTER (WHERE Status <> 'C' AND PType = 'C') AS CashAmount,
-         count(*) FILTER (WHERE Status <> 'C' AND HasResult) AS WithResult,
-         count(*) FILTER (WHERE Status <> 'C' AND IsVerified) AS Verified,
-         count(*) FILTER (WHERE Status <> 'C' AND NOT HasResult) AS Unread,
-         count(*) FILTER (WHERE Status = 'C') AS Cancelled,
-         total(Amount) FILTER (WHERE Status = 'C') AS CancelledAmount,
-         ifnull(sum(Films) FILTER (WHERE Status <> 'C'), 0) AS Films,
-         ifnull(sum(FilmsWasted) FILTER (WHERE Status <> 'C'), 0) AS FilmsWasted
-    FROM picked
-   GROUP BY GKey, DKey),
+-- The lines summed by their kind (patient type, cancelled or not, read and verified) within
+-- each row, and apart from them the patients of each row.
+kinds AS (
+  SELECT GKey, DKey, PType, Status = 'C' AS IsCancelled, HasResult, IsVerified, max(Description) AS Description,
+         count(*) AS Lines, total(Quantity) AS Quantity, total(Amount) AS Amount, total(Films) AS Films
+    FROM keyed
+   GROUP BY GKey, DKey, PType, Status = 'C', HasResult, IsVerified),
+patients AS MATERIALIZED (
+  SELECT DISTINCT GKey, DKey, HospNum FROM keyed WHERE Status <> 'C'),
+rowPatients AS (
+  SELECT GKey, DKey, count(*) AS Patients FROM patients GROUP BY GKey, DKey),
+details AS MATERIALIZED (
+  SELECT k.GKey, k.DKey, max(k.Description) AS Description, ifnull(max(rp.Patients), 0) AS Patients,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled), 0) AS Requests,
+         total(Quantity) FILTER (WHERE NOT IsCancelled) AS Quantity,
+         total(Amount) FILTER (WHERE NOT IsCancelled) AS Amount,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND PType = 'I'), 0) AS InCount,
+         total(Amount) FILTER (WHERE NOT IsCancelled AND PType = 'I') AS InAmount,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND PType = 'O'), 0) AS OutCount,
+         total(Amount) FILTER (WHERE NOT IsCancelled AND PType = 'O') AS OutAmount,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND PType = 'C'), 0) AS CashCount,
+         total(Amount) FILTER (WHERE NOT IsCancelled AND PType = 'C') AS CashAmount,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND HasResult), 0) AS WithResult,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND IsVerified), 0) AS Verified,
+         ifnull(sum(Lines) FILTER (WHERE NOT IsCancelled AND NOT HasResult), 0) AS Unread,
+         ifnull(sum(Lines) FILTER (WHERE IsCancelled), 0) AS Cancelled,
+         total(Amount) FILTER (WHERE IsCancelled) AS CancelledAmount,
+         CAST(total(Films) FILTER (WHERE NOT IsCancelled) AS INTEGER) AS Films
+    FROM kinds k
+    LEFT JOIN rowPatients rp ON rp.GKey = k.GKey AND rp.DKey = k.DKey
+   GROUP BY k.GKey, k.DKey),
+-- With one row to a group the group's patients are the row's.
 groupPatients AS (
-  SELECT GKey, count(DISTINCT HospNum) FILTER (WHERE Status <> 'C') AS GroupPatients FROM picked GROUP BY GKey),
+  SELECT GKey, Patients AS GroupPatients FROM rowPatients WHERE ifnull(@DetailBy, '') IN ('', 'ALL')
+  UNION ALL
+  SELECT GKey, count(DISTINCT HospNum) FROM patients WHERE ifnull(@DetailBy, '') NOT IN ('', 'ALL') GROUP BY GKey),
 allPatients AS (
-  SELECT count(DISTINCT HospNum) FILTER (WHERE Status <> 'C') AS TotalPatients FROM picked),
+  SELECT count(DISTINCT HospNum) AS TotalPatients FROM patients),
+-- What a report shows of each key: its name, its place in the order and, for the periods,
+-- their first and last day within the period.
+keys AS (
+  SELECT @GroupBy AS Kind, GKey AS KeyValue, max(Description) AS Description FROM details GROUP BY GKey
+  UNION
+  SELECT @DetailBy, DKey, max(Description) FROM details GROUP BY DKey),
+named AS (
+  SELECT k.Kind, k.KeyValue,
+         CASE k.Kind
+           WHEN 'DAY' THEN k.KeyValue
+           WHEN 'WEEK' THEN max(k.KeyValue, p.FirstDay)
+           WHEN 'MONTH' THEN max(k.KeyValue || '-01', p.FirstDay) END AS FirstDay,
+         CASE k.Kind
+           WHEN 'DAY' THEN k.KeyValue
+           WHEN 'WEEK' THEN min(date(k.KeyValue, '+6 days'), p.LastDay)
+           WHEN 'MONTH' THEN min(date(k.KeyValue || '-01', '+1 month', '-1 day'), p.LastDay) END AS LastDay,
+         CASE k.Kind
+           WHEN 'DAY' THEN strftime('%m/%d/%Y', k.KeyValue)
+           WHEN 'WEEK' THEN strftime('%m/%d/%Y', max(k.KeyValue, p.FirstDay)) || ' - ' ||
+                            strftime('%m/%d/%Y', min(date(k.KeyValue, '+6 days'), p.LastDay))
+           WHEN 'MONTH' THEN CASE substr(k.KeyValue, 6, 2)
+               WHEN '01' THEN 'JANUARY' WHEN '02' THEN 'FEBRUARY' WHEN '03' THEN 'MARCH' WHEN '04' THEN 'APRIL'
+               WHEN '05' THEN 'MAY' WHEN '06' THEN 'JUNE' WHEN '07' THEN 'JULY' WHEN '08' THEN 'AUGUST'
+               WHEN '09' THEN 'SEPTEMBER' WHEN '10' THEN 'OCTOBER' WHEN '11' THEN 'NOVEMBER' ELSE 'DECEMBER'
+             END || ' ' || substr(k.KeyValue, 1, 4)
+           WHEN 'EXAM' THEN coalesce(nullif(e.OtherRevenue, ''), nullif(k.Description, ''), k.KeyValue)
+           WHEN 'GROUP' THEN ifnull(g.ReportGroupName, 'OTHER EXAMINATIONS')
+           WHEN 'DOCTOR' THEN CASE WHEN d.DoctorID IS NOT NULL THEN d.Name
+                                   WHEN k.KeyValue LIKE '0:%' AND length(k.KeyValue) > 2 THEN substr(k.KeyValue, 3)
+                                   WHEN k.KeyValue NOT IN ('', '0', '0:') THEN k.KeyValue
+                                   ELSE 'NO REFERRING DOCTOR' END
+           WHEN 'READER' THEN CASE WHEN d.DoctorID IS NOT NULL THEN d.Name WHEN k.KeyValue <> '' THEN k.KeyValue
+                                   ELSE 'NOT YET READ' END
+           WHEN 'TYPE' THEN CASE k.KeyValue WHEN 'I' THEN 'IN-PATIENT' WHEN 'O' THEN 'OUT-PATIENT' ELSE 'CASH' END
+           ELSE 'ALL' END AS Name
+    FROM keys k
+   CROSS JOIN period p
+    LEFT JOIN BUILD_FILE..tbCoOtherRevenue e ON k.Kind = 'EXAM' AND e.OtherRevenueID = k.KeyValue
+    LEFT JOIN RADIOLOGY..tbRadioReportGroup g ON k.Kind = 'GROUP' AND g.RevenueID = @RevenueID AND g.ReportGroup = k.KeyValue
+    LEFT JOIN (SELECT DoctorID, LastName || ', ' || FirstName ||
+                      CASE WHEN MiddleName <> '' THEN ' ' || substr(MiddleName, 1, 1) || '.' ELSE '' END AS Name
+                 FROM BUILD_FILE..tbCoDoctor) d ON k.Kind IN ('DOCTOR', 'READER') AND d.DoctorID = k.KeyValue),
+sorted AS (
+  SELECT n.*,
+         CASE n.Kind
+           WHEN 'EXAM' THEN n.Name
+           WHEN 'GROUP' THEN CASE WHEN n.KeyValue = '' THEN '~' ELSE printf('%8s', n.KeyValue) END
+           WHEN 'DOCTOR' THEN CASE WHEN n.Name = 'NO REFERRING DOCTOR' THEN '~' ELSE n.Name END
+           WHEN 'READER' THEN CASE WHEN n.KeyValue = '' THEN '~' ELSE n.Name END
+           WHEN 'TYPE' THEN CASE n.KeyValue WHEN 'I' THEN '1' WHEN 'O' THEN '2' ELSE '3' END
+           ELSE n.KeyValue END AS SortKey
+    FROM named n),
 rows AS (
-  SELECT d.GKey AS GroupKey, max(d.GName) OVER g AS GroupName, max(d.GSort) OVER g AS GroupSort,
-         min(d.GFirst) OVER g AS GroupDate, max(d.GLast) OVER g AS GroupEnd,
-         d.DKey AS DetailKey, d.DName AS DetailName, d.DSort AS DetailSort, d.DFirst AS DetailDate, d.DLast AS DetailEnd,
+  SELECT d.GKey AS GroupKey, g.Name AS GroupName, g.SortKey AS GroupSort, g.FirstDay AS GroupDate, g.LastDay AS GroupEnd,
+         d.DKey AS DetailKey, x.Name AS DetailName, x.SortKey AS DetailSort, x.FirstDay AS DetailDate,
+         x.LastDay AS DetailEnd,
          d.Requests, d.Patients, d.Quantity, d.Amount, d.InCount, d.InAmount, d.OutCount, d.OutAmount,
-         d.CashCount, d.CashAmount, d.WithResult, d.Verified, d.Unread, d.Cancelled, d.CancelledAmount,
-         d.Films, d.FilmsWasted,
+         d.CashCount, d.CashAmount, d.WithResult, d.Verified, d.Unread, d.Cancelled, d.CancelledAmount, d.Films,
          round(d.Amount * 100.0 / nullif(sum(d.Amount) OVER (), 0), 2) AS Share,
          round(d.Requests * 100.0 / nullif(sum(d.Requests) OVER (), 0), 2) AS RequestShare,
-         sum(d.Requests) OVER g AS GroupRequests, gp.GroupPatients, sum(d.Quantity) OVER g AS GroupQuantity,
-         sum(d.Amount) OVER g AS GroupAmount,
-         sum(d.InCount) OVER g AS GroupInCount, sum(d.InAmount) OVER g AS GroupInAmount,
-         sum(d.OutCount) OVER g AS GroupOutCount, sum(d.OutAmount) OVER g AS GroupOutAmount,
-         sum(d.CashCount) OVER g AS GroupCashCount, sum(d.CashAmount) OVER g AS GroupCashAmount,
-         sum(d.WithResult) OVER g AS GroupWithResult, sum(d.Verified) OVER g AS GroupVerified,
-         sum(d.Unread) OVER g AS GroupUnread, sum(d.Cancelled) OVER g AS GroupCancelled,
-         sum(d.CancelledAmount) OVER g AS GroupCancelledAmount, sum(d.Films) OVER g AS GroupFilms,
-         round(sum(d.Amount) OVER g * 100.0 / nullif(sum(d.Amount) OVER (), 0), 2) AS GroupShare,
-         round(sum(d.Requests) OVER g * 100.0 / nullif(sum(d.Requests) OVER (), 0), 2) AS GroupRequestShare,
-         row_number() OVER w = 1 AS IsFirst,
-         row_number() OVER w = count(*) OVER g AS IsLast,
+         sum(d.Requests) OVER grp AS GroupRequests, ifnull(gp.GroupPatients, 0) AS GroupPatients, sum(d.Quantity) OVER grp AS GroupQuantity,
+         sum(d.Amount) OVER grp AS GroupAmount,
+         sum(d.InCount) OVER grp AS GroupInCount, sum(d.InAmount) OVER grp AS GroupInAmount,
+         sum(d.OutCount) OVER grp AS GroupOutCount, sum(d.OutAmount) OVER grp AS GroupOutAmount,
+         sum(d.CashCount) OVER grp AS GroupCashCount, sum(d.CashAmount) OVER grp AS GroupCashAmount,
+         sum(d.WithResult) OVER grp AS GroupWithResult, sum(d.Verified) OVER grp AS GroupVerified,
+         sum(d.Unread) OVER grp AS GroupUnread, sum(d.Cancelled) OVER grp AS GroupCancelled,
+         sum(d.CancelledAmount) OVER grp AS GroupCancelledAmount, sum(d.Films) OVER grp AS GroupFilms,
+         round(sum(d.Amount) OVER grp * 100.0 / nullif(sum(d.Amount) OVER (), 0), 2) AS GroupShare,
+         round(sum(d.Requests) OVER grp * 100.0 / nullif(sum(d.Requests) OVER (), 0), 2) AS GroupRequestShare,
+         row_number() OVER inGroup = 1 AS IsFirst,
+         row_number() OVER inGroup = count(*) OVER grp AS IsLast,
          ap.TotalPatients
     FROM details d
-    JOIN groupPatients gp ON gp.GKey = d.GKey
+    JOIN sorted g ON g.Kind = @GroupBy AND g.KeyValue = d.GKey
+    JOIN sorted x ON x.Kind = @DetailBy AND x.KeyValue = d.DKey
+    LEFT JOIN groupPatients gp ON gp.GKey = d.GKey
    CROSS JOIN allPatients ap
    WHERE d.Requests > 0 OR @WithCancelled = 'Y'
-  WINDOW g AS (PARTITION BY d.GKey), w AS (PARTITION BY d.GKey ORDER BY d.DSort, d.DKey))
+  WINDOW grp AS (PARTITION BY d.GKey), inGroup AS (PARTITION BY d.GKey ORDER BY x.SortKey, d.DKey))
 SELECT * FROM rows ORDER BY GroupSort, GroupKey, DetailSort, DetailKey;
