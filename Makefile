@@ -53,6 +53,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_report
 	$(BUILD_DIR)/bin/bench_search
 	$(BUILD_DIR)/bin/bench_resultform
+	$(BUILD_DIR)/bin/bench_periodreport
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
