@@ -10,7 +10,6 @@ WITH census AS (
   SELECT p.IDNum, p.HospNum, p.RoomID, p.AdmDate, ifnull(nullif(trim(r.Station), ''), '') AS Station,
          ifnull(m.LastName, '') AS LastName, ifnull(m.FirstName, '') AS FirstName, ifnull(m.MiddleName, '') AS MiddleName,
          trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', ') AS PatientName,
-         ifnull(m.Sex, '') AS Sex,
          CASE WHEN d.DoctorID IS NULL THEN '' ELSE trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') END
            AS AttendingDr,
          ifnull(a.Company, '') AS Account, ifnull(h.AdmDiagnosis, '') AS Diagnosis,
@@ -26,7 +25,7 @@ WITH census AS (
 arranged AS (
   SELECT c.*, CASE WHEN upper(ifnull(@Arrangement, '')) = 'S' THEN 1 ELSE 0 END AS ByStation FROM census c)
 SELECT IDNum, HospNum, RoomID, AdmDate, Station,
-       CASE WHEN Station = '' THEN 'NO STATION' ELSE Station END AS StationName, PatientName, Sex, AttendingDr, Account, Diagnosis, Requests,
+       CASE WHEN Station = '' THEN 'NO STATION' ELSE Station END AS StationName, PatientName, AttendingDr, Account, Diagnosis, Requests,
        row_number() OVER (ORDER BY CASE WHEN ByStation = 1 AND Station = '' THEN 1 ELSE 0 END,
                                    CASE WHEN ByStation = 1 THEN Station ELSE '' END,
                                    LastName, FirstName, MiddleName, IDNum) AS RowNum,
