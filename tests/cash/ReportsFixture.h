@@ -24,7 +24,7 @@ namespace testing_support {
 //   106 CRUZ                         CS    PROBE COVER            35  12/12 09:15
 //   107 FLORES (walk-in, CASH)       WC005 TRANSVAGINAL         1600  12/12 13:00
 //   108 ABAD                         WC005 TRANSVAGINAL         1600  12/11 15:00  films 8x10 5; wasted 8x10 3
-//   109 ESTRADA (admission 2609004)  WC003 BIOPHYSICAL PROFILE  1800  12/13 00:10
+//   109 ESTRADA (admission 2609004)  WC003 BIOPHYSICAL PROFILE  1800  12/13 00:10  films 14x14 1; wasted 14x14 1
 // Admissions: ABAD 301 (station 3F), BAUTISTA 401 (4F), ESTRADA 302 (3F), GOMEZ ER1 (a room of
 // no station), DIAZ 302 discharged.
 // ABAD's account (BILLING): WC 1200 + 1600, CS 70, PH 250 taken back (-250), fees 500 + 300;
@@ -55,16 +55,16 @@ INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DcrD
   (' O2609002 ', 'H3', '2026-11-20 09:10:00', '', '2026-11-20 15:30:00');
 INSERT INTO RADIOLOGY..tbOBULRequest
   (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, RequestDocID, RoomID,
-   Status, RequestDept, PatientType, Film1, Film2, Film3, Film5, FilmWaste1, FilmWaste2) VALUES
-  (101, 'H1', '2609001', 'C101W', 'WC', 'WC001', 'OB ULTRASOUND', 1, 1200, '2026-12-12 08:10:00', 'D1', '301', 'R', 'WC', 'I', 2, 0, 0, 1, 1, 0),
-  (102, 'H1', '2609001', 'C101W', 'SN', 'D2', 'READERS FEE', 1, 500, '2026-12-12 08:10:00', 'D1', '301', 'R', 'WC', 'I', 0, 0, 0, 0, 0, 0),
-  (103, 'H2', '2609002', 'C102W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-12 10:30:00', 'D1', '401', 'P', 'WC', 'I', 0, 3, 0, 0, 0, 2),
-  (104, 'H2', '2609002', 'C103W', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-12 11:00:00', 'D1', '401', 'C', 'WC', 'I', 4, 0, 0, 0, 0, 0),
-  (105, 'H3', 'O2609001', 'C104W', 'WC', 'WC001', 'OB ULTRASOUND', 1, 1200, '2026-12-12 09:15:00', 'D1', 'OPD', 'R', 'WC', 'O', 0, 0, 1, 0, 0, 0),
-  (106, 'H3', 'O2609001', 'C104W', 'CS', '1002', 'PROBE COVER', 1, 35, '2026-12-12 09:15:00', 'D1', 'OPD', 'R', 'WC', 'O', 0, 0, 0, 0, 0, 0),
-  (107, 'H6', 'CASH', 'OR5001', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-12 13:00:00', 'D1', 'OPD', 'P', 'WC', 'O', 0, 0, 0, 0, 0, 0),
-  (108, 'H1', '2609001', 'C100W', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-11 15:00:00', 'D1', '301', 'R', 'WC', 'I', 5, 0, 0, 0, 3, 0),
-  (109, 'H5', '2609004', 'C105W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-13 00:10:00', 'D1', '302', 'P', 'WC', 'I', 0, 0, 0, 0, 0, 0);
+   Status, RequestDept, PatientType, Film1, Film2, Film3, Film5, FilmWaste1, FilmWaste2, Film4, FilmWaste4) VALUES
+  (101, 'H1', '2609001', 'C101W', 'WC', 'WC001', 'OB ULTRASOUND', 1, 1200, '2026-12-12 08:10:00', 'D1', '301', 'R', 'WC', 'I', 2, 0, 0, 1, 1, 0, 0, 0),
+  (102, 'H1', '2609001', 'C101W', 'SN', 'D2', 'READERS FEE', 1, 500, '2026-12-12 08:10:00', 'D1', '301', 'R', 'WC', 'I', 0, 0, 0, 0, 0, 0, 0, 0),
+  (103, 'H2', '2609002', 'C102W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-12 10:30:00', 'D1', '401', 'P', 'WC', 'I', 0, 3, 0, 0, 0, 2, 0, 0),
+  (104, 'H2', '2609002', 'C103W', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-12 11:00:00', 'D1', '401', 'C', 'WC', 'I', 4, 0, 0, 0, 0, 0, 0, 0),
+  (105, 'H3', 'O2609001', 'C104W', 'WC', 'WC001', 'OB ULTRASOUND', 1, 1200, '2026-12-12 09:15:00', 'D1', 'OPD', 'R', 'WC', 'O', 0, 0, 1, 0, 0, 0, 0, 0),
+  (106, 'H3', 'O2609001', 'C104W', 'CS', '1002', 'PROBE COVER', 1, 35, '2026-12-12 09:15:00', 'D1', 'OPD', 'R', 'WC', 'O', 0, 0, 0, 0, 0, 0, 0, 0),
+  (107, 'H6', 'CASH', 'OR5001', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-12 13:00:00', 'D1', 'OPD', 'P', 'WC', 'O', 0, 0, 0, 0, 0, 0, 0, 0),
+  (108, 'H1', '2609001', 'C100W', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, '2026-12-11 15:00:00', 'D1', '301', 'R', 'WC', 'I', 5, 0, 0, 0, 3, 0, 0, 0),
+  (109, 'H5', '2609004', 'C105W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-13 00:10:00', 'D1', '302', 'P', 'WC', 'I', 0, 0, 0, 0, 0, 0, 1, 1);
 INSERT INTO BILLING..tbCharges (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, DoctorID) VALUES
   ('H1', '2609001', 'WC', 'WC005', 'TRANSVAGINAL', 1, 1600, 'C100W', '2026-12-11 15:00:00', 'D1'),
   ('H1', '2609001', 'CS', '1002', 'PROBE COVER', 2, 70, 'C100W', '2026-12-11 15:00:00', 'D1'),
