@@ -1,7 +1,8 @@
 -- The daily reports, the census and the ledger: patients of their own, so that the day
 -- 12/12/2026 has films used and wasted (the film, 24-hour and daily reports), a discharged
 -- admission that the census leaves out, a room of no station, and an admission whose ledger
--- has examinations of two days, doctors' fees, a supply and a medicine taken back.
+-- has examinations of two days, doctors' fees, a supply and a medicine taken back. Their
+-- charge slips (C3101W to C3104W) lie below the demo's slip series (50_cashier.sql).
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province) VALUES
   ('710001', 'MORALES', 'LUZVIMINDA', 'REYES', '1990-03-14', 'F', '2', '21 Mabini St.', 'San Jose', '1100', 'DALVORO CITY', 'METRO MANILA'),
   ('710002', 'OCAMPO', 'PILAR', 'SISON', '1988-07-02', 'F', '2', '7 Bonifacio St.', 'Poblacion', '1200', 'SAN ROQUE', 'METRO MANILA'),
@@ -46,9 +47,3 @@ INSERT INTO BILLING..tbCharges
   ('710002', '2607102', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, 'C3103W', '2026-12-12 10:10:00', '1002', 'I', 'WC', 'D005'),
   ('710003', 'O2607101', 'WC', 'WC005', 'TRANSVAGINAL ULTRASOUND', 1, 1600, 'C3104W', '2026-12-12 08:30:00', '1002', 'O', 'WC', 'D004'),
   ('710003', 'O2607101', 'CS', '1002', 'PROBE COVER, STERILE', 1, 35, 'C3104W', '2026-12-12 08:30:00', '1002', 'O', 'WC', 'D004');
-
--- The slip series goes on above every slip issued.
-UPDATE RADIOLOGY..tbOBULOPD
-   SET CSlip = max(CSlip, 1 + ifnull((SELECT max(CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
-                                        FROM RADIOLOGY..tbOBULRequest
-                                       WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'), 0));
