@@ -2,6 +2,7 @@
 
 #include "cash/assessment/Registration.h"
 #include "films/Registration.h"
+#include "resultforms/gynecologic/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
@@ -14,6 +15,7 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerGynecologicOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
 }
