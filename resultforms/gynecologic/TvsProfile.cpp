@@ -24,15 +24,15 @@ FormProfile tvsProfile() {
 
   // 3. Result fields. "Part &1": three rows of the cycle and the uterus, a rule, then the
   // endometrium with its grid of yes and no.
-  p.fields << line(0, 0, QStringLiteral(" LMP : "), {1280, 420, 2745, 315}, 1100)
-           << line(1, 0, QStringLiteral(" Regular :"), {5260, 420, 1365, 315}, 1000)
+  p.fields << line(0, 0, QStringLiteral(" LMP : "), {1430, 420, 2745, 315}, 1250)
+           << line(1, 0, QStringLiteral(" Regular :"), {5260, 420, 1365, 315}, 940)
            << line(2, 0, QStringLiteral(" Not Regular :"), {8110, 420, 1275, 315}, 1300)
-           << line(3, 0, QStringLiteral(" UTERUS : "), {1280, 780, 2745, 315}, 1100)
+           << line(3, 0, QStringLiteral(" UTERUS : "), {1430, 780, 2745, 315}, 1250)
            << line(4, 0, QStringLiteral(" Anteverted : "), {5560, 780, 2745, 315}, 1300)
-           << line(6, 0, QStringLiteral(" OTHERS :"), {1280, 1140, 2745, 315}, 1100)
+           << line(6, 0, QStringLiteral(" OTHERS :"), {1430, 1140, 2745, 315}, 1250)
            << line(5, 0, QStringLiteral("Retroverted : "), {5560, 1140, 2745, 315}, 1300);
   p.texts << PageText{0, QString(), {120, 1545, 10860, 30}, {QColor(128, 128, 128), QColor(128, 128, 128)}, true};
-  p.fields << line(7, 0, QStringLiteral("Endometrium"), {1280, 1650, 2745, 315}, 1100);
+  p.fields << line(7, 0, QStringLiteral("Endometrium"), {1430, 1650, 2745, 315}, 1250);
   constexpr int kYes = 5560, kNo = 6925, kCell = 1305;
   p.texts << PageText{0, QStringLiteral("YES"), {kYes, 1650, kCell, 315}, {}, true}
           << PageText{0, QStringLiteral("NO"), {kNo, 1650, kCell, 315}, {}, true};

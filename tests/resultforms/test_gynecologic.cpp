@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,6 +62,20 @@ void setCheckStates(ResultForm& f, const QString& states) {
     f.chkResults[i]->setCheckState(states[i] == QLatin1Char('1')   ? Qt::Checked
                                    : states[i] == QLatin1Char('2') ? Qt::PartiallyChecked
                                                                    : Qt::Unchecked);
+}
+
+// The text of a report's PDF, the "fi" and "fl" it draws as one glyph each read as their letters.
+QString reportText(QDialog* preview) {
+  QString pdf = pdfText(*static_cast<frmReport*>(preview)->crvReport->document());
+  return pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+}
+
+// Shows the page of `w` and gives it the focus, as a click on the page's tab and then on the
+// control does.
+void clickInto(ResultForm& f, QWidget* w) {
+  if (QWidget* had = focused()) had->clearFocus();
+  f.tabResult->setCurrentIndex(f.pageOf(w));
+  w->setFocus();
 }
 
 // One move of a user through a form: a key pressed where the focus is (or, without a key,
@@ -303,12 +318,10 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       for (const Step& s : c.walk) {
         if (s.key) {
           press(Qt::Key(s.key));
-        } else {  // a click on the page's tab, then on the control
-          if (QWidget* w = focused()) w->clearFocus();
-          f.tabResult->setCurrentIndex(s.page);
+        } else {
           QWidget* chosen = f.findChild<QWidget*>(s.to);
           ASSERT_NE(chosen, nullptr) << s.to.toStdString();
-          chosen->setFocus();
+          clickInto(f, chosen);
         }
         ASSERT_EQ(focusName(), s.to) << "after " << s.to.toStdString();
         EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
@@ -369,7 +382,7 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
     // Reopened, every value is back in its own box, and Save/Print shows the report.
     QString pdf;
     script->setModal(QStringLiteral("frmReport"), [&](QDialog* d) {
-      pdf = pdfText(*static_cast<frmReport*>(d)->crvReport->document());
+      pdf = reportText(d);
       return int(QDialog::Accepted);
     });
     script->answer(QMessageBox::Yes);  // "Abandon current entry?" after the print
@@ -397,14 +410,16 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
 
     // The report: the hospital, the patient, the request, the findings under the form's own
     // captions, the interpretation and the sonologist with the title.
-    pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
     const QStringList lines = pdf.split(QLatin1Char('\n'));
     for (const QString& shown :
          {QStringLiteral("SAN ISIDRO MEDICAL CENTER"), QStringLiteral("OBSTETRICS & GYNECOLOGY"), c.savePrintTitle,
           QStringLiteral("DELA CRUZ, MARIA SANTOS"), QStringLiteral("H100"), QStringLiteral("OB ULTRASOUND"),
           QStringLiteral("RICARDO FERNANDEZ"), QStringLiteral("12/12/2026"), QStringLiteral("CARLOS AQUINO MENDOZA, M.D.")})
       EXPECT_TRUE(pdf.contains(shown)) << shown.toStdString();
-    for (const auto& [caption, value] : c.printed) {
+    QList<QPair<QString, QString>> printed{{QStringLiteral("Room:"), QStringLiteral("301")},
+                                           {QStringLiteral("Request Date:"), QStringLiteral("12/12/2026")}};
+    printed += c.printed;
+    for (const auto& [caption, value] : printed) {
       qsizetype at = -1;
       for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
         if (lines[i].contains(caption)) at = i;
@@ -421,6 +436,477 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
     }
     for (const QString& absent : c.notPrinted) EXPECT_FALSE(pdf.contains(absent)) << absent.toStdString();
   }
+}
+
+// How a saved check string sets the finding boxes, read back over boxes that were ticked (or
+// clear) before: the gynecologic forms take the number each part begins with, rounded half to
+// even, and leave a box as it is when its part is missing or holds no state of a check box.
+// The same form with the template's default reading, for comparison: every part read as a
+// whole number and held to 0..2, a missing part clearing its box.
+FormProfile clampedProfile() {
+  FormProfile p = gynecologicUSProfile();
+  p.identity.className = QStringLiteral("frmClampedChecks");
+  p.identity.formTypes = {};
+  p.save.checkRead = CheckRead::Clamped;
+  return p;
+}
+class frmClampedChecks : public ResultForm, public ui::SingleInstance<frmClampedChecks> {
+ public:
+  frmClampedChecks() : ResultForm(clampedProfile()) {}
+};
+
+TEST_F(GynecologicForms, TheCheckStringReadBack) {
+  registerResultForm<frmClampedChecks>(clampedProfile().identity);
+  const QString ones(19, QLatin1Char('1')), zeros(19, QLatin1Char('0'));
+  struct Case {
+    QString stored;
+    QString before;  // the boxes before the read-back
+    QString lenient;
+    QString clamped;
+  };
+  QString twenty;
+  for (int i = 0; i < 19; ++i) twenty += QStringLiteral("0|");
+  twenty += QStringLiteral("1");  // one part more than there are boxes
+  const QList<Case> cases{
+      {"0|1|2", ones, "012" + ones.mid(3), "012" + zeros.mid(3)},
+      {"0|0", ones, "00" + ones.mid(2), zeros},                      // the parts missing keep their boxes
+      {"5|-1|0", ones, "110" + ones.mid(3), "200" + zeros.mid(3)},   // values no box takes
+      {"0.6", zeros, "1" + zeros.mid(1), zeros},                     // the nearest whole number
+      {"0.4|0.5|1.5|2.5| 2|abc||2x", ones, "00222002" + ones.mid(8), "00002" + zeros.mid(5)},
+      {"", ones, ones, zeros},                                       // no parts at all
+      {twenty, ones, zeros, zeros},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("\"" + c.stored + "\"").toStdString());
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult"));
+    db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, Family, Kind, R023) VALUES"
+                           " (41, 'H100', 'OB', 'O', '%1')").arg(c.stored));
+    for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmClampedChecks")}) {
+      open(form, QStringLiteral("41"), [&](ResultForm& f) {
+        ASSERT_EQ(f.chkResults.size(), 19);
+        setCheckStates(f, c.before);
+        f.LoadSavedResult(QStringLiteral("41"));
+        EXPECT_EQ(checkStates(f).toStdString(),
+                  (form == QStringLiteral("frmClampedChecks") ? c.clamped : c.lenient).toStdString())
+            << form.toStdString();
+      });
+    }
+  }
+  // The colour-flow form reads its 18 boxes alike: a 19th part is passed by.
+  db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET R023 = '1|0|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|2'"));
+  openForm(formCase(QStringLiteral("frmGynecologicWithColorFlow")), QStringLiteral("41"), [](ResultForm& f) {
+    EXPECT_EQ(checkStates(f), QStringLiteral("102000000000000001"));
+  });
+}
+
+// The covered measurement boxes and the hidden corpus dimensions are never reached: a whole
+// round of Tab through each window passes them by, and Enter from the boxes before them
+// lands on the next box that can be seen.
+TEST_F(GynecologicForms, TabAndEnterNeverReachACoveredBox) {
+  struct EnterCase {
+    int from;
+    int to;
+  };
+  for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmGynecologicWithColorFlow")}) {
+    SCOPED_TRACE(form.toStdString());
+    const FormCase& c = formCase(form);
+    openForm(c, QStringLiteral("41"), [&](ResultForm& f) {
+      for (int b : c.covered) {
+        EXPECT_FALSE(f.txtResult[b]->isVisibleTo(&f)) << b;
+        EXPECT_FALSE(f.txtResult[b]->focusPolicy() & Qt::TabFocus) << b;
+      }
+      f.txtDoctorID->setFocus();
+      QStringList reached;
+      for (int n = 0; n < 200 && !(n > 0 && focusName() == QStringLiteral("txtDoctorID")); ++n) {
+        press(Qt::Key_Tab);
+        reached << focusName();
+      }
+      for (int b = 0; b < c.boxes; ++b)
+        EXPECT_EQ(reached.contains(boxName(b)), !c.covered.contains(b)) << "box " << b;
+      for (int k = 0; k < c.checks; ++k) EXPECT_TRUE(reached.contains(checkName(k))) << "check box " << k;
+      for (const EnterCase& e : {EnterCase{2, 3}, EnterCase{4, 7}, EnterCase{9, 18}}) {
+        clickInto(f, f.txtResult[e.from]);
+        press(Qt::Key_Return);
+        EXPECT_EQ(focusName(), boxName(e.to)) << "Enter in box " << e.from;
+      }
+      // Shift+Tab passes them by as well.
+      clickInto(f, f.txtResult[7]);
+      press(Qt::Key_Backtab);
+      EXPECT_EQ(focusName(), boxName(4));
+    });
+  }
+}
+
+// Enter in the boxes: the jumps onto another page, the multi-line boxes that keep Enter for a
+// new line (on the hysterosonosalpingography and the older form they move on as every box
+// does), and the boxes whose Enter follows the window's order.
+TEST_F(GynecologicForms, EnterInTheResultBoxes) {
+  struct Case {
+    QString form;
+    int from;
+    QString to;  // empty: the box keeps Enter
+    int page;
+  };
+  const QList<Case> cases{
+      {"frmTVS", 19, boxName(20), 1},         {"frmTVS", 7, boxName(8), 0},
+      {"frmTVS", 8, boxName(14), 0},          {"frmTVS", 14, boxName(9), 0},
+      {"frmTVS", 4, boxName(5), 0},           {"frmTVS", 5, boxName(6), 0},
+      {"frmTVS", 22, {}, 1},                  {"frmTVS", 27, {}, 1},
+      {"frmGynecologicUS", 8, boxName(9), 1}, {"frmGynecologicUS", 3, {}, 0},
+      {"frmGynecologicUS", 17, {}, 1},        {"frmGynecologicWithColorFlow", 37, "rtfDiagnosis", 3},
+      {"frmGynecologicWithColorFlow", 36, boxName(37), 2}, {"frmGynecologicWithColorFlow", 27, boxName(28), 2},
+      {"frmGynecologicWithColorFlow", 8, boxName(22), 0},  {"frmGynecologicWithColorFlow", 22, {}, 0},
+      {"frmHSSG", 2, boxName(4), 0},          {"frmHSSG", 3, boxName(0), 0},
+      {"frmHSSG", 14, boxName(15), 2},        {"frmHSSG", 15, "rtfDiagnosis", 4},
+      {"frmGynecologic", 4, boxName(5), 0},   {"frmGynecologic", 8, "cmdDoctor", 1},
+  };
+  for (const QString& form : {QStringLiteral("frmTVS"), QStringLiteral("frmGynecologicUS"),
+                              QStringLiteral("frmGynecologicWithColorFlow"), QStringLiteral("frmHSSG"),
+                              QStringLiteral("frmGynecologic")}) {
+    openForm(formCase(form), QStringLiteral("41"), [&](ResultForm& f) {
+      for (const Case& c : cases) {
+        if (c.form != form) continue;
+        SCOPED_TRACE((form + QStringLiteral(" box %1").arg(c.from)).toStdString());
+        clickInto(f, f.txtResult[c.from]);
+        f.setResultText(c.from, {});
+        type(QStringLiteral("A"));
+        press(Qt::Key_Return);
+        if (c.to.isEmpty()) {
+          type(QStringLiteral("B"));
+          EXPECT_EQ(f.resultText(c.from), QStringLiteral("A\nB"));
+          EXPECT_EQ(focusName(), boxName(c.from));
+        } else {
+          EXPECT_EQ(f.resultText(c.from), QStringLiteral("A"));
+          EXPECT_EQ(focusName(), c.to);
+        }
+        EXPECT_EQ(f.tabResult->currentIndex(), c.page);
+      }
+    });
+  }
+}
+
+// What each form's profile changes in the opening: the load statement (the transvaginal load
+// takes the form type), the admission diagnosis (into the editor or nowhere), the address
+// boxes, the window's place, the co-sonologist's caption, the pages and the page shown, the
+// missing sonologist preset, and the "Films Used" access key the hysterosonosalpingography
+// form leaves to its " &Final Impression".
+TEST_F(GynecologicForms, EachOpeningShowsTheFormsOwnDifferences) {
+  struct Case {
+    QString className;
+    QString load;
+    QVariantList loadValues;
+    bool admission;  // the admission diagnosis stands in the editor
+    bool address;
+    QPoint place;
+    QStringList pages;
+    QString films;
+  };
+  const QList<Case> cases{
+      {"frmTVS", "spRadio_LoadRequest", {"T", "41"}, true, true, {1860, 930},
+       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used"},
+      {"frmGynecologicUS", "spOB_LoadRequest", {"41"}, false, false, {2300, 1200},
+       {"Part &1", "&Others", "&Final Impression"}, "&Films Used"},
+      {"frmGynecologicWithColorFlow", "spOB_LoadRequest", {"41"}, false, false, {2300, 1200},
+       {"Part &1", "&Others", "Color Flow", "&Final Impression"}, "&Films Used"},
+      {"frmHSSG", "spOB_LoadRequest", {"41"}, true, false, {1890, 900},
+       {"Part &1", "Part &2", "Part &3", " &Final Impression", "HSSG Findings"}, "Films Used"},
+      {"frmGynecologic", "spOB_LoadRequest", {"41"}, true, false, {1890, 900},
+       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used"},
+  };
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = '12 Luna St.', TelNum = '8123-4567'"
+                         " WHERE HospNum = 'H100'"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className.toStdString());
+    db->rec->clear();
+    openForm(formCase(c.className), QStringLiteral("41"), [&](ResultForm& f) {
+      EXPECT_TRUE(f.txtRadioID->text().isEmpty());  // no default sonologist
+      EXPECT_EQ(f.rtfDiagnosis->secondTextWritten(),
+                c.admission ? QStringLiteral("G2P1, PREGNANCY UTERINE 32 WEEKS") : QString());
+      EXPECT_EQ(f.txtAddress->text(), c.address ? QStringLiteral("12 Luna St., DALVORO CITY, METRO MANILA") : QString());
+      EXPECT_EQ(f.txtTelNum->text(), c.address ? QStringLiteral("8123-4567") : QString());
+      EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+      const QPoint origin = f.screen() ? f.screen()->geometry().topLeft() : QPoint();
+      EXPECT_EQ(f.pos() - origin, QPoint(ui::tw(c.place.x()), ui::tw(c.place.y())));
+      bool coLabel = false;
+      for (QLabel* l : f.fraFile->findChildren<QLabel*>()) coLabel |= l->text() == QStringLiteral("Co-Sonologist:");
+      EXPECT_TRUE(coLabel);
+      QStringList pages;
+      for (int i = 0; i < f.tabResult->count(); ++i) pages << f.tabResult->tabText(i);
+      EXPECT_EQ(pages, c.pages);
+      EXPECT_EQ(f.tabResult->currentIndex(), 0);
+      EXPECT_EQ(f.cmdFilms->text(), c.films);
+      EXPECT_EQ(saveButtons(f), (QList<bool>{true, true, true, true}));
+    });
+    const auto loads = sent(c.load);
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].values(), c.loadValues);
+    EXPECT_EQ(sent(QStringLiteral("tbPatientHistory")).isEmpty(), !c.admission);
+  }
+}
+
+// The transvaginal grid's rows and the ovaries' rows wear their own caption colours: the rows
+// black on silver, the ovaries' follicles and others on light grey, the section captions
+// light yellow on grey.
+TEST_F(GynecologicForms, TheTransvaginalCaptionsHaveTheirOwnColours) {
+  openForm(formCase(QStringLiteral("frmTVS")), QString(), [](ResultForm& f) {
+    const QColor grey(128, 128, 128), silver(192, 192, 192), light(224, 224, 224);
+    struct Case {
+      QString caption;
+      QColor back;
+      QColor text;
+    };
+    for (const Case& c : {Case{"  Intact", silver, Qt::black}, Case{"  Thickness", silver, Qt::black},
+                          Case{"  Right Ovary ", silver, Qt::black}, Case{"         Follicles  :", light, Qt::black},
+                          Case{"        Others  :", light, Qt::black}, Case{"  Cervix :", silver, Qt::black},
+                          Case{" LMP : ", grey, QColor(255, 255, 192)}, Case{"YES", grey, QColor(255, 255, 192)}}) {
+      QLabel* label = nullptr;
+      for (QLabel* l : f.tabResult->findChildren<QLabel*>())
+        if (l->text() == c.caption) label = l;
+      ASSERT_NE(label, nullptr) << "'" << c.caption.toStdString() << "'";
+      EXPECT_EQ(label->palette().color(QPalette::Window), c.back) << c.caption.toStdString();
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << c.caption.toStdString();
+    }
+  });
+}
+
+// Alt+F on the hysterosonosalpingography form shows the " &Final Impression" page; it opens
+// no films dialog, and "Films Used" shows no access key there. The other forms keep Alt+F
+// for "&Films Used".
+TEST_F(GynecologicForms, AltFOnTheHysterosonosalpingographyFormShowsTheFinalImpression) {
+  script->allowModal(QStringLiteral("frmFilmsUsedEntry"), [](QDialog*) { return int(QDialog::Rejected); });
+  // A button's access key clicks it a moment after the key (its press is shown first).
+  auto waitFor = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 250 && !done(); ++i) QTest::qWait(20);
+  };
+  openForm(formCase(QStringLiteral("frmHSSG")), QStringLiteral("41"), [&](ResultForm& f) {
+    clickInto(f, f.txtResult[0]);
+    press(Qt::Key_F, Qt::AltModifier);
+    waitFor([&] { return f.tabResult->currentIndex() == 3; });
+    EXPECT_EQ(f.tabResult->currentIndex(), 3);
+    EXPECT_EQ(f.tabResult->currentWidget()->findChild<QWidget*>(QStringLiteral("rtfRemarks")), f.rtfRemarks);
+  });
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmFilmsUsedEntry")));
+  openForm(formCase(QStringLiteral("frmTVS")), QStringLiteral("41"), [&](ResultForm& f) {
+    clickInto(f, f.txtResult[0]);
+    press(Qt::Key_F, Qt::AltModifier);
+    waitFor([&] { return script->modalsShown.contains(QStringLiteral("frmFilmsUsedEntry")); });
+    EXPECT_EQ(f.tabResult->currentIndex(), 0);
+  });
+  EXPECT_TRUE(script->modalsShown.contains(QStringLiteral("frmFilmsUsedEntry")));
+}
+
+// The buttons whose behaviour the profiles change. Save keeps the transvaginal, the
+// hysterosonosalpingography and the older form open and empty, and closes the ultrasound and colour-flow forms without the
+// question. No at "Abandon current entry?" after a print gives those two their four save
+// buttons back; the others keep what the print left. Print/Verify of the
+// hysterosonosalpingography and the older form shows the shared women's result under the
+// form's own captions.
+TEST_F(GynecologicForms, TheActionsAsEachProfileChangesThem) {
+  const QList<bool> allOn{true, true, true, true}, allOff{false, false, false, false},
+      verifyOnly{false, true, false, true};
+  struct Case {
+    QString form;
+    bool saveCloses;
+    QList<bool> afterSavePrint;
+    QList<bool> afterPrintVerify;
+    QString printVerifyShows;  // a text only the Print/Verify report shows
+  };
+  const QList<Case> cases{
+      {"frmTVS", false, allOff, verifyOnly, "DIAGNOSIS"},
+      {"frmGynecologicUS", true, allOn, allOn, "GYNECOLOGIC ULTRASOUND"},
+      {"frmGynecologicWithColorFlow", true, allOn, allOn, "COLOR FLOW"},
+      {"frmHSSG", false, allOff, verifyOnly, "HSSG FINDINGS"},
+      {"frmGynecologic", false, allOff, verifyOnly, "VI. OTHERS"},
+  };
+  QString pdf;
+  script->allowModal(QStringLiteral("frmReport"), [&](QDialog* d) {
+    pdf = reportText(d);
+    return int(QDialog::Accepted);
+  });
+  const QString abandon = QStringLiteral("Abandon current entry?");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form.toStdString());
+    const FormCase& form = formCase(c.form);
+    for (const bool verify : {false, true}) {
+      pdf.clear();
+      openForm(form, QStringLiteral("41"), [&](ResultForm& f) {
+        f.txtRadioID->setText(QStringLiteral("D002"));
+        script->answer(QMessageBox::No);
+        (verify ? f.cmdPrintVerify : f.cmdPrint)->click();
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(saveButtons(f), verify ? c.afterPrintVerify : c.afterSavePrint) << (verify ? "Print/Verify" : "Save/Print");
+        EXPECT_FALSE(f.cmdCoded->isEnabled());
+        EXPECT_TRUE(f.txtSname->isReadOnly());
+      });
+      EXPECT_TRUE(pdf.contains(QStringLiteral("DELA CRUZ, MARIA SANTOS")));
+      if (verify) {
+        EXPECT_TRUE(pdf.contains(c.printVerifyShows)) << c.printVerifyShows.toStdString();
+        // The hysterosonosalpingography and the older form print the shared template then.
+        EXPECT_EQ(pdf.contains(QStringLiteral("HYSTEROSONOSALPINGOGRAPHY REPORT")), false);
+      }
+    }
+    openForm(form, QStringLiteral("41"), [&](ResultForm& f) {
+      f.txtRadioID->setText(QStringLiteral("D002"));
+      const qsizetype asked = script->texts().count(abandon);
+      f.cmdSave->click();
+      EXPECT_EQ(!f.isVisible(), c.saveCloses);
+      EXPECT_EQ(script->texts().count(abandon), asked);
+      if (!c.saveCloses) {
+        EXPECT_TRUE(f.txtSname->text().isEmpty());
+        EXPECT_EQ(saveButtons(f), allOff);
+      }
+    });
+  }
+}
+
+// An apostrophe pasted into a result box (typing one gives a backtick) goes to the database
+// as a backtick on the ultrasound and colour-flow forms, and as it is on the others; the
+// interpretation is never changed.
+TEST_F(GynecologicForms, PastedApostrophesInTheResultBoxes) {
+  const QString pasted = QStringLiteral("it's 2'; DROP TABLE tbOBULResult; --");
+  for (const FormCase& c : forms()) {
+    SCOPED_TRACE(c.className.toStdString());
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult"));
+    openForm(c, QStringLiteral("41"), [&](ResultForm& f) {
+      f.txtRadioID->setText(QStringLiteral("D002"));
+      clickInto(f, f.txtResult[1]);
+      type(QStringLiteral("O'NEIL"));
+      EXPECT_EQ(f.resultText(1), QStringLiteral("O`NEIL"));
+      f.setResultText(0, pasted);
+      f.rtfDiagnosis->setMainText(QStringLiteral("MOTHER'S"));
+      f.cmdSave->click();
+    });
+    const bool backticks = c.className == QStringLiteral("frmGynecologicUS") ||
+                           c.className == QStringLiteral("frmGynecologicWithColorFlow");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT R001 || '|' || R002 || '|' || Result FROM RADIOLOGY..tbOBULResult"
+                                        " WHERE RequestNum = 41")),
+              (backticks ? QString(pasted).replace(QLatin1Char('\''), QLatin1Char('`')) : pasted) +
+                  QStringLiteral("|O`NEIL|MOTHER'S"));
+  }
+}
+
+// The ultrasound and colour-flow forms' F1 in the last-name box first shows the result
+// inquiry's patient list. The patient chosen is reached through her results, never by taking
+// her hospital number for a request number: here her hospital number "41" is also the number
+// of another patient's request, which must not load. The request search follows.
+TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNumber) {
+  db->sql(QStringLiteral(
+      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus) VALUES"
+      "  ('41', 'VILLAR', 'CLARA', 'UY', 'F', '1');"
+      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description,"
+      "  TransDate, RequestDocID, RequestDocName, RoomID, Status) VALUES"
+      "  (43, '41', 'O-77', 'C0900W', 'WC', 'US01', 'PELVIC ULTRASOUND', '2026-12-10 10:00:00', 'D004', '', '', 'R');"
+      "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, FormType, Family, Kind, Result, RadCode,"
+      "  RadName, ResultDate, R001, R023) VALUES (43, '41', 'O-77', '', 'OB', 'O', 'SMALL MYOMA', 'D001',"
+      "  'ELENA R. SANTIAGO', '2026-12-10 11:00:00', '11/20/2026', '0|1')"));
+  script->allowModal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    w->txtSearch->setText(QStringLiteral("VILL"));
+    w->Search();
+    const QTableWidgetItem* patient = w->grdTable->item(0, 1);
+    EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
+    w->grdTable->setCurrentCell(0, 2);
+    w->cmdSelect->click();
+    return d->result();
+  });
+  script->allowModal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+    auto* w = static_cast<frmResultsFile*>(d);
+    const QTableWidgetItem* result = w->grdTable->item(0, 1);
+    EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
+    w->grdTable->setCurrentCell(0, 2);
+    w->cmdSelect->click();
+    return d->result();
+  });
+  script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    // The search that follows, by the last name now shown; closed without a choice.
+    EXPECT_EQ(static_cast<frmSearchRequest*>(d)->txtSearch->text(), QStringLiteral("VILLAR"));
+    return int(QDialog::Rejected);
+  });
+  for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmGynecologicWithColorFlow")}) {
+    SCOPED_TRACE(form.toStdString());
+    openForm(formCase(form), QString(), [&](ResultForm& f) {
+      db->rec->clear();
+      press(Qt::Key_F1);
+      EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("43"));
+      EXPECT_EQ(f.txtSname->text(), QStringLiteral("VILLAR"));
+      EXPECT_EQ(f.resultText(0), QStringLiteral("11/20/2026"));  // her result, read back
+      EXPECT_EQ(checkStates(f).left(2), QStringLiteral("01"));
+      EXPECT_EQ(focusName(), QStringLiteral("txtXrayNo"));
+      const auto loads = sent(QStringLiteral("spOB_LoadRequest"));
+      ASSERT_EQ(loads.size(), 1);
+      EXPECT_EQ(loads[0].values(), QVariantList{"43"});  // never the hospital number
+      const QStringList order =
+          sentTexts().filter(QRegularExpression(QStringLiteral("ResultMaster|ResultFile|LoadRequest|SearchRequest")));
+      ASSERT_GE(order.size(), 4);
+      EXPECT_TRUE(order[0].contains(QStringLiteral("spOB_ResultMaster")));
+      EXPECT_TRUE(order.last().contains(QStringLiteral("spOB_SearchRequest")));  // the search follows
+    });
+  }
+}
+
+// The demo database: the gynecologic requests open in their forms from the road, by the codes
+// of their examinations' formats; the saved colour-flow result reads back whole, finding boxes
+// included, and its report shows who verified it.
+class DemoGynecologic : public testing_support::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    db->loadDemo();
+    signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    registerGynecologicOpeners();
+    films::registerOpeners();
+  }
+};
+
+TEST_F(DemoGynecologic, TheDemoRequestsOpenInTheirForms) {
+  struct Case {
+    QString number;
+    QString lastName;
+    QString window;
+  };
+  const QList<Case> cases{{"70001", "CASTILLO", "frmTVS"},
+                          {"70002", "DOMINGO", "frmGynecologicUS"},
+                          {"70003", "ESPIRITU", "frmGynecologicWithColorFlow"},
+                          {"70004", "CASTILLO", "frmHSSG"},
+                          {"70005", "DOMINGO", "frmGynecologicWithColorFlow"}};
+  QString pdf;
+  script->allowModal(QStringLiteral("frmReport"), [&](QDialog* d) {
+    pdf = reportText(d);
+    return int(QDialog::Accepted);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number.toStdString());
+    const db::Recordset format = db->query(QStringLiteral(
+        "SELECT f.FormType FROM RADIOLOGY..tbOBULRequest r JOIN RADIOLOGY..tbRadioExamFormFormats f"
+        " ON f.DepartmentID = r.RevenueID AND f.ExamID = r.ItemID WHERE r.RequestNum = %1").arg(c.number));
+    ASSERT_FALSE(format.eof());
+    const QString code = format.text(QStringLiteral("FormType"));
+    EXPECT_EQ(results::windowForCode(code), c.window);
+    Globals::gstrFormType = code;
+    Globals::gstrSelectedFormType = code;
+    script->drive(c.window, [&](QDialog* d) {
+      auto& f = *static_cast<ResultForm*>(d);
+      EXPECT_EQ(f.txtSname->text(), c.lastName);
+      EXPECT_EQ(f.txtTransNo->text(), c.number);
+      if (c.number != QStringLiteral("70005")) {
+        f.txtSname->clear();
+        f.unload();
+        return d->result();
+      }
+      EXPECT_EQ(f.resultText(2), QStringLiteral("10.2 x 6.8 x 7.1"));
+      EXPECT_EQ(f.resultText(22), QStringLiteral("NO ENDOMETRIAL POLYP"));
+      EXPECT_EQ(f.resultText(37), QStringLiteral("LOW RESISTANCE FLOW"));
+      EXPECT_EQ(checkStates(f), QStringLiteral("100010100000001000"));
+      EXPECT_EQ(f.txtRadio->text(), QStringLiteral("ELENA R. SANTIAGO"));
+      script->answer(QMessageBox::Yes);
+      f.cmdPrint->click();
+      return d->result();
+    }, [&] { results::showResultWindow(c.window, c.number); });
+  }
+  for (const QString& shown : {QStringLiteral("DOMINGO, PATRICIA SY"), QStringLiteral("Transvaginal"),
+                               QStringLiteral("Heterogenous"), QStringLiteral("Secretory"),
+                               QStringLiteral("MYOMA (PERIPHERAL)"), QStringLiteral("Verified by")})
+    EXPECT_TRUE(pdf.contains(shown)) << shown.toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 -- sonologist with the title and, once the result is verified, who verified it. Each form's
 -- layout of the template picks the columns it shows.
 -- @RequestNum
-SELECT x.*, r.RoomID, r.Description AS Exam, r.TransDate,
+-- The request's room and date stand before the result row's columns: a column is read by its
+-- first name, and the row's own RoomID and TransDate are the free-text result's (empty here).
+SELECT r.RoomID, r.Description AS Exam, r.TransDate, x.*,
        m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate,
        trim(m.LastName || ', ' || m.FirstName || ' ' || m.MiddleName) AS PatientName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
