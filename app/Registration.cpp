@@ -2,8 +2,10 @@
 
 #include "cash/assessment/Registration.h"
 #include "films/Registration.h"
+#include "resultforms/biophysical/Registration.h"
 #include "resultforms/gynecologic/Registration.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
 #include "requests/Registration.h"
@@ -15,6 +17,8 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerBiophysicalOpeners();
+  resultforms::registerTwinDopplerAnomalyOpeners();
   resultforms::registerGynecologicOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();

@@ -905,7 +905,7 @@ TEST_F(DemoGynecologic, TheDemoRequestsOpenInTheirForms) {
   }
   for (const QString& shown : {QStringLiteral("DOMINGO, PATRICIA SY"), QStringLiteral("Transvaginal"),
                                QStringLiteral("Heterogenous"), QStringLiteral("Secretory"),
-                               QStringLiteral("MYOMA (PERIPHERAL)"), QStringLiteral("Verified by")})
+                               QStringLiteral("MYOMA (PERIPHERAL)"), QStringLiteral("Verified by:")})
     EXPECT_TRUE(pdf.contains(shown)) << shown.toStdString();
 }
 

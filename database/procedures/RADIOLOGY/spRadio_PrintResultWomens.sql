@@ -1,10 +1,11 @@
--- The result of a request as the shared women's result template prints it: the patient, the
--- request, every result column R001..R100 in save order, the remarks, the interpretation, the
--- sonologist with the title and, once the result is verified, who verified it. Each form's
+-- The result of a request as the shared women's result template (and the twin, Doppler and
+-- anomaly forms' own templates) print it: the patient, the request, every result column
+-- R001..R100 in save order, the remarks, the interpretation, the sonologist with the title and,
+-- once the result is verified, the verifier (the employee's name and position) and the day (VerifyDate). Each form's
 -- layout of the template picks the columns it shows.
 -- @RequestNum
--- The request's room and date stand before the result row's columns: a column is read by its
--- first name, and the row's own RoomID and TransDate are the free-text result's (empty here).
+-- The request's room and date come before the result's own columns, which a free-typed result
+-- fills with the request as its window showed it (a column is read by its first name).
 SELECT r.RoomID, r.Description AS Exam, r.TransDate, x.*,
        m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate,
        trim(m.LastName || ', ' || m.FirstName || ' ' || m.MiddleName) AS PatientName,
@@ -16,7 +17,9 @@ SELECT r.RoomID, r.Description AS Exam, r.TransDate, x.*,
        x.Result AS Interpretation, x.RadName AS Sonologist, x.RadName2 AS CoSonologist,
        CASE WHEN ifnull(s.Title, '') = '' THEN 'M.D.' ELSE s.Title END AS SonologistTitle,
        CASE WHEN ifnull(x.VerifyByID, '') = '' THEN ''
-            ELSE ifnull(nullif(trim(ifnull(v.FirstName, '') || ' ' || ifnull(v.LastName, '')), ''), x.VerifyByID) END AS VerifiedBy
+            ELSE ifnull(nullif(trim(ifnull(v.FirstName, '') || ' ' || ifnull(v.LastName, '')), ''), x.VerifyByID) END
+         AS Verifier,
+       CASE WHEN ifnull(x.VerifyByID, '') = '' THEN '' ELSE ifnull(v.Position, '') END AS VerifierPosition
   FROM RADIOLOGY..tbOBULResult x
   LEFT JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = x.RequestNum
   LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
