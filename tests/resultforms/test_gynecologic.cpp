@@ -29,22 +29,11 @@
 using namespace rf_test;
 using namespace resultforms;
 using testing_support::pdfText;
+using Step = rf_test::WalkStep;
 
 namespace {
 
-QString boxName(int i) { return QStringLiteral("txtResult_%1").arg(i); }
 QString checkName(int i) { return QStringLiteral("chkResults_%1").arg(i); }
-
-// The control that has the focus, named as the window names it (not a part of it).
-QString focusName() {
-  QWidget* w = focused();
-  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
-  return name(w);
-}
-
-QList<bool> saveButtons(const ResultForm& f) {
-  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
-}
 
 // The states of a form's check boxes, one digit a box ("0120...").
 // The states of a form's check boxes as the results store them, one digit a box: 0 clear, 1
@@ -70,39 +59,13 @@ QString reportText(QDialog* preview) {
   return pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
 }
 
-// Shows the page of `w` and gives it the focus, as a click on the page's tab and then on the
-// control does.
-void clickInto(ResultForm& f, QWidget* w) {
-  if (QWidget* had = focused()) had->clearFocus();
-  f.tabResult->setCurrentIndex(f.pageOf(w));
-  w->setFocus();
-}
-
-// One move of a user through a form: a key pressed where the focus is (or, without a key,
-// the control `to` chosen with the mouse), and where the focus lands, on which page. A check
-// box reached is ticked with the space bar.
-struct Step {
-  int key;  // Qt::Key; 0: the control is chosen directly
-  QString to;
-  int page;
-};
-QVector<Step> enterThrough(std::initializer_list<int> boxes, int page) {
-  QVector<Step> out;
-  for (int b : boxes) out << Step{Qt::Key_Return, boxName(b), page};
-  return out;
-}
 Step tabTo(int box, int page) { return {Qt::Key_Tab, boxName(box), page}; }
 Step choose(const QString& control, int page) { return {0, control, page}; }
 
 // What the typing of the walk puts into a control.
 const QString kImpression = QStringLiteral("NORMAL SIZED ANTEVERTED UTERUS");
 const QString kRemarks = QStringLiteral("BOTH FALLOPIAN TUBES PATENT");
-QString typedFor(const QString& control) {
-  if (control.startsWith(QStringLiteral("txtResult_"))) return QStringLiteral("v") + control.mid(10);
-  if (control == QStringLiteral("rtfRemarks")) return kRemarks;
-  if (control == QStringLiteral("rtfDiagnosis")) return kImpression;
-  return {};
-}
+QString typedFor(const QString& control) { return walkText(control, kRemarks, kImpression); }
 
 // A form of the family, and what a user sees of its profile.
 struct FormCase {
@@ -256,18 +219,9 @@ class GynecologicForms : public ResultFormTest {
     registerGynecologicOpeners();
     results::registerResultRoad();
   }
-  // Opens the form as the road does: the form type it is opened with set while it is open.
   void openForm(const FormCase& c, const QString& number, const std::function<void(ResultForm&)>& fn,
                 std::source_location where = std::source_location::current()) {
-    Globals::gstrFormType = c.formType;
-    Globals::gstrSelectedFormType = c.formType;
-    open(c.className, number, fn, where);
-  }
-  // The values of the one statement sent to `procedure`.
-  QVariantList onlyValuesOf(const QString& procedure) {
-    const auto sentTo = sent(procedure);
-    EXPECT_EQ(sentTo.size(), 1) << procedure.toStdString();
-    return sentTo.isEmpty() ? QVariantList() : sentTo[0].values();
+    openAs(c.className, c.formType, number, fn, where);
   }
 };
 
@@ -315,27 +269,18 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       press(Qt::Key_Return);
       ASSERT_EQ(focusName(), boxName(0));
       type(typedFor(boxName(0)));
-      for (const Step& s : c.walk) {
-        if (s.key) {
-          press(Qt::Key(s.key));
-        } else {
-          QWidget* chosen = f.findChild<QWidget*>(s.to);
-          ASSERT_NE(chosen, nullptr) << s.to.toStdString();
-          clickInto(f, chosen);
-        }
-        ASSERT_EQ(focusName(), s.to) << "after " << s.to.toStdString();
-        EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
+      walkTable(f, c.walk, [&](const Step& s) {
         if (s.to.startsWith(QStringLiteral("chkResults_"))) {
           press(Qt::Key_Space);
           ticked << s.to.mid(11).toInt();
-          continue;
+          return;
         }
         const QString text = typedFor(s.to);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty()) return;
         press(Qt::Key_A, Qt::ControlModifier);  // the editor may hold the admission diagnosis
         type(text);
         if (s.to.startsWith(QStringLiteral("txtResult_"))) typed.insert(s.to.mid(10).toInt());
-      }
+      });
       db->rec->clear();
       f.cmdSave->click();
       EXPECT_EQ(f.isVisible(), !f.profile().closeAfterClear);
@@ -349,10 +294,7 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       if (typed.contains(b)) return QStringLiteral("v%1").arg(b);
       return c.covered.contains(b) ? QStringLiteral("h%1").arg(b) : QString();
     };
-    QVariantList expected{c.firstValue, QStringLiteral("H100"), QStringLiteral("2600107"), QStringLiteral("41"),
-                          QStringLiteral("US01"), QStringLiteral("D004"), QStringLiteral("D002"), QString(),
-                          QStringLiteral("CARLOS AQUINO MENDOZA"), QString(), clock, clock.date(), clock.date(),
-                          QDateTime(QDate(2026, 12, 12), QTime(14, 5)), QString(), QStringLiteral("1003")};
+    QVariantList expected = saveHead(c.firstValue);
     switch (c.tail) {
       case Tail::Labelled: expected << QStringLiteral("Diagnosis") << QStringLiteral("Remarks") << kImpression; break;
       case Tail::Remarks: expected << QString() << kRemarks << kImpression; break;
