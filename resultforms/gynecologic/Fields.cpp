@@ -70,10 +70,10 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
              << check(2, 0, QStringLiteral("Transperineal / Doppler"), {180, 690, 2600, 255})
              << check(18, 0, QStringLiteral("Transperineal / HSSG"), {2800, 690, 2300, 255});
   }
-  p.fields << line(0, 0, QStringLiteral(" LMP :"), {900, 1020, 960, 315}, 720)
-           << line(1, 0, QStringLiteral(" DAY :"), {2700, 1020, 960, 315}, 720);
-  p.texts << heading(0, QStringLiteral(" of cycle"), {3705, 1020, 1000, 315})
-          << heading(0, QStringLiteral(" UTERUS :"), {kLeft, 1395, kLeftWidth, 285});
+  ResultField day = line(1, 0, QStringLiteral(" DAY :"), {2700, 1020, 960, 315}, 720, QStringLiteral(" of cycle"));
+  day.unitWidth = 1000;
+  p.fields << line(0, 0, QStringLiteral(" LMP :"), {900, 1020, 960, 315}, 720) << day;
+  p.texts << heading(0, QStringLiteral(" UTERUS :"), {kLeft, 1395, kLeftWidth, 285});
   // The corpus is measured in one widened box; its second and third dimension lie beneath.
   p.fields << line(2, 0, QStringLiteral(" Corpus :"), {1180, 1740, 2700, 315}, 1000, cm)
            << covered(21, 0, {2400, 1740, 630, 315}) << covered(20, 0, {3300, 1740, 630, 315});

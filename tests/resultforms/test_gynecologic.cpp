@@ -542,25 +542,28 @@ TEST_F(GynecologicForms, EachOpeningShowsTheFormsOwnDifferences) {
     QPoint place;
     QStringList pages;
     QString films;
+    bool numberInGlobal;  // the request number is kept in gstrResultRequestNum
   };
   const QList<Case> cases{
       {"frmTVS", "spRadio_LoadRequest", {"T", "41"}, true, true, {1860, 930},
-       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used"},
+       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used", false},
       {"frmGynecologicUS", "spOB_LoadRequest", {"41"}, false, false, {2300, 1200},
-       {"Part &1", "&Others", "&Final Impression"}, "&Films Used"},
+       {"Part &1", "&Others", "&Final Impression"}, "&Films Used", false},
       {"frmGynecologicWithColorFlow", "spOB_LoadRequest", {"41"}, false, false, {2300, 1200},
-       {"Part &1", "&Others", "Color Flow", "&Final Impression"}, "&Films Used"},
+       {"Part &1", "&Others", "Color Flow", "&Final Impression"}, "&Films Used", false},
       {"frmHSSG", "spOB_LoadRequest", {"41"}, true, false, {1890, 900},
-       {"Part &1", "Part &2", "Part &3", " &Final Impression", "HSSG Findings"}, "Films Used"},
+       {"Part &1", "Part &2", "Part &3", " &Final Impression", "HSSG Findings"}, "Films Used", true},
       {"frmGynecologic", "spOB_LoadRequest", {"41"}, true, false, {1890, 900},
-       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used"},
+       {"Part &1", "Part &2", "&Diagmosis"}, "&Films Used", true},
   };
   db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = '12 Luna St.', TelNum = '8123-4567'"
                          " WHERE HospNum = 'H100'"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className.toStdString());
     db->rec->clear();
+    Globals::gstrResultRequestNum.clear();
     openForm(formCase(c.className), QStringLiteral("41"), [&](ResultForm& f) {
+      EXPECT_EQ(Globals::gstrResultRequestNum, c.numberInGlobal ? QStringLiteral("41") : QString());
       EXPECT_TRUE(f.txtRadioID->text().isEmpty());  // no default sonologist
       EXPECT_EQ(f.rtfDiagnosis->secondTextWritten(),
                 c.admission ? QStringLiteral("G2P1, PREGNANCY UTERINE 32 WEEKS") : QString());
