@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "cash/assessment/Registration.h"
+#include "cash/cashier/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/biophysical/Registration.h"
 #include "resultforms/gynecologic/Registration.h"
@@ -22,6 +23,7 @@ void registerSubsystems() {
   resultforms::registerGynecologicOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
+  cash::cashier::registerOpeners();
 }
 
 }  // namespace app
