@@ -22,6 +22,8 @@ frmCensus::frmCensus() : ui(new Ui::frmCensus) {
 
 frmCensus::~frmCensus() { delete ui; }
 
+void frmCensus::formLoad() { ui->optCensus_0->setChecked(true); }
+
 void frmCensus::formActivate() { ColorScheme::apply(this, ui->Label1, ui->Label1); }
 
 void frmCensus::cmdView_Click() {

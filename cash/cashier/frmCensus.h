@@ -28,6 +28,7 @@ class frmCensus : public ui::Dialog, public ui::SingleInstance<frmCensus> {
   QVector<QRadioButton*> optCensus;  // by index
 
  protected:
+  void formLoad() override;
   void formActivate() override;
 };
 

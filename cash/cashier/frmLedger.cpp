@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/db/DbError.h"
@@ -55,6 +56,8 @@ frmLedger::frmLedger() : ui(new Ui::frmLedger) {
 frmLedger::~frmLedger() { delete ui; }
 
 void frmLedger::formLoad() {
+  patient_ = {};
+  for (QLineEdit* box : {ui->txtIDNum, ui->txtHospNum, ui->txtLastName, ui->txtFirstName, ui->txtMiddleName}) box->clear();
   ui->cmbPatientCode->setCurrentIndex(kInpatient);
   ui->cmdView->setEnabled(false);
   ui->cmbPatientCode->setFocus(Qt::OtherFocusReason);

@@ -242,6 +242,10 @@ TEST_F(Census, BothArrangementsListTheAdmittedPatientsInTheirOrder) {
     EXPECT_TRUE(w.optCensus[1]->isChecked()) << "the option stays as chosen";
     w.ui->cmdClose->click();
   });
+  openCensus([&](frmCensus& w) {
+    EXPECT_TRUE(w.optCensus[0]->isChecked()) << "each opening starts alphabetically";
+    w.ui->cmdClose->click();
+  });
   ASSERT_EQ(previews.size(), 2);
   const QStringList names{"ABAD", "BAUTISTA", "ESTRADA", "GOMEZ"};
   for (const CaughtPreview& p : previews) {

@@ -137,6 +137,12 @@ TEST_F(Ledger, ACancelledSearchTakesViewAwayOnlyForInPatients) {
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0].values.value(QStringLiteral("@IDNum")), QStringLiteral("2609001"));
   EXPECT_EQ(previews[0].values.value(QStringLiteral("RoomID")), QStringLiteral("301"));
+  openLedger([&](frmLedger& w) {
+    EXPECT_FALSE(w.ui->cmdView->isEnabled()) << "a new opening has no patient";
+    EXPECT_EQ(w.ui->txtHospNum->text(), QString());
+    EXPECT_EQ(w.ui->cmbPatientCode->currentText(), QStringLiteral("Inpatient"));
+    w.ui->cmdClose->click();
+  });
 }
 
 TEST_F(Ledger, ATableThatCannotBeReadIsToldOnceAndTheWindowStaysUsable) {
