@@ -1,8 +1,10 @@
 #include "app/Registration.h"
 
 #include "cash/assessment/Registration.h"
+#include "cash/cashier/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/biophysical/Registration.h"
+#include "resultforms/gynecologic/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
@@ -18,8 +20,10 @@ void registerSubsystems() {
   resultforms::registerObstetricOpeners();
   resultforms::registerBiophysicalOpeners();
   resultforms::registerTwinDopplerAnomalyOpeners();
+  resultforms::registerGynecologicOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
+  cash::cashier::registerOpeners();
 }
 
 }  // namespace app

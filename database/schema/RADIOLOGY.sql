@@ -4,10 +4,12 @@ CREATE TABLE IF NOT EXISTS tbRadioOptions (
   IncludeDoctorFee INTEGER NOT NULL DEFAULT 0
 );
 
--- The charge-slip counter: one row; CSlip is the next number to issue.
+-- The charge-slip counter: one row; CSlip is the next number to issue. Switch "1" shows the
+-- next number on the main window (the charge-slip series window sets it).
 CREATE TABLE IF NOT EXISTS tbOBULOPD (
-  ID    INTEGER PRIMARY KEY CHECK (ID = 1),
-  CSlip INTEGER NOT NULL DEFAULT 1
+  ID     INTEGER PRIMARY KEY CHECK (ID = 1),
+  CSlip  INTEGER NOT NULL DEFAULT 1,
+  Switch TEXT NOT NULL DEFAULT ''
 );
 INSERT OR IGNORE INTO tbOBULOPD (ID, CSlip) VALUES (1, 1);
 
@@ -60,6 +62,8 @@ CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
+-- A department's requests by date (the request-form print queue reads the last days').
+CREATE INDEX IF NOT EXISTS ixRequestDeptDate ON tbOBULRequest (RevenueID, TransDate);
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -309,9 +313,9 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
 CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
 
--- Requests cancelled through the request cancellation window: which procedure cancelled
--- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back
--- and who did it.
+-- Requests cancelled through the request and charge-slip cancellation windows: which
+-- procedure cancelled them (Kind 'C' cash, 'I' admission, 'O' out-patient registration, 'S' a
+-- supply returned to stock), the charge taken back and who did it.
 CREATE TABLE IF NOT EXISTS tbOBULCancellation (
   CancelID    INTEGER PRIMARY KEY AUTOINCREMENT,
   RequestNum  INTEGER NOT NULL,
@@ -437,3 +441,28 @@ CREATE TABLE IF NOT EXISTS tbRadioReportGroup (
   ReportGroupName TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (RevenueID, ReportGroup)
 );
+
+-- The daily film reports: spRadio_InOutDailyRep (films used) and spRadio_InOutDailyRep_Waste
+-- (films wasted) put here, for the user who runs them, the requests of one day that used or
+-- wasted films; RadioDaily.rpt prints that user's rows. Kind 'U' used, 'W' wasted.
+CREATE TABLE IF NOT EXISTS tbRadioDailyFilmRep (
+  RowID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  UserID      TEXT NOT NULL,
+  Kind        TEXT NOT NULL,
+  ReportDate  TEXT,
+  RequestNum  INTEGER,
+  TransDate   TEXT,
+  HospNum     TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  PatientName TEXT NOT NULL DEFAULT '',
+  RoomID      TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  Examination TEXT NOT NULL DEFAULT '',
+  Film1 INTEGER NOT NULL DEFAULT 0, Film2 INTEGER NOT NULL DEFAULT 0, Film3 INTEGER NOT NULL DEFAULT 0,
+  Film4 INTEGER NOT NULL DEFAULT 0, Film5 INTEGER NOT NULL DEFAULT 0, Film6 INTEGER NOT NULL DEFAULT 0,
+  Film7 INTEGER NOT NULL DEFAULT 0,
+  Total       INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ixDailyFilmRepUser ON tbRadioDailyFilmRep (UserID);
+-- The requests of a day whatever their department (the daily reports read one day's lines).
+CREATE INDEX IF NOT EXISTS ixRequestDate ON tbOBULRequest (TransDate);
