@@ -1,8 +1,11 @@
 #include "app/Registration.h"
 
 #include "cash/assessment/Registration.h"
+#include "cash/cashier/Registration.h"
 #include "films/Registration.h"
+#include "resultforms/biophysical/Registration.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
 #include "results/road/Registration.h"
 #include "requests/Registration.h"
@@ -14,8 +17,11 @@ void registerSubsystems() {
   results::registerResultRoad();
   registerRequestSearchOpener();
   resultforms::registerObstetricOpeners();
+  resultforms::registerBiophysicalOpeners();
+  resultforms::registerTwinDopplerAnomalyOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
+  cash::cashier::registerOpeners();
 }
 
 }  // namespace app

@@ -1,124 +1,109 @@
-// Opens the largest structured result form for a request that has a stored result (the
-// request load, the file number, the check, the read-back of 97 values with the 50-column
-// shift, the editors) and saves it (the file number, the result, the form-type stamp and the
-// activity-log row in one transaction, then the clearing), on the embedded database.
-// The form here is a test profile of the largest form's shape: 78 result boxes of the spOB
-// set with _OB and the remarks tail, 97 values in all. A real form's profile takes its place
-// by changing largestProfile().
+// Opens the largest structured result forms of the families, each for a request that has a
+// stored result (the request load, the file number, the check, the read-back with the 50-column
+// shift, the editors), and saves them (the file number, the result, the form-type stamp where the
+// form stamps and the activity-log row in one transaction, then the clearing), on the embedded
+// database:
+//  - frmBPSDoppler, the biophysical scoring form with Doppler (78 boxes, 97 values);
+//  - frmObstetricsUS, the obstetric scan form with its Doppler page (75 boxes, 94 values).
+// The save is measured twice: with the disk syncs of every commit, as the program runs, and
+// without them (BM_SaveWork, run last), which is the form's and the database's own work apart
+// from the disk.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "components/user/clsCurrentUser.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/Ui.h"
-#include "resultforms/template/ResultForm.h"
+#include "resultforms/biophysical/BiophysicalForms.h"
+#include "resultforms/obstetric/frmObstetricsUS.h"
 #include "shell/Globals.h"
 
 namespace {
 
-using resultforms::ControlRef;
-using resultforms::FormProfile;
 using resultforms::ResultForm;
 
-constexpr int kBoxes = 78;
-const QString kRequest = QStringLiteral("5001");
+// A form of the bench with the request whose stored result it opens.
+struct BenchForm {
+  const char* name;
+  std::function<ResultForm&()> form;
+  int boxes;             // result boxes, stored in R001.. as "1 cm", "2 cm", ...
+  const char* request;
+  const char* formType;  // the road's form type ("": nothing opens the form)
+};
 
-FormProfile largestProfile() {
-  FormProfile p;
-  p.identity = {QStringLiteral("frmLargestResult"), QString(), {QStringLiteral("15")}, {9645, 8025}};
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
-  for (int i = 0; i < kBoxes; ++i) {
-    resultforms::ResultField f;
-    f.index = i;
-    f.page = i / 26;
-    f.label = QStringLiteral(" Finding %1 :").arg(i);
-    f.labelWidth = 1300;
-    f.place = QRect(1450 + (i % 26 / 9) * 3000, 120 + (i % 9) * 330, 1500, 300);
-    p.fields << f;
-    p.save.values << ControlRef::text(i);
-  }
-  p.remarksEditor = true;
-  p.save.tail = resultforms::Tail::Remarks;
-  p.pages = {{QStringLiteral("Part &1")}, {QStringLiteral("Part &2")}, {QStringLiteral("Part &3")},
-             {QStringLiteral("Remarks"), resultforms::PageContent::Remarks},
-             {QStringLiteral("Impression"), resultforms::PageContent::Diagnosis}};
-  return p;
-}
+const BenchForm kForms[] = {
+    {"frmBPSDoppler", [] { return std::ref<ResultForm>(frmBPSDoppler::instance()); }, 78, "5001", "15"},
+    {"frmObstetricsUS", [] { return std::ref<ResultForm>(frmObstetricsUS::instance()); }, 75, "5002", ""},
+};
 
 QTemporaryDir* g_dir = nullptr;
+std::shared_ptr<db::SqliteConnection> g_conn;
 
 void prepareData() {
   g_dir = new QTemporaryDir;
   db::ensureDatabase(g_dir->path());
-  std::shared_ptr<db::Connection> conn = db::openDatabase(g_dir->path());
-  conn->execute(db::Statement::sql(QStringLiteral(
+  g_conn = db::openDatabase(g_dir->path());
+  db::Connection& conn = *g_conn;
+  conn.execute(db::Statement::sql(QStringLiteral(
       "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus)"
       " VALUES ('H500', 'VILLANUEVA', 'ROSA', 'LIM', '1992-04-11', 'F', '2')")));
-  conn->execute(db::Statement::sql(QStringLiteral(
-      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, Description, TransDate,"
-      " RequestDocID, Status) VALUES (5001, 'H500', 'O-500', 'WC', 'US15', 'BPS WITH DOPPLER', '2026-12-12 09:00:00',"
-      " '0', 'P')")));
-  QStringList columns, marks;
-  QVariantList values;
-  for (int i = 1; i <= kBoxes; ++i) {
-    columns << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
-    marks << QStringLiteral("?");
-    values << QStringLiteral("%1 cm").arg(i);
+  for (const BenchForm& b : kForms) {
+    conn.execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, Description,"
+                       " TransDate, RequestDocID, Status) VALUES (?, 'H500', 'O-500', 'WC', 'US15', 'ULTRASOUND',"
+                       " '2026-12-12 09:00:00', '0', 'P')"),
+        {QString::fromLatin1(b.request)}));
+    QStringList columns, marks;
+    QVariantList values{QString::fromLatin1(b.request)};
+    for (int i = 1; i <= b.boxes; ++i) {
+      columns << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+      marks << QStringLiteral("?");
+      values << QStringLiteral("%1 cm").arg(i);
+    }
+    conn.execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, Remarks,"
+                       " RadCode, RadName, %1) VALUES (?, 'H500', 'O-500', 'OB', 'O', 'NORMAL FINDINGS',"
+                       " 'REPEAT IN ONE WEEK', 'D001', 'ELENA R. SANTIAGO', %2)")
+            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values));
   }
-  conn->execute(db::Statement::sql(
-      QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, Remarks,"
-                     " RadCode, RadName, %1) VALUES (5001, 'H500', 'O-500', 'OB', 'O', 'NORMAL BIOPHYSICAL PROFILE',"
-                     " 'REPEAT IN ONE WEEK', 'D001', 'ELENA R. SANTIAGO', %2)")
-          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-      values));
   Globals::gobjUser = std::make_unique<clsCurrentUser>();
-  Globals::gobjUser->signIn(conn, user::Employee{QStringLiteral("bench"), QStringLiteral("1003"),
-                                                 QStringLiteral("TINA TESTER"), QStringLiteral("TT")});
+  Globals::gobjUser->signIn(g_conn, user::Employee{QStringLiteral("bench"), QStringLiteral("1003"),
+                                                   QStringLiteral("TINA TESTER"), QStringLiteral("TT")});
   Globals::gstrRevenueID = QStringLiteral("WC");
-  Globals::gstrFormType = QStringLiteral("15");
-  Globals::gstrSelectedFormType = QStringLiteral("15");
   // Closing a window with a name on it asks; the bench answers Yes.
   ui::setMessageHandler([](const ui::Message&) { return QMessageBox::Yes; });
 }
 
-ResultForm& form() {
-  static ResultForm* f = new ResultForm(largestProfile());
-  return *f;
-}
-
-void open(ResultForm& f) {
-  f.setResultRequestNum(kRequest);
+void open(const BenchForm& b, ResultForm& f) {
+  Globals::gstrFormType = Globals::gstrSelectedFormType = QString::fromLatin1(b.formType);
+  f.setResultRequestNum(QString::fromLatin1(b.request));
   f.ensureLoaded();
   f.show();
 }
 
-void BM_OpenWithStoredResult(benchmark::State& state) {
-  ResultForm& f = form();
+void openWithStoredResult(benchmark::State& state, const BenchForm& b) {
+  ResultForm& f = b.form();
   for (auto _ : state) {
-    open(f);
+    open(b, f);
     state.PauseTiming();
-    if (f.resultText(kBoxes - 1) != QStringLiteral("%1 cm").arg(kBoxes)) state.SkipWithError("no read-back");
+    if (f.resultText(b.boxes - 1) != QStringLiteral("%1 cm").arg(b.boxes)) state.SkipWithError("no read-back");
     f.unload();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenWithStoredResult)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& state) {
-  ResultForm& f = form();
+void save(benchmark::State& state, const BenchForm& b) {
+  ResultForm& f = b.form();
   for (auto _ : state) {
     state.PauseTiming();
-    open(f);
+    open(b, f);
     f.setResultText(0, QStringLiteral("typed"));
     state.ResumeTiming();
     f.cmdSave->click();
@@ -128,7 +113,24 @@ void BM_Save(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void registerBenchmarks() {
+  for (const BenchForm& b : kForms) {
+    benchmark::RegisterBenchmark((std::string("BM_OpenWithStoredResult/") + b.name).c_str(),
+                                 [&b](benchmark::State& s) { openWithStoredResult(s, b); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_Save/") + b.name).c_str(),
+                                 [&b](benchmark::State& s) { save(s, b); })
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const BenchForm& b : kForms)
+    benchmark::RegisterBenchmark((std::string("BM_SaveWork/") + b.name).c_str(),
+                                 [&b](benchmark::State& s) {
+                                   g_conn->skipDiskSyncs();  // for the rest of the run
+                                   save(s, b);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
@@ -136,9 +138,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   prepareData();
+  registerBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   Globals::reset();
+  g_conn.reset();
   delete g_dir;
   return 0;
 }

@@ -245,6 +245,8 @@ std::vector<Search> searches() {
       {"inquiry results of patient", QStringLiteral("RADIOLOGY..spOB_ResultFile"), {patient, wc}},
       {"queue: nursing stations", QStringLiteral("RADIOLOGY..spOB_NurseRequest"), {}},
       {"queue: prepaid requests", QStringLiteral("RADIOLOGY..spRadio_SearchPrepaidRequest"), {wc}},
+      {"queue: request forms", QStringLiteral("RADIOLOGY..spOB_RequestTransaction"), {wc}},
+      {"cashier's list", QStringLiteral("RADIOLOGY..spRadio_CashList"), {QStringLiteral("4"), QString()}},
       {"patient look-up: admitted", QStringLiteral("PATIENT_DATA..spTarnel_InPatients"), {QStringLiteral("SANTOS")}},
       {"patient look-up: out-patients", QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {QStringLiteral("SANTOS")}},
       {"registered OPD: last name", QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),

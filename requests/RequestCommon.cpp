@@ -167,6 +167,13 @@ bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor) {
   return false;
 }
 
+bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor) {
+  if (!txtDoctor->text().isEmpty() && !txtDoctorID->text().isEmpty()) return true;
+  ui::msg(QStringLiteral("Cannot save charges withour requesting doctor."), QMessageBox::Ok, ui::Icon::Critical,
+          QStringLiteral("Message"));
+  return false;
+}
+
 // --- A save -------------------------------------------------------------------------------
 
 std::optional<QString> postSave(const std::function<QString()>& number,

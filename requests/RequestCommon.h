@@ -82,6 +82,9 @@ bool lookUpDoctor(const QString& criteria, QLineEdit* txtDoctorID, QLineEdit* tx
 // a doctor found fills the name ("DR. " last name "," first and middle name) and the code;
 // none found shows the invalid-code message and gives false.
 bool checkDoctorCode(QLineEdit* txtDoctorID, QLineEdit* txtDoctor);
+// The check before a save: both the doctor's code and name are filled; otherwise the user is
+// told that the charges need a requesting doctor, and false.
+bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor);
 
 // --- A save --------------------------------------------------------------------------------
 

@@ -119,21 +119,14 @@ void frmOutPatient::cmdDoctor_Click() { pickDoctor(txtDoctorID, txtDoctor); }
 
 // --- Save ---------------------------------------------------------------------------------
 
-bool frmOutPatient::doctorGiven() {
-  if (!txtDoctor->text().isEmpty() && !txtDoctorID->text().isEmpty()) return true;
-  ui::msg(QStringLiteral("Cannot save charges withour requesting doctor."), QMessageBox::Ok, ui::Icon::Critical,
-          QStringLiteral("Message"));
-  return false;
-}
-
 void frmOutPatient::cmdSave_Click() {
   QString slip;
-  if (doctorGiven() && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), false);
+  if (doctorGiven(txtDoctorID, txtDoctor) && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), false);
 }
 
 void frmOutPatient::cmdPrint_Click() {
   QString slip;
-  if (doctorGiven() && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), true);
+  if (doctorGiven(txtDoctorID, txtDoctor) && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), true);
 }
 
 bool frmOutPatient::isPaid() const { return txtORNo->text().left(2) == QLatin1String("OR"); }

@@ -65,7 +65,6 @@ class frmOutPatient : public RequestWindow, public ui::SingleInstance<frmOutPati
   QWidget* banner() const override;
 
  private:
-  bool doctorGiven();
   bool isPaid() const;
   bool postsSomething(int row, bool paid) const;
   void postLine(int row, const QString& slip, bool paid);

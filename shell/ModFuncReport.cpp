@@ -67,14 +67,16 @@ void setByPosition(report::Report& r, const QVariantList& values, qsizetype n, b
 
 QWidget* modalParent() { return QApplication::activeWindow(); }
 
-// Makes the preview of gobjReport with its caption, renders it and shows it modally.
-void previewModal(const QString& caption, const std::function<void(report::ReportViewer&)>& switches) {
+// Makes the preview of gobjReport with its caption, renders it and shows it modally; gives
+// whether the user printed it from there.
+bool previewModal(const QString& caption, const std::function<void(report::ReportViewer&)>& switches) {
   std::unique_ptr<frmReport> form(new frmReport(modalParent()));
   form->setWindowTitle(caption);
   switches(*form->crvReport);
   form->crvReport->setReportSource(Globals::gobjReport);
   form->crvReport->viewReport();
   ui::showModal(form.get());
+  return form->crvReport->printed();
 }
 
 }  // namespace
@@ -101,8 +103,9 @@ void LogOnReportTable(report::DatabaseTable& table, const QString& databaseName)
 }
 
 bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
-                const QVariantList& values, const QString& layout) {
+                const QVariantList& values, const QString& layout, bool* printed) {
   const qsizetype n = values.size() - 1;
+  if (printed) *printed = false;
   const bool shown = guarded(report::templateFileName(templatePath), [&] {
     Globals::gobjReport = report::Report::open(templatePath);
     report::Report& r = *Globals::gobjReport;
@@ -111,7 +114,8 @@ bool ShowReport(const QString& databaseName, const QString& templatePath, const 
     r.chooseLayout(layout);
     for (auto& table : r.tables()) LogOnReportTable(table, databaseName);
     setByPosition(r, values, n, true);
-    previewModal(caption, [&](report::ReportViewer& v) { v.setDisplaySwitch(1, viewerFlag); });
+    const bool done = previewModal(caption, [&](report::ReportViewer& v) { v.setDisplaySwitch(1, viewerFlag); });
+    if (printed) *printed = done;
   });
   Globals::gobjReport.reset();
   return shown;

@@ -31,8 +31,9 @@ QString ReportPath(const QString& fileName);
 // `caption` (the viewer flag sets display switch 1) and releases it. Gives false when the
 // report could not be shown (the user was told why). `layout` names the layout of a template
 // shared by several windows (report::Report::chooseLayout); empty: its unnamed layout.
+// `printed`, when given, tells whether the user printed the report from the preview.
 bool ShowReport(const QString& databaseName, const QString& templatePath, const QString& caption, bool viewerFlag,
-                const QVariantList& values, const QString& layout = {});
+                const QVariantList& values, const QString& layout = {}, bool* printed = nullptr);
 
 // Main report with subreports, step 1: releases a report still held, opens the template
 // into gobjReport, points and logs on its tables and gives its values by position, as

@@ -28,6 +28,16 @@ QVariant open(const QString& name, const QVariantMap& args = {});
 // Every registered name (for tests).
 QStringList openerNames();
 
+// The opener of a window that is opened with no values and hands nothing back: the single
+// window `W` (frmX::instance()) shown modally.
+template <class W>
+Opener showsModal() {
+  return [](const QVariantMap&) -> QVariant {
+    W::instance().showModal();
+    return {};
+  };
+}
+
 // Result windows. A structured result form registers its opener under its class name with the
 // form-type codes that open it; registering a name again replaces its codes. The opener is
 // handed the request number as "ResultRequestNum". unregisterOpener() also drops the codes.

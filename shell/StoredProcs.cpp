@@ -25,8 +25,10 @@ Statement PendingCountSql() {
   return Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {QStringLiteral("WC")});
 }
 
-QString TakeNextChargeSlipNo() {
-  const qint64 n = Globals::conn().takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip"));
+QString TakeNextChargeSlipNo() { return TakeNextChargeSlipNo(Globals::conn()); }
+
+QString TakeNextChargeSlipNo(db::Connection& conn) {
+  const qint64 n = conn.takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip"));
   return QStringLiteral("C%1W").arg(n);
 }
 

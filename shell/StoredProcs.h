@@ -3,6 +3,10 @@
 
 #include "platform/db/Statement.h"
 
+namespace db {
+class Connection;
+}
+
 // Small wrappers of the database calls that several windows share.
 namespace StoredProcs {
 
@@ -15,6 +19,8 @@ db::Statement PendingCountSql();
 // Takes the next charge-slip number ("C815W") and advances the counter, in one atomic
 // step; inside the caller's transaction, a failed save gives the number back.
 QString TakeNextChargeSlipNo();
+// The same on `conn` (a save's own connection).
+QString TakeNextChargeSlipNo(db::Connection& conn);
 // Shows the next number to issue on the main window.
 void ShowNextChargeSlipNo();
 // The next number to issue, as plain digits (empty when the counter has no row).

@@ -8,20 +8,10 @@
 
 namespace cash::assessment {
 
-namespace {
-template <class W>
-shell::Opener showsModal() {
-  return [](const QVariantMap&) -> QVariant {
-    W::instance().showModal();
-    return {};
-  };
-}
-}  // namespace
-
 void registerOpeners() {
-  shell::registerOpener(shell::opener::frmAssess, showsModal<frmAssess>());
-  shell::registerOpener(shell::opener::frmAssessStatus, showsModal<frmAssessStatus>());
-  shell::registerOpener(shell::opener::frmScheduling, showsModal<frmScheduling>());
+  shell::registerOpener(shell::opener::frmAssess, shell::showsModal<frmAssess>());
+  shell::registerOpener(shell::opener::frmAssessStatus, shell::showsModal<frmAssessStatus>());
+  shell::registerOpener(shell::opener::frmScheduling, shell::showsModal<frmScheduling>());
   shell::registerOpener(shell::opener::frmDischargeNotice, [](const QVariantMap&) -> QVariant {
     frmDischargeNotice& w = frmDischargeNotice::instance();
     w.showModal();

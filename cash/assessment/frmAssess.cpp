@@ -228,11 +228,7 @@ std::optional<QString> frmAssess::SaveAssessment() {
 }
 
 void frmAssess::saveAndClose(bool print) {
-  if (ui->txtDoctor->text().isEmpty() || ui->txtDoctorID->text().isEmpty()) {
-    ui::msg(QStringLiteral("Cannot save charges withour requesting doctor."), QMessageBox::Ok, ui::Icon::Critical,
-            QStringLiteral("Message"));
-    return;
-  }
+  if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor)) return;
   const std::optional<QString> number = SaveAssessment();
   if (!number) return;
   if (print) {

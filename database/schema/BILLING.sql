@@ -41,6 +41,11 @@ CREATE TABLE IF NOT EXISTS tbCashAssessment (
 );
 CREATE INDEX IF NOT EXISTS ixCashAssessmentRef ON tbCashAssessment (RefNum);
 CREATE INDEX IF NOT EXISTS ixCashAssessmentOR ON tbCashAssessment (ORNumber);
+-- The paid lines no request has taken yet (the cashier's list), and a department's lines by
+-- date (the request-form print queue).
+CREATE INDEX IF NOT EXISTS ixCashAssessmentToRequest ON tbCashAssessment (PatientName)
+  WHERE RequestFlag = '' AND trim(ifnull(ORNumber, '')) <> '';
+CREATE INDEX IF NOT EXISTS ixCashAssessmentDate ON tbCashAssessment (RevenueID, TransDate);
 
 -- The assessment number counter: one row; AssessmentNum is the next number to give (the
 -- assessment number is the department's revenue ID followed by it).

@@ -4,10 +4,12 @@ CREATE TABLE IF NOT EXISTS tbRadioOptions (
   IncludeDoctorFee INTEGER NOT NULL DEFAULT 0
 );
 
--- The charge-slip counter: one row; CSlip is the next number to issue.
+-- The charge-slip counter: one row; CSlip is the next number to issue. Switch "1" shows the
+-- next number on the main window (the charge-slip series window sets it).
 CREATE TABLE IF NOT EXISTS tbOBULOPD (
-  ID    INTEGER PRIMARY KEY CHECK (ID = 1),
-  CSlip INTEGER NOT NULL DEFAULT 1
+  ID     INTEGER PRIMARY KEY CHECK (ID = 1),
+  CSlip  INTEGER NOT NULL DEFAULT 1,
+  Switch TEXT NOT NULL DEFAULT ''
 );
 INSERT OR IGNORE INTO tbOBULOPD (ID, CSlip) VALUES (1, 1);
 
@@ -60,6 +62,8 @@ CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
+-- A department's requests by date (the request-form print queue reads the last days').
+CREATE INDEX IF NOT EXISTS ixRequestDeptDate ON tbOBULRequest (RevenueID, TransDate);
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -309,9 +313,9 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
 CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
 
--- Requests cancelled through the request cancellation window: which procedure cancelled
--- them (Kind 'C' cash, 'I' admission, 'O' out-patient registration), the charge taken back
--- and who did it.
+-- Requests cancelled through the request and charge-slip cancellation windows: which
+-- procedure cancelled them (Kind 'C' cash, 'I' admission, 'O' out-patient registration, 'S' a
+-- supply returned to stock), the charge taken back and who did it.
 CREATE TABLE IF NOT EXISTS tbOBULCancellation (
   CancelID    INTEGER PRIMARY KEY AUTOINCREMENT,
   RequestNum  INTEGER NOT NULL,

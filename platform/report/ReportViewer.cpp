@@ -116,6 +116,7 @@ ReportViewer::~ReportViewer() = default;
 void ReportViewer::setReportSource(std::shared_ptr<Report> report) {
   source_ = std::move(report);
   doc_.reset();
+  printed_ = false;
 }
 
 void ReportViewer::viewReport() {
@@ -238,6 +239,7 @@ bool ReportViewer::printReport() {
     ui::msg(e.message(), QMessageBox::Ok, ui::Icon::Critical);
     return false;
   }
+  printed_ = true;
   return true;
 }
 

@@ -60,6 +60,8 @@ class ReportViewer : public QWidget {
 
   // Asks for a printer through the print dialog and prints; true when printed.
   bool printReport();
+  // Whether the report was printed from this viewer since its report source was set.
+  bool printed() const { return printed_; }
   // Asks for a file name and writes the report there as PDF; true when written.
   bool exportReport();
   // Writes the report as PDF to `file`; a failure is shown in a message box.
@@ -90,6 +92,7 @@ class ReportViewer : public QWidget {
   std::unique_ptr<QPrinter> printer_;
   bool switches_[5] = {false, false, true, true, false};
   bool updating_ = false;
+  bool printed_ = false;
 };
 
 }  // namespace report

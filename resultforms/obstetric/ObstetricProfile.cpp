@@ -1,3 +1,4 @@
+#include "resultforms/obstetric/ObstetricLayout.h"
 #include "resultforms/obstetric/frmObstetrics.h"
 
 namespace resultforms {
@@ -5,14 +6,7 @@ namespace resultforms {
 namespace {
 
 ResultField line(int index, int page, const QString& label, QRect place, int labelWidth) {
-  ResultField f;
-  f.box = BoxKind::Line;
-  f.index = index;
-  f.page = page;
-  f.label = label;
-  f.place = place;
-  f.labelWidth = labelWidth;
-  return f;
+  return layout::box(index, page, label, {}, place, labelWidth);
 }
 
 ResultField list(int index, const QString& label, QRect place, int labelWidth, const QString& codeList) {

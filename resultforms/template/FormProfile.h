@@ -106,6 +106,7 @@ struct ResultField {
   // cleared like the others, but never shown and never reached by Tab, Enter or a jump.
   bool hidden = false;
   CaptionLook look;  // of its label and unit
+  int unitWidth = 600;  // twips: the width of its unit (" weeks" needs more than " cm")
 };
 
 // A heading or column caption drawn on a result page.

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "components/editor/OstrelTextbox.h"
@@ -263,6 +264,10 @@ void ResultForm::buildPages() {
   tabResult = new QTabWidget(this);
   tabResult->setObjectName(QStringLiteral("tabResult"));
   tabResult->setGeometry(ui::twips(place));
+  // A tab control placed higher than the header's bottom lies under the header's groups:
+  // what it would cover there is the empty end of its row of tabs, and the header's boxes
+  // stay in reach of the mouse.
+  tabResult->stackUnder(fraName);
 
   const QFont resultFont(QStringLiteral("Verdana"), 9);
   for (int p = 0; p < profile_.pages.size(); ++p) {
@@ -325,7 +330,7 @@ void ResultForm::buildPages() {
       captionStyle(l, false, f.look);
     }
     if (!f.hidden && !f.unit.isEmpty()) {
-      QLabel* u = ui::label(page, f.unit, QRect(box.right() + ui::tw(45), box.y(), ui::tw(600), box.height()));
+      QLabel* u = ui::label(page, f.unit, QRect(box.right() + ui::tw(45), box.y(), ui::tw(f.unitWidth), box.height()));
       captionStyle(u, false, f.look);
     }
     // The box itself, named after its array and index, on its page in the result font.
@@ -1106,7 +1111,17 @@ void ResultForm::focusControl(QWidget* w, Qt::FocusReason reason) {
 }
 
 bool ResultForm::focusNextPrevChild(bool next) {
-  const int at = chainIndexOf(QApplication::focusWidget());
+  QWidget* focus = QApplication::focusWidget();
+  // The page of the focused control is being left (its tab was chosen, or a jump goes to
+  // another page): while it hides, its stack still holds it as the current page, and Qt moves
+  // the focus off it; the page shown next takes the focus. Choosing a control of the chain
+  // here would choose its page too, and the page the user chose would never show.
+  const int page = focus ? pageOf(focus) : -1;
+  if (page >= 0 && isVisible() && !pages_[page]->isVisible()) {
+    auto* stack = qobject_cast<QStackedWidget*>(pages_[page]->parentWidget());
+    if (stack && stack->currentWidget() == pages_[page]) return true;
+  }
+  const int at = chainIndexOf(focus);
   if (at < 0) return ui::Dialog::focusNextPrevChild(next);
   const qsizetype n = chain_.size();
   for (qsizetype step = 1; step <= n; ++step) {

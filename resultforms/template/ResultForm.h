@@ -154,6 +154,9 @@ class ResultForm : public ui::Dialog {
   // Runs at F1 in the last-name box, before the request search: the place for a form whose
   // F1 first shows a picker of its own.
   virtual void beforeRequestSearch() {}
+  // Opens a request found on the window (by F1, or by a form's own picker) as the opening
+  // opens one: the result area emptied, the request loaded, its saved result read back.
+  void openFoundRequest(const QString& requestNum);
 
   void formLoad() override;
   bool queryUnload() override;
@@ -197,8 +200,6 @@ class ResultForm : public ui::Dialog {
   void focusControl(QWidget* w, Qt::FocusReason reason = Qt::OtherFocusReason);
   bool canTakeChainFocus(QWidget* w) const;
   int chainIndexOf(QWidget* w) const;
-  // F1 in the last-name box found a request: it is opened as the opening opens one.
-  void openFoundRequest(const QString& requestNum);
   void clearResultArea();
   // True when the picker holds a date; else a message, the focus on the picker, false.
   bool dateHolds(QDateTimeEdit* box);

@@ -12,6 +12,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/support/FailureInjection.h"
 #include "tests/support/Processes.h"
 
 using namespace testing_support;
@@ -140,27 +141,22 @@ TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
 TEST_F(AssessmentEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   frmAssess& w = ready({{"", "WC001", ""}, {"SN", "D002", "500"}});
   ASSERT_EQ(w.ui->txtGross->text(), QStringLiteral("1700.00"));
-  int failedAt = 0;
-  for (int n = 1; n <= 12; ++n) {
-    db->rec->clear();
-    script->messages.clear();
-    db->rec->failAt(n, QStringLiteral("disk I/O error"));
-    w.ui->cmdSave->click();
-    const int sent = db->rec->statements().size();
-    db->rec->clearFailures();
-    if (!w.isLoaded()) {
-      EXPECT_GT(n, sent) << "the save succeeded although statement " << n << " failed";
-      break;
-    }
-    failedAt = n;
-    ASSERT_EQ(script->messages.size(), 1) << n;
-    EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The assessment was not saved")));
-    EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
-    EXPECT_EQ(assessmentCounter(), QStringLiteral("57")) << "no number is spent (statement " << n << ")";
-    EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 0) << n;
-    EXPECT_EQ(w.charges().cell(2, Col::Amount), QStringLiteral("500.00")) << "the grid is kept";
-  }
-  EXPECT_EQ(failedAt, 4) << "the counter, the free-number test and the two lines";
+  const int statements = failEachStatementInTurn(
+      *db->rec, 12,
+      [&] {
+        script->messages.clear();
+        w.ui->cmdSave->click();
+      },
+      [&] { return !w.isLoaded(); },
+      [&](int n) {
+        ASSERT_EQ(script->messages.size(), 1) << n;
+        EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The assessment was not saved")));
+        EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
+        EXPECT_EQ(assessmentCounter(), QStringLiteral("57")) << "no number is spent (statement " << n << ")";
+        EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 0) << n;
+        EXPECT_EQ(w.charges().cell(2, Col::Amount), QStringLiteral("500.00")) << "the grid is kept";
+      });
+  EXPECT_EQ(statements, 4) << "the counter, the free-number test and the two lines";
   EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 2);
   EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
 }

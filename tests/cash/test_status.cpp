@@ -46,7 +46,7 @@ TEST_F(AssessmentStatus, ListsFromTheMenuAndRevokesOnlyWhatIsNotPaid) {
   const bool opened = script->drive(
       QStringLiteral("frmAssessStatus"), shownActive<frmAssessStatus>([&](frmAssessStatus& w) {
         ui::FlexGrid* g = w.ui->grdTable;
-        EXPECT_EQ(listed(w), (QStringList{"WC56", "WC41", "WC55"})) << "newest first";
+        EXPECT_EQ(listed(w), (QStringList{"WC43", "WC42", "WC56", "WC41", "WC55"})) << "newest first";
         EXPECT_EQ(g->colWidth(1), 0);
         EXPECT_EQ(g->colWidth(2), ui::tw(4000) * 15);
         EXPECT_EQ(g->textMatrix(1, 7), QStringLiteral("12/12/2026"));
@@ -68,7 +68,7 @@ TEST_F(AssessmentStatus, ListsFromTheMenuAndRevokesOnlyWhatIsNotPaid) {
         script->answer(QMessageBox::Yes);
         QTest::keyClick(g, Qt::Key_Return);  // Enter in the list revokes too
         EXPECT_EQ(assessmentRows(QStringLiteral("WC55")), 0);
-        EXPECT_EQ(listed(w), (QStringList{"WC56", "WC41"})) << "the whole list again, whatever was searched";
+        EXPECT_EQ(listed(w), (QStringList{"WC43", "WC42", "WC56", "WC41"})) << "the whole list again, whatever was searched";
         EXPECT_EQ(w.ui->txtSearch->text(), QStringLiteral("OCAMPO"));
         w.ui->cmdClose->click();
       }),
@@ -134,7 +134,7 @@ TEST_F(AssessmentStatus, SearchingAndAnEmptyList) {
   EXPECT_EQ(listed(w), QStringList{"WC56"}) << "the name is matched as typed, in any case";
   w.ui->txtSearch->clear();
   EXPECT_EQ(calls(QStringLiteral("spMRI_AssessmentStatus_Search")).last().value(1).toString(), QString());
-  EXPECT_EQ(listed(w).size(), 3);
+  EXPECT_EQ(listed(w).size(), 5);
 
   typeInto(w.ui->txtSearch, QStringLiteral("ZZ"));
   ASSERT_TRUE(listed(w).isEmpty());

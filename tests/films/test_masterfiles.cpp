@@ -118,6 +118,13 @@ TEST_F(ExamMaster, ListSearchAndInactiveExams) {
 // An examination added and edited in the master, then priced in an in-patient request at its
 // rates.
 TEST_F(ExamMaster, AnExamAddedAndEditedIsPricedAtItsRates) {
+  // The new examination takes the department's next free code.
+  const QString added = QStringLiteral("WC%1").arg(
+      scalar(QStringLiteral("SELECT MAX(CAST(substr(OtherRevenueID, 3) AS INTEGER)) FROM BUILD_FILE..tbCoOtherRevenue"
+                            " WHERE OtherRevenueID GLOB 'WC[0-9][0-9][0-9]'"))
+              .toInt() +
+          1,
+      3, 10, QLatin1Char('0'));
   openExams([&](frmExamBuild& w) {
     w.ui->cmdNew->click();
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
@@ -140,7 +147,7 @@ TEST_F(ExamMaster, AnExamAddedAndEditedIsPricedAtItsRates) {
     EXPECT_TRUE(w.ui->chkActive->isChecked());
 
     // Edit: the examination comes back whole; rate A changes.
-    editListed(w, QStringLiteral("WC012"));
+    editListed(w, added);
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     EXPECT_EQ(w.ui->txtExam->text(), QStringLiteral("PELVIC DOPPLER STUDY"));
     EXPECT_EQ(w.ui->txtSectionID->text(), QStringLiteral("U"));
@@ -155,8 +162,8 @@ TEST_F(ExamMaster, AnExamAddedAndEditedIsPricedAtItsRates) {
   ASSERT_EQ(saves.size(), 2);
   EXPECT_EQ(texts(saves[0]), (QStringList{"WC", "NEW", "PELVIC DOPPLER STUDY", "U", "2000", "2100", "2200", "2300",
                                           "2400", "A", "B", "3"}));
-  EXPECT_EQ(texts(saves[1])[1], QStringLiteral("WC012"));
-  EXPECT_EQ(examRow(QStringLiteral("WC012")), QStringLiteral("PELVIC DOPPLER STUDY|2050.5|2300.0|-|-|A|U|B|3"));
+  EXPECT_EQ(texts(saves[1])[1], added);
+  EXPECT_EQ(examRow(added), QStringLiteral("PELVIC DOPPLER STUDY|2050.5|2300.0|-|-|A|U|B|3"));
 
   // Priced in an in-patient request: room 301 is of class A.
   db::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); });
@@ -168,7 +175,7 @@ TEST_F(ExamMaster, AnExamAddedAndEditedIsPricedAtItsRates) {
   typeEnter(in.txtSname, QStringLiteral("AQUINO"));
   ASSERT_TRUE(in.txtEntry->isVisible()) << qPrintable(script->texts().join(QLatin1Char('\n')));
   typeEnter(in.txtEntry, QStringLiteral("WC"));
-  typeEnter(in.txtEntry, QStringLiteral("WC012"));
+  typeEnter(in.txtEntry, added);
   typeEnter(in.txtEntry, QStringLiteral("1"));
   EXPECT_EQ(in.txtTotal->text(), QStringLiteral("2050.50"));
   in.unload();

@@ -501,10 +501,13 @@ TEST_F(ChargeGridTest, NoCurrentRecordIsRetriedOnceThenFails) {
       },
       QStringLiteral("No current record."));
   script->messages.clear();
-  script->onModal(QStringLiteral("frmPickList"), [](QDialog* d) {
+  const int examinations = db->scalar(QStringLiteral(
+      "SELECT COUNT(*) FROM BUILD_FILE..tbCoOtherRevenue WHERE RevenueID = 'WC' AND Status = 'A'")).toInt();
+  ASSERT_GT(examinations, 1);
+  script->onModal(QStringLiteral("frmPickList"), [examinations](QDialog* d) {
     auto* list = static_cast<components::PickList*>(d);
     EXPECT_EQ(list->txtSearch->text(), QString());
-    EXPECT_EQ(list->rowCount(), 11);
+    EXPECT_EQ(list->rowCount(), examinations);  // the demo's examinations of the department
     list->pick(0);
     return d->result();
   });

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "films/Registration.h"
 #include "resultforms/template/ResultForm.h"
@@ -21,6 +22,18 @@ using testing_support::showActive;
 using testing_support::type;
 
 inline QString name(QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// The control that has the focus, named as the window names it (not a part of it).
+inline QString focusName() {
+  QWidget* w = focused();
+  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
+  return name(w);
+}
+
+// Whether Save, Save/Verify, Save/Print and Print/Verify are enabled, in that order.
+inline QList<bool> saveButtons(const resultforms::ResultForm& f) {
+  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
+}
 
 // Opens the window `className` for `number` through the opener registry, as the result road
 // does, with `fn` working the shown window; the test fails at the caller's line when the

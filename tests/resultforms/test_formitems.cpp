@@ -97,13 +97,6 @@ class GrownForm : public ResultFormTest {
   }
 };
 
-// The control that has the focus, named as the window names it (not a part of it).
-QString focusName() {
-  QWidget* w = focused();
-  while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
-  return name(w);
-}
-
 QLabel* labelShowing(ResultForm& f, const QString& text) {
   for (QLabel* l : f.findChildren<QLabel*>())
     if (l->text() == text) return l;

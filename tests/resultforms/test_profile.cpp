@@ -93,7 +93,7 @@ TEST(FormProfile, AFormOpensForTheFormTypesOfItsProfile) {
     const char* code;
     const char* window;
   } cases[] = {{"O", "frmObstetrics"}, {"P", "frmObstetrics"}, {"Z", "frmTinyResult"},
-               {"o", "frmEntry"},      {"P ", "frmEntry"},     {"13", "frmEntry"}};
+               {"o", "frmEntry"},      {"P ", "frmEntry"},     {"12", "frmEntry"}};
   for (const auto& c : cases)
     EXPECT_EQ(results::windowForCode(QString::fromUtf8(c.code)), QString::fromUtf8(c.window)) << c.code;
   shell::unregisterOpener(QStringLiteral("frmTinyResult"));

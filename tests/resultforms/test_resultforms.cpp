@@ -36,9 +36,6 @@ const QString kObstetrics = QStringLiteral("frmObstetrics");
 
 QLineEdit* box(ResultForm& f, int i) { return qobject_cast<QLineEdit*>(f.txtResult[i]); }
 
-QList<bool> saveButtons(const ResultForm& f) {
-  return {f.cmdSave->isEnabled(), f.cmdSaveVerify->isEnabled(), f.cmdPrint->isEnabled(), f.cmdPrintVerify->isEnabled()};
-}
 const QList<bool> kAllOn{true, true, true, true};
 const QList<bool> kAllOff{false, false, false, false};
 

@@ -1,7 +1,8 @@
 -- The result of a request as the obstetric report template prints it: the patient, the
 -- request, the findings (for the obstetric form's layout the two lists by their items' texts,
 -- the boxes R003..R048; for the other forms' layouts every result column R001..R100), the
--- remarks, the interpretation and the sonologist with the title.
+-- remarks, the interpretation, the sonologist with the title and, once the result is verified,
+-- the verifier (the employee's name and position) and the day of the verification.
 -- @RequestNum
 SELECT x.RequestNum, r.HospNum, r.IDNum, r.RoomID, r.Description AS Exam, r.TransDate,
        m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate,
@@ -29,10 +30,16 @@ SELECT x.RequestNum, r.HospNum, r.IDNum, r.RoomID, r.Description AS Exam, r.Tran
        x.R087, x.R088, x.R089, x.R090, x.R091, x.R092, x.R093, x.R094, x.R095, x.R096, x.R097, x.R098,
        x.R099, x.R100, x.Remarks,
        x.Result AS Interpretation, x.RadName AS Sonologist, x.RadName2 AS CoSonologist,
-       CASE WHEN ifnull(s.Title, '') = '' THEN 'M.D.' ELSE s.Title END AS SonologistTitle
+       CASE WHEN ifnull(s.Title, '') = '' THEN 'M.D.' ELSE s.Title END AS SonologistTitle,
+       CASE WHEN ifnull(x.VerifyByID, '') = '' THEN ''
+            ELSE ifnull(nullif(trim(ifnull(v.FirstName, '') || ' ' || ifnull(v.LastName, '')), ''), x.VerifyByID) END
+         AS Verifier,
+       CASE WHEN ifnull(x.VerifyByID, '') = '' THEN '' ELSE ifnull(v.Position, '') END AS VerifierPosition,
+       CASE WHEN ifnull(x.VerifyByID, '') = '' THEN NULL ELSE x.VerifyDate END AS VerifyDate
   FROM RADIOLOGY..tbOBULResult x
   LEFT JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = x.RequestNum
   LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
   LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.RequestDocID
   LEFT JOIN BUILD_FILE..tbCoDoctor s ON s.DoctorID = x.RadCode
+  LEFT JOIN PASSWORD..tbPasswordMain v ON v.EmployeeID = x.VerifyByID
  WHERE x.RequestNum = @RequestNum;

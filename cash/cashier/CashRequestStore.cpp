@@ -1,0 +1,73 @@
+#include "cash/cashier/CashRequestStore.h"
+
+#include "platform/conv/Conv.h"
+#include "platform/db/Connection.h"
+#include "requests/RequestCommon.h"
+#include "shell/StoredProcs.h"
+
+namespace cash::cashier {
+
+using db::Statement;
+
+bool CashRequest::posts(const CashLine& line) const {
+  if (line.code.isEmpty()) return false;
+  if (line.department == revenueID || line.department == QLatin1String("SN")) return true;
+  return !line.location.isEmpty();
+}
+
+QStringList CashRequest::writes() const {
+  QStringList dbs{QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")};
+  for (const CashLine& l : lines)
+    if (posts(l) && l.department != revenueID && l.department != QLatin1String("SN")) {
+      dbs << QStringLiteral("BUILD_FILE");  // the stock card
+      break;
+    }
+  return dbs;
+}
+
+QString referenceNumber(db::Connection& conn, const CashRequest& r) {
+  return r.paid() ? r.orNumber.trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
+}
+
+Statement cashUpdateCall(const CashRequest& r, const CashLine& line) {
+  return Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {r.orNumber, line.code, r.revenueID});
+}
+
+Statement saveCall(const CashRequest& r, const CashLine& line, const QString& reference) {
+  QVariantList v{r.idNum, line.code, line.quantity, line.amount, r.hospNum, r.doctorID, r.userID, reference, r.roomID};
+  // Film counts travel only for a department that counts films.
+  const bool films = r.revenueID == QLatin1String("XR");
+  for (int i = 0; i < 7; ++i) v << (films ? line.films.value(i) : QString());
+  v << QString() << line.department;
+  return Statement::proc(QStringLiteral("RADIOLOGY..spMRI_SaveCashRequest"), v);
+}
+
+void postLines(db::Connection& conn, const CashRequest& r, const QString& reference) {
+  for (const CashLine& line : r.lines) {
+    if (!r.posts(line)) continue;
+    if (line.department == r.revenueID) {
+      if (r.paid()) conn.execute(cashUpdateCall(r, line));
+      conn.execute(saveCall(r, line, reference));
+    } else if (line.department == QLatin1String("SN")) {
+      requests::postDoctorFee(QStringLiteral("O"), reference, r.idNum, line.code, line.amount);
+      requests::postRequestOnly(r.hospNum, r.idNum, line.code, r.doctorID, line.quantity, line.amount, r.roomID,
+                                reference, line.department);
+    } else {
+      requests::postStockCard(line.inventoryCode, r.hospNum, r.idNum, line.code, reference,
+                              conv::leadingNumber(line.quantity), conv::leadingNumber(line.amount), line.location,
+                              r.roomID);
+      requests::postRequestOnly(r.hospNum, r.idNum, line.code, r.doctorID, line.quantity, line.amount, r.roomID,
+                                reference, line.department);
+    }
+  }
+}
+
+QString save(db::Connection& conn, const CashRequest& r) {
+  db::Transaction t(conn, r.writes());
+  const QString reference = referenceNumber(conn, r);
+  postLines(conn, r, reference);
+  t.commit();
+  return reference;
+}
+
+}  // namespace cash::cashier

@@ -1,0 +1,153 @@
+#include "cash/cashier/frmCancelChargeSlip.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/conv/Conv.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WaitCursor.h"
+#include "requests/clsPatientInfo.h"
+#include "shell/ColorScheme.h"
+#include "shell/Globals.h"
+#include "shell/ModFunc.h"
+#include "ui_frmCancelChargeSlip.h"
+
+namespace cash::cashier {
+
+using db::Statement;
+
+namespace {
+enum Column { kRequestNum = 1, kCode, kDescription, kQuantity, kAmount, kDepartment, kLocation };
+}  // namespace
+
+frmCancelChargeSlip::frmCancelChargeSlip() : ui(new Ui::frmCancelChargeSlip) {
+  ui->setupUi(this);
+  setObjectName(QStringLiteral("frmCancelChargeSlip"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setFixedSize(size());
+  setEscapeCloses(true);
+  ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(28, 28));
+  ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+  ui->grdExams->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(ui->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+frmCancelChargeSlip::~frmCancelChargeSlip() { delete ui; }
+
+void frmCancelChargeSlip::formLoad() {
+  ui->txtHospNo->setText(HospNum);
+  ui->txtAdmNo->setText(IDNum);
+  ui->txtCSlip->setText(RefNum);
+  ui->txtTransDate->setText(TransDate);
+  for (QLineEdit* box : {ui->txtSname, ui->txtFname, ui->txtMname}) box->clear();
+  ui::FlexGrid* g = ui->grdExams;
+  g->setCols(2);
+  g->setRows(1);
+  g->setFixedRows(1);
+  g->setFixedCols(1);
+  try {
+    requests::clsPatientInfo patient;
+    patient.Search(HospNum);
+    ui->txtSname->setText(patient.LastName());
+    ui->txtFname->setText(patient.FirstName());
+    ui->txtMname->setText(patient.MiddleName());
+    LoadChargeSlip();
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+  }
+}
+
+void frmCancelChargeSlip::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->Label6); }
+
+void frmCancelChargeSlip::LoadChargeSlip() {
+  ui::FlexGrid* g = ui->grdExams;
+  g->bind(Globals::conn().open(
+      Statement::proc(QStringLiteral("RADIOLOGY..spOBUL_LoadChargeSlip"), {Globals::gstrRevenueID, RefNum})));
+  const int widths[] = {200, 0, 1500, 3750, 1500, 1500, 0, 0, 0};
+  for (int c = 0; c < 9 && c < g->cols(); ++c) g->setColWidth(c, widths[c]);
+}
+
+frmCancelChargeSlip::Rule frmCancelChargeSlip::ruleOf(int row) const {
+  const ui::FlexGrid* g = ui->grdExams;
+  const QString department = g->textMatrix(row, kDepartment);
+  if (department == Globals::gstrRevenueID) return Rule::Own;
+  if (department == QLatin1String("SN")) return Rule::DoctorFee;
+  return g->textMatrix(row, kLocation).isEmpty() ? Rule::Skip : Rule::Supply;
+}
+
+void frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
+  const ui::FlexGrid* g = ui->grdExams;
+  db::Connection& conn = Globals::conn();
+  const QString requestNum = g->textMatrix(row, kRequestNum);
+  const QString code = g->textMatrix(row, kCode);
+  const QString amount = g->textMatrix(row, kAmount);
+  const QString user = Globals::employeeCode();
+  switch (rule) {
+    case Rule::Own:
+      conn.execute(Statement::proc(kind == QLatin1String("I") ? QStringLiteral("RADIOLOGY..spOB_InCancellation2")
+                                                              : QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
+                                   {requestNum, ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user,
+                                    g->textMatrix(row, kDepartment)}));
+      break;
+    case Rule::DoctorFee:
+      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOBUL_DoctorChargeCancel"),
+                                   {kind, ui->txtCSlip->text(), ui->txtAdmNo->text(), code,
+                                    conv::money(0.0 - conv::leadingNumber(amount)), user}));
+      break;
+    case Rule::Supply: {
+      // A line cancelled meanwhile (from another workstation) is not returned to stock again.
+      const db::Recordset open = conn.open(Statement::sql(
+          QStringLiteral("SELECT RequestNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ? AND Status <> 'C'"),
+          {requestNum}));
+      if (open.isEmpty()) break;
+      QString stockType;
+      ModFunc::PostStockCard(stockType, ui->txtHospNo->text(), ui->txtAdmNo->text(), code, ui->txtCSlip->text(),
+                             0.0 - conv::leadingNumber(g->textMatrix(row, kQuantity)),
+                             conv::roundHalfUp(0.0 - conv::leadingNumber(amount), 2), QString(),
+                             g->textMatrix(row, kLocation), QString());
+      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"),
+                                   {Globals::gstrRevenueID, requestNum}));
+      break;
+    }
+    case Rule::Skip:
+      break;
+  }
+}
+
+void frmCancelChargeSlip::cmdSave_Click() {
+  const QString slip = ui->txtCSlip->text().trimmed();
+  if (slip.startsWith(QLatin1String("OR"), Qt::CaseInsensitive)) {
+    ui::msg(QStringLiteral("Cannot cancel paid charges."), QMessageBox::Ok, ui::Icon::Information,
+            QStringLiteral("Message"));
+    return;
+  }
+  const ui::FlexGrid* g = ui->grdExams;
+  bool any = false;
+  for (int r = 1; r < g->rows() && !any; ++r) any = ruleOf(r) != Rule::Skip;
+  if (!any) {
+    ui::msg(QStringLiteral("Charge slip %1 has nothing left to cancel.").arg(slip), QMessageBox::Ok,
+            ui::Icon::Information, QStringLiteral("Message"));
+    return;
+  }
+  if (ui::msg(QStringLiteral("Cancel every line of charge slip %1?").arg(slip), QMessageBox::Yes | QMessageBox::No,
+              ui::Icon::Question, QStringLiteral("Message")) != QMessageBox::Yes)
+    return;
+  const QString kind = conv::isNumeric(ui->txtAdmNo->text().trimmed()) ? QStringLiteral("I") : QStringLiteral("O");
+  try {
+    ui::WaitCursor wait;
+    db::Transaction t(Globals::conn(),
+                      {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING"), QStringLiteral("BUILD_FILE")});
+    for (int r = 1; r < g->rows(); ++r) cancelRow(r, ruleOf(r), kind);
+    t.commit();
+  } catch (const db::DbError& e) {
+    ui::msg(QStringLiteral("The charge slip was not cancelled: nothing was changed.\n\n") + e.message(), QMessageBox::Ok,
+            ui::Icon::Critical, QStringLiteral("Message"));
+    return;
+  }
+  ui::msg(QStringLiteral("Charge slip cancellation completed."), QMessageBox::Ok, ui::Icon::Information);
+  unload();
+}
+
+}  // namespace cash::cashier

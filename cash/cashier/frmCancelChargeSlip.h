@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+
+#include "platform/ui/Form.h"
+
+namespace Ui {
+class frmCancelChargeSlip;
+}
+
+namespace cash::cashier {
+
+// "Charge Slip Cancellation Entry": one charge slip with its lines not yet cancelled; after
+// one confirmation the whole slip is cancelled in one transaction, each kind of line through
+// its own procedure (the department's examinations, doctors' fees, and supplies, which are
+// returned to stock first). A slip paid at the cashier (an O.R. number) is refused.
+//
+// Hand-over: set HospNum, IDNum, RefNum, TransDate and RoomID, then showModal() (opener
+// "frmCancelChargeSlip"). The grid shows the slip procedure's columns from column 1 on:
+// 1 request number, 2 code, 3 description, 4 quantity, 5 amount, 6 the line's department,
+// 7 the stock location of a supply.
+class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCancelChargeSlip> {
+  Q_OBJECT
+ public:
+  frmCancelChargeSlip();
+  ~frmCancelChargeSlip() override;
+
+  QString HospNum;
+  QString IDNum;
+  QString RefNum;
+  QString TransDate;
+  // Accepted and not used.
+  QString RoomID;
+
+  void LoadChargeSlip();
+  // "&Cancel Charge Slip".
+  void cmdSave_Click();
+
+  Ui::frmCancelChargeSlip* ui;
+
+ protected:
+  void formLoad() override;
+  void formActivate() override;
+
+ private:
+  // What the cancellation does with grid row `row`.
+  enum class Rule { Own, DoctorFee, Supply, Skip };
+  Rule ruleOf(int row) const;
+  // Sends the statements of one row.
+  void cancelRow(int row, Rule rule, const QString& kind);
+};
+
+}  // namespace cash::cashier

@@ -1,0 +1,211 @@
+#include "cash/cashier/frmCashTrans.h"
+
+#include <QStyle>
+
+#include "cash/cashier/CashPolicy.h"
+#include "cash/cashier/CashRequestStore.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/WaitCursor.h"
+#include "requests/ChargeGrid.h"
+#include "requests/RequestCommon.h"
+#include "shell/ColorScheme.h"
+#include "shell/Globals.h"
+#include "shell/ModFunc.h"
+#include "shell/StoredProcs.h"
+#include "ui_frmCashTrans.h"
+
+namespace cash::cashier {
+
+using requests::ChargeGrid;
+using requests::Col;
+
+frmCashTrans::frmCashTrans() : ui(new Ui::frmCashTrans) {
+  ui->setupUi(this);
+  setObjectName(QStringLiteral("frmCashTrans"));
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(size());
+  ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
+  charges_ = std::make_unique<ChargeGrid>(ui->grdTable, ui->txtEntry, ui->txtTotal, QVector<QLabel*>{},
+                                          std::make_unique<CashPolicy>(ui->cmdFilm));
+  charges_->patient().isHmo = [this](const QString& id) { return Check_IfHMO(id); };
+  connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
+          [this](const QString& t) { charges_->patient().patientNumber = t; });
+  connect(ui->chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
+  ui::upperCase(ui->txtDoctorID);
+  ui::upperCase(ui->txtDoctor);
+
+  checks_ = new requests::LeaveChecks(this, [this] { return isLoaded(); });
+  checks_->add(ui->txtDoctorID, [this] { return txtDoctorID_Validate(); });
+  checks_->exempt(ui->cmdClose);
+  checks_->onClick(ui->cmdClose, [this] { cmdClose_Click(); });
+  checks_->onClick(ui->cmdDoctor, [this] { cmdDoctor_Click(); });
+  checks_->onClick(ui->cmdFilm, [this] { cmdFilm_Click(); });
+  checks_->onClick(ui->cmdSave, [this] { cmdSave_Click(); });
+  checks_->onClick(ui->cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+frmCashTrans::~frmCashTrans() { delete ui; }
+
+// --- Load, activation, unload -------------------------------------------------------------
+
+void frmCashTrans::formLoad() {
+  activated_ = false;
+  // Every load starts from a clean window: the look-up fills it afresh.
+  for (QLineEdit* box : {ui->txtSname, ui->txtFname, ui->txtMname, ui->txtBirth, ui->txtAge, ui->txtHouse,
+                         ui->txtBarangay, ui->txtTown, ui->txtHospNo, ui->txtRoomNo, ui->txtOPDNo, ui->txtDoctorID,
+                         ui->txtDoctor, ui->txtORNo, ui->txtTotal})
+    box->clear();
+  ui->optSex_0->setChecked(true);
+  ui->optCivil_1->setChecked(true);
+  ui->chkPortable->setChecked(false);
+  ui->chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("MRI"));
+  ui->cmdPrint->setEnabled(true);
+  ui->cmdFilm->hide();
+  requests::clearLines(*charges_);
+  charges_->InitChargeGrid();
+}
+
+void frmCashTrans::formActivate() {
+  if (!activated_) {
+    if (CashRequest || NursingRequest) {
+      // A preloaded request: only the department and the code of a line can be changed.
+      QVector<bool>& locked = charges_->ColumnLocked;
+      for (Col c : {Col::Name, Col::Price, Col::Quantity, Col::Amount}) locked[charges_->column(c)] = true;
+      locked[charges_->column(Col::Department)] = false;
+    }
+    // A request that arrives with a number shows its total and is saved with Save only.
+    if (!ui->txtORNo->text().isEmpty()) {
+      charges_->ComputeTotal();
+      ui->cmdPrint->setEnabled(false);
+    }
+    activated_ = true;
+  }
+  ColorScheme::apply(this, ui->Shape2, ui->lblRequestCaption);
+}
+
+void frmCashTrans::formUnload() {
+  CompanyClassID.clear();
+  CashRequest = false;
+  NursingRequest = false;
+  activated_ = false;
+}
+
+// --- Prices -------------------------------------------------------------------------------
+
+bool frmCashTrans::Check_IfHMO(const QString& idNumber) const {
+  return !Globals::conn()
+              .open(db::Statement::proc(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {idNumber.trimmed()}))
+              .isEmpty();
+}
+
+// --- The requesting doctor ----------------------------------------------------------------
+
+void frmCashTrans::cmdDoctor_Click() { requests::pickDoctor(ui->txtDoctorID, ui->txtDoctor); }
+
+bool frmCashTrans::txtDoctorID_Validate() { return requests::checkDoctorCode(ui->txtDoctorID, ui->txtDoctor); }
+
+void frmCashTrans::cmdFilm_Click() { requests::editFilms(*charges_); }
+
+// --- Save ---------------------------------------------------------------------------------
+
+CashRequest frmCashTrans::request() const {
+  const ChargeGrid& g = *charges_;
+  cash::cashier::CashRequest r;
+  r.idNum = ui->txtOPDNo->text();
+  r.hospNum = ui->txtHospNo->text();
+  r.roomID = ui->txtRoomNo->text();
+  r.doctorID = ui->txtDoctorID->text();
+  r.orNumber = ui->txtORNo->text();
+  r.userID = Globals::employeeCode();
+  r.revenueID = ChargeGrid::revenueID();
+  const int film1 = g.column(Col::Film1);
+  for (int row = 1; row < g.rows(); ++row) {
+    CashLine l;
+    l.department = g.cell(row, Col::Department);
+    l.code = g.cell(row, Col::Code);
+    l.name = g.cell(row, Col::Name).trimmed();
+    l.quantity = g.cell(row, Col::Quantity);
+    l.amount = g.cell(row, Col::Amount);
+    l.location = g.cell(row, Col::LocationID);
+    l.inventoryCode = g.cell(row, Col::InventoryCode);
+    for (int i = 0; i < 7; ++i) l.films << g.cellAt(row, film1 + i);
+    r.lines << l;
+  }
+  return r;
+}
+
+bool frmCashTrans::SaveCharges(QString& reference) {
+  ChargeGrid& g = *charges_;
+  const cash::cashier::CashRequest r = request();
+
+  bool entries = false;
+  for (int row = 1; row < g.rows() && !entries; ++row) entries = !g.cell(row, Col::Name).trimmed().isEmpty();
+  if (!entries) {
+    requests::tellNothingToSave();
+    return false;
+  }
+  // Every coded line needs its amount: a line at 0 would be stored as a free examination.
+  for (int row = 1; row < g.rows(); ++row) {
+    if (g.cell(row, Col::Code).trimmed().isEmpty() || g.value(row, Col::Amount) != 0) continue;
+    ui::msg(QStringLiteral("Please indicate the quantity for the exam '") + g.cell(row, Col::Name).trimmed() +
+                QStringLiteral("'."),
+            QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Outpatient Charges"));
+    g.EditCell(g.row(), g.column(Col::Quantity));
+    return false;
+  }
+  if (!g.CheckLines()) return false;
+  // The request is the department's: without one of its examinations nothing is saved.
+  bool own = false;
+  for (const CashLine& l : r.lines) own = own || r.ownLine(l);
+  if (!own) {
+    ui::msg(QStringLiteral("There are no examinations to be saved. A request needs at least one examination of the "
+                           "department."),
+            QMessageBox::Ok, ui::Icon::Exclamation);
+    return false;
+  }
+  // What was paid at the cashier is the assessment: a doctor's fee added here was not.
+  if (r.paid()) {
+    for (int row = 1; row < g.rows(); ++row) {
+      if (g.cell(row, Col::Code).isEmpty() || g.cell(row, Col::Department) != QLatin1String("SN")) continue;
+      ui::msg(QStringLiteral("The fee '%1' was not paid under O.R. number %2. Empty its code to save the request "
+                             "without it, or charge it on a request of its own.")
+                  .arg(g.cell(row, Col::Name).trimmed(), r.orNumber.trimmed()),
+              QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Message"));
+      g.EditCell(row, g.column(Col::Code));
+      return false;
+    }
+  }
+  const std::optional<QString> taken = requests::postSave(
+      [&] { return referenceNumber(Globals::conn(), r); },
+      [&](const QString& number) { postLines(Globals::conn(), r, number); }, r.writes());
+  if (!taken) return false;
+  reference = *taken;
+  ui::msg(QStringLiteral("Requests have been saved."), QMessageBox::Ok, ui::Icon::Information);
+  return true;
+}
+
+void frmCashTrans::cmdSave_Click() {
+  QString reference;
+  if (requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(reference)) unload();
+}
+
+void frmCashTrans::cmdPrint_Click() {
+  QString reference;
+  if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) || !SaveCharges(reference)) return;
+  try {
+    ui::WaitCursor wait;
+    StoredProcs::ClearChargeSlipBuffer();
+    ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("ChargeSlipNew.rpt")),
+                        QStringLiteral("CHARGESLIP"), false, {reference, ui->txtOPDNo->text().trimmed()});
+  } catch (const db::DbError& e) {
+    ui::showError(e.message());
+  }
+  // The request is saved: the window closes whatever became of the print.
+  unload();
+}
+
+void frmCashTrans::cmdClose_Click() { unload(); }
+
+}  // namespace cash::cashier

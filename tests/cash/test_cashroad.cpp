@@ -1,0 +1,269 @@
+// The cashier's road: the list of paid assessments, the patient look-up and the charge entry
+// it fills and opens, worked as the cashier works them.
+#include <gtest/gtest.h>
+
+#include "cash/cashier/frmReprint.h"
+#include "requests/frmWalkIn.h"
+#include "shell/frmMain.h"
+#include "tests/cash/CashierFixture.h"
+#include "ui_frmReprint.h"
+
+using namespace testing_support;
+using cash::cashier::frmCashList;
+using cash::cashier::frmCashPatient;
+using cash::cashier::frmCashTrans;
+using requests::Col;
+
+namespace {
+
+class CashRoad : public CashierTest {
+ protected:
+  // "Cash Patient Entry" of the main window's out-patient options; `fn` works the list.
+  bool fromMainWindow(std::function<void(frmCashList&)> fn, std::source_location where = std::source_location::current()) {
+    auto* cmdCash = frmMain::instance().findChild<QPushButton*>(QStringLiteral("cmdCash"));
+    if (!cmdCash) {
+      ADD_FAILURE_AT(where.file_name(), int(where.line())) << "the main window has no cmdCash";
+      return false;
+    }
+    return script->drive(QStringLiteral("frmCashList"), shownActive<frmCashList>(std::move(fn)),
+                         [&] { cmdCash->click(); }, where);
+  }
+  // Makes the list's row of `orNumber` current and chooses it with Enter.
+  static void choose(frmCashList& list, const QString& orNumber) {
+    ui::FlexGrid* g = list.ui->grdResult;
+    for (int r = 1; r < g->rows(); ++r)
+      if (g->textMatrix(r, 1) == orNumber) {
+        g->setRow(r);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        return;
+      }
+    ADD_FAILURE() << orNumber.toStdString() << " is not listed";
+  }
+  // The look-up, once the charge entry it opened has closed (or at once): `fn` works it.
+  void thenLookUp(std::function<void(frmCashPatient&)> fn, std::source_location where = std::source_location::current()) {
+    script->onModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>(std::move(fn)), where);
+  }
+  static QString cells(const requests::ChargeGrid& g, int row) {
+    QStringList out;
+    for (Col c : {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount, Col::Classification})
+      out << g.cell(row, c);
+    return out.join(QLatin1Char('|'));
+  }
+};
+
+TEST_F(CashRoad, APaidAssessmentBecomesRequestsAndLeavesTheList) {
+  const bool listed = fromMainWindow([&](frmCashList& list) {
+    EXPECT_EQ(CashierTest::listed(list.ui->grdResult),
+              (QStringList{"OR104561 AQUINO, LORNA DIAZ WC004", "OR104540 CASTILLO, JOANNA REYES WC005",
+                           "OR104522 ESPIRITU, MARIBEL CHUA WC002", "OR104560 PASCUAL, RUBY LIM WC006",
+                           "OR104560 PASCUAL, RUBY LIM WC005"}))
+        << "the department's paid lines not yet requested, by name";
+    typeInto(list.ui->txtSearch, QStringLiteral("esp"));
+    EXPECT_EQ(list.ui->txtSearch->text(), QStringLiteral("ESP"));
+    EXPECT_EQ(list.ui->grdResult->row(), 3);
+
+    // The look-up opens the record search's out-patient list at once, with the surname.
+    pickInList(QStringLiteral("O2600502"));
+    script->onModal(QStringLiteral("frmCashTrans"), shownActive<frmCashTrans>([&](frmCashTrans& w) {
+                      EXPECT_FALSE(list.isVisible()) << "the list closed before the look-up opened";
+                      expectPatientBoxes(&w, {{"txtHospNo", "100005"}, {"txtOPDNo", "O2600502"},
+                                              {"txtSname", "ESPIRITU"}, {"txtFname", "MARIBEL"},
+                                              {"txtRoomNo", "OPD"}, {"txtTown", "DALVORO CITY, METRO MANILA"},
+                                              {"optSex", "1"}, {"optCivil", "1"}});
+                      EXPECT_EQ(w.ui->txtORNo->text(), QStringLiteral("OR104522"));
+                      EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D003"));
+                      EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. GONZALES,TERESA LIM"));
+                      requests::ChargeGrid& g = w.charges();
+                      ASSERT_EQ(g.rows(), 2);
+                      EXPECT_EQ(cells(g, 1), QStringLiteral("WC|WC002|FIRST TRIMESTER ULTRASOUND|1500.00|1|1500.00|A"));
+                      EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("1500.00"));
+                      EXPECT_FALSE(w.ui->cmdPrint->isEnabled()) << "a paid request is saved with Save only";
+                      EXPECT_TRUE(g.ColumnLocked[g.column(Col::Quantity)]);
+                      EXPECT_FALSE(g.ColumnLocked[g.column(Col::Department)]);
+                      w.ui->cmdSave->click();
+                    }));
+    thenLookUp([](frmCashPatient& l) {
+      EXPECT_EQ(l.ui->lblPatientName->text(), QStringLiteral("ESPIRITU, MARIBEL CHUA"));
+      EXPECT_EQ(l.ui->txtName->text(), QStringLiteral("ESPIRITU"));
+      EXPECT_EQ(l.ui->cboSearchBy->currentText(), QStringLiteral("Out-Patient"));
+      l.ui->cmdClose->click();
+    });
+    QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
+  });
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_FALSE(frmCashTrans::instance().isLoaded());
+  EXPECT_FALSE(frmCashTrans::instance().CashRequest) << "cleared when the window closed";
+
+  // The request is saved under the receipt: no charge-slip number, no charge, the line requested.
+  EXPECT_EQ(requestRows(QStringLiteral("OR104522")),
+            QStringList{QStringLiteral("100005 O2600502 WC WC002 1.0 1500.0 D003 OPD O P")});
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104522")), 0);
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104522'")),
+            QStringLiteral("Y"));
+
+  // Its slip, reprinted from the patient's charges.
+  auto& reprint = cash::cashier::frmReprint::instance();
+  reprint.ensureLoaded();
+  showActive(&reprint);
+  reprint.ui->cmbPatientCode->setCurrentIndex(1);
+  typeEnter(reprint.ui->txtIDNum, QStringLiteral("o2600502"));
+  ui::FlexGrid* charges = reprint.ui->grdTable;
+  int row = 0;
+  for (int r = 1; r < charges->rows() && !row; ++r)
+    if (charges->textMatrix(r, 1) == QLatin1String("OR104522")) row = r;
+  ASSERT_GT(row, 0) << "the request is among the patient's charges";
+  charges->setRow(row);
+  reprint.ui->cmdPrint->click();
+  ASSERT_EQ(previews.size(), 1);
+  for (const QString& part : {QStringLiteral("OR104522"), QStringLiteral("ESPIRITU, MARIBEL CHUA"),
+                              QStringLiteral("O2600502"), QStringLiteral("FIRST TRIMESTER ULTRASOUND"),
+                              QStringLiteral("1,500.00")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  reprint.unload();
+
+  // The same assessment is no longer offered.
+  fromMainWindow([](frmCashList& list) {
+    EXPECT_FALSE(CashierTest::listed(list.ui->grdResult).join(QLatin1Char(';')).contains(QLatin1String("OR104522")));
+    EXPECT_EQ(list.ui->grdResult->rows(), 5);
+    list.ui->cmdClose->click();
+  });
+}
+
+TEST_F(CashRoad, AWalkInIsFoundByNameAndDisplayed) {
+  fromMainWindow([&](frmCashList& list) {
+    pickInList(QString());  // no out-patient of that name: the component's list is left
+    thenLookUp([&](frmCashPatient& l) {
+      // Display before a walk-in was found.
+      l.ui->cmdDisplay->click();
+      ASSERT_EQ(script->messages.size(), 1);
+      EXPECT_EQ(script->messages[0].text, QStringLiteral("Select a name first!"));
+      EXPECT_EQ(script->messages[0].title, QStringLiteral("Outpatient Listing"));
+      EXPECT_FALSE(l.ui->cmdAddNew->isEnabled()) << "the mode list offers no walk-in entry";
+
+      l.ui->cboSearchBy->setEditText(QStringLiteral("Walk In"));
+      typeEnter(l.ui->txtName, QString());
+      EXPECT_EQ(l.ui->grdOutPatient->textMatrix(1, 1), QStringLiteral("W1003"));
+      EXPECT_EQ(l.ui->grdOutPatient->textMatrix(1, 2), QStringLiteral("CASH"));
+      script->onModal(QStringLiteral("frmCashTrans"), shownActive<frmCashTrans>([](frmCashTrans& w) {
+                        expectPatientBoxes(&w, {{"txtHospNo", "W1003"}, {"txtOPDNo", "CASH"}, {"txtSname", "PASCUAL"},
+                                                {"txtRoomNo", "OPD"}, {"txtBirth", ""}, {"txtBarangay", "HALANG"},
+                                                {"txtTown", "CALAMBA, LAGUNA"}, {"optSex", "1"}, {"optCivil", "1"}});
+                        EXPECT_EQ(w.ui->txtORNo->text(), QStringLiteral("OR104560"));
+                        ASSERT_EQ(w.charges().rows(), 3);
+                        EXPECT_EQ(w.charges().cell(2, Col::Code), QStringLiteral("WC005"));
+                        EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("3000.00"));
+                        EXPECT_TRUE(w.ui->txtDoctorID->text().isEmpty()) << "the walk-in fill names no doctor";
+                        w.ui->txtDoctorID->setText(QStringLiteral("D003"));
+                        w.ui->txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+                        w.ui->cmdSave->click();
+                      }));
+      l.ui->grdOutPatient->setRow(1);
+      l.ui->cmdDisplay->click();
+      EXPECT_FALSE(l.isLoaded()) << "Display closes the look-up";
+    });
+    choose(list, QStringLiteral("OR104560"));
+  });
+  EXPECT_EQ(requestRows(QStringLiteral("OR104560")),
+            (QStringList{"W1003 CASH WC WC006 1.0 1400.0 D003 OPD O P", "W1003 CASH WC WC005 1.0 1600.0 D003 OPD O P"}));
+}
+
+TEST_F(CashRoad, AnInPatientsRequestOpensInTheOutPatientRequestWindow) {
+  fromMainWindow([&](frmCashList& list) {
+    pickInList(QString());
+    thenLookUp([&](frmCashPatient& l) {
+      pickInList(QStringLiteral("2600101"));
+      l.ui->cboSearchBy->setCurrentIndex(0);
+      script->onModal(QStringLiteral("frmOutPatient"), [](QDialog* d) {
+        auto& w = static_cast<requests::frmOutPatient&>(*d);
+        EXPECT_EQ(w.lblRequestCaption->text(), QStringLiteral("In-Patient Cash Request Entry"));
+        expectPatientBoxes(&w, {{"txtHospNo", "100001"}, {"txtOPDNo", "2600101"}, {"txtSname", "AQUINO"},
+                                {"txtRoomNo", "301"}, {"optCivil", "2"}});
+        EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
+        EXPECT_EQ(w.txtORNo->text(), QStringLiteral("OR104561"));
+        EXPECT_EQ(w.charges().cell(1, Col::Code), QStringLiteral("WC004"));
+        EXPECT_TRUE(w.CashRequest);
+        EXPECT_FALSE(w.NursingRequest);
+        return d->result();
+      });
+      l.ui->cmdSearch->click();
+      EXPECT_FALSE(l.isLoaded()) << "the look-up closes for an in-patient";
+    });
+    choose(list, QStringLiteral("OR104561"));
+  });
+}
+
+TEST_F(CashRoad, WhatTheLookUpFillsWithoutLinesOrWithoutAReference) {
+  db->sql(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RequestFlag = 'Y' WHERE ORNumber = 'OR104540'"));
+  auto& l = frmCashPatient::instance();
+  // Requested meanwhile: the charge entry does not open.
+  l.PatientName = QStringLiteral("CASTILLO, JOANNA REYES");
+  l.ui->txtAssessNum->setText(QStringLiteral(" OR104540 "));
+  pickInList(QStringLiteral("O2600501"));
+  const auto closeLookUp = [](QDialog* d) {
+    static_cast<frmCashPatient*>(d)->ui->cmdClose->click();
+    return d->result();
+  };
+  script->onModal(QStringLiteral("frmCashPatient"), closeLookUp);
+  l.showModal();
+  EXPECT_EQ(script->texts(),
+            QStringList{QStringLiteral("There are no examinations of the assessment paid under OR104540 left to request.")});
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCashTrans")));
+
+  // No reference: the patient alone, from scratch.
+  script->messages.clear();
+  l.ui->txtAssessNum->setText(QStringLiteral("  "));
+  pickInList(QStringLiteral("O2600501"));
+  script->onModal(QStringLiteral("frmCashTrans"), shownActive<frmCashTrans>([](frmCashTrans& w) {
+                    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("CASTILLO"));
+                    EXPECT_TRUE(w.ui->txtORNo->text().isEmpty());
+                    EXPECT_FALSE(w.CashRequest);
+                    EXPECT_EQ(w.charges().rows(), 2) << "one empty line";
+                    EXPECT_TRUE(w.ui->cmdPrint->isEnabled());
+                    EXPECT_FALSE(w.charges().ColumnLocked[w.charges().column(Col::Quantity)]);
+                    w.ui->cmdClose->click();
+                  }));
+  l.showModal();  // the look-up is closed again as before
+  EXPECT_TRUE(script->messages.isEmpty());
+}
+
+TEST_F(CashRoad, TheNameBoxStartsWithTheSurname) {
+  const struct {
+    const char* handed;
+    const char* searched;
+  } cases[] = {{"DELA CRUZ, ANA MARIE", "DELA CRUZ"}, {"MADONNA LOUISE", "MADONNA"}, {"CHER", "CHER"}, {"", ""},
+               {",ANA", ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(frmCashPatient::searchText(QLatin1String(c.handed)), QLatin1String(c.searched)) << c.handed;
+}
+
+TEST_F(CashRoad, TheListSearchStopsAtTheFirstNameNotBeforeTheText) {
+  fromMainWindow([](frmCashList& list) {
+    ui::FlexGrid* g = list.ui->grdResult;
+    const struct {
+      const char* typed;
+      int row;
+    } cases[] = {{"c", 2}, {"pas", 4}, {"b", 2}, {"zz", 5}, {"", 1}, {"aquino, lorna diaz", 1}};
+    for (const auto& c : cases) {
+      list.ui->txtSearch->clear();
+      typeInto(list.ui->txtSearch, QLatin1String(c.typed));
+      EXPECT_EQ(g->row(), c.row) << c.typed;
+    }
+    list.ui->cmdClose->click();
+  });
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCashPatient"))) << "Close hands nothing on";
+
+  // A list without rows: Enter chooses nothing.
+  db->sql(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RequestFlag = 'Y'"));
+  fromMainWindow([](frmCashList& list) {
+    EXPECT_EQ(list.ui->grdResult->rows(), 1);
+    typeEnter(list.ui->txtSearch, QStringLiteral("A"));
+    EXPECT_TRUE(list.isLoaded());
+    list.ui->cmdClose->click();
+  });
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCashPatient")));
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The cashier's charge entry: its grid (prices, moves, look-ups) and its save, which posts
+// every line under one number in one transaction or nothing at all.
+#include <gtest/gtest.h>
+
+#include "cash/cashier/CashRequestStore.h"
+#include "platform/db/DatabaseSetup.h"
+#include "tests/cash/CashierFixture.h"
+#include "tests/support/FailureInjection.h"
+#include "tests/support/Processes.h"
+
+using namespace testing_support;
+using cash::cashier::frmCashTrans;
+using requests::Col;
+
+namespace {
+
+class CashEntry : public CashierTest {
+ protected:
+  void SetUp() override {
+    CashierTest::SetUp();
+    Globals::gblnIncludeDoctorFee = true;  // the department's option in the demo data
+  }
+  // A request typed from scratch for walk-in W1001: an examination, a reader's fee and a supply.
+  frmCashTrans& typedRequest() {
+    frmCashTrans& w = scratchEntry();
+    requests::ChargeGrid& g = w.charges();
+    // The Department cell offers the department itself: Enter takes it.
+    enterFrom(w, 1, {"", "WC001", "2"});
+    enterFrom(w, 2, {"SN", "D002", "500"});
+    enterFrom(w, 3, {"CS", "1002", "2"});
+    EXPECT_EQ(g.rows(), 5) << "moving on from the last line adds one";
+    return w;
+  }
+  static QString line(const requests::ChargeGrid& g, int row) {
+    QStringList out;
+    for (Col c : {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount, Col::EditFlag})
+      out << g.cell(row, c);
+    return out.join(QLatin1Char('|'));
+  }
+};
+
+TEST_F(CashEntry, LinesArePricedForTheCashPatient) {
+  frmCashTrans& w = typedRequest();
+  requests::ChargeGrid& g = w.charges();
+  EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(line(g, 1), QStringLiteral("WC|WC001|OB ULTRASOUND (PELVIC)|1200.00|2|2400.00|N")) << "a walk-in: rate A";
+  EXPECT_EQ(g.cell(1, Col::Portable), QStringLiteral("1300.00"));
+  EXPECT_EQ(line(g, 2), QStringLiteral("SN|D002|PROF. FEE: DR. MENDOZA, CARLOS|||500.00|"));
+  EXPECT_EQ(line(g, 3), QStringLiteral("CS|1002|PROBE COVER, STERILE|35.00|2|70.00|"));
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("2970.00"));
+
+  // A registration the HMO check names is priced at rate B; an open rate stops on Amount.
+  w.ui->txtOPDNo->setText(QStringLiteral("O2600502"));
+  enterFrom(w, 4, {"", "WC003"});
+  EXPECT_EQ(g.cell(4, Col::Price), QStringLiteral("2000.00")) << "rate B";
+  typeEnter(w.ui->txtEntry, QStringLiteral("1"));
+  w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
+  enterFrom(w, 5, {"", "WC006", "1"});
+  EXPECT_EQ(g.cell(5, Col::Price), QStringLiteral("1400.00")) << "rate A";
+  EXPECT_EQ(g.col(), g.column(Col::Amount)) << "the amount of an open rate is typed";
+  typeEnter(w.ui->txtEntry, QStringLiteral("1350"));
+  EXPECT_EQ(g.cell(5, Col::Amount), QStringLiteral("1350.00"));
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("6320.00"));
+
+  // The code as typed is looked for on the other lines: the key filter upper-cases it.
+  enterFrom(w, 6, {"", "wc001"});
+  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Exam already selected."), QStringLiteral("Invalid Code")}));
+  EXPECT_EQ(script->messages[0].title, QStringLiteral("Assessment"));
+  EXPECT_EQ(g.cell(6, Col::Code), QString());
+}
+
+TEST_F(CashEntry, TheDepartmentColumnOpensOnlyWithTheDepartmentsOption) {
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    Globals::gblnIncludeDoctorFee = option;
+    frmCashTrans& w = scratchEntry();
+    requests::ChargeGrid& g = w.charges();
+    g.EditCell(1, g.column(Col::Department));
+    EXPECT_EQ(g.cell(1, Col::Department), QStringLiteral("WC"));
+    EXPECT_EQ(g.col(), g.column(option ? Col::Department : Col::Code));
+    EXPECT_EQ(w.ui->txtEntry->text(), option ? QStringLiteral("WC") : QString());
+    // Quantity takes digits, the point and the plus sign only.
+    for (const char* cell : {"", "WC001"})
+      if (option || *cell) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+    QTest::keyClicks(w.ui->txtEntry, QStringLiteral("a2+x"));
+    EXPECT_EQ(w.ui->txtEntry->text(), QStringLiteral("2+")) << "the proposed 1 typed over with what was let through";
+    w.unload();
+  }
+}
+
+TEST_F(CashEntry, SaveAndPrintPostsEveryLineUnderOneNewNumber) {
+  frmCashTrans& w = typedRequest();
+  db->rec->clear();
+  w.ui->cmdPrint->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(counter(), QStringLiteral("2002")) << "one number for the whole request";
+  EXPECT_EQ(db->rec->transactionsRolledBack(), 0);
+
+  const auto saves = calls(QStringLiteral("spMRI_SaveCashRequest"));
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(texts(saves[0]), (QStringList{"CASH", "WC001", "2", "2400.00", "W1001", "D001", "9001", "C2001W", "OPD", "",
+                                          "", "", "", "", "", "", "", "WC"}));
+  EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty()) << "nothing was paid";
+  EXPECT_EQ(requestRows(QStringLiteral("C2001W")),
+            (QStringList{"W1001 CASH WC WC001 2.0 2400.0 D001 OPD O P", "W1001 CASH SN D002 0.0 500.0 D001 OPD O P",
+                         "W1001 CASH CS 1002 2.0 70.0 D001 OPD O P"}))
+      << "the fee and the supply are posted as the request windows post them";
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(RevenueID || ' ' || Amount, '; ') FROM "
+                                  "(SELECT * FROM BILLING..tbCharges WHERE RefNum = 'C2001W' ORDER BY ChargeID)")),
+            QStringLiteral("WC 2400.0; SN 500.0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT Quantity || ' ' || RefNum FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C2001W'")),
+            QStringLiteral("2.0 C2001W"));
+
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+  EXPECT_TRUE(previews[0].busy) << "the hourglass stands while the slip is shown";
+  for (const QString& part : {QStringLiteral("No. C2001W"), QStringLiteral("NAVARRO, LIZA PEREZ"), QStringLiteral("CASH"),
+                              QStringLiteral("OB ULTRASOUND (PELVIC)"), QStringLiteral("PROBE COVER, STERILE"),
+                              QStringLiteral("2,970.00")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+}
+
+TEST_F(CashEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
+  frmCashTrans& w = typedRequest();
+  const int statements = failEachStatementInTurn(
+      *db->rec, 20,
+      [&] {
+        script->messages.clear();
+        w.ui->cmdSave->click();
+      },
+      [&] { return !w.isLoaded(); },
+      [&](int n) {
+        ASSERT_EQ(script->messages.size(), 1) << n;
+        EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The request was not saved"))) << n;
+        EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("disk I/O error")));
+        EXPECT_EQ(counter(), QStringLiteral("2001")) << "no number is spent (statement " << n << ")";
+        EXPECT_TRUE(requestRows(QStringLiteral("C2001W")).isEmpty()) << n;
+        EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W")), 0) << n;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C2001W'")),
+                  QStringLiteral("0"))
+            << n;
+        EXPECT_EQ(w.charges().cell(3, Col::Amount), QStringLiteral("70.00")) << "the grid is kept";
+      });
+  EXPECT_EQ(statements, 6) << "the number, the examination, the fee (charge and request), the supply (stock card "
+                              "and request)";
+  EXPECT_EQ(requestRows(QStringLiteral("C2001W")).size(), 3);
+  EXPECT_EQ(counter(), QStringLiteral("2002"));
+}
+
+TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
+  const struct {
+    const char* what;
+    std::function<void(frmCashTrans&)> change;
+    QString message;
+  } cases[] = {
+      {"no doctor", [](frmCashTrans& w) { w.ui->txtDoctor->clear(); },
+       QStringLiteral("Cannot save charges withour requesting doctor.")},
+      {"no entry", [](frmCashTrans& w) { w.charges().grdTable->setRows(2), w.charges().setCell(1, Col::Name, {}); },
+       QStringLiteral("There are no entries to be saved.")},
+      {"an examination at 0", [](frmCashTrans& w) { w.charges().setCell(1, Col::Amount, QStringLiteral("0.00")); },
+       QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'.")},
+      {"a paid examination at 0",
+       [](frmCashTrans& w) {
+         w.ui->txtORNo->setText(QStringLiteral("OR104599"));
+         w.charges().setCell(1, Col::Amount, QString());
+       },
+       QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'.")},
+      {"a quantity past the limit", [](frmCashTrans& w) { w.charges().setCell(1, Col::Quantity, QStringLiteral("99999")); },
+       QStringLiteral("Line 1 (OB ULTRASOUND (PELVIC)): the quantity \"99999\" cannot be charged. Enter a number above 0 "
+                      "and up to 9999.")},
+      {"fees and supplies only", [](frmCashTrans& w) { w.charges().setCell(1, Col::Code, QString()); },
+       QStringLiteral("There are no examinations to be saved. A request needs at least one examination of the "
+                      "department.")},
+      {"a fee on a paid request", [](frmCashTrans& w) { w.ui->txtORNo->setText(QStringLiteral("OR104599")); },
+       QStringLiteral("The fee 'PROF. FEE: DR. MENDOZA, CARLOS' was not paid under O.R. number OR104599. Empty its "
+                      "code to save the request without it, or charge it on a request of its own.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmCashTrans& w = typedRequest();
+    c.change(w);
+    script->messages.clear();
+    db->rec->clear();
+    w.ui->cmdSave->click();
+    ASSERT_EQ(script->messages.size(), 1);
+    EXPECT_EQ(script->messages[0].text, c.message);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(db->rec->matching(QStringLiteral("tbOBULOPD")).isEmpty()) << "no number is taken";
+    EXPECT_TRUE(calls(QStringLiteral("spMRI_SaveCashRequest")).isEmpty());
+    w.unload();
+  }
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
+}
+
+TEST_F(CashEntry, DoctorCodeZeroSavesWithTheTypedName) {
+  frmCashTrans& w = scratchEntry();
+  enterFrom(w, 1, {"", "WC001", "1"});
+  w.ui->txtDoctorID->setFocus();
+  w.ui->txtDoctorID->setText(QStringLiteral("0"));
+  w.ui->txtDoctor->setText(QStringLiteral("LUZ MARASIGAN"));
+  w.ui->cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(requestRows(QStringLiteral("C2001W")), QStringList{QStringLiteral("W1001 CASH WC WC001 1.0 1200.0 0 OPD O P")});
+}
+
+// --- Eight workstations at once ------------------------------------------------------------
+
+TEST_F(CashEntry, EightProcessesSavingTakeDistinctConsecutiveNumbers) {
+  db->conn->close();
+  QStringList all = runAtOnce(QStringLiteral("cash_taker"), {db->dir(), QStringLiteral("10")}, 8);
+  ASSERT_EQ(all.size(), 80);
+  std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
+    return a.mid(1, a.size() - 2).toInt() < b.mid(1, b.size() - 2).toInt();
+  });
+  QStringList expected;
+  for (int n = 2001; n <= 2080; ++n) expected << QStringLiteral("C%1W").arg(n);
+  EXPECT_EQ(all, expected) << "every number once, none skipped";
+
+  db::SqliteConnection check(db->dir(), db::catalogueFor());
+  const auto count = [&](const QString& sql) { return check.open(db::Statement::sql(sql)).field(0).toInt(); };
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest WHERE HospNum = 'TAKER'")), 160)
+      << "two lines each, none lost";
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT RefNum) FROM RADIOLOGY..tbOBULRequest WHERE HospNum = 'TAKER'")),
+            80);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges WHERE HospNum = 'TAKER'")), 160);
+  EXPECT_EQ(count(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), 2081);
+}
+
+}  // namespace
