@@ -74,6 +74,24 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
 
 bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
+// A check box's value as the results store it: 0 clear, 1 ticked, 2 greyed.
+int boxValue(const QCheckBox* c) {
+  switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+// Sets a check box from its stored value; only a greyed value makes the box three-state.
+void setBoxValue(QCheckBox* c, int value) {
+  if (value == 2) {
+    c->setCheckState(Qt::PartiallyChecked);
+    return;
+  }
+  c->setTristate(false);
+  c->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+}
+
 // A date picker that Tab leaves at once, as it leaves any box (not one date part at a time).
 class DatePicker : public QDateTimeEdit {
  public:
@@ -396,7 +414,9 @@ void ResultForm::buildTabRows(const QRect& place) {
 void ResultForm::buildButtons() {
   const QSize size = profile_.identity.sizeTwips;
   const int y = size.height() - 780;
-  cmdFilms = ui::button(this, QStringLiteral("cmdFilms"), QStringLiteral("&Films Used"), ui::twips(120, y, 1140, 375));
+  cmdFilms = ui::button(this, QStringLiteral("cmdFilms"),
+                        profile_.filmsAccessKey ? QStringLiteral("&Films Used") : QStringLiteral("Films Used"),
+                        ui::twips(120, y, 1140, 375));
   cmdCoded = ui::button(this, QStringLiteral("cmdCoded"), QStringLiteral("C&oded"), ui::twips(1320, y, 1140, 375));
   const int right = size.width() - 120;
   cmdSaveVerify = ui::button(this, QStringLiteral("cmdSaveVerify"), QStringLiteral("Save/&Verify"),
@@ -617,10 +637,10 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
       return profile_.save.backtickResultValues ? ui::apostrophesToBackticks(t) : t;
     }
     case ControlKind::Combo: return QString::number(cboResult[ref.index]->currentIndex());
-    case ControlKind::Check: return QString::number(int(chkResults[ref.index]->checkState()));
+    case ControlKind::Check: return QString::number(boxValue(chkResults[ref.index]));
     case ControlKind::CheckString: {
       QStringList states;
-      for (QCheckBox* c : chkResults) states << QString::number(c ? int(c->checkState()) : 0);
+      for (QCheckBox* c : chkResults) states << QString::number(c ? boxValue(c) : 0);
       return states.join(QLatin1Char('|'));
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
@@ -640,12 +660,25 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
       break;
     }
     case ControlKind::Check:
-      chkResults[ref.index]->setCheckState(Qt::CheckState(int(std::clamp<qint64>(value.toInt(), 0, 2))));
+      setBoxValue(chkResults[ref.index], int(std::clamp<qint64>(value.toInt(), 0, 2)));
       break;
     case ControlKind::CheckString: {
-      const QStringList states = value.text().split(QLatin1Char('|'));
-      for (int i = 0; i < chkResults.size(); ++i)
-        if (chkResults[i]) chkResults[i]->setCheckState(Qt::CheckState(qBound(0, states.value(i).toInt(), 2)));
+      const QString text = value.text();
+      const QStringList states = text.split(QLatin1Char('|'));
+      if (profile_.save.checkRead == CheckRead::Clamped) {
+        for (int i = 0; i < chkResults.size(); ++i)
+          if (chkResults[i]) setBoxValue(chkResults[i], qBound(0, states.value(i).toInt(), 2));
+        break;
+      }
+      // Each box takes the number its part begins with, rounded; a part that is not there or
+      // holds no state of a check box leaves the box as it is.
+      if (text.isEmpty()) break;
+      for (int i = 0; i < chkResults.size() && i < states.size(); ++i) {
+        bool overflow = false;
+        const double state = conv::roundHalfEven(conv::leadingNumber(states[i], &overflow));
+        if (chkResults[i] && !overflow && (state == 0 || state == 1 || state == 2))
+          setBoxValue(chkResults[i], int(state));
+      }
       break;
     }
     case ControlKind::Diagnosis: rtfDiagnosis->setMainText(value.text()); break;
@@ -672,7 +705,7 @@ void ResultForm::resetToDesign() {
   for (QComboBox* c : cboResult)
     if (c) c->clear();
   for (QCheckBox* c : chkResults)
-    if (c) c->setCheckState(Qt::Unchecked);
+    if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
   optSex[0]->setChecked(true);
@@ -1166,7 +1199,7 @@ void ResultForm::clearResultArea() {
   for (QComboBox* c : cboResult)
     if (c) c->setCurrentIndex(-1);
   for (QCheckBox* c : chkResults)
-    if (c) c->setCheckState(Qt::Unchecked);
+    if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
 }
