@@ -11,7 +11,9 @@ SONAVEL_DATA ?= $(HOME)/.local/share/sonavel
 DEMO_PASSWORD ?= sonavel
 
 # The sanitizer build: the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (.ci/run runs it after the normal suite).
+# UndefinedBehaviorSanitizer (.ci/run runs it after the normal suite). It is built at -O1
+# with line tables only (-g1): the reports still name file and line, and the build takes
+# far less time and disk than with full debug information. Only the test programs are built.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
@@ -36,12 +38,12 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Leak reports of the system libraries are suppressed by tests/sanitizer/lsan.supp; nothing
-# of ours is.
+# tests/sanitizer/lsan.supp holds the leak reports of system libraries that are not ours to
+# mend, each by the library function that allocates; nothing of ours is suppressed.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DSONAVEL_BUILD_BENCH=OFF \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	  -DSONAVEL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target sonavel_tests
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

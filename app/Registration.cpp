@@ -4,6 +4,7 @@
 #include "cash/cashier/Registration.h"
 #include "films/Registration.h"
 #include "resultforms/biophysical/Registration.h"
+#include "resultforms/gynecologic/Registration.h"
 #include "resultforms/obstetric/Registration.h"
 #include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/clsRequestSearch.h"
@@ -19,6 +20,7 @@ void registerSubsystems() {
   resultforms::registerObstetricOpeners();
   resultforms::registerBiophysicalOpeners();
   resultforms::registerTwinDopplerAnomalyOpeners();
+  resultforms::registerGynecologicOpeners();
   requests::registerOpeners();
   cash::assessment::registerOpeners();
   cash::cashier::registerOpeners();

@@ -156,13 +156,17 @@ void FilmCountGrid::onEditorTextChanged(const QString& text) {
 }
 
 bool FilmCountGrid::eventFilter(QObject* watched, QEvent* event) {
+  // Only a click on the grid and a key in the editor matter. The editor also sends events
+  // while the dialog tears it and the grid down, so neither is looked at for any other.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   if (!grid_ || !editor_) return false;
-  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (type == QEvent::MouseButtonRelease && watched == grid_->viewport()) {
     // Every click on the grid enters the current cell.
     enterCell();
     return false;
   }
-  if (watched == editor_ && event->type() == QEvent::KeyPress) {
+  if (type == QEvent::KeyPress && watched == editor_) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
       case Qt::Key_Up:

@@ -89,12 +89,15 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::FocusOut) return false;
   auto* box = qobject_cast<QWidget*>(watched);
-  if (!box || !checks_.contains(box) || quiet_ || !alive_()) return false;
+  if (!box || !checks_.contains(box) || quiet_) return false;
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
     return false;
   QWidget* next = QApplication::focusWidget();
   if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return false;
+  // The window is asked only now: a window being destroyed hides itself and sends its box a
+  // focus-out that goes nowhere, when the window can no longer answer.
+  if (!alive_()) return false;
   const bool clicking = reason == Qt::MouseFocusReason;
   if (!passes(box)) {
     if (clicking) swallowClick();

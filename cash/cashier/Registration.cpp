@@ -2,8 +2,11 @@
 
 #include "cash/cashier/frmCancelChargeSlip.h"
 #include "cash/cashier/frmCashList.h"
+#include "cash/cashier/frmCensus.h"
 #include "cash/cashier/frmChargeslipsetting.h"
 #include "cash/cashier/frmDateRange.h"
+#include "cash/cashier/frmDaily.h"
+#include "cash/cashier/frmLedger.h"
 #include "cash/cashier/frmReprint.h"
 #include "cash/cashier/frmTransaction.h"
 #include "cash/cashier/frmVerifySlip.h"
@@ -34,6 +37,10 @@ void registerOpeners() {
     w.showModal();
     return {};
   });
+  // The daily reports, the in-patient census and the patient's ledger.
+  shell::registerOpener(shell::opener::frmDaily, shell::showsModal<frmDaily>());
+  shell::registerOpener(shell::opener::frmCensus, shell::showsModal<frmCensus>());
+  shell::registerOpener(shell::opener::frmLedger, shell::showsModal<frmLedger>());
 }
 
 }  // namespace cash::cashier

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "platform/conv/Conv.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/WalkIn.h"
@@ -21,8 +23,8 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 
-// The date a box shows, or an invalid one unless it shows a whole month/day/year date.
-QDate boxDate(const QLineEdit* box) { return QDate::fromString(box->displayText(), kDateFormat); }
+// The date a box shows (invalid when it shows none).
+QDate boxDate(const QLineEdit* box) { return conv::parseDate(box->displayText()); }
 
 // What a positional report is given, in its template's order.
 enum class Value { D1, D2, Company, Address, Revenue, User, Title, SectionMS, RevenueWC };
@@ -105,6 +107,7 @@ frmDateRange::frmDateRange() : ui(new Ui::frmDateRange) {
   ColorScheme::setForeground(ui->Label2, QColor(255, 255, 255));
   ui->Image1->setPixmap(QPixmap(QStringLiteral(":/shell/icons/monthly.png")));
   for (QLineEdit* box : {ui->mskRange1, ui->mskRange2}) {
+    ui::makeDateBox(box);
     ui::enterMovesOn(box);
     box->installEventFilter(this);
   }
@@ -138,25 +141,18 @@ bool frmDateRange::eventFilter(QObject* watched, QEvent* event) {
       QTimer::singleShot(0, this, [this, box] {
         if (pending_ != box) return;
         pending_ = nullptr;
-        if (isLoaded()) checkDate(box);
+        if (isLoaded()) ui::checkDateBox(box);
       });
     }
   }
   return ui::Dialog::eventFilter(watched, event);
 }
 
-bool frmDateRange::checkDate(QLineEdit* box) {
-  if (boxDate(box).isValid()) return true;
-  ui::msg(QStringLiteral("Invalid date ") + box->displayText() + QLatin1Char('.'), QMessageBox::Ok, ui::Icon::Critical);
-  box->setFocus();
-  box->selectAll();
-  return false;
-}
 
 void frmDateRange::cmdOk_Click() {
   // Both dates are checked before anything is printed, whichever way Ok was reached.
   pending_ = nullptr;
-  if (!checkDate(ui->mskRange1) || !checkDate(ui->mskRange2)) return;
+  if (!ui::checkDateBox(ui->mskRange1) || !ui::checkDateBox(ui->mskRange2)) return;
   if (boxDate(ui->mskRange1) > boxDate(ui->mskRange2)) {
     ui::msg(QStringLiteral("The ending date must be equal or greater than ending date."), QMessageBox::Ok,
             ui::Icon::Exclamation);

@@ -33,8 +33,6 @@ class frmDateRange : public ui::Dialog, public ui::SingleInstance<frmDateRange> 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Whether the box holds a date; when not, says so and puts the focus back in it.
-  bool checkDate(QLineEdit* box);
   void print(const QString& code);
 
   // The box whose date is to be checked once the focus has left it.

@@ -1,7 +1,20 @@
 #include "components/search/clsTarnel.h"
 
+#include <QLocale>
+
 #include "components/search/PickList.h"
+#include "platform/conv/Conv.h"
 #include "platform/db/NullConnection.h"
+
+namespace {
+
+// The time of day of a moment the database holds ("hh:mm AM"); empty for none.
+QString timeOfDay(const QString& moment) {
+  const QDateTime dt = conv::parseDateTime(moment);
+  return dt.isValid() ? QLocale::c().toString(dt.time(), QStringLiteral("hh:mm AP")) : QString();
+}
+
+}  // namespace
 
 TarnelPatient TarnelPatient::fromRow(const db::Recordset& rs) {
   TarnelPatient p;
@@ -28,6 +41,9 @@ TarnelPatient TarnelPatient::fromRow(const db::Recordset& rs) {
   p.Province = t("Province");
   p.Company = t("Company");
   p.CompanyClassID = t("CompanyClassID");
+  p.DcrDate = t("DcrDate");
+  p.AdmTime = timeOfDay(p.AdmDate);
+  p.DcrTime = timeOfDay(p.DcrDate);
   return p;
 }
 

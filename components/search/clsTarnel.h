@@ -4,11 +4,13 @@
 
 #include "platform/db/Connection.h"
 
-// A patient as the record search component gives it (in-patient or out-patient list).
+// A patient as the record search component gives it (in-patient or out-patient list). AdmDate
+// and DcrDate are the admission (registration) and discharge moments as the database holds
+// them, AdmTime and DcrTime their times of day ("hh:mm AM"); each empty when there is none.
 struct TarnelPatient {
   QString HospitalNumber, IdNumber, AccountNum, BillingDate, RoomID, RoomClassID, AdmDate, AttendingDrID, AttendingDr,
       LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus, HouseStreet, Barangay, Town, Province, Company,
-      CompanyClassID;
+      CompanyClassID, AdmTime, DcrDate, DcrTime;
   static TarnelPatient fromRow(const db::Recordset& rs);
 };
 

@@ -446,3 +446,27 @@ CREATE TABLE IF NOT EXISTS tbRadioReportGroup (
 -- supplies) by date, and the cancellations by date.
 CREATE INDEX IF NOT EXISTS ixRequestReqDeptDate ON tbOBULRequest (RequestDept, TransDate);
 CREATE INDEX IF NOT EXISTS ixCancellationDate ON tbOBULCancellation (CancelDate);
+-- The daily film reports: spRadio_InOutDailyRep (films used) and spRadio_InOutDailyRep_Waste
+-- (films wasted) put here, for the user who runs them, the requests of one day that used or
+-- wasted films; RadioDaily.rpt prints that user's rows. Kind 'U' used, 'W' wasted.
+CREATE TABLE IF NOT EXISTS tbRadioDailyFilmRep (
+  RowID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  UserID      TEXT NOT NULL,
+  Kind        TEXT NOT NULL,
+  ReportDate  TEXT,
+  RequestNum  INTEGER,
+  TransDate   TEXT,
+  HospNum     TEXT NOT NULL DEFAULT '',
+  IDNum       TEXT NOT NULL DEFAULT '',
+  PatientName TEXT NOT NULL DEFAULT '',
+  RoomID      TEXT NOT NULL DEFAULT '',
+  ItemID      TEXT NOT NULL DEFAULT '',
+  Examination TEXT NOT NULL DEFAULT '',
+  Film1 INTEGER NOT NULL DEFAULT 0, Film2 INTEGER NOT NULL DEFAULT 0, Film3 INTEGER NOT NULL DEFAULT 0,
+  Film4 INTEGER NOT NULL DEFAULT 0, Film5 INTEGER NOT NULL DEFAULT 0, Film6 INTEGER NOT NULL DEFAULT 0,
+  Film7 INTEGER NOT NULL DEFAULT 0,
+  Total       INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ixDailyFilmRepUser ON tbRadioDailyFilmRep (UserID);
+-- The requests of a day whatever their department (the daily reports read one day's lines).
+CREATE INDEX IF NOT EXISTS ixRequestDate ON tbOBULRequest (TransDate);

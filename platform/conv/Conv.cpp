@@ -47,6 +47,17 @@ double roundHalfUp(double value, int decimals) {
   return r / f;
 }
 
+double roundHalfEven(double value) {
+  if (!std::isfinite(value)) return value;
+  const double lower = std::floor(value);
+  const double diff = value - lower;
+  double r;
+  if (diff < 0.5) r = lower;
+  else if (diff > 0.5) r = lower + 1.0;
+  else r = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+  return r == 0.0 ? 0.0 : r;  // no negative zero
+}
+
 QString money(double amount) {
   QString s = QString::number(roundHalfUp(amount, 2), 'f', 2);
   if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");

@@ -16,6 +16,9 @@ QString money(double amount);
 
 // Rounds half away from zero to `decimals` places.
 double roundHalfUp(double value, int decimals = 0);
+// Rounds to the nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5
+// gives 4); never a negative zero.
+double roundHalfEven(double value);
 
 // Whether a text reads as a number as a whole: blanks around it, an optional sign, digits
 // with at most one decimal point ("1500", " -2.5 ", ".5"). Empty text, letters, a second

@@ -1,5 +1,7 @@
 #include "platform/conv/Count.h"
 
+#include "platform/conv/Conv.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -33,17 +35,7 @@ double leadingCount(const QString& text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-double filmCount(const QString& text) {
-  const double v = leadingCount(text);
-  if (!std::isfinite(v)) return v;
-  const double lower = std::floor(v);
-  const double diff = v - lower;
-  double r;
-  if (diff < 0.5) r = lower;
-  else if (diff > 0.5) r = lower + 1.0;
-  else r = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-  return r == 0.0 ? 0.0 : r;  // no negative zero
-}
+double filmCount(const QString& text) { return roundHalfEven(leadingCount(text)); }
 
 bool fitsInt16(double value) {
   return std::isfinite(value) && value == std::floor(value) && value >= -32768.0 && value <= 32767.0;

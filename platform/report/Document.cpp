@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "platform/report/Pagination.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 
@@ -56,6 +57,7 @@ struct RenderedDocument::Impl {
   double width = 0, height = 0;  // printable area, layout units
   double headerHeight = 0, footerHeight = 0, bodyHeight = 0;
   std::unique_ptr<QTextDocument> body;
+  QString bodyText;  // as laid out, before the page rules split paragraphs at page breaks
   std::unique_ptr<QTextDocument> header, footer;  // when they show no page numbers
   int pages = 1;
 
@@ -102,6 +104,8 @@ RenderedDocument::RenderedDocument(std::shared_ptr<const ReportDef> def, const Q
                           .arg(d->def->name));
   d->body = makeDocument(d->html, d->width);
   d->body->setPageSize(QSizeF(d->width, d->bodyHeight));
+  d->bodyText = d->body->toPlainText();
+  applyPageRules(*d->body);
   d->pages = std::max(1, d->body->pageCount());
 }
 
@@ -114,7 +118,7 @@ const QString& RenderedDocument::html() const { return d->html; }
 QString RenderedDocument::text() const {
   QStringList parts;
   if (!d->def->header.empty()) parts << makeDocument(d->expandFor(d->def->header, 0), d->width)->toPlainText();
-  parts << d->body->toPlainText();
+  parts << d->bodyText;
   if (!d->def->footer.empty())
     parts << makeDocument(d->expandFor(d->def->footer, d->pages - 1), d->width)->toPlainText();
   return parts.join(QLatin1Char('\n'));
@@ -140,7 +144,11 @@ void RenderedDocument::paintPage(QPainter& painter, int page, double dpi) const 
   drawBand(d->def->header, d->header, 0, d->headerHeight);
   painter.save();
   painter.translate(0, d->headerHeight - page * d->bodyHeight);
-  d->body->drawContents(&painter, QRectF(0, page * d->bodyHeight, d->width, d->bodyHeight));
+  // The page's own slice of the body. A line that only touches the slice's edge (it ends
+  // where this page starts, or starts where it ends) belongs to the neighbouring page and is
+  // not drawn here, not even clipped away: a PDF would still carry its text.
+  d->body->drawContents(&painter,
+                        QRectF(0, page * d->bodyHeight + kPageEdge, d->width, d->bodyHeight - 2 * kPageEdge));
   painter.restore();
   drawBand(d->def->footer, d->footer, d->height - d->footerHeight, d->footerHeight);
   painter.restore();

@@ -14,7 +14,9 @@ class ReportScope;
 
 // A report laid out in pages: the expanded layout as the body, the header at the top and
 // the footer at the foot of every page. Layout happens once, at 96 units to the inch with
-// design metrics, so the preview, the printer and the PDF show the same page breaks.
+// design metrics, so the preview, the printer and the PDF show the same page breaks; the
+// breaks follow the page rules of every report (applyPageRules: no line cut by a break, no
+// heading last on its page).
 class RenderedDocument {
  public:
   RenderedDocument(std::shared_ptr<const ReportDef> def, const QString& bodyHtml, std::shared_ptr<ReportScope> scope);

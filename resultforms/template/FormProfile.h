@@ -129,6 +129,14 @@ enum class Tail {
   Bare        // interpretation alone
 };
 
+// How a saved check string ("0|1|...") sets the check boxes when it is read back.
+enum class CheckRead {
+  Clamped,  // each part read as a whole number and held to 0..2; a missing part clears its box
+  Lenient   // the number each part begins with (none: 0), rounded half to even; a missing
+            // part, or a value other than 0, 1 and 2, leaves its box as it is; no parts at
+            // all (an empty string) change nothing
+};
+
 struct SaveLayout {
   Tail tail = Tail::EmptyPair;
   // The result values after the tail, in save order (Text, Combo or CheckString controls).
@@ -137,6 +145,8 @@ struct SaveLayout {
   int readBackCount = -1;
   // Apostrophes in the result values are sent as backticks.
   bool backtickResultValues = false;
+  // How a CheckString value is read back.
+  CheckRead checkRead = CheckRead::Clamped;
 };
 
 // 5. Pages of tabResult.
@@ -236,6 +246,8 @@ struct FormProfile {
   NameFormat coSonologistName = NameFormat::FirstLast;
   QString coSonologistLabel = QStringLiteral("Co-Sonologist");
   Stamp stamp = Stamp::SelectedFormType;
+  // false: "Films Used" carries no access key, because a page of the form has its letter.
+  bool filmsAccessKey = true;
 
   // Counts of the control arrays the fields make.
   int textCount() const;

@@ -46,6 +46,148 @@ std::function<QDateTime()>& clockFn() {
   return fn;
 }
 
+// The header's groups and what they hold, for laying out a narrower window.
+struct HeaderParts {
+  QGroupBox *name = nullptr, *civil = nullptr, *sex = nullptr, *birth = nullptr, *hospital = nullptr, *file = nullptr;
+  QList<QLabel*> nameLabels;
+  QList<QLineEdit*> nameBoxes;
+  QList<QRadioButton*> civilOptions, sexOptions;
+  QList<QLabel*> birthLabels;                // "Birth Date", "Age"
+  QList<QLineEdit*> birthBoxes;
+  QList<QLabel*> hospitalLabels[2];          // by column
+  QList<QLineEdit*> hospitalBoxes[2];
+  QPushButton* fileNumPicker = nullptr;      // beside the last box of the second column
+  QList<QLabel*> fileLabels;                 // "Test Taken", then one per person
+  QLineEdit* test = nullptr;
+  QList<QLineEdit*> codes, names;            // the person rows
+  QList<QPushButton*> pickers;
+};
+
+// The widest texts the header's boxes are meant to show whole: a date, a control number (ten
+// digits, wider than any hospital or admission number), a file number.
+const QString kWidestDate = QStringLiteral("00/00/0000");
+const QString kWidestControl = QStringLiteral("0000000000");
+const QString kWidestFileNum = QStringLiteral("F-0000");
+
+// The width a box needs to show `text` whole in its own font: the text, the box's frame and
+// the margins inside it, and the cursor.
+int boxWidthFor(const QLineEdit* box, const QString& text) {
+  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+  const QMargins m = box->textMargins();
+  return QFontMetrics(box->font()).horizontalAdvance(text) + 2 * frame + m.left() + m.right() + 2 * 2 + 2;
+}
+
+int textWidth(const QLabel* l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()); }
+
+template <class W>
+int widest(const QList<W*>& ws, const std::function<int(W*)>& width) {
+  int w = 0;
+  for (W* x : ws) w = std::max(w, width(x));
+  return w;
+}
+
+void place(QWidget* w, int x, int width) { w->setGeometry(x, w->y(), std::max(0, width), w->height()); }
+
+// A window narrower than the template's (the older forms are about 9600 twips wide) cannot
+// show the header's captions at the window's font size side by side. There every box keeps
+// its font and is as wide as the widest text it is meant to show; the captions (labels,
+// option captions, the "..." buttons) are drawn only as much smaller as it takes for the
+// columns to fit, and the room left goes to the boxes of names and the examination.
+void fitHeader(HeaderParts& h, int windowWidth) {
+  const int pad = ui::tw(120);  // at the window's edges and between the groups
+  const int in = ui::tw(90);    // inside a group, before its first column and after its last
+  const int sep = ui::tw(30);   // between a caption and its box
+  QList<QWidget*> captions;
+  for (auto* l : h.nameLabels + h.birthLabels + h.hospitalLabels[0] + h.hospitalLabels[1] + h.fileLabels) captions << l;
+  for (auto* o : h.civilOptions + h.sexOptions) captions << o;
+  for (auto* b : h.pickers) captions << b;
+  captions << h.fileNumPicker;
+  QHash<QWidget*, QFont> design;
+  for (QWidget* c : captions) design.insert(c, c->font());
+  const int pickerWidth = h.fileNumPicker->width();
+
+  for (int step = 0;; ++step) {
+    const double scale = 1.0 - 0.025 * step;
+    for (QWidget* c : captions) {
+      QFont f = design.value(c);
+      f.setPointSizeF(f.pointSizeF() * scale);
+      c->setFont(f);
+    }
+    const int picker = int(pickerWidth * scale);
+    auto option = [](QRadioButton* o) { return o->sizeHint().width(); };
+    auto label = [](QLabel* l) { return textWidth(l); };
+
+    // Left: the civil status, then the sex over the birth date and age.
+    const int option1 = widest<QRadioButton>(h.civilOptions.mid(0, 3), option);
+    const int option2 = widest<QRadioButton>(h.civilOptions.mid(3), option);
+    const int civil = in + option1 + in + option2 + in;
+    const int birthCaption = widest<QLabel>(h.birthLabels, label);
+    const int birthBox = boxWidthFor(h.birthBoxes[0], kWidestDate);
+    const int sexAndBirth = std::max(in + birthCaption + sep + birthBox + in,
+                                     in + widest<QRadioButton>(h.sexOptions, option) * 2 + in + in);
+    const int left = civil + pad + sexAndBirth;
+
+    // Right: the hospital information in two columns of captions and boxes.
+    const int caption1 = widest<QLabel>(h.hospitalLabels[0], label);
+    const int caption2 = widest<QLabel>(h.hospitalLabels[1], label);
+    const int box1 = boxWidthFor(h.hospitalBoxes[0].last(), kWidestControl);
+    const int fileNum = boxWidthFor(h.hospitalBoxes[1].last(), kWidestFileNum);
+    const int box2 = std::max(boxWidthFor(h.hospitalBoxes[1].first(), kWidestDate), fileNum + sep + picker);
+    const int right = in + caption1 + sep + box1 + in + caption2 + sep + box2 + in;
+
+    const int room = windowWidth - pad - left - pad - right - pad;
+    if (room < 0 && scale > 0.65) continue;  // else the best it can do
+    const int leftWidth = left + std::max(0, room) / 2;
+    const int rightX = pad + leftWidth + pad;
+    const int rightWidth = windowWidth - pad - rightX;
+
+    // The patient's name across the left half.
+    place(h.name, pad, leftWidth);
+    const int nameCaption = widest<QLabel>(h.nameLabels, label);
+    for (QLabel* l : h.nameLabels) place(l, in, nameCaption);
+    for (QLineEdit* b : h.nameBoxes) place(b, in + nameCaption + sep, leftWidth - in - nameCaption - sep - in);
+
+    const int civilWidth = leftWidth - pad - sexAndBirth;
+    place(h.civil, pad, civilWidth);
+    for (int i = 0; i < h.civilOptions.size(); ++i)
+      place(h.civilOptions[i], i < 3 ? in : in + option1 + in, i < 3 ? option1 : option2);
+    const int sexX = pad + civilWidth + pad;
+    place(h.sex, sexX, sexAndBirth);
+    place(h.birth, sexX, sexAndBirth);
+    const int half = (sexAndBirth - 3 * in) / 2;
+    for (int i = 0; i < h.sexOptions.size(); ++i) place(h.sexOptions[i], in + i * (half + in), half);
+    for (QLabel* l : h.birthLabels) place(l, in, birthCaption);
+    for (QLineEdit* b : h.birthBoxes) place(b, in + birthCaption + sep, sexAndBirth - in - birthCaption - sep - in);
+
+    // The hospital information: what the right half has over goes to its boxes.
+    place(h.hospital, rightX, rightWidth);
+    const int extra = rightWidth - right;
+    const int firstBox = box1 + extra / 2, secondBox = box2 + extra - extra / 2;
+    const int column2 = in + caption1 + sep + firstBox + in;
+    for (QLabel* l : h.hospitalLabels[0]) place(l, in, caption1);
+    for (QLineEdit* b : h.hospitalBoxes[0]) place(b, in + caption1 + sep, firstBox);
+    for (QLabel* l : h.hospitalLabels[1]) place(l, column2, caption2);
+    for (QLineEdit* b : h.hospitalBoxes[1]) place(b, column2 + caption2 + sep, secondBox);
+    QLineEdit* fileNumBox = h.hospitalBoxes[1].last();
+    place(fileNumBox, fileNumBox->x(), secondBox - sep - picker);
+    place(h.fileNumPicker, fileNumBox->x() + fileNumBox->width() + sep, picker);
+
+    // The file: the examination, then each person's code, picker and name.
+    place(h.file, rightX, rightWidth);
+    const int fileCaption = widest<QLabel>(h.fileLabels, label);
+    const int boxX = in + fileCaption + sep;
+    for (QLabel* l : h.fileLabels) place(l, in, fileCaption);
+    place(h.test, boxX, rightWidth - boxX - in);
+    for (int i = 0; i < h.codes.size(); ++i) {
+      place(h.codes[i], boxX, h.codes[i]->width());
+      place(h.pickers[i], boxX + h.codes[i]->width() + sep, picker);
+      const int nameX = boxX + h.codes[i]->width() + sep + picker + sep;
+      place(h.names[i], nameX, rightWidth - nameX - in);
+    }
+    return;
+  }
+}
+
 // Captions, units and headings of the result pages: grey cells with light-yellow text, unless
 // the form gives a caption a look of its own.
 void captionStyle(QLabel* l, bool centred, const CaptionLook& look) {
@@ -73,6 +215,24 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
 }
 
 bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// A check box's value as the results store it: 0 clear, 1 ticked, 2 greyed.
+int boxValue(const QCheckBox* c) {
+  switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+// Sets a check box from its stored value; only a greyed value makes the box three-state.
+void setBoxValue(QCheckBox* c, int value) {
+  if (value == 2) {
+    c->setCheckState(Qt::PartiallyChecked);
+    return;
+  }
+  c->setTristate(false);
+  c->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+}
 
 // A date picker that Tab leaves at once, as it leaves any box (not one date part at a time).
 class DatePicker : public QDateTimeEdit {
@@ -144,15 +304,17 @@ ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent
 ResultForm::~ResultForm() = default;
 
 void ResultForm::buildHeader() {
+  HeaderParts h;
   // Left half: the patient.
   fraName =
       ui::frame(this, QStringLiteral("Frame1_0"), QStringLiteral("Patient's Name"), ui::twips(120, 500, 5550, 1320));
-  ui::label(fraName, QStringLiteral("Last Name "), ui::twips(120, 270, 1200, 285));
-  ui::label(fraName, QStringLiteral("First Name  "), ui::twips(120, 600, 1200, 285));
-  ui::label(fraName, QStringLiteral("Middle Name "), ui::twips(120, 930, 1200, 285));
+  h.nameLabels = {ui::label(fraName, QStringLiteral("Last Name "), ui::twips(120, 270, 1200, 285)),
+                  ui::label(fraName, QStringLiteral("First Name  "), ui::twips(120, 600, 1200, 285)),
+                  ui::label(fraName, QStringLiteral("Middle Name "), ui::twips(120, 930, 1200, 285))};
   txtSname = ui::lineBox(fraName, QStringLiteral("txtSname"), ui::twips(1380, 240, 4000, 315), false);
   txtFname = ui::lineBox(fraName, QStringLiteral("txtFname"), ui::twips(1380, 570, 4000, 315), true);
   txtMname = ui::lineBox(fraName, QStringLiteral("txtMname"), ui::twips(1380, 900, 4000, 315), true);
+  h.nameBoxes = {txtSname, txtFname, txtMname};
 
   fraCivil =
       ui::frame(this, QStringLiteral("Frame3_0"), QStringLiteral("Civil Status"), ui::twips(120, 1900, 3300, 1040));
@@ -176,19 +338,22 @@ void ResultForm::buildHeader() {
   fraSex->setEnabled(false);
 
   auto* birth = ui::frame(this, QStringLiteral("Frame1_2"), QString(), ui::twips(3540, 2460, 2130, 760));
-  ui::label(birth, QStringLiteral("Birth Date"), ui::twips(90, 90, 900, 285));
-  ui::label(birth, QStringLiteral("Age"), ui::twips(90, 420, 900, 285));
+  h.birthLabels = {ui::label(birth, QStringLiteral("Birth Date"), ui::twips(90, 90, 900, 285)),
+                   ui::label(birth, QStringLiteral("Age"), ui::twips(90, 420, 900, 285))};
   txtBirth = ui::lineBox(birth, QStringLiteral("txtBirth"), ui::twips(960, 60, 1100, 300), true);
   txtAge = ui::lineBox(birth, QStringLiteral("txtAge"), ui::twips(960, 390, 1100, 300), true);
+  h.birthBoxes = {txtBirth, txtAge};
 
   // Right half: the hospital information and the file.
   fraHospital = ui::frame(this, QStringLiteral("Frame1_4"), QStringLiteral("Hospital Information"),
                           ui::twips(5790, 500, 5490, 1440));
   auto pair = [&](const QString& caption, const QString& name, int col, int row, bool locked) {
     const int x = col == 0 ? 90 : 2640, y = 240 + row * 285;
-    ui::label(fraHospital, caption, ui::twips(x, y, col == 0 ? 1250 : 1400, 285));
-    return ui::lineBox(fraHospital, name, ui::twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285),
-                       locked);
+    h.hospitalLabels[col] << ui::label(fraHospital, caption, ui::twips(x, y, col == 0 ? 1250 : 1400, 285));
+    auto* box = ui::lineBox(fraHospital, name, ui::twips(x + (col == 0 ? 1260 : 1410), y, col == 0 ? 1250 : 1080, 285),
+                            locked);
+    h.hospitalBoxes[col] << box;
+    return box;
   };
   txtHospNo = pair(QStringLiteral("Hospital No."), QStringLiteral("txtHospNo"), 0, 0, true);
   txtAdmNo = pair(QStringLiteral("Admission No."), QStringLiteral("txtAdmNo"), 0, 1, true);
@@ -199,7 +364,8 @@ void ResultForm::buildHeader() {
   txtTransDate = pair(QStringLiteral("Transaction Date"), QStringLiteral("txtTransDate"), 1, 2, true);
   txtXrayNo = pair(QStringLiteral("File No."), QStringLiteral("txtXrayNo"), 1, 3, false);
   txtXrayNo->setMaxLength(10);
-  txtXrayNo->resize(ui::tw(800), txtXrayNo->height());
+  // Wide enough for a file number such as "F-1001" in its bold font, the "..." beside it.
+  txtXrayNo->resize(ui::tw(860), txtXrayNo->height());
   QFont xf = txtXrayNo->font();
   xf.setPointSizeF(9.75);
   xf.setBold(true);
@@ -209,18 +375,23 @@ void ResultForm::buildHeader() {
   xp.setColor(QPalette::Text, Qt::black);
   txtXrayNo->setPalette(xp);
   cmdFileNum =
-      ui::button(fraHospital, QStringLiteral("cmdFileNum"), QStringLiteral("..."), ui::twips(4950, 1095, 330, 285));
+      ui::button(fraHospital, QStringLiteral("cmdFileNum"), QStringLiteral("..."), ui::twips(5010, 1095, 330, 285));
+  h.fileNumPicker = cmdFileNum;
 
   fraFile = ui::frame(this, QStringLiteral("Frame1_5"), QStringLiteral("File"), ui::twips(5790, 2000, 5490, 1620));
-  ui::label(fraFile, QStringLiteral("Test Taken"), ui::twips(90, 240, 1250, 285));
+  h.fileLabels << ui::label(fraFile, QStringLiteral("Test Taken"), ui::twips(90, 240, 1250, 285));
   txtTest = ui::lineBox(fraFile, QStringLiteral("txtTest"), ui::twips(1350, 240, 4020, 285), false);
+  h.test = txtTest;
   auto person = [&](const QString& caption, const QString& code, const QString& pick, const QString& name, int row,
                     QLineEdit*& codeBox, QPushButton*& picker, QLineEdit*& nameBox) {
     const int y = 570 + row * 330;
-    ui::label(fraFile, caption, ui::twips(90, y, 1250, 285));
+    h.fileLabels << ui::label(fraFile, caption, ui::twips(90, y, 1250, 285));
     codeBox = ui::lineBox(fraFile, code, ui::twips(1350, y, 900, 285), false);
     picker = ui::button(fraFile, pick, QStringLiteral("..."), ui::twips(2280, y, 330, 285));
     nameBox = ui::lineBox(fraFile, name, ui::twips(2640, y, 2730, 285), true);
+    h.codes << codeBox;
+    h.pickers << picker;
+    h.names << nameBox;
   };
   person(QStringLiteral("Req. Physician"), QStringLiteral("txtDoctorID"), QStringLiteral("cmdDoctor"),
          QStringLiteral("txtDoctor"), 0, txtDoctorID, cmdDoctor, txtDoctor);
@@ -229,24 +400,15 @@ void ResultForm::buildHeader() {
   person(profile_.coSonologistLabel, QStringLiteral("txtRadioID2"), QStringLiteral("cmdRadio2"),
          QStringLiteral("txtRadio2"), 2, txtRadioID2, cmdRadio2, txtRadio2);
 
-  // A window narrower than the template's (most forms are about 9600 twips wide) draws the
-  // header's groups narrower and their text smaller, in proportion, so that it all shows.
-  const double narrow = std::min(1.0, (profile_.identity.sizeTwips.width() - 120.0) / (11400.0 - 120.0));
-  if (narrow < 1.0) {
-    auto scale = [narrow](QWidget* w) {
-      const QRect g = w->geometry();
-      w->setGeometry(int(g.x() * narrow), g.y(), int(g.width() * narrow), g.height());
-    };
-    for (QGroupBox* group : {fraName, fraCivil, fraSex, birth, fraHospital, fraFile}) {
-      scale(group);
-      for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        scale(c);
-        QFont f = c->font();
-        f.setPointSizeF(f.pointSizeF() * narrow);
-        c->setFont(f);
-      }
-    }
-  }
+  h.name = fraName;
+  h.civil = fraCivil;
+  h.civilOptions = optCivil;
+  h.sex = fraSex;
+  h.sexOptions = optSex;
+  h.birth = birth;
+  h.hospital = fraHospital;
+  h.file = fraFile;
+  if (profile_.identity.sizeTwips.width() < Identity().sizeTwips.width()) fitHeader(h, width());
 
   // The patient's address and telephone, held for the window and never shown.
   txtAddress = ui::lineBox(this, QStringLiteral("txtAddress"), ui::twips(3000, 3660, 6000, 285), true);
@@ -396,7 +558,9 @@ void ResultForm::buildTabRows(const QRect& place) {
 void ResultForm::buildButtons() {
   const QSize size = profile_.identity.sizeTwips;
   const int y = size.height() - 780;
-  cmdFilms = ui::button(this, QStringLiteral("cmdFilms"), QStringLiteral("&Films Used"), ui::twips(120, y, 1140, 375));
+  cmdFilms = ui::button(this, QStringLiteral("cmdFilms"),
+                        profile_.filmsAccessKey ? QStringLiteral("&Films Used") : QStringLiteral("Films Used"),
+                        ui::twips(120, y, 1140, 375));
   cmdCoded = ui::button(this, QStringLiteral("cmdCoded"), QStringLiteral("C&oded"), ui::twips(1320, y, 1140, 375));
   const int right = size.width() - 120;
   cmdSaveVerify = ui::button(this, QStringLiteral("cmdSaveVerify"), QStringLiteral("Save/&Verify"),
@@ -617,10 +781,10 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
       return profile_.save.backtickResultValues ? ui::apostrophesToBackticks(t) : t;
     }
     case ControlKind::Combo: return QString::number(cboResult[ref.index]->currentIndex());
-    case ControlKind::Check: return QString::number(int(chkResults[ref.index]->checkState()));
+    case ControlKind::Check: return QString::number(boxValue(chkResults[ref.index]));
     case ControlKind::CheckString: {
       QStringList states;
-      for (QCheckBox* c : chkResults) states << QString::number(c ? int(c->checkState()) : 0);
+      for (QCheckBox* c : chkResults) states << QString::number(c ? boxValue(c) : 0);
       return states.join(QLatin1Char('|'));
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
@@ -640,12 +804,25 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
       break;
     }
     case ControlKind::Check:
-      chkResults[ref.index]->setCheckState(Qt::CheckState(int(std::clamp<qint64>(value.toInt(), 0, 2))));
+      setBoxValue(chkResults[ref.index], int(std::clamp<qint64>(value.toInt(), 0, 2)));
       break;
     case ControlKind::CheckString: {
-      const QStringList states = value.text().split(QLatin1Char('|'));
-      for (int i = 0; i < chkResults.size(); ++i)
-        if (chkResults[i]) chkResults[i]->setCheckState(Qt::CheckState(qBound(0, states.value(i).toInt(), 2)));
+      const QString text = value.text();
+      const QStringList states = text.split(QLatin1Char('|'));
+      if (profile_.save.checkRead == CheckRead::Clamped) {
+        for (int i = 0; i < chkResults.size(); ++i)
+          if (chkResults[i]) setBoxValue(chkResults[i], qBound(0, states.value(i).toInt(), 2));
+        break;
+      }
+      // Each box takes the number its part begins with, rounded; a part that is not there or
+      // holds no state of a check box leaves the box as it is.
+      if (text.isEmpty()) break;
+      for (int i = 0; i < chkResults.size() && i < states.size(); ++i) {
+        bool overflow = false;
+        const double state = conv::roundHalfEven(conv::leadingNumber(states[i], &overflow));
+        if (chkResults[i] && !overflow && (state == 0 || state == 1 || state == 2))
+          setBoxValue(chkResults[i], int(state));
+      }
       break;
     }
     case ControlKind::Diagnosis: rtfDiagnosis->setMainText(value.text()); break;
@@ -672,7 +849,7 @@ void ResultForm::resetToDesign() {
   for (QComboBox* c : cboResult)
     if (c) c->clear();
   for (QCheckBox* c : chkResults)
-    if (c) c->setCheckState(Qt::Unchecked);
+    if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
   optSex[0]->setChecked(true);
@@ -1166,7 +1343,7 @@ void ResultForm::clearResultArea() {
   for (QComboBox* c : cboResult)
     if (c) c->setCurrentIndex(-1);
   for (QCheckBox* c : chkResults)
-    if (c) c->setCheckState(Qt::Unchecked);
+    if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
 }

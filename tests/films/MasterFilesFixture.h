@@ -11,6 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/Previews.h"
 #include "tests/support/PickLists.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
@@ -31,24 +32,11 @@ class MasterFilesTest : public ShellTest {
     Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
     films::registerOpeners();
     registerRequestSearchOpener();
-    script->allowModal(QStringLiteral("frmReport"), [this](QDialog* d) {
-      auto* f = static_cast<frmReport*>(d);
-      Preview p;
-      p.caption = f->windowTitle();
-      if (auto r = f->crvReport->reportSource())
-        for (const auto& field : r->parameterFields()) p.values.insert(field.name(), field.currentValue().toString());
-      if (auto doc = f->crvReport->document()) p.pdf = pdfText(*doc);
-      previews << p;
-      return int(QDialog::Rejected);
-    });
+    catchPreviews(*script, previews);
     db->rec->clear();
   }
 
-  struct Preview {
-    QString caption;
-    QMap<QString, QString> values;  // parameter field -> the value it was given
-    QString pdf;
-  };
+  using Preview = CaughtPreview;
   QList<Preview> previews;
 
   // The record-search and code-search lists pick, from now on, the row that holds `text` in

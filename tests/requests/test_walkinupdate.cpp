@@ -187,6 +187,51 @@ TEST_F(WalkInUpdate, NoBirthDateIsSavedEmptyAndASameAgeShowsNothing) {
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
 }
 
+// A birth date or an age that cannot be one is refused at the save with a message and the
+// focus on its box; the record keeps what it held. A birth date that cannot be one makes no
+// age when the picker loses the focus. The workstation's date is 12/12/2026.
+TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
+  const QString notAnAge = QStringLiteral("The age \"%1\" is not an age. Enter the years, from 0 to 150, or leave it empty.");
+  const struct {
+    QDate birth;
+    const char* ageShown;  // the age box once the picker has lost the focus (W1001 is 31)
+    const char* age;       // then typed into the age box
+    QString message;       // empty: saved
+  } cases[] = {
+      {QDate(2026, 12, 13), "31", "31", QStringLiteral("The birth date 12/13/2026 is later than today.")},
+      {QDate(9999, 1, 1), "31", "0", QStringLiteral("The birth date 01/01/9999 is later than today.")},
+      {QDate(1876, 12, 11), "31", "150", QStringLiteral("The birth date 12/11/1876 is more than 150 years ago.")},
+      {QDate(1995, 8, 17), "31", "-79", notAnAge.arg("-79")},
+      {QDate(1995, 8, 17), "31", "151", notAnAge.arg("151")},
+      {QDate(1876, 12, 12), "150", "150", QString()},
+      {QDate(2026, 12, 12), "0", "0", QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.birth.toString(Qt::ISODate).toStdString() + " / " + c.age);
+    frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+    script->messages.clear();
+    w.dtpBirthDate->setFocus();
+    w.dtpBirthDate->setDate(c.birth);
+    w.txtStreet->setFocus();
+    EXPECT_EQ(w.txtAge->text(), QLatin1String(c.ageShown));
+    retype(w.txtAge, QLatin1String(c.age));
+    script->messages.clear();
+    const int saves = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
+    w.cmdSave->click();
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+      EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), c.birth.toString(Qt::ISODate) + '|' + c.age);
+      continue;
+    }
+    EXPECT_EQ(script->texts(), QStringList{c.message});
+    EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), saves) << "nothing is sent";
+    EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
+    QWidget* box = c.message == notAnAge.arg(c.age) ? static_cast<QWidget*>(w.txtAge) : w.dtpBirthDate;
+    EXPECT_TRUE(focused() == box || (focused() && focused() == box->focusProxy())) << "the focus is on the box";
+    EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QStringLiteral("1995-08-17|31"));
+  }
+}
+
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
   retype(w.txtFirstName, QStringLiteral("gracia"));

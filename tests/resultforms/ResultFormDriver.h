@@ -57,6 +57,60 @@ inline void openResultForm(testing_support::UiScript& script, const QString& cla
       [&] { shell::open(className, {{QStringLiteral("ResultRequestNum"), number}}); }, where);
 }
 
+// A user's walk through a form's table: each step a key pressed where the focus is (or,
+// without a key, the control `to` chosen with the mouse), and where the focus lands, on which
+// page.
+inline QString boxName(int i) { return QStringLiteral("txtResult_%1").arg(i); }
+struct WalkStep {
+  int key;  // Qt::Key; 0: the control is chosen directly
+  QString to;
+  int page;
+};
+inline QVector<WalkStep> enterThrough(std::initializer_list<int> boxes, int page) {
+  QVector<WalkStep> out;
+  for (int b : boxes) out << WalkStep{Qt::Key_Return, boxName(b), page};
+  return out;
+}
+inline QVector<WalkStep> enterRange(int from, int to, int page) {
+  QVector<WalkStep> out;
+  for (int b = from; b <= to; ++b) out << WalkStep{Qt::Key_Return, boxName(b), page};
+  return out;
+}
+
+// What a walk types into a control: "v" and its index into a result box, `remarks` and
+// `impression` into the two editors, nothing elsewhere.
+inline QString walkText(const QString& control, const QString& remarks, const QString& impression) {
+  if (control.startsWith(QStringLiteral("txtResult_"))) return QStringLiteral("v") + control.mid(10);
+  if (control == QStringLiteral("rtfRemarks")) return remarks;
+  if (control == QStringLiteral("rtfDiagnosis")) return impression;
+  return {};
+}
+
+// Shows the page of `w` and gives it the focus, as a click on the page's tab and then on the
+// control does.
+inline void clickInto(resultforms::ResultForm& f, QWidget* w) {
+  if (const int page = f.pageOf(w); page >= 0) f.tabResult->setCurrentIndex(page);
+  w->setFocus();
+}
+
+// Takes the steps from where the focus is; after each, the focus must stand on its control and
+// its page must show, and `reached` works the control (types into it, ticks it).
+inline void walkTable(resultforms::ResultForm& f, const QVector<WalkStep>& steps,
+                      const std::function<void(const WalkStep&)>& reached) {
+  for (const WalkStep& s : steps) {
+    if (s.key) {
+      press(Qt::Key(s.key));
+    } else {
+      QWidget* chosen = f.findChild<QWidget*>(s.to);
+      ASSERT_NE(chosen, nullptr) << s.to.toStdString();
+      clickInto(f, chosen);
+    }
+    ASSERT_EQ(focusName(), s.to) << "after " << s.to.toStdString();
+    EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
+    reached(s);
+  }
+}
+
 // A state of the application and a small department: one admitted patient with a request
 // and its history, an out-patient with a mammography request, a file-number owner, the
 // doctors and the department's readers.
@@ -114,8 +168,34 @@ class ResultFormTest : public testing_support::ShellTest {
     openResultForm(*script, className, number, fn, where);
   }
 
+  // Opens it as the road does: the form type it is opened with (empty for an older form that
+  // no form type opens) set while it is open, and chosen on the road.
+  void openAs(const QString& className, const QString& formType, const QString& number,
+              const std::function<void(resultforms::ResultForm&)>& fn,
+              std::source_location where = std::source_location::current()) {
+    Globals::gstrFormType = formType;
+    Globals::gstrSelectedFormType = formType;
+    open(className, number, fn, where);
+  }
+
+  // The 16 first values of a save of request 41 with the sonologist D002, its first value
+  // (the form type, or the fixed text of the form's set) given.
+  QVariantList saveHead(const QString& firstValue) const {
+    return {firstValue, QStringLiteral("H100"), QStringLiteral("2600107"), QStringLiteral("41"),
+            QStringLiteral("US01"), QStringLiteral("D004"), QStringLiteral("D002"), QString(),
+            QStringLiteral("CARLOS AQUINO MENDOZA"), QString(), clock, clock.date(), clock.date(),
+            QDateTime(QDate(2026, 12, 12), QTime(14, 5)), QString(), QStringLiteral("1003")};
+  }
+
   // The statements sent whose text contains `part`.
   QList<db::Statement> sent(const QString& part) const { return db->rec->matching(part); }
+  // The values of the one statement sent whose text contains `part` (the test fails when there
+  // is not exactly one).
+  QVariantList onlyValuesOf(const QString& part) const {
+    const auto sentTo = sent(part);
+    EXPECT_EQ(sentTo.size(), 1) << part.toStdString();
+    return sentTo.size() == 1 ? sentTo[0].values() : QVariantList();
+  }
   QStringList sentTexts() const {
     QStringList out;
     for (const db::Statement& s : db->rec->statements()) out << s.text();

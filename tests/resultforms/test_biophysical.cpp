@@ -29,35 +29,12 @@ using testing_support::pdfText;
 
 namespace {
 
-QString boxName(int i) { return QStringLiteral("txtResult_%1").arg(i); }
-
-// One move of a user through a form: a key pressed where the focus is (or, without a key,
-// the control `to` chosen with the mouse), and where the focus lands, on which page.
-struct Step {
-  int key;  // Qt::Key; 0: the control is chosen directly
-  QString to;
-  int page;
-};
-QVector<Step> enterThrough(std::initializer_list<int> boxes, int page) {
-  QVector<Step> out;
-  for (int b : boxes) out << Step{Qt::Key_Return, boxName(b), page};
-  return out;
-}
-QVector<Step> enterRange(int from, int to, int page) {
-  QVector<Step> out;
-  for (int b = from; b <= to; ++b) out << Step{Qt::Key_Return, boxName(b), page};
-  return out;
-}
+using Step = rf_test::WalkStep;
 
 // What the typing of the walk puts into a control.
 const QString kRemarks = QStringLiteral("REPEAT THE STUDY IN ONE WEEK");
 const QString kImpression = QStringLiteral("SINGLE LIVE FETUS, BIOPHYSICAL PROFILE 8/8");
-QString typedFor(const QString& control) {
-  if (control.startsWith(QStringLiteral("txtResult_"))) return QStringLiteral("v") + control.mid(10);
-  if (control == QStringLiteral("rtfRemarks")) return kRemarks;
-  if (control == QStringLiteral("rtfDiagnosis")) return kImpression;
-  return {};
-}
+QString typedFor(const QString& control) { return walkText(control, kRemarks, kImpression); }
 
 // A form of the family, and what a user sees of its profile.
 struct FormCase {
@@ -144,29 +121,16 @@ class BiophysicalForms : public ResultFormTest {
     registerBiophysicalOpeners();
     results::registerResultRoad();
   }
-  // Opens the form as the road does: the form type it is opened with set while it is open.
   void openForm(const FormCase& c, const QString& number, const std::function<void(ResultForm&)>& fn,
                 std::source_location where = std::source_location::current()) {
-    Globals::gstrFormType = c.formType;
-    Globals::gstrSelectedFormType = c.formType;
-    open(c.className, number, fn, where);
-  }
-
-  // The first row of the statements sent to `procedure`, its size asserted.
-  QVariantList onlyValuesOf(const QString& procedure) {
-    const auto sentTo = sent(procedure);
-    EXPECT_EQ(sentTo.size(), 1) << procedure.toStdString();
-    return sentTo.isEmpty() ? QVariantList() : sentTo[0].values();
+    openAs(c.className, c.formType, number, fn, where);
   }
 };
 
 // The values a save of the walk sends, one by one: the request, the people, the dates, the
 // employee, the tail and every box, the ones the walk never reaches empty.
-QVariantList expectedValues(const FormCase& c, const QSet<int>& typed, const QDateTime& clock) {
-  QVariantList v{c.formType,       QStringLiteral("H100"), QStringLiteral("2600107"), QStringLiteral("41"),
-                 QStringLiteral("US01"), QStringLiteral("D004"), QStringLiteral("D002"), QString(),
-                 QStringLiteral("CARLOS AQUINO MENDOZA"), QString(), clock, clock.date(), clock.date(),
-                 QDateTime(QDate(2026, 12, 12), QTime(14, 5)), QString(), QStringLiteral("1003")};
+QVariantList expectedValues(const FormCase& c, const QSet<int>& typed, QVariantList head) {
+  QVariantList v = std::move(head);
   switch (c.tail) {
     case Tail::Bare: v << kImpression; break;
     case Tail::Remarks: v << QString() << kRemarks << kImpression; break;
@@ -204,29 +168,19 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       press(Qt::Key_Return);
       ASSERT_EQ(focusName(), boxName(0));
       type(typedFor(boxName(0)));
-      for (const Step& s : c.walk) {
-        if (s.key) {
-          press(Qt::Key(s.key));
-        } else {
-          f.tabResult->setCurrentIndex(s.page);
-          QWidget* chosen = f.findChild<QWidget*>(s.to);
-          ASSERT_NE(chosen, nullptr) << s.to.toStdString();
-          chosen->setFocus();
-        }
-        ASSERT_EQ(focusName(), s.to) << "after " << s.to.toStdString();
-        EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
+      walkTable(f, c.walk, [&](const Step& s) {
         const QString text = typedFor(s.to);
-        if (text.isEmpty() || (s.to == boxName(0))) continue;
+        if (text.isEmpty() || (s.to == boxName(0))) return;
         press(Qt::Key_A, Qt::ControlModifier);  // the editors may hold an admission diagnosis
         type(text);
         if (s.to.startsWith(QStringLiteral("txtResult_"))) typed.insert(s.to.mid(10).toInt());
-      }
+      });
       db->rec->clear();
       f.cmdSave->click();
       EXPECT_EQ(f.isVisible(), !f.profile().closeAfterClear);
     });
 
-    const QVariantList expected = expectedValues(c, typed, clock);
+    const QVariantList expected = expectedValues(c, typed, saveHead(c.formType));
     const QVariantList values = onlyValuesOf(c.className == QStringLiteral("frmBiophysical")
                                                  ? QStringLiteral("spRadio_SaveResultWomens_Bio")
                                                  : QStringLiteral("spOB_SaveResultWomens_OB"));

@@ -773,6 +773,57 @@ TEST_F(ObstetricForm, FilmsUsedKeepsTheCountsInTheWindowOnly) {
             QStringLiteral("0"));
 }
 
+// A date picker whose text is no date says so, keeps the focus and saves nothing, whether
+// Enter is pressed there, the focus leaves it or a save button is clicked; once the dates
+// hold, the save goes through.
+TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
+  enum class Blank { Month, Year };  // the section the keys deleted
+  enum class Via { Enter, Tab, Save, SaveVerify };
+  const struct {
+    bool exam;
+    Blank blank;
+    Via via;
+    const char* message;
+  } cases[] = {
+      {false, Blank::Month, Via::Enter, "The result date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {false, Blank::Year, Via::Tab, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {false, Blank::Year, Via::SaveVerify, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {true, Blank::Month, Via::Save, "The exam date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {true, Blank::Year, Via::Tab, "The exam date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+  };
+  openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.message);
+      for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) d->setDate(QDate(2026, 12, 12));
+      QDateTimeEdit* picker = c.exam ? f.dtpExamDate : f.dtpResultDate;
+      picker->setFocus();
+      if (c.blank == Blank::Month) {
+        press(Qt::Key_Home);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Delete);
+      } else {
+        press(Qt::Key_End);
+        for (int i = 0; i < 4; ++i) press(Qt::Key_Backspace);
+      }
+      script->messages.clear();
+      switch (c.via) {
+        case Via::Enter: press(Qt::Key_Return); break;
+        case Via::Tab: press(Qt::Key_Tab); break;
+        case Via::Save: f.cmdSave->click(); break;
+        case Via::SaveVerify: f.cmdSaveVerify->click(); break;
+      }
+      EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
+      EXPECT_EQ(focused(), picker);
+      EXPECT_TRUE(sent(QStringLiteral("SaveResultWomens_OB")).isEmpty()) << "nothing is saved";
+      EXPECT_EQ(saveButtons(f), kAllOn);
+    }
+    for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) d->setDate(QDate(2026, 12, 12));
+    script->messages.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(sent(QStringLiteral("SaveResultWomens_OB")).size(), 1);
+  });
+}
+
 TEST_F(ObstetricForm, ClosingAsksWhileANameIsShownAndEscapeIsClose) {
   openObstetrics(QStringLiteral("41"), [this](ResultForm& f) {
     script->answer(QMessageBox::No);

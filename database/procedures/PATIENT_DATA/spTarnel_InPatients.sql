@@ -8,7 +8,7 @@ SELECT m.HospNum AS HospitalNumber, p.IDNum AS IdNumber, p.AccountNum, p.Billing
        m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
        CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
        m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
-       ifnull(a.Company, m.Company) AS Company
+       ifnull(a.Company, m.Company) AS Company, p.DischargeDate AS DcrDate
   FROM PATIENT_DATA..tbPatient2 p
   JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
   LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID

@@ -18,7 +18,7 @@ SELECT m.HospNum AS HospitalNumber, o.IDNum AS IdNumber, o.AccountNum, o.Billing
        m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
        CASE WHEN m.BirthDate IS NULL THEN '' ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate) AS TEXT) END AS Age,
        m.Sex, m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province,
-       ifnull(a.Company, m.Company) AS Company, m.CompanyClassID, o.AdmDate
+       ifnull(a.Company, m.Company) AS Company, m.CompanyClassID, o.AdmDate, o.DcrDate
   FROM c
   CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.rowid = c.id
   JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum

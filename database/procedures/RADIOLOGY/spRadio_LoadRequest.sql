@@ -10,7 +10,7 @@ SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.RevenueID,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
             ELSE CAST((strftime('%Y', 'now') - strftime('%Y', m.BirthDate))
                       - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
-       m.HouseStreet, m.Barangay, m.Town, m.Province, NULL AS TelNum,
+       m.HouseStreet, m.Barangay, m.Town, m.Province, nullif(m.TelNum, '') AS TelNum,
        COALESCE(a.AdmDate, o.AdmDate) AS AdmDate, r.RoomID, r.TransDate,
        r.FileNum, ifnull(f.ControlNum, 0) AS ControlNum,
        r.RequestDocID AS DoctorID, r.RequestDocName AS DoctorName,
