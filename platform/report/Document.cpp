@@ -8,7 +8,11 @@
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 
 #include "platform/report/Pagination.h"
 #include "platform/report/Report.h"
@@ -33,17 +37,45 @@ QPaintDevice* layoutDevice() {
   return img;
 }
 
-std::unique_ptr<QTextDocument> makeDocument(const QString& html, double width) {
-  auto doc = std::make_unique<QTextDocument>();
-  doc->documentLayout()->setPaintDevice(layoutDevice());
-  doc->setUseDesignMetrics(true);
-  doc->setDocumentMargin(0);
+void setUp(QTextDocument& doc) {
+  doc.setUndoRedoEnabled(false);
+  doc.setUseDesignMetrics(true);
+  doc.setDocumentMargin(0);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(10);
-  doc->setDefaultFont(font);
+  doc.setDefaultFont(font);
+}
+
+// A band: one page wide, as high as its content.
+std::unique_ptr<QTextDocument> makeDocument(const QString& html, double width) {
+  auto doc = std::make_unique<QTextDocument>();
+  doc->documentLayout()->setPaintDevice(layoutDevice());
+  setUp(*doc);
+  doc->setTextWidth(width);  // before the content, so that it is laid out once
   doc->setHtml(html);
-  doc->setTextWidth(width);
+  return doc;
+}
+
+// The body, laid out in pages. The text layout lays out a document whose whole content
+// changes at once (new HTML, a new page size) in steps, and on pages each step lays every
+// table before it out again: a long table twice or more. So the HTML is read into a document
+// without a layout, and its content goes into the empty body as one insertion, which is laid
+// out in one pass, to the same positions.
+std::unique_ptr<QTextDocument> makeBody(const QString& html, const QSizeF& page) {
+  QTextDocument parsed;
+  setUp(parsed);
+  parsed.setHtml(html);
+  auto doc = std::make_unique<QTextDocument>();
+  doc->documentLayout()->setPaintDevice(layoutDevice());
+  setUp(*doc);
+  doc->setPageSize(page);
+  doc->rootFrame()->setFrameFormat(parsed.rootFrame()->frameFormat());
+  QTextCursor cursor(doc.get());
+  // The copy leaves out the formats of a first paragraph that is empty (one before a table).
+  cursor.setBlockFormat(parsed.begin().blockFormat());
+  cursor.setBlockCharFormat(parsed.begin().charFormat());
+  cursor.insertFragment(QTextDocumentFragment(&parsed));
   return doc;
 }
 
@@ -102,8 +134,7 @@ RenderedDocument::RenderedDocument(std::shared_ptr<const ReportDef> def, const Q
   if (d->bodyHeight < kLayoutDpi)
     throw ReportError(QStringLiteral("The header and footer of %1 leave less than an inch of the page for the report.")
                           .arg(d->def->name));
-  d->body = makeDocument(d->html, d->width);
-  d->body->setPageSize(QSizeF(d->width, d->bodyHeight));
+  d->body = makeBody(d->html, QSizeF(d->width, d->bodyHeight));
   d->bodyText = d->body->toPlainText();
   applyPageRules(*d->body);
   d->pages = std::max(1, d->body->pageCount());
