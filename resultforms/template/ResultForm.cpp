@@ -789,6 +789,8 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
     case ControlKind::Remarks: return rtfRemarks ? rtfRemarks->MainText() : QString();
+    case ControlKind::Named:
+    case ControlKind::Rest: break;  // tab stops, not result values
   }
   return {};
 }
@@ -829,6 +831,8 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
     case ControlKind::Remarks:
       if (rtfRemarks) rtfRemarks->setMainText(value.text());
       break;
+    case ControlKind::Named:
+    case ControlKind::Rest: break;  // tab stops, not result values
   }
 }
 

@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     r.doctorID = QStringLiteral("D001");
     r.userID = QString::number(QCoreApplication::applicationPid());
     r.revenueID = QStringLiteral("WC");
-    r.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QStringLiteral("1"), QStringLiteral("1200.00")},
-               {QStringLiteral("WC"), QStringLiteral("WC005"), QString(), QStringLiteral("1"), QStringLiteral("1600.00")}};
+    // Lines of the department itself: no stock location, inventory code or film counts.
+    r.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QStringLiteral("1"), QStringLiteral("1200.00"), {}, {}, {}},
+               {QStringLiteral("WC"), QStringLiteral("WC005"), QString(), QStringLiteral("1"), QStringLiteral("1600.00"), {}, {}, {}}};
     for (int i = 0; i < count; ++i) {
       std::printf("%s\n", qPrintable(c::save(conn, r)));
       std::fflush(stdout);

@@ -527,7 +527,9 @@ TEST_F(ObstetricForm, TheTabOrderOfTheWholeWindow) {
       while (w && w->objectName().startsWith(QStringLiteral("qt_"))) w = w->parentWidget();
       walked << name(w);
       const int page = f.pageOf(w);
-      if (page >= 0) EXPECT_EQ(f.tabResult->currentIndex(), page) << name(w).toStdString();
+      if (page >= 0) {
+        EXPECT_EQ(f.tabResult->currentIndex(), page) << name(w).toStdString();
+      }
     }
     EXPECT_EQ(walked, expected);
     f.txtResult[0]->setFocus();
