@@ -260,6 +260,7 @@ QDateTime ResultForm::now() { return clockFn() ? clockFn()() : QDateTime::curren
 // --- Building the window --------------------------------------------------------------------
 
 ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent), profile_(std::move(profile)) {
+  swallower_ = new ui::ClickSwallower(this);
   setObjectName(profile_.identity.className);
   setWindowTitle(profile_.identity.caption);
   if (profile_.identity.frame == WindowFrame::FixedSingle)
@@ -924,8 +925,12 @@ bool ResultForm::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::FocusOut && (obj == dtpResultDate || obj == dtpExamDate)) {
     const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
     if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
-        !dateHolds(static_cast<QDateTimeEdit*>(obj)))
+        !dateHolds(static_cast<QDateTimeEdit*>(obj))) {
+      // The click that took the focus (Save, Save/Print, Save/Verify) must not act on the
+      // date the picker falls back to.
+      if (why == Qt::MouseFocusReason) swallower_->swallow();
       return true;
+    }
   }
   if (e->type() == QEvent::FocusIn) {
     if (obj == txtSname) statusPanel_->setText(kHintPatients);
