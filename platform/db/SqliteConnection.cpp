@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <mutex>
 
@@ -164,6 +165,7 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     : dataDir_(QDir(dataDir).absolutePath()), catalogue_(std::move(catalogue)) {
   if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
   const QString mainFile = QDir(dataDir_).filePath(QStringLiteral("sonavel.db"));
+  const bool creating = !QFileInfo::exists(mainFile);
   if (sqlite3_open_v2(mainFile.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
@@ -171,6 +173,8 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     db_ = nullptr;
     throw DbError(QStringLiteral("Cannot open the database in %1: %2").arg(dataDir_, msg));
   }
+  // Like the database files beside it, the main file is its owner's alone.
+  if (creating) QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
   setCommandTimeout(commandTimeout());
   for (const QString& name : databaseNames()) {
     const QString file = QDir(dataDir_).filePath(name + QStringLiteral(".db"));
