@@ -26,7 +26,7 @@ using db::Statement;
 // --- Leave checks -------------------------------------------------------------------------
 
 LeaveChecks::LeaveChecks(QWidget* window, std::function<bool()> alive)
-    : QObject(window), window_(window), alive_(std::move(alive)) {}
+    : QObject(window), window_(window), alive_(std::move(alive)), swallower_(new ui::ClickSwallower(window)) {}
 
 void LeaveChecks::add(QWidget* box, std::function<bool()> check) {
   checks_.insert(box, std::move(check));
@@ -63,30 +63,7 @@ void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action)
   });
 }
 
-void LeaveChecks::swallowClick() {
-  if (swallowing_) return;
-  swallowing_ = true;
-  pressToEat_ = true;
-  qApp->installEventFilter(this);
-}
-
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
-  if (swallowing_) {
-    const QEvent::Type t = event->type();
-    auto* w = qobject_cast<QWidget*>(watched);
-    if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && w && w->window() == window_) {
-      // The press that moved the focus and its release are eaten; a later press is the
-      // user's next click and ends the wait (its release may have gone to a list shown by
-      // the check).
-      if (t == QEvent::MouseButtonPress && pressToEat_) {
-        pressToEat_ = false;
-        return true;
-      }
-      swallowing_ = false;
-      qApp->removeEventFilter(this);
-      return t == QEvent::MouseButtonRelease;
-    }
-  }
   if (event->type() != QEvent::FocusOut) return false;
   auto* box = qobject_cast<QWidget*>(watched);
   if (!box || !checks_.contains(box) || quiet_) return false;
@@ -100,7 +77,7 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
   if (!alive_()) return false;
   const bool clicking = reason == Qt::MouseFocusReason;
   if (!passes(box)) {
-    if (clicking) swallowClick();
+    if (clicking) swallower_->swallow();
     if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
   }
   return false;

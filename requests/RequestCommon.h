@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/Clickable.h"
 #include "shell/ModFuncReport.h"
 
 class QAbstractButton;
@@ -51,9 +52,7 @@ class LeaveChecks : public QObject {
   QSet<QWidget*> exempt_;
   // A check refused as a mouse press took the focus: that press and its release reach
   // nothing, so the clicked control does not act.
-  void swallowClick();
-  bool swallowing_ = false;
-  bool pressToEat_ = false;
+  ui::ClickSwallower* swallower_;
   bool quiet_ = false;
 };
 

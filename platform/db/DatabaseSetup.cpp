@@ -222,6 +222,9 @@ void checkFiles(const QString& dataDir) {
 void keepToOwner(const QString& dataDir) {
   QFile::setPermissions(dataDir, kOwnerFolder);
   for (const QString& name : databaseNames()) QFile::setPermissions(databaseFile(dataDir, name), kOwnerFile);
+  // The main file the connection attaches them to (made at the first opening).
+  const QString mainFile = QDir(dataDir).filePath(QStringLiteral("sonavel.db"));
+  if (QFileInfo::exists(mainFile)) QFile::setPermissions(mainFile, kOwnerFile);
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "platform/db/DbError.h"
@@ -17,19 +19,28 @@ QString ProcedureCatalogue::key(const QString& qualifiedName) {
   return s.toUpper();
 }
 
-Procedure ProcedureCatalogue::parse(const QString& database, const QString& name, const QString& text) {
-  Procedure p;
-  p.database = database.toUpper();
-  p.name = name;
-  p.isFunction = name.startsWith(QLatin1String("fn_"), Qt::CaseInsensitive);
+namespace {
+// The parameters the leading comment block declares, in order, without the @.
+QStringList declaredParameters(const QString& text) {
+  QStringList out;
   static const QRegularExpression paramRe(QStringLiteral("^--\\s*@(\\w+)"));
   for (const QString& raw : text.split('\n')) {
     const QString line = raw.trimmed();
     if (line.isEmpty()) continue;
     if (!line.startsWith(QLatin1String("--"))) break;  // end of the leading comment block
     auto m = paramRe.match(line);
-    if (m.hasMatch()) p.parameters << m.captured(1);
+    if (m.hasMatch()) out << m.captured(1);
   }
+  return out;
+}
+}  // namespace
+
+Procedure ProcedureCatalogue::parse(const QString& database, const QString& name, const QString& text) {
+  Procedure p;
+  p.database = database.toUpper();
+  p.name = name;
+  p.isFunction = name.startsWith(QLatin1String("fn_"), Qt::CaseInsensitive);
+  p.parameters = declaredParameters(text);
   for (const QString& st : splitStatements(text)) p.statements << translateSql(st);
   if (p.statements.isEmpty())
     throw DbError(QStringLiteral("Procedure %1..%2 has no statement").arg(p.database, name));
@@ -49,11 +60,71 @@ QString aliasTarget(const QString& text) {
   const auto m = re.match(text);
   return m.hasMatch() ? m.captured(1) : QString();
 }
+
+bool containsName(const QStringList& names, const QString& name) { return names.contains(name, Qt::CaseInsensitive); }
+
+// A file with the line `-- body: <file>.sql @Name = 'value', ...` takes its statements from
+// `<folder>/shared/<file>.sql`; the body's parameters the file does not declare are bound after
+// its own, to the value fixed here or NULL. Gives false when the file has no such line.
+bool withSharedBody(Procedure& p, const QString& text, const QDir& folder, QHash<QString, Procedure>& bodies) {
+  static const QRegularExpression lineRe(QStringLiteral("^--\\s*body:\\s*(\\S+)(.*)$"),
+                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  const auto line = lineRe.match(text);
+  if (!line.hasMatch()) return false;
+  auto fail = [&](const QString& why) { throw DbError(QStringLiteral("%1: %2").arg(p.file, why)); };
+
+  // Only a plain file name: the body is always one of the folder's own files.
+  static const QRegularExpression fileRe(QStringLiteral("^\\w+\\.sql$"), QRegularExpression::CaseInsensitiveOption);
+  const QString bodyName = line.captured(1);
+  if (!fileRe.match(bodyName).hasMatch()) fail(QStringLiteral("the body %1 is not a file name of shared/").arg(bodyName));
+
+  // The fixed values: `@Name = 'text'` (a quote doubled inside), separated by commas.
+  static const QRegularExpression valueRe(QStringLiteral("\\s*@(\\w+)\\s*=\\s*'((?:[^']|'')*)'\\s*(,|$)"));
+  const QString values = line.captured(2).trimmed();
+  QList<std::pair<QString, QString>> fixedValues;
+  for (qsizetype at = 0; at < values.size();) {
+    const auto m = valueRe.match(values, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+      fail(QStringLiteral("cannot read the fixed values \"%1\"").arg(values));
+    fixedValues.append({m.captured(1), m.captured(2).replace(QStringLiteral("''"), QStringLiteral("'"))});
+    at = m.capturedEnd();
+  }
+  if (!splitStatements(text).isEmpty()) fail(QStringLiteral("a file with a shared body holds no statement of its own"));
+
+  const QString bodyPath = folder.filePath(QStringLiteral("shared/") + bodyName);
+  if (!bodies.contains(bodyPath)) {
+    QFile f(bodyPath);
+    if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read its body %1").arg(bodyPath));
+    Procedure body = ProcedureCatalogue::parse(p.database, QFileInfo(bodyName).completeBaseName(),
+                                               QString::fromUtf8(f.readAll()));
+    bodies.insert(bodyPath, body);
+  }
+  const Procedure& body = bodies[bodyPath];
+  p.parameters = declaredParameters(text);
+  for (const QString& name : p.parameters)
+    if (!containsName(body.parameters, name)) fail(QStringLiteral("@%1 is no parameter of %2").arg(name, bodyName));
+  QStringList fixedNames;
+  for (const auto& [name, value] : fixedValues) {
+    if (!containsName(body.parameters, name) || containsName(p.parameters, name) || containsName(fixedNames, name))
+      fail(QStringLiteral("@%1 cannot be fixed: %2 takes it from the call, twice or not at all").arg(name, bodyName));
+    fixedNames << name;
+  }
+  p.statements = body.statements;
+  for (const QString& name : body.parameters) {
+    if (containsName(p.parameters, name)) continue;
+    QVariant value;  // NULL unless fixed
+    for (const auto& [fixedName, fixedValue] : fixedValues)
+      if (fixedName.compare(name, Qt::CaseInsensitive) == 0) value = fixedValue;
+    p.fixed.append({name, value});
+  }
+  return true;
+}
 }  // namespace
 
 std::shared_ptr<const ProcedureCatalogue> ProcedureCatalogue::load(const QString& dir) {
   auto cat = std::make_shared<ProcedureCatalogue>();
   QList<std::pair<Procedure, QString>> aliases;
+  QHash<QString, Procedure> bodies;  // the shared bodies read so far, by path
   QDir root(dir);
   if (!root.exists()) throw DbError(QStringLiteral("Procedure folder not found: %1").arg(dir));
   for (const QString& dbName : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -72,8 +143,15 @@ std::shared_ptr<const ProcedureCatalogue> ProcedureCatalogue::load(const QString
         aliases.append({alias, target});
         continue;
       }
-      Procedure p = parse(dbName, QFileInfo(file).completeBaseName(), text);
+      Procedure p;
+      p.database = dbName.toUpper();
+      p.name = QFileInfo(file).completeBaseName();
+      p.isFunction = p.name.startsWith(QLatin1String("fn_"), Qt::CaseInsensitive);
       p.file = f.fileName();
+      if (!withSharedBody(p, text, sub, bodies)) {
+        p = parse(dbName, p.name, text);
+        p.file = f.fileName();
+      }
       cat->add(std::move(p));
     }
   }

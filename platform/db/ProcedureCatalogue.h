@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
 #include <memory>
 
 namespace db {
@@ -11,6 +13,11 @@ namespace db {
 // parameters in order, one per line as `-- @Name ...`; the body is SQLite SQL whose
 // statements refer to them as `@Name`. A file whose name begins with `fn_` is a scalar
 // function: the first column of the first row of its last statement is its value.
+//
+// Procedures that differ only in a few constants share one body: a file that declares its
+// parameters and the line `-- body: <file>.sql @Name = 'value', ...` runs the statements of
+// `<DB>/shared/<file>.sql` (a file of the procedure folder itself, never one named by input).
+// The body's parameters that the file neither declares nor fixes are NULL.
 struct Procedure {
   QString database;        // upper-case database name
   QString name;            // as the file names it
@@ -18,6 +25,9 @@ struct Procedure {
   QStringList statements;  // translated to SQLite
   bool isFunction = false;
   QString file;
+  // The parameters of a shared body that the call does not pass, bound after the call's own:
+  // the value the file fixes, NULL for the others.
+  QList<std::pair<QString, QVariant>> fixed;
 };
 
 class ProcedureCatalogue {

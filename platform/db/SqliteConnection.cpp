@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <mutex>
 
@@ -164,6 +165,7 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     : dataDir_(QDir(dataDir).absolutePath()), catalogue_(std::move(catalogue)) {
   if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
   const QString mainFile = QDir(dataDir_).filePath(QStringLiteral("sonavel.db"));
+  const bool creating = !QFileInfo::exists(mainFile);
   if (sqlite3_open_v2(mainFile.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
@@ -171,6 +173,8 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     db_ = nullptr;
     throw DbError(QStringLiteral("Cannot open the database in %1: %2").arg(dataDir_, msg));
   }
+  // Like the database files beside it, the main file is its owner's alone.
+  if (creating) QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
   setCommandTimeout(commandTimeout());
   for (const QString& name : databaseNames()) {
     const QString file = QDir(dataDir_).filePath(name + QStringLiteral(".db"));
@@ -349,7 +353,11 @@ const Procedure* SqliteConnection::findProcedure(const QString& name) {
 }
 
 SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st) {
-  const QVariantList& values = st.values();
+  return run(stmt, map, st, st.values());
+}
+
+SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st,
+                                               const QVariantList& values) {
   for (int i = 0; i < map.size(); ++i) {
     const int k = map[i];
     bindValue(stmt, i + 1, k >= 0 && k < values.size() ? values[k] : QVariant());
@@ -428,6 +436,8 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
         int k = -1;
         for (int j = 0; j < proc->parameters.size() && k < 0; ++j)
           if (proc->parameters[j].compare(pn, Qt::CaseInsensitive) == 0) k = j;
+        for (int j = 0; j < proc->fixed.size() && k < 0; ++j)
+          if (proc->fixed[j].first.compare(pn, Qt::CaseInsensitive) == 0) k = int(proc->parameters.size()) + j;
         if (k < 0)
           throw DbError(QStringLiteral("Procedure %1 uses the undeclared parameter @%2").arg(proc->name, pn), st.display());
         map[i - 1] = k;
@@ -436,10 +446,16 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
     }
     return p;
   };
+  // The call's values in the procedure's order, then those a shared body takes fixed.
+  QVariantList values = st.values();
+  if (!proc->fixed.isEmpty()) {
+    while (values.size() < proc->parameters.size()) values.append(QVariant());
+    for (const auto& f : proc->fixed) values.append(f.second);
+  }
   if (proc->statements.size() == 1) {
     Prepared& p = prep(0);
     checkWrites(p.writes, st);
-    Result r = run(p.stmt, p.paramMap, st);
+    Result r = run(p.stmt, p.paramMap, st, values);
     r.columns = p.columns;
     return r;
   }
@@ -465,7 +481,7 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   int changes = 0;
   for (int i = 0; i < proc->statements.size(); ++i) {
     Prepared& p = prep(i);
-    Result r = run(p.stmt, p.paramMap, st);
+    Result r = run(p.stmt, p.paramMap, st, values);
     changes += r.changes;
     if (r.hasColumns) {
       r.columns = p.columns;

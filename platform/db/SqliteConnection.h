@@ -71,6 +71,8 @@ class SqliteConnection : public Connection {
   };
   // Binds (parameter i -> value index map[i-1], -1 for NULL), steps and fetches.
   Result run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st);
+  // With the values to bind by the map, where they are not the statement's own.
+  Result run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st, const QVariantList& values);
   struct Prepared {
     sqlite3_stmt* stmt = nullptr;
     QStringList columns;

@@ -1,5 +1,6 @@
 #include "platform/ui/Clickable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
@@ -36,6 +37,33 @@ void onClick(QWidget* w, std::function<void()> fn) { new ClickFilter(w, QEvent::
 
 void onDoubleClick(QWidget* w, std::function<void()> fn) {
   new ClickFilter(w, QEvent::MouseButtonDblClick, std::move(fn));
+}
+
+ClickSwallower::ClickSwallower(QWidget* window) : QObject(window), window_(window) {}
+
+void ClickSwallower::swallow() {
+  if (swallowing_) return;
+  swallowing_ = true;
+  pressToEat_ = true;
+  qApp->installEventFilter(this);
+}
+
+bool ClickSwallower::eventFilter(QObject* watched, QEvent* event) {
+  if (!swallowing_) return false;
+  const QEvent::Type t = event->type();
+  auto* w = qobject_cast<QWidget*>(watched);
+  if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && w && w->window() == window_) {
+    // The press that moved the focus and its release are eaten; a later press is the user's
+    // next click and ends the wait (its release may have gone to a list shown by the check).
+    if (t == QEvent::MouseButtonPress && pressToEat_) {
+      pressToEat_ = false;
+      return true;
+    }
+    swallowing_ = false;
+    qApp->removeEventFilter(this);
+    return t == QEvent::MouseButtonRelease;
+  }
+  return false;
 }
 
 }  // namespace ui

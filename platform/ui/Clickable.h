@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <functional>
 
 class QWidget;
@@ -12,5 +13,23 @@ namespace ui {
 // long as the widget.
 void onClick(QWidget* w, std::function<void()> fn);
 void onDoubleClick(QWidget* w, std::function<void()> fn);
+
+// The click behind a refused focus-out. A box whose leave check fails while a mouse press is
+// taking the focus away keeps the focus; swallow() then makes that press and its release
+// reach no control of the window, so the clicked button does not act on what the check
+// refused. The user's next press in the window is an ordinary one again.
+class ClickSwallower : public QObject {
+ public:
+  explicit ClickSwallower(QWidget* window);
+  void swallow();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  bool swallowing_ = false;
+  bool pressToEat_ = false;
+};
 
 }  // namespace ui

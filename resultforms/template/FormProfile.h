@@ -105,7 +105,7 @@ struct ResultField {
   // A box nobody sees (hidden, or lying under another box): it is saved, read back and
   // cleared like the others, but never shown and never reached by Tab, Enter or a jump.
   bool hidden = false;
-  CaptionLook look;  // of its label and unit
+  CaptionLook look{};  // of its label and unit
   int unitWidth = 600;  // twips: the width of its unit (" weeks" needs more than " cm")
 };
 
@@ -114,7 +114,7 @@ struct PageText {
   int page = 0;
   QString text;
   QRect place;  // twips
-  CaptionLook look;
+  CaptionLook look{};
   bool centred = true;
 };
 
@@ -156,7 +156,7 @@ struct Page {
   PageContent content = PageContent::Fields;
   // Where its editor stands, in twips; empty: the editor fills the page. An editor that
   // does not fill its page leaves room for fields of that page.
-  QRect editorPlace;
+  QRect editorPlace{};
 };
 
 // 6. Enter navigation in the txtResult boxes: a box without a rule moves on as Tab does.
@@ -179,7 +179,7 @@ struct ReportItem {
   // The layout of the template to print (a template shared by several forms holds one
   // <layout name="..."> per form). Empty: the one named after the form's class name, or the
   // template's unnamed layout when it has no such layout.
-  QString layout;
+  QString layout{};
 };
 
 // 9. Other differences.

@@ -260,6 +260,7 @@ QDateTime ResultForm::now() { return clockFn() ? clockFn()() : QDateTime::curren
 // --- Building the window --------------------------------------------------------------------
 
 ResultForm::ResultForm(FormProfile profile, QWidget* parent) : ui::Dialog(parent), profile_(std::move(profile)) {
+  swallower_ = new ui::ClickSwallower(this);
   setObjectName(profile_.identity.className);
   setWindowTitle(profile_.identity.caption);
   if (profile_.identity.frame == WindowFrame::FixedSingle)
@@ -789,6 +790,8 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
     case ControlKind::Remarks: return rtfRemarks ? rtfRemarks->MainText() : QString();
+    case ControlKind::Named:
+    case ControlKind::Rest: break;  // tab stops, not result values
   }
   return {};
 }
@@ -829,6 +832,8 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
     case ControlKind::Remarks:
       if (rtfRemarks) rtfRemarks->setMainText(value.text());
       break;
+    case ControlKind::Named:
+    case ControlKind::Rest: break;  // tab stops, not result values
   }
 }
 
@@ -920,8 +925,12 @@ bool ResultForm::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::FocusOut && (obj == dtpResultDate || obj == dtpExamDate)) {
     const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
     if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
-        !dateHolds(static_cast<QDateTimeEdit*>(obj)))
+        !dateHolds(static_cast<QDateTimeEdit*>(obj))) {
+      // The click that took the focus (Save, Save/Print, Save/Verify) must not act on the
+      // date the picker falls back to.
+      if (why == Qt::MouseFocusReason) swallower_->swallow();
       return true;
+    }
   }
   if (e->type() == QEvent::FocusIn) {
     if (obj == txtSname) statusPanel_->setText(kHintPatients);

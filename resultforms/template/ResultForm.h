@@ -9,6 +9,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/ui/Clickable.h"
 #include "platform/ui/Form.h"
 #include "resultforms/template/FormProfile.h"
 
@@ -215,6 +216,8 @@ class ResultForm : public ui::Dialog {
   bool requestLoaded_ = false;
   QString openedFormType_;
   QLabel* statusPanel_;
+  // A date refused as a mouse press took the focus away: that click does nothing.
+  ui::ClickSwallower* swallower_ = nullptr;
   QVector<QWidget*> pages_;            // the pages of tabResult
   QVector<QPushButton*> tabButtons_;   // the tabs, when they stand in rows of their own
   QVector<QWidget*> chain_;            // the tab chain

@@ -249,7 +249,9 @@ TEST_F(DateRange, IncomeNamesTheDepartmentOfThreeSectionsOnly) {
     const report::ParameterField* department = r->parameter(QStringLiteral("Department"));
     ASSERT_NE(department, nullptr);
     EXPECT_EQ(department->hasCurrentValue(), c.department != nullptr) << c.revenue;
-    if (c.department) EXPECT_EQ(department->currentValue().toString(), QLatin1String(c.department));
+    if (c.department) {
+      EXPECT_EQ(department->currentValue().toString(), QLatin1String(c.department));
+    }
     EXPECT_EQ(r->parameter(QStringLiteral("@RevenueID"))->currentValue().toString(), QLatin1String(c.revenue));
     closeModelessPreviews();
   }

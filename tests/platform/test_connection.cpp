@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/NullConnection.h"
@@ -65,6 +66,70 @@ TEST(Connection, TheSameTextInTwoProceduresBindsEachOnesOrder) {
   EXPECT_EQ(b.text(QStringLiteral("A")) + b.text(QStringLiteral("C")), QStringLiteral("31"));
   db::Recordset again = d.conn->open(Statement::proc(QStringLiteral("REPORTS..spTest_Echo"), {1, 2, 3}));
   EXPECT_EQ(again.text(QStringLiteral("A")), QStringLiteral("1"));
+}
+
+// A procedure folder of the tests' own whose procedures share one body.
+struct SharedBodyFolder {
+  QTemporaryDir dir;
+  SharedBodyFolder() {
+    write(QStringLiteral("RADIOLOGY/shared/Echo.sql"), "-- @A\n-- @Kind\n-- @B\nSELECT @A AS A, @Kind AS Kind, @B AS B;\n");
+    write(QStringLiteral("RADIOLOGY/spOne.sql"), "-- The first.\n-- @A\n-- body: Echo.sql @Kind = 'it''s'\n");
+    write(QStringLiteral("RADIOLOGY/spTwo.sql"), "-- @B\n-- @A\n-- body: Echo.sql @Kind = 'T'\n");
+    write(QStringLiteral("REPORTS/spOne.sql"), "-- same as: RADIOLOGY..spOne\n");
+  }
+  void write(const QString& path, const QByteArray& text) {
+    const QString file = QDir(dir.path()).filePath(path);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+};
+
+TEST(Connection, ProceduresSharingABodyKeepTheirOwnParametersAndFixedValues) {
+  SharedBodyFolder folder;
+  TestDb t;
+  t.conn->close();
+  db::SqliteConnection conn(t.dir(), db::ProcedureCatalogue::load(folder.dir.path()));
+  auto row = [&](const QString& name, const QVariantList& values) {
+    db::Recordset rs = conn.open(Statement::proc(name, values));
+    return (QStringList{rs.text(QStringLiteral("A")), rs.text(QStringLiteral("Kind")),
+                        rs.field(QStringLiteral("B")).isNull() ? QStringLiteral("NULL") : rs.text(QStringLiteral("B"))})
+        .join(QLatin1Char('|'))
+        .toStdString();
+  };
+  // Each in its own order; the body's parameter a file neither declares nor fixes is NULL.
+  EXPECT_EQ(row(QStringLiteral("RADIOLOGY..spOne"), {1}), "1|it's|NULL");
+  EXPECT_EQ(row(QStringLiteral("RADIOLOGY..spTwo"), {2, 1}), "1|T|2");
+  EXPECT_EQ(row(QStringLiteral("RADIOLOGY..spTwo"), {}), "|T|NULL");
+  EXPECT_EQ(row(QStringLiteral("REPORTS..spOne"), {"a"}), "a|it's|NULL");
+  // A fixed value is no argument of the call.
+  EXPECT_EQ(conn.catalogue().find(QStringLiteral("RADIOLOGY..spOne"))->parameters, QStringList{QStringLiteral("A")});
+  EXPECT_THROW(conn.open(Statement::proc(QStringLiteral("RADIOLOGY..spOne"), {1, 2})), db::DbError);
+}
+
+TEST(ProcedureCatalogue, AFileWithASharedBodyThatCannotServeStopsTheLoad) {
+  const struct {
+    const char* why;
+    QByteArray text;
+  } cases[] = {
+      {"a path instead of a file name", "-- @A\n-- body: ../shared/Echo.sql\n"},
+      {"a body that is not there", "-- @A\n-- body: Missing.sql\n"},
+      {"a fixed value of no parameter", "-- @A\n-- body: Echo.sql @Nope = 'x'\n"},
+      {"a declared parameter fixed as well", "-- @A\n-- body: Echo.sql @A = 'x'\n"},
+      {"a parameter the body does not take", "-- @C\n-- body: Echo.sql\n"},
+      {"statements of its own beside the body", "-- @A\n-- body: Echo.sql\nSELECT 1;\n"},
+      {"a value without quotes", "-- @A\n-- body: Echo.sql @Kind = T\n"},
+  };
+  {
+    SharedBodyFolder folder;
+    EXPECT_NO_THROW(db::ProcedureCatalogue::load(folder.dir.path()));
+  }
+  for (const auto& c : cases) {
+    SharedBodyFolder folder;
+    folder.write(QStringLiteral("RADIOLOGY/spBad.sql"), c.text);
+    EXPECT_THROW(db::ProcedureCatalogue::load(folder.dir.path()), db::DbError) << c.why;
+  }
 }
 
 TEST(Connection, ProcedureArgumentErrors) {

@@ -112,11 +112,18 @@ TEST(StartUpChecks, TheToolMakesANewFolderOwnerOnlyAndTheProgramNeverMakesOne) {
   EXPECT_FALSE(QFileInfo(data).permissions() & others);
   for (const QString& name : db::databaseNames())
     EXPECT_FALSE(QFileInfo(QDir(data).filePath(name + QStringLiteral(".db"))).permissions() & others) << name.toStdString();
-  // A folder made readable by others is closed again at the next start.
+  // The main file the program opens them through is the owner's alone as well.
+  const QString mainFile = QDir(data).filePath(QStringLiteral("sonavel.db"));
+  db::openDatabase(data);
+  ASSERT_TRUE(QFileInfo::exists(mainFile));
+  EXPECT_FALSE(QFileInfo(mainFile).permissions() & others);
+  // A folder or main file made readable by others is closed again at the next start.
   QFile::setPermissions(data, QFile::permissions(data) | QFile::ReadOther | QFile::ExeOther);
+  QFile::setPermissions(mainFile, QFile::permissions(mainFile) | QFile::ReadOther);
   EXPECT_FALSE(db::ensureDatabase(data));
   db::openDatabase(data);
   EXPECT_FALSE(QFileInfo(data).permissions() & others);
+  EXPECT_FALSE(QFileInfo(mainFile).permissions() & others);
 }
 
 TEST(StartUpChecks, AnUnchangedSchemaIsNotWrittenAgain) {

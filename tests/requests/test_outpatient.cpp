@@ -251,7 +251,9 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
         g.ComputeRowAmount();
       }
       // What a paste leaves on screen is never negative nor beyond the grid's limits.
-      if (paste) EXPECT_TRUE(g.value(1, Col::Amount) >= 0 && g.value(1, Col::Amount) <= 9999 * 1500.0);
+      if (paste) {
+        EXPECT_TRUE(g.value(1, Col::Amount) >= 0 && g.value(1, Col::Amount) <= 9999 * 1500.0);
+      }
       const QString quantity = g.cell(1, Col::Quantity);
       const bool noAmount = g.value(1, Col::Amount) == 0;
       w.cmdSave->click();

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "films/Registration.h"
+#include "platform/report/frmReport.h"
 #include "resultforms/template/ResultForm.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
 
@@ -22,6 +24,13 @@ using testing_support::showActive;
 using testing_support::type;
 
 inline QString name(QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// The text of the report a preview window shows, the "fi" and "fl" its PDF draws as one glyph
+// each read as their letters.
+inline QString reportText(QDialog* preview) {
+  QString pdf = testing_support::pdfText(*static_cast<frmReport*>(preview)->crvReport->document());
+  return pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+}
 
 // The control that has the focus, named as the window names it (not a part of it).
 inline QString focusName() {

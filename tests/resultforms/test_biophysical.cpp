@@ -25,7 +25,6 @@
 
 using namespace rf_test;
 using namespace resultforms;
-using testing_support::pdfText;
 
 namespace {
 
@@ -206,7 +205,7 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
     QString pdf;
     const qsizetype reportsBefore = script->modalsShown.count(QStringLiteral("frmReport"));
     script->setModal(QStringLiteral("frmReport"), [&](QDialog* d) {
-      pdf = pdfText(*static_cast<frmReport*>(d)->crvReport->document());
+      pdf = reportText(d);
       return int(QDialog::Accepted);
     });
     script->answer(QMessageBox::Yes);  // "Abandon current entry?" after the print
@@ -224,8 +223,6 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
     // The report: the hospital, the patient, the request, the findings under the form's
     // captions, the interpretation and the sonologist with the title.
     EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmReport")), reportsBefore + 1);
-    // The PDF draws "fi" and "fl" as one glyph each; read them as their letters.
-    pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
     const QStringList lines = pdf.split(QLatin1Char('\n'));
     auto lineWith = [&](const QString& caption) {
       for (const QString& l : lines)

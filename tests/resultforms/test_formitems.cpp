@@ -224,7 +224,9 @@ TEST_F(GrownForm, TabAndEnterFollowItsChainOntoThePageOfTheControlTheyReach) {
     for (const Stop& s : ring) {
       press(Qt::Key_Tab);
       EXPECT_EQ(focusName(), QString::fromUtf8(s.control));
-      if (s.page >= 0) EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.control;
+      if (s.page >= 0) {
+        EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.control;
+      }
     }
     // Back over the page border.
     f.txtResult[3]->setFocus();

@@ -28,7 +28,6 @@
 
 using namespace rf_test;
 using namespace resultforms;
-using testing_support::pdfText;
 using Step = rf_test::WalkStep;
 
 namespace {
@@ -51,12 +50,6 @@ void setCheckStates(ResultForm& f, const QString& states) {
     f.chkResults[i]->setCheckState(states[i] == QLatin1Char('1')   ? Qt::Checked
                                    : states[i] == QLatin1Char('2') ? Qt::PartiallyChecked
                                                                    : Qt::Unchecked);
-}
-
-// The text of a report's PDF, the "fi" and "fl" it draws as one glyph each read as their letters.
-QString reportText(QDialog* preview) {
-  QString pdf = pdfText(*static_cast<frmReport*>(preview)->crvReport->document());
-  return pdf.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
 }
 
 Step tabTo(int box, int page) { return {Qt::Key_Tab, boxName(box), page}; }

@@ -77,7 +77,9 @@ TEST_F(HeaderFit, EveryBoxOfEveryFormShowsItsWholeText) {
       EXPECT_TRUE(showsWhole(box, QString::fromLatin1(text)))
           << it.key().toStdString() << ": " << name << " (" << box->width() << " px) cuts \"" << text << "\"";
       // At the window's font size (the file number is bold and larger on every form).
-      if (box != form.txtXrayNo) EXPECT_EQ(box->font().pointSizeF(), windowFont.pointSizeF()) << name;
+      if (box != form.txtXrayNo) {
+        EXPECT_EQ(box->font().pointSizeF(), windowFont.pointSizeF()) << name;
+      }
     }
     EXPECT_GT(form.txtXrayNo->font().pointSizeF(), windowFont.pointSizeF()) << it.key().toStdString();
     // Every box lies inside its group, and the groups inside the window.

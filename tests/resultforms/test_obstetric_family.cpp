@@ -20,7 +20,6 @@
 using namespace rf_test;
 using resultforms::FormProfile;
 using resultforms::ResultForm;
-using testing_support::pdfText;
 
 namespace {
 
@@ -293,7 +292,7 @@ TEST_P(ObstetricFamily, SavePrintPrintsItsReportUnderItsOwnCaptions) {
   QString pdf;
   script->onModal(QStringLiteral("frmReport"), [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("RESULT"));
-    pdf = pdfText(*static_cast<frmReport*>(d)->crvReport->document());
+    pdf = reportText(d);
     return int(QDialog::Accepted);
   });
   script->answer(QMessageBox::No);  // "Abandon current entry?"

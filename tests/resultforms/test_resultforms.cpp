@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "components/editor/OstrelTextbox.h"
 #include "components/search/PickList.h"
@@ -527,7 +528,9 @@ TEST_F(ObstetricForm, TheTabOrderOfTheWholeWindow) {
       while (w && w->objectName().startsWith(QStringLiteral("qt_"))) w = w->parentWidget();
       walked << name(w);
       const int page = f.pageOf(w);
-      if (page >= 0) EXPECT_EQ(f.tabResult->currentIndex(), page) << name(w).toStdString();
+      if (page >= 0) {
+        EXPECT_EQ(f.tabResult->currentIndex(), page) << name(w).toStdString();
+      }
     }
     EXPECT_EQ(walked, expected);
     f.txtResult[0]->setFocus();
@@ -774,11 +777,12 @@ TEST_F(ObstetricForm, FilmsUsedKeepsTheCountsInTheWindowOnly) {
 }
 
 // A date picker whose text is no date says so, keeps the focus and saves nothing, whether
-// Enter is pressed there, the focus leaves it or a save button is clicked; once the dates
-// hold, the save goes through.
+// Enter is pressed there, the focus leaves it or a save button is clicked (by its key or
+// with the mouse: the press that takes the focus is refused, and its click reaches nothing);
+// once the dates hold, the save goes through.
 TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
   enum class Blank { Month, Year };  // the section the keys deleted
-  enum class Via { Enter, Tab, Save, SaveVerify };
+  enum class Via { Enter, Tab, Save, SaveVerify, MouseSave, MouseSaveVerify };
   const struct {
     bool exam;
     Blank blank;
@@ -790,6 +794,8 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
       {false, Blank::Year, Via::SaveVerify, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {true, Blank::Month, Via::Save, "The exam date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {true, Blank::Year, Via::Tab, "The exam date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {false, Blank::Month, Via::MouseSave, "The result date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
+      {true, Blank::Year, Via::MouseSaveVerify, "The exam date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
   };
   openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
     for (const auto& c : cases) {
@@ -811,6 +817,8 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
         case Via::Tab: press(Qt::Key_Tab); break;
         case Via::Save: f.cmdSave->click(); break;
         case Via::SaveVerify: f.cmdSaveVerify->click(); break;
+        case Via::MouseSave: QTest::mouseClick(f.cmdSave, Qt::LeftButton); break;
+        case Via::MouseSaveVerify: QTest::mouseClick(f.cmdSaveVerify, Qt::LeftButton); break;
       }
       EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
       EXPECT_EQ(focused(), picker);
@@ -819,7 +827,8 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
     }
     for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) d->setDate(QDate(2026, 12, 12));
     script->messages.clear();
-    f.cmdSave->click();
+    // The refused click is not held against the next one.
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     EXPECT_EQ(sent(QStringLiteral("SaveResultWomens_OB")).size(), 1);
   });
 }

@@ -24,7 +24,6 @@ using namespace rf_test;
 using resultforms::ControlRef;
 using resultforms::FormProfile;
 using resultforms::ResultForm;
-using testing_support::pdfText;
 
 namespace {
 
@@ -312,7 +311,7 @@ TEST_P(FamilyForm, ItsReportsShowTheResultUnderItsOwnCaptions) {
   const int boxes = c.profile().textCount();
   QStringList pdfs;
   script->setModal(QStringLiteral("frmReport"), [&](QDialog* d) {
-    pdfs << pdfText(*static_cast<frmReport*>(d)->crvReport->document());
+    pdfs << reportText(d);
     return int(QDialog::Accepted);
   });
   auto fill = [&](ResultForm& f) {
@@ -632,7 +631,7 @@ TEST_F(DemoForms, EachFormOpensItsSavedResultAndAWaitingRequest) {
   }
   QString pdf;
   script->onModal(QStringLiteral("frmReport"), [&](QDialog* d) {
-    pdf = pdfText(*static_cast<frmReport*>(d)->crvReport->document());
+    pdf = reportText(d);
     return int(QDialog::Accepted);
   });
   script->answer(QMessageBox::Yes);

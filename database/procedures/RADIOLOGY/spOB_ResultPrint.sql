@@ -20,12 +20,4 @@
 -- @UserID  who prints it
 -- @CoRadiologist  name and title, empty without one
 -- @Remarks
-INSERT OR REPLACE INTO RADIOLOGY..tbOBULResultPrint
-  (UserID, Kind, PrintedOn, PatientName, HospNum, Doctor, Exam, CivilStatus, Age, Sex, IDNum, RequestNum, RoomID,
-   ResultDate, Interpretation, Radiologist, Address, TelNum, FileNum, ControlNum, CoRadiologist, Remarks)
-VALUES (ifnull(@UserID, ''), 'S', getdate(),
-        ifnull(@PatientName, ''), ifnull(@HospNum, ''), ifnull(@Doctor, ''), ifnull(@Exam, ''),
-        ifnull(@CivilStatus, ''), ifnull(@Age, ''), ifnull(@Sex, ''), ifnull(@IDNum, ''), ifnull(@RequestNum, ''),
-        ifnull(@RoomID, ''), ifnull(@ResultDate, ''), ifnull(@Interpretation, ''), ifnull(@Radiologist, ''),
-        ifnull(@Address, ''), ifnull(@TelNum, ''), ifnull(@FileNum, ''), ifnull(@ControlNum, ''),
-        ifnull(@CoRadiologist, ''), ifnull(@Remarks, ''));
+-- body: ResultPrint.sql @Kind = 'S'
