@@ -23,37 +23,35 @@
 WITH
 period AS (
   SELECT date(convert(datetime, @StartDate)) AS FirstDay, date(convert(datetime, @EndDate)) AS LastDay),
--- The lines of the period with their patient type and result: the examinations, then the
--- doctors' fees. Each branch reads its lines and their results itself (one list of lines joined
--- afterwards would be copied once more).
-typed AS (
-  SELECT r.HospNum, r.IDNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate, r.RequestDocID,
-         r.RequestDocName, r.Status, r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7 AS Films,
-         CASE WHEN substr(r.RefNum, 1, 2) = 'OR' OR r.IDNum = 'CASH' THEN 'C'
-              WHEN r.PatientType IN ('I', 'O') THEN r.PatientType
-              WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = r.IDNum) THEN 'I'
-              ELSE 'O' END AS PType,
-         s.RequestNum IS NOT NULL AS HasResult,
-         ifnull(s.VerifyByID, '') <> '' AS IsVerified,
-         ifnull(s.RadCode, '') AS ReaderID
+-- The lines and their types are read as the keyed lines are made, not copied into lists of
+-- their own first.
+lines AS NOT MATERIALIZED (
+  SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate,
+         r.RequestDocID, r.RequestDocName, r.Status, r.PatientType,
+         r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7 AS Films, 'E' AS LineKind
     FROM RADIOLOGY..tbOBULRequest r
-    LEFT JOIN RADIOLOGY..tbOBULResult s ON s.RequestNum = r.RequestNum
    WHERE ifnull(@Lines, 'EXAM') IN ('EXAM', 'ALL') AND r.RevenueID = @RevenueID
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')
   UNION ALL
-  SELECT r.HospNum, r.IDNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate, r.RequestDocID,
-         r.RequestDocName, r.Status, r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7,
-         CASE WHEN substr(r.RefNum, 1, 2) = 'OR' OR r.IDNum = 'CASH' THEN 'C'
-              WHEN r.PatientType IN ('I', 'O') THEN r.PatientType
-              WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = r.IDNum) THEN 'I'
-              ELSE 'O' END,
-         s.RequestNum IS NOT NULL, ifnull(s.VerifyByID, '') <> '', r.ItemID
+  SELECT r.RequestNum, r.HospNum, r.IDNum, r.RefNum, r.ItemID, r.Description, r.Quantity, r.Amount, r.TransDate,
+         r.RequestDocID, r.RequestDocName, r.Status, r.PatientType,
+         r.Film1 + r.Film2 + r.Film3 + r.Film4 + r.Film5 + r.Film6 + r.Film7, 'F'
     FROM RADIOLOGY..tbOBULRequest r
-    LEFT JOIN RADIOLOGY..tbOBULResult s ON s.RequestNum = r.RequestNum
    WHERE @Lines IN ('FEE', 'ALL') AND r.RevenueID = 'SN' AND r.RequestDept = @RevenueID
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')),
+typed AS NOT MATERIALIZED (
+  SELECT l.*,
+         CASE WHEN substr(l.RefNum, 1, 2) = 'OR' OR l.IDNum = 'CASH' THEN 'C'
+              WHEN l.PatientType IN ('I', 'O') THEN l.PatientType
+              WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = l.IDNum) THEN 'I'
+              ELSE 'O' END AS PType,
+         s.RequestNum IS NOT NULL AS HasResult,
+         ifnull(s.VerifyByID, '') <> '' AS IsVerified,
+         CASE WHEN l.LineKind = 'F' THEN l.ItemID ELSE ifnull(s.RadCode, '') END AS ReaderID
+    FROM lines l
+    LEFT JOIN RADIOLOGY..tbOBULResult s ON s.RequestNum = l.RequestNum),
 -- Each line with the key of its group and of its detail.
 keyed AS MATERIALIZED (
   SELECT t.HospNum, t.Status, t.Quantity, t.Amount, t.Films, t.PType, t.HasResult, t.IsVerified, t.Description,
