@@ -24,9 +24,7 @@ bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt
 
 frmBuildFormFormats::frmBuildFormFormats() : ui(std::make_unique<Ui::frmBuildFormFormats>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   lg::prepare(ui->grdExam);
 
   ui::onKey(ui->txtExamID, [this](QKeyEvent* e) {

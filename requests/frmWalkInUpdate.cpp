@@ -31,9 +31,7 @@ bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key()
 frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("frmWalkInUpdate"));
-  // A title bar with a fixed border, no minimise or maximise button.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   Label1 = ui_->Label1;
   tabWalkIn = ui_->tabWalkIn;
   txtSearch = ui_->txtSearch;

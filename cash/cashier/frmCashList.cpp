@@ -23,8 +23,7 @@ constexpr int kPatientName = 2;
 frmCashList::frmCashList() : ui(new Ui::frmCashList) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmCashList"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(28, 28));
   ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
   QPalette hint = ui->Label3->palette();

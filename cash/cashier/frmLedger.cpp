@@ -25,8 +25,7 @@ bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key()
 frmLedger::frmLedger() : ui(new Ui::frmLedger) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmLedger"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   // The patient type: Enter goes on to the ID box; I and O choose the type and go on too.
   ui::onKey(ui->cmbPatientCode, [this](QKeyEvent* e) {
