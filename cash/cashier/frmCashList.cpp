@@ -85,7 +85,7 @@ void frmCashList::chooseRow() {
 bool frmCashList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->grdResult && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       chooseRow();
       return true;
     }
