@@ -17,9 +17,7 @@ FilmLoanReport::FilmLoanReport(const QString& templateFile, const QString& capti
     : templateFile_(templateFile), captionPrefix_(captionPrefix) {}
 
 void FilmLoanReport::setControls(QLabel* band, QVector<QRadioButton*> options, QPushButton* view, QPushButton* close) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   band_ = band;
   optSort = std::move(options);

@@ -15,9 +15,7 @@ FilmsEditDialog::FilmsEditDialog(Kind kind, const QString& objectName) : kind_(k
       kind == Kind::Used ? QStringLiteral("Films Used Editing") : QStringLiteral("Films Wasted Entry");
   setWindowTitle(caption);
   // A fixed single border with a close box and no minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(ui::tw(5805), ui::tw(5535));
+  setFixedBorder(QSize(ui::tw(5805), ui::tw(5535)));
   setEscapeCloses(true);  // "&Close" is the cancel button
 
   // The grey band with the icon and the title.

@@ -19,9 +19,7 @@ namespace films {
 
 void MasterFileWindow::setControls(const Controls& c) {
   c_ = c;
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   lg::prepare(c.grdTable);
 
   ui::upperCase(c.txtSearch);

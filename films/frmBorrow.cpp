@@ -29,8 +29,6 @@ QString timeText(const QDateTime& t) { return t.isValid() ? t.toString(QStringLi
 
 frmBorrow::frmBorrow() : ui(std::make_unique<Ui::frmBorrow>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
   sbar = new QStatusBar(this);
   sbar->setObjectName(QStringLiteral("sbar"));
   sbar->setSizeGripEnabled(false);
@@ -40,7 +38,7 @@ frmBorrow::frmBorrow() : ui(std::make_unique<Ui::frmBorrow>()) {
   const int barHeight = sbar->sizeHint().height();
   resize(width(), height() + barHeight);
   sbar->setGeometry(0, height() - barHeight, width(), barHeight);
-  setFixedSize(size());
+  setFixedBorder();
 
   for (QLineEdit* box : {ui->txtBorrowedBy, ui->txtReturnedBy}) box->installEventFilter(this);
   ui::enterMovesOn(ui->txtBorrowedBy, [this] { ui->txtLocation->setFocus(); });

@@ -18,24 +18,18 @@
 
 namespace lg = ui::listgrid;
 
-namespace {
-bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-}  // namespace
-
 frmBuildFormFormats::frmBuildFormFormats() : ui(std::make_unique<Ui::frmBuildFormFormats>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   lg::prepare(ui->grdExam);
 
   ui::onKey(ui->txtExamID, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     LoadExamFormat();
     return true;
   });
   ui::onKey(ui->txtFormatID, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     PickFormat();
     return true;
   });

@@ -19,9 +19,7 @@ namespace lg = ui::listgrid;
 
 frmFileNumbers::frmFileNumbers() : ui(std::make_unique<Ui::frmFileNumbers>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   lg::prepare(ui->grdTable);
   ui::upperCase(ui->txtSearch);

@@ -26,7 +26,7 @@ frmFilmType::frmFilmType() : ui(std::make_unique<Ui::frmFilmType>()) {
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->verticalHeader()->hide();
   ui::onKey(g, [this, g](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (ui::isEnter(e)) {
       cmdOk_Click();
       return true;
     }

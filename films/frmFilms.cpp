@@ -8,9 +8,7 @@ frmFilms::frmFilms() {
   setObjectName(QStringLiteral("frmFilms"));
   setWindowTitle(QStringLiteral("Films Entry"));
   // A fixed-size tool window: close box, no minimise or maximise box, not in the task bar.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(ui::tw(4635), ui::tw(2685));
+  setFixedBorder(QSize(ui::tw(4635), ui::tw(2685)), Qt::Tool);
   setEscapeCloses(true);  // Escape reaches the hidden Cancel button: the same closing test
 
   grdTable = new QTableWidget(this);

@@ -16,9 +16,7 @@ namespace lg = ui::listgrid;
 
 frmSearchFormFormats::frmSearchFormFormats() : ui(std::make_unique<Ui::frmSearchFormFormats>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Cancel" is the cancel button
   setClosesItself(true);
   lg::prepare(ui->grdDispWindow);

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/conv/Conv.h"
+#include "platform/ui/KeyFilters.h"
 #include "ui_frmPF.h"
 
 namespace requests {
@@ -52,7 +53,7 @@ void frmPF::formActivate() { Text1->setFocus(Qt::ActiveWindowFocusReason); }
 bool frmPF::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1 && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       cmdOK->setFocus(Qt::TabFocusReason);
       cmdOK_Click();
       return true;

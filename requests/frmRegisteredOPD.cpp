@@ -20,8 +20,7 @@ frmRegisteredOPD::frmRegisteredOPD() : ui_(new Ui::frmRegisteredOPD) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("frmRegisteredOPD"));
   // A fixed border, no minimise or maximise button.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   Shape1 = ui_->Shape1;
   Label1 = ui_->Label1;
   txtSearch = ui_->txtSearch;

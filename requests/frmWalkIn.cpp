@@ -64,7 +64,7 @@ frmWalkIn::frmWalkIn() : ui_(new Ui::frmWalkIn) {
   for (QRadioButton* o : optCivil) ui::enterMovesOn(o, to(txtHouse));
   ui::enterMovesOn(txtHouse, to(txtBarangay));
   ui::enterMovesOn(txtBarangay, to(txtTown));
-  ui::onKey(txtTown, [](QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; });
+  ui::onKey(txtTown, ui::isEnter);
 
   connect(cmdTown, &QPushButton::clicked, this, [this] { cmdTown_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

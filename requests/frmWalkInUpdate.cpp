@@ -24,16 +24,10 @@ namespace requests {
 
 using db::Statement;
 
-namespace {
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-}  // namespace
-
 frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("frmWalkInUpdate"));
-  // A title bar with a fixed border, no minimise or maximise button.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   Label1 = ui_->Label1;
   tabWalkIn = ui_->tabWalkIn;
   txtSearch = ui_->txtSearch;
@@ -63,7 +57,7 @@ frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
   ui::searchBox(txtSearch, [this] { Search(); }, grdList);
   // Enter or a double-click on the list edits the patient, when there is one.
   ui::onKey(grdList, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (cmdEdit->isEnabled()) cmdEdit_Click();
     return true;
   });
@@ -82,7 +76,7 @@ frmWalkInUpdate::frmWalkInUpdate() : ui_(new Ui::frmWalkInUpdate) {
     ui::enterMovesOn(chain[i], [next] { next->setFocus(Qt::TabFocusReason); });
   }
   ui::onKey(txtZipCode, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     PickAddress(txtZipCode->text());
     return true;
   });

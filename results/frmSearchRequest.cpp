@@ -44,9 +44,7 @@ QVariant substituted(const QVariant& v, const QString& mode, const QString& text
 
 frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);
   lblCaption = ui_->lblCaption;
   Frame1 = ui_->Frame1;

@@ -8,6 +8,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyFilters.h"
 #include "shell/Globals.h"
 #include "ui_frmSearch.h"
 
@@ -113,7 +114,7 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == grdDispWindow && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       if (cmdSelect->isEnabled()) cmdSelect_Click();
       return true;
     }

@@ -8,6 +8,7 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
@@ -147,7 +148,7 @@ void frmAssessStatus::cmdReprint_Click() {
 bool frmAssessStatus::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->grdTable && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       if (ui->cmdRevoke->isEnabled()) cmdRevoke_Click();
       return true;
     }

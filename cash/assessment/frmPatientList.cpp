@@ -32,7 +32,7 @@ frmPatientList::frmPatientList() : ui(new Ui::frmPatientList) {
 
   ui::upperCase(ui->txtSearch);
   ui::onKey(ui->txtSearch, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (ui::isEnter(e)) {
       PatientList(ui->txtSearch->text(), ListOption);
       return true;
     }
@@ -145,7 +145,7 @@ bool frmPatientList::eventFilter(QObject* watched, QEvent* event) {
     if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) upFromFirstRow_ = list->row() == 1;
   } else if (watched == list && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       cmdOK_Click();
       return true;
     }

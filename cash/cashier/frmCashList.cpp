@@ -23,8 +23,7 @@ constexpr int kPatientName = 2;
 frmCashList::frmCashList() : ui(new Ui::frmCashList) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmCashList"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(28, 28));
   ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
   QPalette hint = ui->Label3->palette();
@@ -86,7 +85,7 @@ void frmCashList::chooseRow() {
 bool frmCashList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->grdResult && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    if (ui::isEnter(k)) {
       chooseRow();
       return true;
     }

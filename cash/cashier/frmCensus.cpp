@@ -12,8 +12,7 @@ namespace cash::cashier {
 frmCensus::frmCensus() : ui(new Ui::frmCensus) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmCensus"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   optCensus = {ui->optCensus_0, ui->optCensus_1};
   connect(ui->cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });

@@ -45,7 +45,7 @@ frmChargeslipsetting::frmChargeslipsetting() : ui(new Ui::frmChargeslipsetting) 
   ui::onClick(ui->Label2, [this] { Proceed(); });
   connect(ui->chkActive, &QCheckBox::clicked, this, [this] { chkActive_Click(); });
   ui::onKey(ui->txtChargeslip, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (ui::isEnter(e)) {
       Proceed();
       return true;
     }

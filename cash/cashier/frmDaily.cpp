@@ -25,8 +25,7 @@ QString employeeName() { return Globals::gobjUser ? Globals::gobjUser->employeen
 frmDaily::frmDaily() : ui(new Ui::frmDaily) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmDaily"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   ColorScheme::setBackground(ui->Label2, QColor(0, 0, 192));
   ColorScheme::setForeground(ui->Label2, QColor(192, 255, 255));
   ui::makeDateBox(ui->mskRange1);

@@ -99,8 +99,7 @@ QString versionTitle() { return ui::appTitle() + QLatin1Char(' ') + QStringLiter
 frmDateRange::frmDateRange() : ui(new Ui::frmDateRange) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmDateRange"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);
   setClosesItself(true);
   ColorScheme::setBackground(ui->Label2, QColor(0, 0, 128));

@@ -18,20 +18,17 @@ namespace {
 
 constexpr int kInpatient = 0;  // the patient type's position in the list
 
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
 }  // namespace
 
 frmLedger::frmLedger() : ui(new Ui::frmLedger) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmLedger"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   // The patient type: Enter goes on to the ID box; I and O choose the type and go on too.
   ui::onKey(ui->cmbPatientCode, [this](QKeyEvent* e) {
     const QString t = e->text().toUpper();
-    if (!isEnter(e) && t != QLatin1String("I") && t != QLatin1String("O")) return false;
+    if (!ui::isEnter(e) && t != QLatin1String("I") && t != QLatin1String("O")) return false;
     if (t == QLatin1String("I")) ui->cmbPatientCode->setCurrentIndex(kInpatient);
     else if (t == QLatin1String("O")) ui->cmbPatientCode->setCurrentIndex(1);
     ui->txtIDNum->setFocus(Qt::TabFocusReason);
@@ -39,13 +36,13 @@ frmLedger::frmLedger() : ui(new Ui::frmLedger) {
   });
   ui::upperCase(ui->txtIDNum);
   ui::onKey(ui->txtIDNum, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     SearchPatient();
     return true;
   });
   // Enter on the focused "&View" prints, as after a search.
   ui::onKey(ui->cmdView, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     ui->cmdView->click();
     return true;
   });

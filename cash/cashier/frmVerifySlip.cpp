@@ -16,8 +16,7 @@ namespace cash::cashier {
 frmVerifySlip::frmVerifySlip() : ui(new Ui::frmVerifySlip) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmVerifySlip"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);
   ColorScheme::setBackground(ui->Label7, QColor(0, 0, 192));
   ColorScheme::setForeground(ui->Label7, QColor(192, 255, 255));

@@ -95,6 +95,13 @@ class Form : public Base {
   // Gives false to refuse the unload (the window stays open).
   virtual bool queryUnload() { return true; }
   virtual void formUnload() {}
+  // A fixed border: a title bar with a close button, no minimise or maximise button, and the
+  // size given (the designed size when none is). A tool window's title bar is the small one.
+  void setFixedBorder(QSize size = {}, Qt::WindowType kind = Qt::Dialog) {
+    Base::setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint);
+    Base::setFixedSize(size.isValid() ? size : Base::size());
+  }
   // Esc closes the window only where it says so.
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
   // A picker or prompt that always comes back from showModal() unloaded, however its

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 namespace ui {
+
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 namespace {
 
 class KeyFilter : public QObject {

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace ui {
 
+// Either Enter key: the main keyboard's Return or the keypad's Enter.
+bool isEnter(const QKeyEvent* e);
+
 // Calls `fn` for each key press on `w` before the widget sees it; when `fn` gives true
 // the key is taken. The filter lives as long as the widget.
 void onKey(QWidget* w, std::function<bool(QKeyEvent*)> fn);

@@ -214,8 +214,6 @@ QString nameIn(NameFormat format, const QString& first, const QString& middle, c
   return {};
 }
 
-bool isEnter(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
 // A check box's value as the results store it: 0 clear, 1 ticked, 2 greyed.
 int boxValue(const QCheckBox* c) {
   switch (c->checkState()) {
@@ -607,37 +605,37 @@ void ResultForm::wireKeys() {
     return true;
   });
   ui::onKey(txtXrayNo, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     guarded([this] { fileNumberCheck(); });
     return true;
   });
   ui::onKey(txtDoctorID, [this](QKeyEvent* e) {
-    if (isEnter(e)) focusIfVisible(txtRadioID);
+    if (ui::isEnter(e)) focusIfVisible(txtRadioID);
     else if (e->key() == Qt::Key_F1) cmdDoctor->click();
     else return false;
     return true;
   });
   ui::onKey(txtDoctor, [this](QKeyEvent* e) {
-    if (isEnter(e)) focusIfVisible(txtRadio);
+    if (ui::isEnter(e)) focusIfVisible(txtRadio);
     else if (e->key() == Qt::Key_F1) cmdDoctor->click();
     else if (e->key() == Qt::Key_Delete) txtDoctor->clear();
     else return false;
     return true;
   });
   ui::onKey(txtRadioID, [this](QKeyEvent* e) {
-    if (!isEnter(e) && e->key() != Qt::Key_F1) return false;
+    if (!ui::isEnter(e) && e->key() != Qt::Key_F1) return false;
     cmdRadio->click();
     return true;
   });
   ui::onKey(txtRadio, [this](QKeyEvent* e) {
-    if (isEnter(e)) focusControl(control(ControlRef::text(0)));
+    if (ui::isEnter(e)) focusControl(control(ControlRef::text(0)));
     else if (e->key() == Qt::Key_F1) cmdRadio->click();
     else if (e->key() == Qt::Key_Delete) txtRadio->clear();
     else return false;
     return true;
   });
   ui::onKey(txtRadioID2, [this](QKeyEvent* e) {
-    if (isEnter(e)) {
+    if (ui::isEnter(e)) {
       cmdRadio2->click();
       focusControl(control(ControlRef::text(0)));
     } else if (e->key() == Qt::Key_F1) {
@@ -654,7 +652,7 @@ void ResultForm::wireKeys() {
     return true;
   });
   ui::onKey(dtpResultDate, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (!dateHolds(dtpResultDate)) return true;
     focusControl(control(ControlRef::text(0)));
     return true;
@@ -662,7 +660,7 @@ void ResultForm::wireKeys() {
   for (int i = 0; i < txtResult.size(); ++i) {
     if (!txtResult[i]) continue;
     ui::onKey(txtResult[i], [this, i](QKeyEvent* e) {
-      if (!isEnter(e)) return false;
+      if (!ui::isEnter(e)) return false;
       bool consumed = true;
       resultEnter(i, consumed);
       return consumed;

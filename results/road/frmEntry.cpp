@@ -37,8 +37,6 @@ const QString kHintInterpret = QStringLiteral(
     "Press <Alt-O> for list of coded interpretations. <Alt-S> to Save. <Alt-P> to Save and Print.");
 constexpr int kDiagnosisPage = 2;
 
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
 }  // namespace
 
 frmEntry::frmEntry() : ui(new Ui::frmEntry) {
@@ -78,44 +76,44 @@ frmEntry::~frmEntry() = default;
 void frmEntry::wireKeys() {
   auto on = [](QWidget* w, std::function<bool(QKeyEvent*)> fn) { ui::onKey(w, std::move(fn)); };
   on(ui->txtSname, [this](QKeyEvent* e) {
-    if (!isEnter(e) && e->key() != Qt::Key_F1) return false;
+    if (!ui::isEnter(e) && e->key() != Qt::Key_F1) return false;
     guarded([this] { requestSearch(); });
     return true;
   });
   on(ui->txtXrayNo, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     guarded([this] { fileNumberCheck(); });
     return true;
   });
   on(ui->txtDoctorID, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) ui->cmdDoctor->click();
-    else if (isEnter(e)) focusIfVisible(ui->txtRadioID);
+    else if (ui::isEnter(e)) focusIfVisible(ui->txtRadioID);
     else return false;
     return true;
   });
   on(ui->txtDoctor, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete) ui->txtDoctor->clear();
     else if (e->key() == Qt::Key_F1) ui->cmdDoctor->click();
-    else if (isEnter(e)) focusIfVisible(ui->txtRadio);
+    else if (ui::isEnter(e)) focusIfVisible(ui->txtRadio);
     else return false;
     return true;
   });
   on(ui->txtRadioID, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) ui->cmdRadio->click();
-    else if (isEnter(e)) focusIfVisible(ui->dtpResultDate);
+    else if (ui::isEnter(e)) focusIfVisible(ui->dtpResultDate);
     else return false;
     return true;
   });
   on(ui->txtRadio, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete) ui->txtRadio->clear();
     else if (e->key() == Qt::Key_F1) ui->cmdRadio->click();
-    else if (isEnter(e)) focusIfVisible(ui->txtInterpret);
+    else if (ui::isEnter(e)) focusIfVisible(ui->txtInterpret);
     else return false;
     return true;
   });
   on(ui->txtRadioID2, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) ui->cmdRadio2->click();
-    else if (isEnter(e)) focusIfVisible(ui->txtInterpret);
+    else if (ui::isEnter(e)) focusIfVisible(ui->txtInterpret);
     else return false;
     return true;
   });
@@ -126,7 +124,7 @@ void frmEntry::wireKeys() {
     return true;
   });
   on(ui->dtpResultDate, [this](QKeyEvent* e) {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     focusIfVisible(ui->txtInterpret);
     return true;
   });

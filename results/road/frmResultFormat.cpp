@@ -13,9 +13,7 @@
 frmResultFormat::frmResultFormat() : ui_(new Ui::frmResultFormat) {
   ui_->setupUi(this);
   // No caption, a fixed single border with its close box, no minimise or maximise box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   lblTitle = ui_->lblTitle;
   grdResultFormat = ui_->grdResultFormat;
   ui::listgrid::prepare(grdResultFormat);

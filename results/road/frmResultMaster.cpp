@@ -21,9 +21,7 @@ namespace lg = ui::listgrid;
 
 frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   lblTitle = ui_->lblTitle;
   Frame1 = ui_->Frame1;

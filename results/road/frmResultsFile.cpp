@@ -26,9 +26,7 @@ constexpr int kFormTypeField = 9;
 
 frmResultsFile::frmResultsFile() : ui_(new Ui::frmResultsFile) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
   lblTitle = ui_->lblTitle;
   lblName = ui_->lblName;

@@ -23,9 +23,7 @@ namespace lg = ui::listgrid;
 frmVerificationList::frmVerificationList() : ui_(new Ui::frmVerificationList) {
   ui_->setupUi(this);
   // A fixed tool window.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  setFixedBorder(QSize(), Qt::Tool);
   SSTab1 = ui_->SSTab1;
   txtLastName = ui_->txtLastName;
   cmdSearch = ui_->cmdSearch;

@@ -183,6 +183,30 @@ TEST(Ui, SingleInstanceWindowsLoadOnceUntilUnloaded) {
   EXPECT_FALSE(frmProbe::exists());
 }
 
+// A fixed border: a title bar with only a close button, a size that cannot change (the
+// designed one unless another is given), and the tool kind where asked for.
+TEST(Ui, AFixedBorderKeepsItsSizeAndOnlyTheCloseButton) {
+  struct Fixed : ui::Dialog {
+    using ui::Dialog::setFixedBorder;
+  };
+  for (const bool tool : {false, true}) {
+    SCOPED_TRACE(tool);
+    Fixed f;
+    f.resize(300, 200);
+    if (tool) f.setFixedBorder(QSize(120, 80), Qt::Tool);
+    else f.setFixedBorder();
+    const QSize expected = tool ? QSize(120, 80) : QSize(300, 200);
+    EXPECT_EQ(f.minimumSize(), expected);
+    EXPECT_EQ(f.maximumSize(), expected);
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, tool ? Qt::Tool : Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  }
+}
+
 // The test support's own guards: a window a test scripts or drives but that never opens, and
 // a patient box that shows something else, fail the test.
 TEST(TestSupport, AWindowScriptedOrDrivenThatNeverOpensFailsTheTest) {
