@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -54,20 +56,56 @@ const char* kGiven[] = {"MARIA", "ANA", "ROSALIE", "MILAGROS", "THERESA", "ANGEL
 QTemporaryDir* g_dir = nullptr;
 std::shared_ptr<db::SqliteConnection> g_conn;
 
-void exec(sqlite3* h, const QString& sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::fprintf(stderr, "bench_search: %s\n  in: %s\n", err ? err : "?", qPrintable(sql.left(300)));
-    std::exit(1);
+QString firstValue(const QString& sql, const QVariantList& values = {}) {
+  const db::Recordset rs = g_conn->open(db::Statement::sql(sql, values));
+  return rs.eof() ? QString() : rs.at(0, 0).toString();
+}
+
+[[noreturn]] void fail(sqlite3* h, const char* sql) {
+  std::fprintf(stderr, "bench_search: %s\n  in: %.300s\n", sqlite3_errmsg(h), sql);
+  std::exit(1);
+}
+
+// A statement prepared once and run once per row, its values bound in order: whole numbers,
+// texts, and an invalid QVariant for NULL.
+class Rows {
+ public:
+  Rows(sqlite3* h, const char* sql) : h_(h), sql_(sql) {
+    if (sqlite3_prepare_v2(h, sql, -1, &st_, nullptr) != SQLITE_OK) fail(h, sql);
   }
+  ~Rows() { sqlite3_finalize(st_); }
+  Rows(const Rows&) = delete;
+  Rows& operator=(const Rows&) = delete;
+
+  void run(std::initializer_list<QVariant> values) {
+    if (int(values.size()) != sqlite3_bind_parameter_count(st_)) fail(h_, sql_);
+    int k = 0;
+    for (const QVariant& v : values) {
+      ++k;
+      if (!v.isValid()) sqlite3_bind_null(st_, k);
+      else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) sqlite3_bind_int64(st_, k, v.toLongLong());
+      else sqlite3_bind_text(st_, k, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+    if (sqlite3_step(st_) != SQLITE_DONE) fail(h_, sql_);
+    sqlite3_reset(st_);
+  }
+
+ private:
+  sqlite3* h_;
+  const char* sql_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+// One statement run once with its values.
+void runOnce(sqlite3* h, const char* sql, std::initializer_list<QVariant> values = {}) { Rows(h, sql).run(values); }
+
+// The time so many minutes after the start of 2016, as the tables store times.
+QString minutesIn(qint64 minutes) {
+  static const QDateTime start(QDate(2016, 1, 1), QTime(0, 0), QTimeZone::utc());
+  return start.addSecs(minutes * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString quoted(const QString& s) { return QLatin1Char('\'') + QString(s).replace('\'', QStringLiteral("''")) + '\''; }
-
-// The rows 1..n of a counter, for INSERT ... SELECT.
-QString upTo(int n) {
-  return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
-}
+QString outPatientID(qint64 n) { return QStringLiteral("O%1").arg(n, 7, 10, QLatin1Char('0')); }
 
 void prepareData() {
   g_dir = new QTemporaryDir;
@@ -82,112 +120,131 @@ void prepareData() {
   for (const char* a : kHead)
     for (const char* b : kTail) surnames << QString::fromLatin1(a) + QString::fromLatin1(b);
   for (const char* s : kGiven) given << QString::fromLatin1(s);
-  auto listTable = [&](const QString& name, const QStringList& items) {
-    exec(h, QStringLiteral("CREATE TEMP TABLE %1 (k INTEGER PRIMARY KEY, name TEXT)").arg(name));
-    QStringList rows;
-    for (int i = 0; i < items.size(); ++i) rows << QStringLiteral("(%1, %2)").arg(i).arg(quoted(items[i]));
-    exec(h, QStringLiteral("INSERT INTO %1 VALUES %2").arg(name, rows.join(QLatin1Char(','))));
-  };
-  listTable(QStringLiteral("bench_surname"), surnames);
-  listTable(QStringLiteral("bench_given"), given);
-  const int ns = int(surnames.size()), ng = int(given.size());
+  const qint64 ns = surnames.size(), ng = given.size();
+  const QString unit = QStringLiteral("WC"), doctor = QStringLiteral("D001");
 
   // Patient p has hospital number 1000000 + p; admission a belongs to patient a * 31 % P + 1
   // and registration o to patient o * 17 % P + 1.
-  auto run = [&](int count, QString sql) {
-    sql.replace(QStringLiteral("$NS"), QString::number(ns)).replace(QStringLiteral("$NG"), QString::number(ng));
-    sql.replace(QStringLiteral("$ADMS"), QString::number(kAdmissions))
-        .replace(QStringLiteral("$OPDS"), QString::number(kRegistrations))
-        .replace(QStringLiteral("$P"), QString::number(kPatients));
-    exec(h, (count > 0 ? upTo(count) : QString()) + sql);
-  };
-  exec(h, QStringLiteral("BEGIN"));
-  run(kPatients, QStringLiteral(
-      "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, Town, "
-      "Province) SELECT CAST(1000000 + i AS TEXT), (SELECT name FROM bench_surname WHERE k = i * 7919 % $NS), "
-      "(SELECT name FROM bench_given WHERE k = i * 13 % $NG), (SELECT name FROM bench_surname WHERE k = i * 104729 % $NS), "
-      "date('1955-01-01', '+' || (i * 37 % 20000) || ' days'), 'F', '2', 'DALVORO CITY', 'METRO MANILA' FROM n"));
+  const auto hospNum = [](qint64 p) { return QString::number(1000000 + p); };
+  const auto admitted = [&](qint64 a) { return hospNum(a * 31 % kPatients + 1); };
+  const auto registered = [&](qint64 o) { return hospNum(o * 17 % kPatients + 1); };
+  runOnce(h, "BEGIN");
+  {
+    Rows rows(h,
+              "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, "
+              "Town, Province) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QDate born(1955, 1, 1);
+    for (qint64 i = 1; i <= kPatients; ++i)
+      rows.run({hospNum(i), surnames[i * 7919 % ns], given[i * 13 % ng], surnames[i * 104729 % ns],
+                born.addDays(i * 37 % 20000).toString(Qt::ISODate), QStringLiteral("F"), QStringLiteral("2"),
+                QStringLiteral("DALVORO CITY"), QStringLiteral("METRO MANILA")});
+  }
   // Admissions: the latest 300 current; registrations: the latest 500 current, one in fifty
   // revoked.
-  run(kAdmissions, QStringLiteral(
-      "INSERT INTO PATIENT_DATA.tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr) "
-      "SELECT CAST(2000000 + i AS TEXT), CAST(1000000 + i * 31 % $P + 1 AS TEXT), datetime('2016-01-01', '+' || (i * 80) || ' minutes'), "
-      "CASE WHEN i > $ADMS - 300 THEN NULL ELSE datetime('2016-01-04', '+' || (i * 80) || ' minutes') END, "
-      "'501', 'D001' FROM n"));
-  run(kRegistrations, QStringLiteral(
-      "INSERT INTO PATIENT_DATA.tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate) "
-      "SELECT 'O' || printf('%07d', i), CAST(1000000 + i * 17 % $P + 1 AS TEXT), datetime('2016-01-01', '+' || (i * 20) || ' minutes'), "
-      "CASE WHEN i % 50 = 0 THEN 'R' ELSE '' END, 'D001', "
-      "CASE WHEN i > $OPDS - 500 THEN NULL ELSE datetime('2016-01-01', '+' || (i * 20 + 300) || ' minutes') END FROM n"));
+  {
+    Rows rows(h,
+              "INSERT INTO PATIENT_DATA.tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr) "
+              "VALUES (?, ?, ?, ?, ?, ?)");
+    for (qint64 i = 1; i <= kAdmissions; ++i)
+      rows.run({QString::number(2000000 + i), admitted(i), minutesIn(i * 80),
+                i > kAdmissions - 300 ? QVariant() : QVariant(minutesIn(3 * 24 * 60 + i * 80)), QStringLiteral("501"),
+                doctor});
+  }
+  {
+    Rows rows(h,
+              "INSERT INTO PATIENT_DATA.tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate) "
+              "VALUES (?, ?, ?, ?, ?, ?)");
+    for (qint64 i = 1; i <= kRegistrations; ++i)
+      rows.run({outPatientID(i), registered(i), minutesIn(i * 20), i % 50 == 0 ? QStringLiteral("R") : QString(), doctor,
+                i > kRegistrations - 500 ? QVariant() : QVariant(minutesIn(i * 20 + 300))});
+  }
   // Requests: two lines per charge slip, one visit in five an admission's; three lines in
-  // four the unit's ('WC'), the rest X-ray, ultrasound and CT; one in fifty cancelled.
-  run(kRequests, QStringLiteral(
-      "INSERT INTO RADIOLOGY.tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Amount, "
-      "TransDate, RequestDocID, UserID, Status, RequestDept, PatientType, FileNum) "
-      "SELECT i, CASE WHEN i % 5 = 0 THEN CAST(1000000 + ((i / 5) % $ADMS + 1) * 31 % $P + 1 AS TEXT) ELSE CAST(1000000 + (i % $OPDS + 1) * 17 % $P + 1 AS TEXT) END, "
-      "CASE WHEN i % 5 = 0 THEN CAST(2000000 + (i / 5) % $ADMS + 1 AS TEXT) ELSE 'O' || printf('%07d', i % $OPDS + 1) END, "
-      "'C' || (i / 2 + 10000) || 'W', "
-      "CASE WHEN i % 4 <> 0 THEN 'WC' WHEN i % 3 = 0 THEN 'XR' WHEN i % 3 = 1 THEN 'US' ELSE 'CT' END, "
-      "'WC00' || (i % 7 + 1), 'OB ULTRASOUND', 1100, datetime('2016-01-01', '+' || (i * 5) || ' minutes'), 'D001', "
-      "'1002', CASE WHEN i % 50 = 7 THEN 'C' ELSE 'R' END, 'WC', CASE WHEN i % 5 = 0 THEN 'I' ELSE 'O' END, '' FROM n"));
-  // The unit's requests carry the patient's file number, issued once per patient.
-  run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET FileNum = 'OB-' || HospNum WHERE RevenueID = 'WC'"));
-  run(0, QStringLiteral(
-      "INSERT INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
-      "SELECT 'WC', m.HospNum, 'OB-' || m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.rowid "
-      "FROM (SELECT DISTINCT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC') d "
-      "JOIN PATIENT_DATA.tbMaster m ON m.HospNum = d.HospNum"));
+  // four the unit's, the rest X-ray, ultrasound and CT; one in fifty cancelled. The unit's
+  // requests carry the patient's file number, issued once per patient.
+  {
+    Rows rows(h,
+              "INSERT INTO RADIOLOGY.tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, "
+              "Amount, TransDate, RequestDocID, UserID, Status, RequestDept, PatientType, FileNum) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString sections[] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT")};
+    for (qint64 i = 1; i <= kRequests; ++i) {
+      const bool inPatient = i % 5 == 0;
+      const QString hosp = inPatient ? admitted((i / 5) % kAdmissions + 1) : registered(i % kRegistrations + 1);
+      const QString revenue = i % 4 != 0 ? unit : sections[i % 3];
+      rows.run({i, hosp,
+                inPatient ? QString::number(2000000 + (i / 5) % kAdmissions + 1) : outPatientID(i % kRegistrations + 1),
+                QStringLiteral("C%1W").arg(i / 2 + 10000), revenue, QStringLiteral("WC00%1").arg(i % 7 + 1),
+                QStringLiteral("OB ULTRASOUND"), 1100, minutesIn(i * 5), doctor, QStringLiteral("1002"),
+                i % 50 == 7 ? QStringLiteral("C") : QStringLiteral("R"), unit,
+                inPatient ? QStringLiteral("I") : QStringLiteral("O"),
+                revenue == unit ? QStringLiteral("OB-") + hosp : QString()});
+    }
+  }
+  runOnce(h,
+          "INSERT INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
+          "SELECT ?1, m.HospNum, ?2 || m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.rowid "
+          "FROM (SELECT DISTINCT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = ?1) d "
+          "JOIN PATIENT_DATA.tbMaster m ON m.HospNum = d.HospNum",
+          {unit, QStringLiteral("OB-")});
   // The latest 200 of the unit's requests are pending, and the latest 60 of the other sections'.
-  run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
-                        "RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' ORDER BY RequestNum DESC LIMIT ")
-                 + QString::number(kPending) + ')');
-  run(0, QStringLiteral("UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
-                        "RADIOLOGY.tbOBULRequest WHERE RevenueID <> 'WC' ORDER BY RequestNum DESC LIMIT 60)"));
-  // Every request read has its result; the unit's latest 300 await verification.
-  run(0, QStringLiteral(
-      "INSERT INTO RADIOLOGY.tbOBULResult (RequestNum, HospNum, IDNum, FormType, Result, RadCode, ResultDate, UserID, "
-      "VerifyByID, VerifyDate) SELECT RequestNum, HospNum, IDNum, 'X', 'NORMAL SIZED UTERUS.', 'D002', "
-      "datetime(TransDate, '+1 hour'), '1003', '1003', datetime(TransDate, '+2 hours') "
-      "FROM RADIOLOGY.tbOBULRequest WHERE Status = 'R'"));
-  run(0, QStringLiteral(
-      "UPDATE RADIOLOGY.tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum IN (SELECT s.RequestNum "
-      "FROM RADIOLOGY.tbOBULResult s JOIN RADIOLOGY.tbOBULRequest r ON r.RequestNum = s.RequestNum "
-      "WHERE r.RevenueID = 'WC' ORDER BY s.RequestNum DESC LIMIT 300)"));
+  runOnce(h,
+          "UPDATE RADIOLOGY.tbOBULRequest SET Status = ? WHERE RequestNum IN (SELECT RequestNum FROM "
+          "RADIOLOGY.tbOBULRequest WHERE RevenueID = ? ORDER BY RequestNum DESC LIMIT ?)",
+          {QStringLiteral("P"), unit, kPending});
+  runOnce(h,
+          "UPDATE RADIOLOGY.tbOBULRequest SET Status = ? WHERE RequestNum IN (SELECT RequestNum FROM "
+          "RADIOLOGY.tbOBULRequest WHERE RevenueID <> ? ORDER BY RequestNum DESC LIMIT ?)",
+          {QStringLiteral("P"), unit, 60});
+  // Every request read has its result, read an hour and verified two hours after the request;
+  // the unit's latest 300 await verification.
+  runOnce(h,
+          "INSERT INTO RADIOLOGY.tbOBULResult (RequestNum, HospNum, IDNum, FormType, Result, RadCode, ResultDate, "
+          "UserID, VerifyByID, VerifyDate) SELECT RequestNum, HospNum, IDNum, ?1, ?2, ?3, datetime(TransDate, ?4), ?5, "
+          "?5, datetime(TransDate, ?6) FROM RADIOLOGY.tbOBULRequest WHERE Status = ?7",
+          {QStringLiteral("X"), QStringLiteral("NORMAL SIZED UTERUS."), QStringLiteral("D002"), QStringLiteral("+1 hour"),
+           QStringLiteral("1003"), QStringLiteral("+2 hours"), QStringLiteral("R")});
+  runOnce(h,
+          "UPDATE RADIOLOGY.tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum IN (SELECT "
+          "s.RequestNum FROM RADIOLOGY.tbOBULResult s JOIN RADIOLOGY.tbOBULRequest r ON r.RequestNum = s.RequestNum "
+          "WHERE r.RevenueID = ? ORDER BY s.RequestNum DESC LIMIT ?)",
+          {unit, 300});
   // The nursing stations' lines: 100,000 served, 20 waiting; prepaid requests: 15 waiting.
-  run(100020, QStringLiteral(
-      "INSERT INTO RADIOLOGY.tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Amount, NurseID, "
-      "RequestDate, Status) SELECT CAST(1000000 + (i % $ADMS + 1) * 31 % $P + 1 AS TEXT), CAST(2000000 + i % $ADMS + 1 AS TEXT), 'WC', 'WC003', "
-      "'BIOPHYSICAL PROFILE', 1800, 1800, '2001', datetime('2016-01-01', '+' || (i * 45) || ' minutes'), "
-      "CASE WHEN i > 100000 THEN 'P' ELSE 'S' END FROM n"));
-  run(20015, QStringLiteral(
-      "INSERT INTO RADIOLOGY.tbRadioPrepaidRequest (RefNum, RevenueID, HospNum, IDNum, PackageName, RequestDocID, "
-      "TransDate, PrintStatus) SELECT 'P' || i, 'WC', CAST(1000000 + (i % $OPDS + 1) * 17 % $P + 1 AS TEXT), 'O' || printf('%07d', i % $OPDS + 1), "
-      "'PRENATAL PACKAGE', 'D001', datetime('2016-01-01', '+' || (i * 240) || ' minutes'), "
-      "CASE WHEN i > 20000 THEN '' ELSE 'Y' END FROM n"));
-  exec(h, QStringLiteral("COMMIT"));
+  {
+    Rows rows(h,
+              "INSERT INTO RADIOLOGY.tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Amount, "
+              "NurseID, RequestDate, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (qint64 i = 1; i <= 100020; ++i)
+      rows.run({admitted(i % kAdmissions + 1), QString::number(2000000 + i % kAdmissions + 1), unit,
+                QStringLiteral("WC003"), QStringLiteral("BIOPHYSICAL PROFILE"), 1800, 1800, QStringLiteral("2001"),
+                minutesIn(i * 45), i > 100000 ? QStringLiteral("P") : QStringLiteral("S")});
+  }
+  {
+    Rows rows(h,
+              "INSERT INTO RADIOLOGY.tbRadioPrepaidRequest (RefNum, RevenueID, HospNum, IDNum, PackageName, "
+              "RequestDocID, TransDate, PrintStatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (qint64 i = 1; i <= 20015; ++i)
+      rows.run({QStringLiteral("P%1").arg(i), unit, registered(i % kRegistrations + 1), outPatientID(i % kRegistrations + 1),
+                QStringLiteral("PRENATAL PACKAGE"), doctor, minutesIn(i * 240),
+                i > 20000 ? QString() : QStringLiteral("Y")});
+  }
+  runOnce(h, "COMMIT");
   const qint64 ms = clock.elapsed();
-  auto count = [&](const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-    const long long n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-    sqlite3_finalize(st);
-    return n;
-  };
-  std::printf("Data made in %.1f s: %lld requests (%lld of the unit, %lld of them pending), %lld patients, "
-              "%lld results (%lld unverified), %lld admissions, %lld registrations\n",
-              ms / 1000.0, count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest"),
-              count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC'"),
-              count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'"),
-              count("SELECT count(*) FROM PATIENT_DATA.tbMaster"), count("SELECT count(*) FROM RADIOLOGY.tbOBULResult"),
-              count("SELECT count(*) FROM RADIOLOGY.tbOBULResult WHERE VerifyByID IS NULL"),
-              count("SELECT count(*) FROM PATIENT_DATA.tbPatient2"), count("SELECT count(*) FROM PATIENT_DATA.tbOutPatient"));
+  std::printf("Data made in %.1f s: %s requests (%s of the unit, %s of them pending), %s patients, "
+              "%s results (%s unverified), %s admissions, %s registrations\n",
+              ms / 1000.0, qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest"))),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ?"),
+                                    {unit})),
+              qPrintable(firstValue(
+                  QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ? AND Status = ?"),
+                  {unit, QStringLiteral("P")})),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbMaster"))),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult"))),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE VerifyByID IS NULL"))),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbPatient2"))),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbOutPatient"))));
   std::fflush(stdout);
 }
 
-QString firstValue(const QString& sql, const QVariantList& values = {}) {
-  const db::Recordset rs = g_conn->open(db::Statement::sql(sql, values));
-  return rs.eof() ? QString() : rs.at(0, 0).toString();
-}
 
 struct Search {
   std::string label;
@@ -196,8 +253,10 @@ struct Search {
 };
 
 std::vector<Search> searches() {
-  const QString pendingNum = firstValue(QStringLiteral(
-      "SELECT max(RequestNum) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'"));
+  const QString wc = QStringLiteral("WC");
+  const QString pendingNum = firstValue(
+      QStringLiteral("SELECT max(RequestNum) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ? AND Status = ?"),
+      {wc, QStringLiteral("P")});
   const QString doneNum = QString::number(kRequests / 2 + 1);  // 'WC', with its result
   const QString pendingSlip =
       firstValue(QStringLiteral("SELECT RefNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {pendingNum});
@@ -205,8 +264,8 @@ std::vector<Search> searches() {
       firstValue(QStringLiteral("SELECT HospNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {doneNum});
   const QString admission = firstValue(QStringLiteral("SELECT max(IDNum) FROM PATIENT_DATA..tbPatient2"));
   const QString registration = firstValue(
-      QStringLiteral("SELECT max(IDNum) FROM PATIENT_DATA..tbOutPatient WHERE OPDStatus <> 'R' AND DcrDate IS NULL"));
-  const QString wc = QStringLiteral("WC");
+      QStringLiteral("SELECT max(IDNum) FROM PATIENT_DATA..tbOutPatient WHERE OPDStatus <> ? AND DcrDate IS NULL"),
+      {QStringLiteral("R")});
   const QString search = QStringLiteral("RADIOLOGY..spOB_SearchRequest");
   const QString cancel = QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel");
   return {
