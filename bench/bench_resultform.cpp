@@ -50,28 +50,41 @@ void prepareData() {
   db::ensureDatabase(g_dir->path());
   g_conn = db::openDatabase(g_dir->path());
   db::Connection& conn = *g_conn;
-  conn.execute(db::Statement::sql(QStringLiteral(
-      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus)"
-      " VALUES ('H500', 'VILLANUEVA', 'ROSA', 'LIM', '1992-04-11', 'F', '2')")));
+  const QString hosp = QStringLiteral("H500"), opd = QStringLiteral("O-500");
+  conn.execute(db::Statement::sql(
+      QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex,"
+                     " CivilStatus) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+      {hosp, QStringLiteral("VILLANUEVA"), QStringLiteral("ROSA"), QStringLiteral("LIM"), QStringLiteral("1992-04-11"),
+       QStringLiteral("F"), QStringLiteral("2")}));
   for (const BenchForm& b : kForms) {
+    const QString request = QString::fromLatin1(b.request);
     conn.execute(db::Statement::sql(
         QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, Description,"
-                       " TransDate, RequestDocID, Status) VALUES (?, 'H500', 'O-500', 'WC', 'US15', 'ULTRASOUND',"
-                       " '2026-12-12 09:00:00', '0', 'P')"),
-        {QString::fromLatin1(b.request)}));
-    QStringList columns, marks;
-    QVariantList values{QString::fromLatin1(b.request)};
+                       " TransDate, RequestDocID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {request, hosp, opd, QStringLiteral("WC"), QStringLiteral("US15"), QStringLiteral("ULTRASOUND"),
+         QStringLiteral("2026-12-12 09:00:00"), QStringLiteral("0"), QStringLiteral("P")}));
+    // The stored result: the named columns, then one column R001, R002, ... per box.
+    QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("HospNum"), QStringLiteral("IDNum"),
+                        QStringLiteral("Family"),     QStringLiteral("Kind"),    QStringLiteral("Result"),
+                        QStringLiteral("Remarks"),    QStringLiteral("RadCode"), QStringLiteral("RadName")};
+    QVariantList values{request,
+                        hosp,
+                        opd,
+                        QStringLiteral("OB"),
+                        QStringLiteral("O"),
+                        QStringLiteral("NORMAL FINDINGS"),
+                        QStringLiteral("REPEAT IN ONE WEEK"),
+                        QStringLiteral("D001"),
+                        QStringLiteral("ELENA R. SANTIAGO")};
     for (int i = 1; i <= b.boxes; ++i) {
       columns << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
-      marks << QStringLiteral("?");
       values << QStringLiteral("%1 cm").arg(i);
     }
-    conn.execute(db::Statement::sql(
-        QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, Remarks,"
-                       " RadCode, RadName, %1) VALUES (?, 'H500', 'O-500', 'OB', 'O', 'NORMAL FINDINGS',"
-                       " 'REPEAT IN ONE WEEK', 'D001', 'ELENA R. SANTIAGO', %2)")
-            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        values));
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i) marks << QStringLiteral("?");
+    conn.execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (%1) VALUES (%2)")
+                                        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                    values));
   }
   Globals::gobjUser = std::make_unique<clsCurrentUser>();
   Globals::gobjUser->signIn(g_conn, user::Employee{QStringLiteral("bench"), QStringLiteral("1003"),
