@@ -816,7 +816,8 @@ TEST_F(DemoGynecologic, TheDemoRequestsOpenInTheirForms) {
     SCOPED_TRACE(c.number.toStdString());
     const db::Recordset format = db->query(QStringLiteral(
         "SELECT f.FormType FROM RADIOLOGY..tbOBULRequest r JOIN RADIOLOGY..tbRadioExamFormFormats f"
-        " ON f.DepartmentID = r.RevenueID AND f.ExamID = r.ItemID WHERE r.RequestNum = %1").arg(c.number));
+        " ON f.DepartmentID = r.RevenueID AND f.ExamID = r.ItemID WHERE r.RequestNum = ?"),
+        {c.number});
     ASSERT_FALSE(format.eof());
     const QString code = format.text(QStringLiteral("FormType"));
     EXPECT_EQ(results::windowForCode(code), c.window);
