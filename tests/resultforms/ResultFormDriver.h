@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include "films/Registration.h"
 #include "platform/report/frmReport.h"
 #include "resultforms/template/ResultForm.h"
+#include "results/road/frmResultMaster.h"
+#include "results/road/frmResultsFile.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/PdfText.h"
@@ -198,6 +202,55 @@ class ResultFormTest : public testing_support::ShellTest {
 
   // The statements sent whose text contains `part`.
   QList<db::Statement> sent(const QString& part) const { return db->rec->matching(part); }
+
+  // For the F1 patient picker: a patient VILLAR whose hospital number "41" is also the number
+  // of another patient's request, with a result of her own (request 43 of examination `exam`)
+  // with the interpretation `interpretation`, whose first box holds `firstBox` and box `box`
+  // (1 for R001 ...) holds `value`.
+  void addPatientNumberedLikeARequest(const QString& exam, const QString& interpretation, const QString& firstBox,
+                                      int box, const QString& value) {
+    db->sql(QStringLiteral(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus) VALUES"
+        "  ('41', 'VILLAR', 'CLARA', 'UY', 'F', '1');"
+        "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, FormType, Family, Kind, RadCode, RadName,"
+        "  ResultDate) VALUES (43, '41', 'O-77', '', 'OB', 'O', 'D001', 'ELENA R. SANTIAGO', '2026-12-10 11:00:00');"));
+    db->query(QStringLiteral(
+                  "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description,"
+                  "  TransDate, RequestDocID, RequestDocName, RoomID, Status) VALUES"
+                  "  (43, '41', 'O-77', 'C0900W', 'WC', 'US01', ?, '2026-12-10 10:00:00', 'D004', '', '', 'R')"),
+              {exam});
+    db->query(QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET Result = ?, R001 = ?, %1 = ? WHERE RequestNum = 43")
+                  .arg(QStringLiteral("R%1").arg(box, 3, 10, QLatin1Char('0'))),
+              {interpretation, firstBox, value});
+  }
+  // The patient list of the F1 picker: finds her by "VILL" and takes her.
+  static int takeVillarFromThePatientList(QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    w->txtSearch->setText(QStringLiteral("VILL"));
+    w->Search();
+    const QTableWidgetItem* patient = w->grdTable->item(0, 1);
+    EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
+    w->grdTable->setCurrentCell(0, 2);
+    w->cmdSelect->click();
+    return d->result();
+  }
+  // Her results: request 43 listed first and taken.
+  static int takeHerResult43(QDialog* d) {
+    auto* w = static_cast<frmResultsFile*>(d);
+    const QTableWidgetItem* result = w->grdTable->item(0, 1);
+    EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
+    w->grdTable->setCurrentCell(0, 2);
+    w->cmdSelect->click();
+    return d->result();
+  }
+  // The F1 road in the order sent: the patient list first, the request search that follows last.
+  void expectThePatientListFirstAndTheRequestSearchLast() const {
+    const QStringList order =
+        sentTexts().filter(QRegularExpression(QStringLiteral("ResultMaster|ResultFile|LoadRequest|SearchRequest")));
+    ASSERT_GE(order.size(), 4);
+    EXPECT_TRUE(order[0].contains(QStringLiteral("spOB_ResultMaster")));
+    EXPECT_TRUE(order.last().contains(QStringLiteral("spOB_SearchRequest")));  // the search follows
+  }
   // The values of the one statement sent whose text contains `part` (the test fails when there
   // is not exactly one).
   QVariantList onlyValuesOf(const QString& part) const {

@@ -447,25 +447,9 @@ class OlderFormF1 : public BiophysicalForms {
  protected:
   void SetUp() override {
     BiophysicalForms::SetUp();
-    db->sql(QStringLiteral(
-        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus) VALUES"
-        "  ('41', 'VILLAR', 'CLARA', 'UY', 'F', '1');"
-        "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description,"
-        "  TransDate, RequestDocID, RequestDocName, RoomID, Status) VALUES"
-        "  (43, '41', 'O-77', 'C0900W', 'WC', 'US01', 'BPS ULTRASOUND', '2026-12-10 10:00:00', 'D004', '', '', 'R');"
-        "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, FormType, Family, Kind, Result, RadCode,"
-        "  RadName, ResultDate, R001, R017) VALUES (43, '41', 'O-77', '', 'OB', 'O', 'SCORE 8/8', 'D001',"
-        "  'ELENA R. SANTIAGO', '2026-12-10 11:00:00', '05/01/2026', '8/8');"));
-    script->onModal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
-      auto* w = static_cast<frmResultMaster*>(d);
-      w->txtSearch->setText(QStringLiteral("VILL"));
-      w->Search();
-      const QTableWidgetItem* patient = w->grdTable->item(0, 1);
-      EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
-      w->grdTable->setCurrentCell(0, 2);
-      w->cmdSelect->click();
-      return d->result();
-    });
+    addPatientNumberedLikeARequest(QStringLiteral("BPS ULTRASOUND"), QStringLiteral("SCORE 8/8"),
+                                   QStringLiteral("05/01/2026"), 17, QStringLiteral("8/8"));
+    script->onModal(QStringLiteral("frmResultMaster"), takeVillarFromThePatientList);
   }
   const FormCase& older() const { return forms()[3]; }
 };
@@ -474,11 +458,7 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
   script->onModal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
     EXPECT_EQ(w->HospNum, QStringLiteral("41"));
-    const QTableWidgetItem* result = w->grdTable->item(0, 1);
-    EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
-    w->grdTable->setCurrentCell(0, 2);
-    w->cmdSelect->click();
-    return d->result();
+    return takeHerResult43(d);
   });
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     // The search that follows, by the last name now shown; closed without a choice.
@@ -497,10 +477,7 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
     ASSERT_EQ(loads.size(), 1);
     EXPECT_EQ(loads[0].values(), QVariantList{"43"});  // never the hospital number
   });
-  const QStringList order = sentTexts().filter(QRegularExpression(QStringLiteral("ResultMaster|ResultFile|LoadRequest|SearchRequest")));
-  ASSERT_GE(order.size(), 4);
-  EXPECT_TRUE(order[0].contains(QStringLiteral("spOB_ResultMaster")));
-  EXPECT_TRUE(order.last().contains(QStringLiteral("spOB_SearchRequest")));  // the search follows
+  expectThePatientListFirstAndTheRequestSearchLast();
 }
 
 TEST_F(OlderFormF1, WithoutAResultChosenTheRequestSearchDecides) {

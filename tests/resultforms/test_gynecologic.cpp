@@ -728,33 +728,10 @@ TEST_F(GynecologicForms, PastedApostrophesInTheResultBoxes) {
 // her hospital number for a request number: here her hospital number "41" is also the number
 // of another patient's request, which must not load. The request search follows.
 TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNumber) {
-  db->sql(QStringLiteral(
-      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus) VALUES"
-      "  ('41', 'VILLAR', 'CLARA', 'UY', 'F', '1');"
-      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description,"
-      "  TransDate, RequestDocID, RequestDocName, RoomID, Status) VALUES"
-      "  (43, '41', 'O-77', 'C0900W', 'WC', 'US01', 'PELVIC ULTRASOUND', '2026-12-10 10:00:00', 'D004', '', '', 'R');"
-      "INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, FormType, Family, Kind, Result, RadCode,"
-      "  RadName, ResultDate, R001, R023) VALUES (43, '41', 'O-77', '', 'OB', 'O', 'SMALL MYOMA', 'D001',"
-      "  'ELENA R. SANTIAGO', '2026-12-10 11:00:00', '11/20/2026', '0|1')"));
-  script->allowModal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
-    auto* w = static_cast<frmResultMaster*>(d);
-    w->txtSearch->setText(QStringLiteral("VILL"));
-    w->Search();
-    const QTableWidgetItem* patient = w->grdTable->item(0, 1);
-    EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
-    w->grdTable->setCurrentCell(0, 2);
-    w->cmdSelect->click();
-    return d->result();
-  });
-  script->allowModal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
-    auto* w = static_cast<frmResultsFile*>(d);
-    const QTableWidgetItem* result = w->grdTable->item(0, 1);
-    EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
-    w->grdTable->setCurrentCell(0, 2);
-    w->cmdSelect->click();
-    return d->result();
-  });
+  addPatientNumberedLikeARequest(QStringLiteral("PELVIC ULTRASOUND"), QStringLiteral("SMALL MYOMA"),
+                                 QStringLiteral("11/20/2026"), 23, QStringLiteral("0|1"));
+  script->allowModal(QStringLiteral("frmResultMaster"), takeVillarFromThePatientList);
+  script->allowModal(QStringLiteral("frmResultsFile"), takeHerResult43);
   script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     // The search that follows, by the last name now shown; closed without a choice.
     EXPECT_EQ(static_cast<frmSearchRequest*>(d)->txtSearch->text(), QStringLiteral("VILLAR"));
@@ -773,11 +750,7 @@ TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNu
       const auto loads = sent(QStringLiteral("spOB_LoadRequest"));
       ASSERT_EQ(loads.size(), 1);
       EXPECT_EQ(loads[0].values(), QVariantList{"43"});  // never the hospital number
-      const QStringList order =
-          sentTexts().filter(QRegularExpression(QStringLiteral("ResultMaster|ResultFile|LoadRequest|SearchRequest")));
-      ASSERT_GE(order.size(), 4);
-      EXPECT_TRUE(order[0].contains(QStringLiteral("spOB_ResultMaster")));
-      EXPECT_TRUE(order.last().contains(QStringLiteral("spOB_SearchRequest")));  // the search follows
+      expectThePatientListFirstAndTheRequestSearchLast();
     });
   }
 }
