@@ -157,17 +157,21 @@ void PostStockCard(QString& stockType, const QString& hospNum, const QString& id
 void LoadUserRights(frmMain& m) {
   const QString e = Globals::employeeCode().trimmed();
   for (const QString& name : UserRights::guardedCommands()) UserRights::setEnabled(UserRights::command(m, name), false);
+  UserRights::setHeld({});
   db::Connection& conn = Globals::conn();
   conn.execute(Statement::sql(QStringLiteral("delete from RADIOLOGY..tbOBdumpuserrights where EmployeeID = ?"), {e}));
   conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..OB_GetSavedUserRights"), {e}));
   db::Recordset rs =
       conn.open(Statement::sql(QStringLiteral("SELECT * FROM RADIOLOGY..tbOBDumpUserRights WHERE EmployeeID = ?"), {e}));
+  QStringList held;
   for (; !rs.eof(); rs.moveNext()) {
     const QString id = rs.text(QStringLiteral("RightsID")).trimmed();
     if (id.isEmpty()) continue;
+    held << id;
     const QString name = UserRights::commandForRight(id);
     if (!name.isEmpty()) UserRights::setEnabled(UserRights::command(m, name), true);
   }
+  UserRights::setHeld(held);
 }
 
 void LoadUserRights() { LoadUserRights(frmMain::instance()); }

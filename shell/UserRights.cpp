@@ -44,6 +44,23 @@ QString commandForRight(const QString& id) {
   return byRight.value(id);
 }
 
+namespace {
+QStringList& heldRights() {
+  static QStringList ids;
+  return ids;
+}
+}  // namespace
+
+void setHeld(const QStringList& rightIds) { heldRights() = rightIds; }
+
+bool holdsRight(const QString& id) { return heldRights().contains(id.trimmed()); }
+
+bool mayUse(const QString& name) {
+  for (const QString& id : heldRights())
+    if (commandForRight(id) == name) return true;
+  return false;
+}
+
 QObject* command(frmMain& m, const QString& name) {
   // A submenu is enabled through its entry in the parent menu.
   if (auto* menu = m.findChild<QMenu*>(name)) return menu->menuAction();

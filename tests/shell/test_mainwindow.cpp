@@ -66,6 +66,14 @@ TEST_F(MainWindow, EachRightEnablesExactlyItsCommand) {
     giveRights(QStringLiteral("E5"), QLatin1Char('|') + right);
     UserRights::load(main());
     EXPECT_EQ(enabledGuards(), control.isEmpty() ? QStringList() : QStringList{control}) << "right " << qPrintable(right);
+    // What a command checks when it runs follows the same load.
+    EXPECT_TRUE(UserRights::holdsRight(right)) << "right " << qPrintable(right);
+    EXPECT_FALSE(UserRights::holdsRight(right == QLatin1String("6") ? QStringLiteral("5") : QStringLiteral("6")))
+        << "right " << qPrintable(right);
+    if (!control.isEmpty()) {
+      EXPECT_TRUE(UserRights::mayUse(control)) << "right " << qPrintable(right);
+    }
+    EXPECT_EQ(UserRights::mayUse(QStringLiteral("btnVerify")), right == QLatin1String("6")) << "right " << qPrintable(right);
   }
 }
 
