@@ -1,6 +1,8 @@
-// sonavel-db: creates the embedded database and loads the demo data.
+// sonavel-db: creates the database and loads the demo data.
 //
-//   sonavel-db create [--demo]     creates the databases in $SONAVEL_DATA when missing;
+//   sonavel-db create [--demo]     creates the databases in $SONAVEL_DATA when missing, or,
+//                                  when SONAVEL_DATABASE names a server database, the
+//                                  department's schemas in it when it is empty;
 //                                  with --demo, a new database also gets the demo data,
 //                                  the demo users' password read from $SONAVEL_DEMO_PASSWORD
 //   sonavel-db set-password USER   sets a user's password, read from standard input
@@ -13,6 +15,7 @@
 #include "components/user/Password.h"
 #include "components/user/clsCurrentUser.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/PgSetup.h"
 
 namespace {
 int fail(const QString& m) {
@@ -24,8 +27,25 @@ int fail(const QString& m) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  const QString dataDir = db::defaultDataDir();
+  const QString server = db::serverLocation();
+  const QString dataDir = server.isEmpty() ? db::defaultDataDir() : QString();
   try {
+    if (args.value(0) == QLatin1String("create") && !server.isEmpty()) {
+      const bool demo = args.contains(QStringLiteral("--demo"));
+      const QString password = qEnvironmentVariable("SONAVEL_DEMO_PASSWORD");
+      if (demo && password.isEmpty()) return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set"));
+      auto conn = db::connectServer(server, db::definitionsDir());
+      // The tables, the demo data and the demo users' passwords land together or not at all.
+      db::Transaction t(*conn);
+      const bool created = db::ensureServerDatabase(*conn, db::definitionsDir());
+      if (created && demo) {
+        db::loadDemoData(*conn);
+        user::setUnsetPasswords(*conn, password);
+      }
+      t.commit();
+      if (created) std::printf("%s created on %s\n", demo ? "Demo database" : "Database", qPrintable(conn->serverName()));
+      return 0;
+    }
     if (args.value(0) == QLatin1String("create")) {
       const bool demo = args.contains(QStringLiteral("--demo"));
       const bool created = db::ensureDatabase(dataDir);
@@ -45,7 +65,7 @@ int main(int argc, char** argv) {
       QTextStream in(stdin);
       const QString password = in.readLine();
       if (password.isEmpty()) return fail(QStringLiteral("no password given on standard input"));
-      auto conn = db::openDatabase(dataDir);
+      std::shared_ptr<db::Connection> conn = db::openConfiguredDatabase();
       const int n = conn->execute(db::Statement::sql(
           QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ? WHERE UserName = ? COLLATE NOCASE"),
           {user::hashPassword(password), args[1]}));

@@ -28,7 +28,7 @@ void clsCurrentUser::showmain() {
   databaseFailed_ = false;
   failedTries_ = 0;
   try {
-    conn_ = factory() ? factory()() : db::openDatabase();
+    conn_ = factory() ? factory()() : db::openConfiguredDatabase();
   } catch (const db::DbError& e) {
     ui::showError(QStringLiteral("Cannot open the database: ") + e.message(), QStringLiteral("Log In"));
     conn_ = std::make_shared<db::NullConnection>();

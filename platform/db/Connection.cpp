@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/SqlDialect.h"
+
 namespace db {
 
 qint64 Connection::takeCounter(const QString& table, const QString& column) {
@@ -9,6 +11,10 @@ qint64 Connection::takeCounter(const QString& table, const QString& column) {
       QStringLiteral("UPDATE %1 SET %2 = ifnull(%2, 0) + 1 RETURNING %2 - 1 AS Taken").arg(table, column)));
   if (rs.isEmpty()) throw DbError(QStringLiteral("The counter %1.%2 holds no row").arg(table, column));
   return rs.field(0).toInt();
+}
+
+void Connection::executeScript(const QString& script) {
+  for (const QString& st : splitStatements(script)) execute(Statement::sql(st));
 }
 
 }  // namespace db

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/PgSetup.h"
 #include "platform/db/ProcedureCatalogue.h"
 #include "tests/support/TestDb.h"
 
@@ -286,8 +287,9 @@ class SearchProcedures : public ::testing::Test {
     db.loadDemo();
     db.sql(QString::fromUtf8(kFixture));
     // A copy of the same data with the indexes of before, read through the earlier texts.
-    for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
+    if (!TestDb::onServer())
+      for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
     auto catalogue = std::make_shared<db::ProcedureCatalogue>();
     const std::pair<const char*, const char*> before[] = {
         {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
@@ -297,6 +299,11 @@ class SearchProcedures : public ::testing::Test {
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
+    if (TestDb::onServer()) {
+      // On the server the earlier texts read the same database through a second session.
+      earlier = std::make_unique<db::PgConnection>(db.dir(), catalogue, nullptr, db::schemaModelFor(db::definitionsDir()));
+      return;
+    }
     earlier = std::make_unique<db::SqliteConnection>(earlierDir.path(), catalogue);
     makeEarlierIndexes(*earlier);
   }
@@ -320,7 +327,7 @@ class SearchProcedures : public ::testing::Test {
 
   TestDb db;
   QTemporaryDir earlierDir;
-  std::unique_ptr<db::SqliteConnection> earlier;
+  std::unique_ptr<db::Connection> earlier;
   int differences = 0;
 };
 
@@ -420,6 +427,7 @@ TEST_F(SearchProcedures, FileNumberPickerGivesTheRowsAndOrderOfItsEarlierText) {
 // The indexes reach a data folder made before they existed: a schema that changed is applied
 // again at start, and an index it drops is gone.
 TEST(SearchIndexes, ReachAnExistingDataFolder) {
+  if (TestDb::onServer()) GTEST_SKIP() << "an embedded data folder of an earlier version";
   TestDb db;
   auto indexes = [&] {
     QStringList names;

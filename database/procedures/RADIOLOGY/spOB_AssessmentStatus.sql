@@ -3,8 +3,9 @@
 -- department (1, 5 and 8 go to RADIOLOGY..spAssess_Revoke); ORNumber is the cashier's
 -- official receipt, empty while the assessment is not paid.
 -- @RevenueID
-SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
-       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
+SELECT max(HospNum) AS HospNum, max(PatientName) AS Patient, max(IDNum) AS [Adm. #],
+       max(DoctorName) AS [Requesting Doctor], RefNum AS [Assessment #],
+       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', max(TransDate)) AS [Date], RevenueID,
        max(trim(ifnull(ORNumber, ''))) AS ORNumber
   FROM BILLING..tbCashAssessment
  WHERE RevenueID = @RevenueID
