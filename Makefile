@@ -17,7 +17,7 @@ DEMO_PASSWORD ?= sonavel
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps build run test test-sanitize bench clean screenshot
+.PHONY: all deps build run test test-server test-sanitize bench clean screenshot
 
 all: build
 
@@ -37,6 +37,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The tests labelled "server" again on a database server: a throwaway PostgreSQL cluster
+# (pg_virtualenv, from postgresql-common) in which each test makes a database of its own.
+# SONAVEL_TEST_SERVER is the connection string of the cluster's database; the password comes
+# from the environment pg_virtualenv sets. Durability is off: the cluster is thrown away.
+test-server: build
+	pg_virtualenv -t -o fsync=off -o synchronous_commit=off -o full_page_writes=off -o max_connections=200 \
+	  sh -c 'cd $(BUILD_DIR) && SONAVEL_TEST_SERVER="host=$$PGHOST port=$$PGPORT user=$$PGUSER dbname=$$PGDATABASE" \
+	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L server'
 
 # tests/sanitizer/lsan.supp holds the leak reports of system libraries that are not ours to
 # mend, each by the library function that allocates; nothing of ours is suppressed.

@@ -370,8 +370,17 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
   pg_result* d = wait([&] { return PQsendDescribePrepared(conn_, p.name.constData()); }, st.display());
   ResultGuard g{d};
   for (int i = 0; i < PQnparams(d); ++i) p.paramTypes << PQparamtype(d, i);
+  const bool asksRowid = tr.spellings.contains(QStringLiteral("rowid"));
   for (int c = 0; c < PQnfields(d); ++c) {
-    const QString name = QString::fromUtf8(PQfname(d, c));
+    QString name = QString::fromUtf8(PQfname(d, c));
+    // The rows' numbers come with `*` too: shown only where the statement asks for them.
+    if (name == pg::kRowid) {
+      if (!asksRowid) {
+        p.hidden << c;
+        continue;
+      }
+      name = QStringLiteral("rowid");
+    }
     // The server gives unquoted names in small letters: the source's spelling comes back.
     QString shown = tr.spellings.value(name);
     if (shown.isEmpty()) shown = model_->spelling(name);
@@ -406,7 +415,10 @@ PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, 
   for (int row = 0; row < rows; ++row) {
     QVariantList line;
     line.reserve(cols);
-    for (int c = 0; c < cols; ++c) line << columnValue(r, row, c, p.columnTypes.value(c));
+    for (int c = 0, k = 0; c < cols; ++c) {
+      if (p.hidden.contains(c)) continue;
+      line << columnValue(r, row, c, p.columnTypes.value(k++));
+    }
     out.rows << std::move(line);
   }
   out.changes = QByteArray(PQcmdTuples(r)).toInt();
@@ -551,11 +563,10 @@ Recordset PgConnection::open(const Statement& st) {
 }
 
 Recordset PgConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
-  // Each row is found again by the table's key; a table without one by its place on the server
-  // (it stays while the transaction that opened it holds its database's lock).
+  // Each row is found again by the table's key; a table without one by its row number.
   const QString name = translateSql(table);
   const pg::TableInfo* info = model_->find(name);
-  const QStringList key = info && !info->primaryKey.isEmpty() ? info->primaryKey : QStringList{QStringLiteral("ctid")};
+  const QStringList key = info && !info->primaryKey.isEmpty() ? info->primaryKey : QStringList{pg::kRowid};
   QStringList keyCols;
   for (int i = 0; i < key.size(); ++i) keyCols << QStringLiteral("%1 AS sonavel_key%2").arg(key[i]).arg(i);
   QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(keyCols.join(QStringLiteral(", ")), table);

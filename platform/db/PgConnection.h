@@ -73,6 +73,7 @@ class PgConnection : public Connection {
     QVector<unsigned int> paramTypes;
     QStringList columns;
     QVector<unsigned int> columnTypes;
+    QVector<int> hidden;  // result columns the caller does not see
     QVector<int> paramMap;  // which value feeds each $n: an index, -1 NULL, -2 the rows changed before
     QStringList writes;     // schemas
   };

@@ -51,6 +51,8 @@ struct Translated {
   QHash<QString, QString> spellings;
 };
 inline const QString kChanges = QStringLiteral("#changes");
+// The column that holds what the embedded engine calls a row's rowid, in every table.
+inline const QString kRowid = QStringLiteral("sonavel_rowid");
 
 // Translates one statement of the embedded dialect (SQLite SQL as the procedure files and the
 // client write it, after db::translateSql) into the server's: `?` and `@Name` become `$n`, LIKE

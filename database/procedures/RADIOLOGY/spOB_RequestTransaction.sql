@@ -15,7 +15,7 @@ assessed AS (
 SELECT PatientType AS [Type], HospNum AS [Hospital #], IDNum AS [Adm./OPD #], PatientName AS Patient,
        strftime('%m/%d/%Y', TransDate) AS [Date], Examinations, RevenueID, printf('%.2f', Amount) AS Amount,
        RefNum AS [Reference], Printed
-  FROM (SELECT CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = max(a.IDNum)) THEN 'I' ELSE 'O' END
+  FROM (SELECT max(CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = a.IDNum) THEN 'I' ELSE 'O' END)
                  AS PatientType,
                a.HospNum, max(a.IDNum) AS IDNum, max(a.PatientName) AS PatientName, max(a.TransDate) AS TransDate,
                group_concat(ifnull(e.OtherRevenue, a.ItemID), '; ') AS Examinations, max(a.RevenueID) AS RevenueID,
