@@ -69,34 +69,34 @@ QVector<ControlRef> allBoxes(const FormProfile& p) { return boxRange(0, p.textCo
 
 void useProcedures(FormProfile& p, Procedures set) {
   ProcedureSet& s = p.procedures;
-  const bool radio = set == Procedures::RadioOB || set == Procedures::RadioBio || set == Procedures::Radio;
-  const QString db = QStringLiteral("RADIOLOGY..");
-  const QString family = radio ? QStringLiteral("spRadio_") : QStringLiteral("spOB_");
-  s.loadRequest = db + family + QStringLiteral("LoadRequest");
-  s.loadTakesFormType = radio;
-  s.check = db + family + QStringLiteral("CheckIfWithResult");
-  QString getSuffix, saveSuffix;
+  // The names are written out whole, so that the catalogue check finds every one.
   switch (set) {
     case Procedures::RadioOB:
-    case Procedures::OBWithOB:
-      s.kind = QStringLiteral("O");
-      getSuffix = saveSuffix = QStringLiteral("_OB");
+      s = {QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), true, QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult"),
+           QStringLiteral("O"), QStringLiteral("RADIOLOGY..spRadio_GetResultWomen_OB"),
+           QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens_OB"), true, {}, -1};
       break;
     case Procedures::RadioBio:
-      s.kind = QStringLiteral("B");
-      getSuffix = QStringLiteral("_BIO");
-      saveSuffix = QStringLiteral("_Bio");
+      s = {QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), true, QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult"),
+           QStringLiteral("B"), QStringLiteral("RADIOLOGY..spRadio_GetResultWomen_BIO"),
+           QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens_Bio"), true, {}, -1};
       break;
     case Procedures::Radio:
+      s = {QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), true, QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult"),
+           QStringLiteral("T"), QStringLiteral("RADIOLOGY..spRadio_GetResultWomen"),
+           QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens"), true, {}, -1};
+      break;
+    case Procedures::OBWithOB:
+      s = {QStringLiteral("RADIOLOGY..spOB_LoadRequest"), false, QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult"),
+           QStringLiteral("O"), QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB"),
+           QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB"), true, {}, 50};
+      break;
     case Procedures::OB:
-      s.kind = QStringLiteral("T");
+      s = {QStringLiteral("RADIOLOGY..spOB_LoadRequest"), false, QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult"),
+           QStringLiteral("T"), QStringLiteral("RADIOLOGY..spOB_GetResultWomen"),
+           QStringLiteral("RADIOLOGY..spOB_SaveResultWomens"), false, QStringLiteral("WC"), 30};
       break;
   }
-  s.get = db + family + QStringLiteral("GetResultWomen") + getSuffix;
-  s.save = db + family + QStringLiteral("SaveResultWomens") + saveSuffix;
-  s.firstValueIsFormType = set != Procedures::OB;
-  s.firstValueLiteral = set == Procedures::OB ? QStringLiteral("WC") : QString();
-  s.readBackShiftFrom = set == Procedures::OBWithOB ? 50 : set == Procedures::OB ? 30 : -1;
 }
 
 // Widths of 9-point Verdana (and of the sans serif that stands in for it), in pixels at
