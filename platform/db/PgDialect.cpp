@@ -733,7 +733,7 @@ Translated translate(const QString& sqliteText, const SchemaModel& model) {
     if (isOp(t, "==")) t.t = QStringLiteral("=");
     // The embedded engine's schema of temporary tables, and its row numbers.
     if (is(t, "temp") && sigOp(v, nextSig(v, i), ".") && !sigOp(v, prevSig(v, i), ".")) t.t = QStringLiteral("pg_temp");
-    if (is(t, "rowid") || is(t, "_rowid_") || is(t, "oid")) t.t = kRowid;
+    if (is(t, "rowid") || is(t, "_rowid_")) t.t = kRowid;
   }
   rewriteCalls(v);
   rewriteNocase(v);

@@ -52,19 +52,26 @@ QList<const Procedure*> functionsOf(const ProcedureCatalogue& cat, const Procedu
   return out;
 }
 
-// What the definitions the server is made from hold: when it changes they are applied again.
-QString stampOf(const QString& defsDir) {
+}  // namespace
+
+// What the server is made of, as translated: when it changes, it is applied again.
+QString serverDefinitionsStamp(const QString& defsDir) {
   QCryptographicHash h(QCryptographicHash::Sha256);
   h.addData(QByteArray(kServerDefinitionsVersion));
   h.addData(readText(functionsFile(defsDir)).toUtf8());
   h.addData(readText(serverTablesFile(defsDir)).toUtf8());
-  for (const QString& name : databaseNames()) h.addData(readText(schemaFile(defsDir, name)).toUtf8());
+  const auto model = schemaModelFor(defsDir);
+  for (const QString& name : databaseNames())
+    for (const QString& st : pg::translateSchema(name, readText(schemaFile(defsDir, name)), *model)) h.addData(st.toUtf8());
   for (const Procedure* p : functionsOf(*catalogueFor(defsDir), *serverVariantsFor(defsDir))) {
     h.addData((p->database + '.' + p->name + '(' + p->parameters.join(',') + ')').toUtf8());
-    for (const QString& s : p->statements) h.addData(s.toUtf8());
+    for (const QString& s : p->statements) h.addData(pg::translate(s, *model).sql.toUtf8());
   }
   return QStringLiteral("sonavel ") + QString::fromLatin1(h.result().toHex());
 }
+
+namespace {
+QString stampOf(const QString& defsDir) { return serverDefinitionsStamp(defsDir); }
 
 // The stamp the database holds; empty when it holds no department schema.
 QString storedStamp(PgConnection& conn) {

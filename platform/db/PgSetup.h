@@ -16,6 +16,10 @@ std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir);
 // The procedures whose text differs on the server (server/procedures/<DB>/<name>.sql).
 std::shared_ptr<const ProcedureCatalogue> serverVariantsFor(const QString& defsDir);
 
+// What the department's schemas on a server are made of (the definitions as translated for
+// the server); kept in the database, which is brought up to date when it differs.
+QString serverDefinitionsStamp(const QString& defsDir);
+
 // Connects to the server; checks nothing of what the database holds. Throws DbError naming
 // the server and what to do; refuses a connection string that holds a password (it belongs
 // in libpq's password file, a service file or the environment).

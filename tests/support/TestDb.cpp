@@ -37,15 +37,7 @@ QString serverTemplate() {
   static QString name;
   if (!name.isEmpty()) return name;
   QCryptographicHash h(QCryptographicHash::Sha256);
-  QStringList files;
-  for (QDirIterator it(db::definitionsDir(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
-       it.hasNext();)
-    files << it.next();
-  files.sort();
-  for (const QString& f : files) {
-    QFile file(f);
-    if (file.open(QIODevice::ReadOnly)) h.addData(QDir(db::definitionsDir()).relativeFilePath(f).toUtf8() + file.readAll());
-  }
+  h.addData(db::serverDefinitionsStamp(db::definitionsDir()).toUtf8());
   const QString wanted = QStringLiteral("sonavel_tmpl_") + QString::fromLatin1(h.result().toHex().left(16));
   auto admin = db::connectServer(serverAdmin(), db::definitionsDir());
   admin->executeServerSql(QStringLiteral("SELECT pg_advisory_lock(1397715553, 1)"));
