@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 
@@ -42,6 +43,7 @@ frmEntry::frmEntry() : ui(new Ui::frmEntry) {
   ui->setupUi(this);
   setUpWindow(controls(), 9645, 7605);
   setEscapeCloses(true);  // "&Close" is the cancel button
+  ui->tabResult->tabBar()->setFocusPolicy(Qt::NoFocus);  // the pages are no stop of the tab chain
   StatusPanel = new QLabel(ui->StatusBar1);
   StatusPanel->setObjectName(QStringLiteral("StatusBar1_Panel1"));
   ui->StatusBar1->addWidget(StatusPanel, 1);

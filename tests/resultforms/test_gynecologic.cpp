@@ -25,6 +25,7 @@
 #include "results/road/frmResultsFile.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using namespace resultforms;

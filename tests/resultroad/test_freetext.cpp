@@ -70,7 +70,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
     return int(QDialog::Rejected);
   });
   const QString typed = QStringLiteral("IT'S A NORMAL UTERUS.");
-  QString expectedText, age;
+  QString expectedText;
   work<frmEntry>(
       QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("mnuResultFormatted")); },
       [&](frmEntry& w) {
@@ -89,8 +89,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
                                 {"txtRadio", "CARLOS AQUINO MENDOZA"}, {"optSex", "1"}, {"optCivil", "2"}});
         EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
         EXPECT_EQ(committing(w), QStringLiteral("SPV"));
-        age = w.ui->txtAge->text();
-        EXPECT_FALSE(age.isEmpty());
+        EXPECT_EQ(w.ui->txtAge->text(), road_test::ageToday(QDate(1988, 11, 2)));
         EXPECT_EQ(w.ui->rtfDiagnosis->toPlainText(), QStringLiteral("MYOMA UTERI"));
         // A new file number, checked with Enter: the first of its kind.
         EXPECT_EQ(testing_support::focused(), w.ui->txtXrayNo);
@@ -149,7 +148,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
   ASSERT_EQ(prints.size(), 1);
   EXPECT_EQ(prints[0].values(),
             (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES", "GYNECOLOGIC ULTRASOUND",
-                          "MARRIED", age, "FEMALE", "2600103", "35004", "402", "12/11/2026", expectedText,
+                          "MARRIED", road_test::ageToday(QDate(1988, 11, 2)), "FEMALE", "2600103", "35004", "402", "12/11/2026", expectedText,
                           "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., DALVORO CITY, ", "555-0101", "F-3003",
                           "0000000001", "9001", "", "REPEAT IN <6> WEEKS"}));
   EXPECT_EQ(db->rec->transactionsCommitted(), 1);
@@ -545,6 +544,19 @@ TEST_F(FreeText, ACodedInterpretationIsAppendedFromTheXRayList) {
   // The search component keeps the list's department and section.
   EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("XR"));
   EXPECT_EQ(Globals::gobjTarnel->SectionID, QStringLiteral("IXM"));
+}
+
+TEST_F(FreeText, TabRunsThroughTheEntryBoxesAndTheButtons) {
+  QStringList chain;
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtSname->setFocus();
+    for (int i = 0; i < 8; ++i) {
+      press(Qt::Key_Tab);
+      chain << testing_support::focused()->objectName();
+    }
+  });
+  EXPECT_EQ(chain, (QStringList{"txtXrayNo", "txtDoctorID", "txtRadioID", "cmdCoded", "cmdSave", "cmdPrint", "cmdCancel",
+                                "txtSname"}));
 }
 
 TEST_F(FreeText, KeysHintsAndDoctorPickers) {

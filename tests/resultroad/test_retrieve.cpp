@@ -103,9 +103,7 @@ TEST_F(Retrieve, AFileNumberChangedOnlyByBlanksSendsNoUpdateAndAFailedUpdateUndo
 TEST_F(Retrieve, VerifyPrintPrintsTheResultAsNowStoredWithItsVerifier) {
   Preview preview;
   recordPreviews(preview);
-  QString age;
   openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
-    age = w.ui->txtAge->text();
     EXPECT_TRUE(w.ui->cmdVerifyPrint->isEnabled());
     w.ui->cmdVerifyPrint->click();
     EXPECT_FALSE(w.isLoaded());
@@ -123,7 +121,7 @@ TEST_F(Retrieve, VerifyPrintPrintsTheResultAsNowStoredWithItsVerifier) {
   ASSERT_EQ(prints.size(), 1);
   EXPECT_EQ(prints[0].values(),
             (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES, M.D.", "PELVIC ULTRASOUND", "MARRIED",
-                          age, "FEMALE", "2600103", "35004", "402", "12/12/2026", "LINE ONELINE TWO\nLINE THREE",
+                          road_test::ageToday(QDate(1988, 11, 2)), "FEMALE", "2600103", "35004", "402", "12/12/2026", "LINE ONELINE TWO\nLINE THREE",
                           "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., ", "555-0101", "US-77", "0000000003",
                           "9001", "MIGUEL CRUZ SALVADOR, M.D.", "SEEN"}));
   EXPECT_EQ(stored(35004, "VerifyByID"), QStringLiteral("9001"));

@@ -50,7 +50,7 @@ class Verification : public RoadTest {
       boxes = {v->ui->txtHospNo->text(),   v->ui->txtTransNo->text(), v->ui->txtSname->text(),     v->ui->txtFname->text(),
                v->ui->txtMname->text(),    v->ui->txtTest->text(),    v->ui->txtAdmNo->text(),     v->ui->txtTransDate->text(),
                v->ui->txtNoFilm->text(),   v->ui->txtRoomNo->text(),  v->ui->txtDoctor->text(),    v->ui->txtBirth->text(),
-               v->ui->txtAge->text().isEmpty() ? "" : "age", v->ui->txtAdmDate->text(), v->ui->lblResultDate->text(),
+               v->ui->txtAge->text(), v->ui->txtAdmDate->text(), v->ui->lblResultDate->text(),
                v->ui->txtRadio->text()};
       interpretation = v->ui->txtInterpret->toPlainText();
       female = v->ui->optSex_1->isChecked();
@@ -86,7 +86,7 @@ TEST_F(Verification, AVerifiedResultRecordsWhoVerifiedItToday) {
   EXPECT_EQ(db->rec->matching(QStringLiteral("spMRI_VerificationList")).value(0).values(), QVariantList{"AQU"});
   EXPECT_TRUE(listClosedAtVerification) << "the list closes before the result is shown";
   EXPECT_EQ(boxes, (QStringList{"100001", "35001", "AQUINO", "LORNA", "DIAZ", "WC001 - OB ULTRASOUND (PELVIC)", "2600101",
-                                "12/09/2026", "3", "301", "TERESA GONZALES", "03/14/1992", "age", "12/09/2026",
+                                "12/09/2026", "3", "301", "TERESA GONZALES", "03/14/1992", ageToday(QDate(1992, 3, 14)), "12/09/2026",
                                 "12/09/2026", "CARLOS AQUINO MENDOZA"}));
   EXPECT_EQ(interpretation, QStringLiteral("SINGLE LIVE FETUS.\nCEPHALIC."));
   EXPECT_TRUE(female && married && readOnly);
