@@ -10,15 +10,16 @@
 #include "platform/report/Document.h"
 #include "platform/report/frmReport.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/template/Layout.h"
 #include "resultforms/template/Registration.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
-#include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 #include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/frmSearchRequest.h"
 #include "results/road/ResultDispatch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using resultforms::ControlRef;
@@ -382,8 +383,8 @@ TEST_P(FamilyForm, ItsOwnOpeningClosingAndSaving) {
   // load show it.
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   Globals::gstrSelectedFormType = QStringLiteral("Z");  // another code chosen on the road
@@ -541,7 +542,7 @@ TEST_F(ResultFormTest, TheFetalAnomalyFormsAdmissionDiagnosisAndApostrophes) {
 FormProfile highTabsProfile() {
   FormProfile p;
   p.identity = {QStringLiteral("frmHighTabs"), QStringLiteral("Form1"), {QStringLiteral("Y9")}, {9570, 7890}};
-  resultforms::parts::spObSet(p.procedures, resultforms::parts::SpOb::WithoutSuffix);
+  resultforms::layout::useProcedures(p, resultforms::layout::Procedures::OB);
   resultforms::ResultField first, second;
   first.index = 0;
   first.place = {1500, 420, 1500, 300};
