@@ -115,13 +115,11 @@ int createOnServer(const QString& server, bool demo) {
       return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set: it is the demo users' password. Nothing was made."));
   }
   auto conn = db::connectServer(server, db::definitionsDir());
-  db::Transaction t(*conn);
-  const bool created = db::ensureServerDatabase(*conn, db::definitionsDir());
-  if (created && demo) {
-    db::loadDemoData(*conn);
-    user::setUnsetPasswords(*conn, password);
-  }
-  t.commit();
+  const bool created = db::ensureServerDatabase(*conn, db::definitionsDir(), [&](db::Connection& c) {
+    if (!demo) return;
+    db::loadDemoData(c);
+    user::setUnsetPasswords(c, password);
+  });
   if (created) {
     std::printf("%s created on %s\n", demo ? "Demo database" : "Database", qPrintable(conn->serverName()));
     return 0;

@@ -433,3 +433,40 @@ BEGIN
   END IF;
 END
 $$;
+
+-- A real number joined to a text reads as the embedded engine writes it: fifteen significant
+-- digits and at least one decimal ("2400.0"), so money keeps its stored form in joined texts.
+-- Whole and exact numbers join as they read, each by an operator of its own, so that none of
+-- them is taken for a real.
+CREATE OR REPLACE FUNCTION sonavel.real_text(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v = 0 THEN '0.0'
+              WHEN v <> v OR abs(v) >= 1e15 OR abs(v) < 1e-4 THEN v::text
+              ELSE (SELECT CASE WHEN position('.' IN s) = 0 THEN s || '.0' ELSE s END
+                      FROM (SELECT trim_scale(round(v::numeric, 14 - floor(log(abs(v)))::int))::text AS s) AS x) END
+$$;
+CREATE OR REPLACE FUNCTION sonavel.real_cat(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT sonavel.real_text(a) || b
+$$;
+CREATE OR REPLACE FUNCTION sonavel.cat_real(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT a || sonavel.real_text(b)
+$$;
+DO $$
+DECLARE
+  t text;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
+                  WHERE n.nspname = 'sonavel' AND o.oprname = '||' AND o.oprleft = 'double precision'::regtype) THEN
+    CREATE OPERATOR sonavel.|| (LEFTARG = double precision, RIGHTARG = text, FUNCTION = sonavel.real_cat);
+    CREATE OPERATOR sonavel.|| (LEFTARG = text, RIGHTARG = double precision, FUNCTION = sonavel.cat_real);
+    FOREACH t IN ARRAY ARRAY['integer', 'bigint', 'numeric'] LOOP
+      EXECUTE format('CREATE FUNCTION sonavel.%1$s_cat(a %1$s, b text) RETURNS text LANGUAGE sql IMMUTABLE '
+                     'AS $f$ SELECT a::text || b $f$', t);
+      EXECUTE format('CREATE FUNCTION sonavel.cat_%1$s(a text, b %1$s) RETURNS text LANGUAGE sql IMMUTABLE '
+                     'AS $f$ SELECT a || b::text $f$', t);
+      EXECUTE format('CREATE OPERATOR sonavel.|| (LEFTARG = %1$s, RIGHTARG = text, FUNCTION = sonavel.%1$s_cat)', t);
+      EXECUTE format('CREATE OPERATOR sonavel.|| (LEFTARG = text, RIGHTARG = %1$s, FUNCTION = sonavel.cat_%1$s)', t);
+    END LOOP;
+  END IF;
+END
+$$;

@@ -302,7 +302,7 @@ std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QStri
                                         schemaModelFor(defsDir));
 }
 
-bool ensureServerDatabase(PgConnection& conn, const QString& defsDir) {
+bool ensureServerDatabase(PgConnection& conn, const QString& defsDir, const std::function<void(Connection&)>& fill) {
   const QString stamp = stampOf(defsDir);
   if (!storedStamp(conn).isEmpty()) {
     checkServerDatabase(conn, defsDir);
@@ -328,6 +328,7 @@ bool ensureServerDatabase(PgConnection& conn, const QString& defsDir) {
   // Another workstation may have made it meanwhile.
   if (!storedStamp(conn).isEmpty()) return false;
   applyDefinitions(conn, defsDir, stamp);
+  if (fill) fill(conn);
   t.commit();
   return true;
 }

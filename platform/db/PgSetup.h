@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/db/PgConnection.h"
@@ -26,9 +27,11 @@ QString serverDefinitionsStamp(const QString& defsDir);
 std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir);
 
 // Makes the department's schemas, tables and functions in an empty database and gives true;
-// in one that has them, brings them up to date (as checkServerDatabase) and gives false.
-// Refuses a database that holds other tables.
-bool ensureServerDatabase(PgConnection& conn, const QString& defsDir);
+// `fill` (the demo data) runs in the same transaction, so all of it lands or none. In one that
+// has them, brings them up to date (as checkServerDatabase) and gives false. Refuses a
+// database that holds other tables.
+bool ensureServerDatabase(PgConnection& conn, const QString& defsDir,
+                          const std::function<void(Connection&)>& fill = {});
 
 // Checks that the database holds the department's schemas and brings them up to date when
 // the program's definitions changed since they were last applied (new columns, indexes,

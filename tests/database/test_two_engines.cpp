@@ -83,6 +83,8 @@ TEST_F(OnServer, BuiltInsGiveWhatTheEmbeddedEngineGives) {
       "SELECT 'a\\b' LIKE 'a\\b', 'a_b' LIKE 'a_b', 'axb' LIKE 'a_b'",
       "SELECT 'ABC' = 'abc', 'ABC' = 'abc' COLLATE NOCASE, 'abc' COLLATE NOCASE < 'ABD'",
       "SELECT 'Ab' || NULL, ifnull(NULL, 'x'), coalesce(NULL, NULL, 3), nullif('a', 'a')",
+      "SELECT 'x ' || CAST(2400 AS REAL), (CAST(0.1 AS REAL) + CAST(0.2 AS REAL)) || '', CAST(-12.5 AS REAL) || '|', "
+      "'C' || 5 || 'W', 7 || 'x', 'a' || CAST(NULL AS REAL)",
       "SELECT substr('abcdef', 2), substr('abcdef', 2, 3), substr('abcdef', -2), substr('abcdef', -3, 2), substr('abc', 0, 2)",
       "SELECT instr('banana', 'na'), instr('banana', 'x'), length('héllo'), length(12345), unicode('A'), char(72, 105)",
       "SELECT upper('abc'), lower('ÀBC'), trim('  x  '), trim('xxaxx', 'x'), replace('a.b.c', '.', '-')",

@@ -65,6 +65,10 @@ std::shared_ptr<db::Connection> TestDb::openLocation(const QString& location) {
   return testing_support::openLocation(location);
 }
 
+std::shared_ptr<db::Connection> TestDb::openWith(std::shared_ptr<const db::ProcedureCatalogue> catalogue) const {
+  return testing_support::openLocation(dir_, false, std::move(catalogue));
+}
+
 TestDb::TestDb() {
   if (onServer()) {
     static int made = 0;

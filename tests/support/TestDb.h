@@ -29,6 +29,8 @@ class TestDb {
   std::shared_ptr<db::RecordingConnection> rec;
   // A second connection to the same database (another workstation).
   std::shared_ptr<db::Connection> openAnother() const { return openLocation(dir_); }
+  // Another connection to it that runs the procedures of `catalogue` instead of the definitions'.
+  std::shared_ptr<db::Connection> openWith(std::shared_ptr<const db::ProcedureCatalogue> catalogue) const;
   // Opens a data folder or a server database that dir() named.
   static std::shared_ptr<db::Connection> openLocation(const QString& location);
 
