@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "requests/frmInPatient.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/films/MasterFilesFixture.h"
 #include "ui_frmBuildFilms.h"
 #include "ui_frmExamBuild.h"
@@ -56,10 +57,10 @@ class ExamMaster : public MasterFilesTest {
         [name](QDialog* d) {
           auto& s = static_cast<frmSearch&>(*d);
           EXPECT_EQ(s.windowTitle(), QStringLiteral("Report Groups"));
-          for (int r = 1; !name.isEmpty() && r < s.grdDispWindow->rows(); ++r)
-            if (s.grdDispWindow->textMatrix(r, 1) == name) {
-              s.grdDispWindow->setRow(r);
-              s.cmdSelect->click();
+          for (int r = 1; !name.isEmpty() && r < s.ui->grdDispWindow->rows(); ++r)
+            if (s.ui->grdDispWindow->textMatrix(r, 1) == name) {
+              s.ui->grdDispWindow->setRow(r);
+              s.ui->cmdSelect->click();
               break;
             }
           return d->result();

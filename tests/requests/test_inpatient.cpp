@@ -11,6 +11,7 @@
 #include "shell/ModFuncReport.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/requests/RequestEntryFixture.h"
 
 using namespace testing_support;
@@ -86,7 +87,7 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   EXPECT_FALSE(busy()) << "and goes when the preview is closed";
   EXPECT_FALSE(frmInPatient::instance().isLoaded()) << "a saved request closes the window";
   EXPECT_EQ(counter(), QStringLiteral("2002"));
-  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("2002"));
+  EXPECT_EQ(m.ui->lblChargeslip->text(), QStringLiteral("2002"));
   EXPECT_EQ(db->rec->transactionsCommitted(), 1);
 
   // The rows sent, with their values bound.
