@@ -47,7 +47,7 @@ test: build
 test-server: build
 	pg_virtualenv -t -o fsync=off -o synchronous_commit=off -o full_page_writes=off -o max_connections=200 \
 	  sh -c 'cd $(BUILD_DIR) && SONAVEL_TEST_SERVER="host=$$PGHOST port=$$PGPORT user=$$PGUSER dbname=$$PGDATABASE" \
-	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L "^server"
+	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L "^server"'
 
 # tests/sanitizer/lsan.supp holds the leak reports of system libraries that are not ours to
 # mend, each by the library function that allocates; nothing of ours is suppressed.
