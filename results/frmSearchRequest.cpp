@@ -134,6 +134,7 @@ void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
   lg::bind(grdTable, rs);
   // Dates show as the windows show dates.
+  lg::fillAll(grdTable);
   for (int r = 0; r < lg::dataRows(grdTable); ++r)
     if (QTableWidgetItem* cell = grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
 }
