@@ -88,7 +88,12 @@ CREATE TABLE IF NOT EXISTS tbCashPatient (
   RegisteredDate TEXT,
   UpdatedDate    TEXT
 );
-CREATE INDEX IF NOT EXISTS ixCashPatientName ON tbCashPatient (LastName, FirstName);
+-- The walk-ins in the order the lists show them (it replaces the index on the names alone),
+-- and by the start of the last name or of the number, letter case aside, for the searches.
+DROP INDEX IF EXISTS ixCashPatientName;
+CREATE INDEX IF NOT EXISTS ixCashPatientSort ON tbCashPatient (LastName, FirstName, MiddleName, Hospnum);
+CREATE INDEX IF NOT EXISTS ixCashPatientNameNoCase ON tbCashPatient (LastName COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS ixCashPatientNumNoCase ON tbCashPatient (Hospnum COLLATE NOCASE);
 
 -- The walk-in number counter; one row. lastopd is the last walk-in hospital number given
 -- (a letter followed by digits), transnum its digits.

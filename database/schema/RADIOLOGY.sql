@@ -62,6 +62,9 @@ CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
+-- An admission's or registration's requests with their slips (the census counts the slips
+-- of each admission in the wards).
+CREATE INDEX IF NOT EXISTS ixRequestIDNum ON tbOBULRequest (IDNum, RefNum, Status);
 -- A department's requests by date (the request-form print queue reads the last days').
 CREATE INDEX IF NOT EXISTS ixRequestDeptDate ON tbOBULRequest (RevenueID, TransDate);
 
@@ -79,6 +82,8 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
   PRIMARY KEY (RevenueID, HospNum)
 );
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+-- A department's numbers in the order they were issued (the number issued last).
+CREATE INDEX IF NOT EXISTS ixFileNumIssued ON tbOBFileNum (RevenueID, ifnull(IssuedDate, ''), ControlNum, FileNum);
 -- The numbers by number alone and by last name letter case aside, for the record search.
 CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
 CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
@@ -173,6 +178,10 @@ CREATE TABLE IF NOT EXISTS tbRadioDischargeNotice (
   Remarks      TEXT NOT NULL DEFAULT ''      -- the notice's own remarks
 );
 CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (RevenueID, Status);
+-- A department's notices by the day they were cleared (the notices cleared today), and an
+-- admission's notices.
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeCleared ON tbRadioDischargeNotice (RevenueID, date(ClearedDate));
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeID ON tbRadioDischargeNotice (IDNum, RevenueID);
 
 -- Prepaid-package requests that arrive with their charge slips made; PrintStatus is 'Y'
 -- once the department has recognized the request.
@@ -312,6 +321,8 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
 CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
+-- The lines of a station's request (its consultation form).
+CREATE INDEX IF NOT EXISTS ixNurseRequestNum ON tbOBNurseRequest (RequestNum);
 
 -- Requests cancelled through the request and charge-slip cancellation windows: which
 -- procedure cancelled them (Kind 'C' cash, 'I' admission, 'O' out-patient registration, 'S' a
