@@ -189,7 +189,7 @@ CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (Reve
 -- A department's notices by the day they were cleared (the notices cleared today), and an
 -- admission's notices.
 CREATE INDEX IF NOT EXISTS ixDischargeNoticeCleared ON tbRadioDischargeNotice (RevenueID, date(ClearedDate));
-CREATE INDEX IF NOT EXISTS ixDischargeNoticeID ON tbRadioDischargeNotice (IDNum, RevenueID);
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeID ON tbRadioDischargeNotice (IDNum, RevenueID, Status);
 
 -- Prepaid-package requests that arrive with their charge slips made; PrintStatus is 'Y'
 -- once the department has recognized the request.

@@ -504,7 +504,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
     {"RADIOLOGY", "ixFileNumNameNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
-    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
+    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterNameNoCase"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
     {"PATIENT_DATA", "ixOutPatientIDNoCase"}, {"RADIOLOGY", "ixRequestIDNum"},
     {"RADIOLOGY", "ixDischargeNoticeCleared"}, {"RADIOLOGY", "ixDischargeNoticeID"},
@@ -515,7 +515,8 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixChargesRef"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
-                                 "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)"};
+                                 "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
+                                 "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)"};
 
 void makeEarlierIndexes(db::Connection& conn) {
   for (const auto& [dbName, index] : kNewIndexes)
@@ -694,6 +695,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   for (const auto& [dbName, index] : kNewIndexes) EXPECT_TRUE(now.contains(QLatin1String(index))) << index;
   EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
 }
 
 // The walk-in look-ups of the assessment, the cashier and the walk-in master file, by kind
