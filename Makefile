@@ -56,6 +56,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_search
 	$(BUILD_DIR)/bin/bench_resultform
 	$(BUILD_DIR)/bin/bench_periodreport
+	bench/rss_main_window.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
