@@ -13,6 +13,7 @@
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -170,6 +171,8 @@ TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFals
   EXPECT_EQ(s.RequestNum(), QStringLiteral("43"));
   EXPECT_EQ(Globals::gstrFormType, QStringLiteral("O"));
   EXPECT_EQ(frmSearchRequest::instance().Valid, false);
+  // The first search's call, then the second's and the list's own.
+  ASSERT_EQ(searches().size(), 3);
   for (const db::Statement& st : searches())
     EXPECT_EQ(st.text(), QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel"));
 }
@@ -258,9 +261,9 @@ TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
 TEST_F(SonologistLookUp, AnEmptyCriteriaListsTheReadersAndThePickIsReadByItsCode) {
   onPicker([](frmSearch& picker) {
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(picker.grdDispWindow->rows(), 3);  // heading and the two active readers
-    EXPECT_EQ(picker.grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
-    picker.grdDispWindow->setRow(2);
+    EXPECT_EQ(picker.ui->grdDispWindow->rows(), 3);  // heading and the two active readers
+    EXPECT_EQ(picker.ui->grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
+    picker.ui->grdDispWindow->setRow(2);
     picker.cmdSelect_Click();
   });
   clsSonologist s;
