@@ -18,6 +18,9 @@ CREATE TABLE IF NOT EXISTS tbCharges (
 CREATE INDEX IF NOT EXISTS ixChargesItem ON tbCharges (IDNum, RevenueID, ItemID);
 -- The charges of a slip (whether a slip number was used).
 CREATE INDEX IF NOT EXISTS ixChargesRef ON tbCharges (RefNum);
+-- The charge slips' numbers ("C" digits "W", letter case aside), the highest last.
+CREATE INDEX IF NOT EXISTS ixChargesSlipNumber ON tbCharges (CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
+ WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*';
 
 -- Cash assessments: one row per assessed line, all lines of one assessment under its number
 -- in RefNum. The cashier writes the official-receipt number into ORNumber when the patient

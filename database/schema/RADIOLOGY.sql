@@ -75,6 +75,10 @@ CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID
 CREATE INDEX IF NOT EXISTS ixRequestIDNum ON tbOBULRequest (IDNum, RefNum, Status);
 -- A department's requests by date (the request-form print queue reads the last days').
 CREATE INDEX IF NOT EXISTS ixRequestDeptDate ON tbOBULRequest (RevenueID, TransDate);
+-- The charge slips' numbers ("C" digits "W"), the highest last: where the charge-slip series
+-- may continue from. The search repeats these terms word for word, or the index is not read.
+CREATE INDEX IF NOT EXISTS ixRequestSlipNumber ON tbOBULRequest (CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
+ WHERE substr(RefNum, 1, 1) = 'C' AND RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*';
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.

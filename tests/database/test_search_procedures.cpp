@@ -301,6 +301,28 @@ SELECT c.CancelDate, c.RequestNum, ifnull(nullif(c.RefNum, ''), r.RefNum) AS Ref
  ORDER BY c.CancelDate, c.CancelID;
 )";
 
+const char* kChargeslipProfileBefore = R"(-- @CSlip         the number part of the next charge-slip number
+WITH issued(n) AS (
+  SELECT CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER) FROM RADIOLOGY..tbOBULRequest
+   WHERE RefNum >= 'C0' AND RefNum < 'C:' AND RefNum LIKE 'C%W'
+     AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'
+  UNION ALL
+  SELECT CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER) FROM BILLING..tbCharges
+   WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*')
+UPDATE RADIOLOGY..tbOBULOPD
+   SET CSlip = CAST(@CSlip AS INTEGER)
+ WHERE trim(ifnull(@CSlip, '')) <> '' AND NOT trim(@CSlip) GLOB '*[^0-9]*' AND length(trim(@CSlip)) <= 9
+   AND CAST(@CSlip AS INTEGER) > ifnull((SELECT max(n) FROM issued), 0);
+SELECT CSlip,
+       ifnull((SELECT max(CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER)) FROM (
+                 SELECT RefNum FROM RADIOLOGY..tbOBULRequest
+                  WHERE RefNum >= 'C0' AND RefNum < 'C:' AND RefNum LIKE 'C%W'
+                 UNION ALL
+                 SELECT RefNum FROM BILLING..tbCharges WHERE RefNum LIKE 'C%W')
+               WHERE NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'), 0) AS LastIssued
+  FROM RADIOLOGY..tbOBULOPD;
+)";
+
 const char* kRequestMasterBefore = R"(-- @Mode
 -- @RevenueID
 -- @SearchText
@@ -512,7 +534,8 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"PATIENT_DATA", "ixCashPatientSort"},    {"PATIENT_DATA", "ixCashPatientNameNoCase"},
     {"PATIENT_DATA", "ixCashPatientNumNoCase"}, {"BILLING", "ixCashAssessmentDeptRef"},
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
-    {"BILLING", "ixChargesRef"}};
+    {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
+    {"BILLING", "ixChargesSlipNumber"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
@@ -543,7 +566,8 @@ class SearchProcedures : public ::testing::Test {
         {"before_AssessmentStatusSearch", kAssessmentStatusSearchBefore}, {"before_ListWalkIn", kListWalkInBefore},
         {"before_DischargeNotices", kDischargeNoticesBefore}, {"before_ChargesByPatient", kChargesByPatientBefore},
         {"before_RequestFile", kRequestFileBefore},           {"before_Consultation", kConsultationBefore},
-        {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore}};
+        {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore},
+        {"before_ChargeslipProfile", kChargeslipProfileBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -767,6 +791,45 @@ TEST_F(SearchProcedures, NoticesAndCancellationsGiveTheRowsAndOrderOfTheirEarlie
   }
   EXPECT_GE(notices, 5);
   EXPECT_GE(cancellations, 5);
+}
+
+// The charge-slip series moves only above the highest slip issued, read from the indexes of
+// slip numbers: numbers that are not whole, too long or not above it leave it; slips in either
+// letter case, with letters inside, without digits or with leading zeros count as before.
+TEST_F(SearchProcedures, ChargeSlipSeriesMovesAsItsEarlierTextMovedIt) {
+  const QVariantList first = {QVariant(), "", " ", "abc", "-1", "3.5", "0", "5", "77", "78", "106", "107",
+                              " 2000 ", "1000000000", "999999999", "1999"};
+  const QVariantList second = {"2499", "2500", "2600", "3000", "3001", "4001", "5000", "5001", "12"};
+  int moved = 0;
+  QString series;
+  const auto run = [&](const QVariantList& numbers) {
+    for (const QVariant& n : numbers) {
+      const db::Recordset before = earlier->open(db::Statement::proc(QStringLiteral("RADIOLOGY..before_ChargeslipProfile"), {n}));
+      const db::Recordset now = db.conn->open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ChargeslipProfile"), {n}));
+      EXPECT_EQ(shown(before), shown(now)) << qPrintable(n.toString());
+      moved += now.at(0, 0).toString() != series;
+      series = now.at(0, 0).toString();
+    }
+  };
+  run(first);
+  // Slips issued since: charges in either case, a request's lower-case slip (not a request's
+  // series), a slip with a letter inside, one without digits, one with leading zeros.
+  const QString slips = QStringLiteral(
+      "INSERT INTO BILLING..tbCharges (IDNum, RevenueID, ItemID, RefNum, DateCharge) VALUES "
+      "('X', 'WC', 'WC001', 'C2500W', '2026-12-01'), ('X', 'WC', 'WC001', 'c3000w', '2026-12-01'), "
+      "('X', 'WC', 'WC001', 'C12X9999W', '2026-12-01');"
+      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES "
+      "(9901, 'T01', 'X', 'c4000w', 'WC', 'WC001', '2026-12-01', 'R'), (9902, 'T01', 'X', 'CW', 'WC', 'WC001', '2026-12-01', 'R'), "
+      "(9903, 'T01', 'X', 'C0005000W', 'WC', 'WC001', '2026-12-01', 'R');");
+  for (const QString& sql : slips.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    earlier->execute(db::Statement::sql(sql));
+    db.conn->execute(db::Statement::sql(sql));
+  }
+  run(second);
+  EXPECT_GE(moved, 3);  // the series did move, so the comparison covers the setting too
+  // The highest slip is now C0005000W: a number at or below it is refused.
+  const db::Recordset last = db.conn->open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ChargeslipProfile"), {"4999"}));
+  EXPECT_EQ(last.at(0, 1).toLongLong(), 5000);
 }
 
 // Every stored procedure is either timed by the search benchmark, with the calls a window
