@@ -68,6 +68,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_resultform
 	$(BUILD_DIR)/bin/bench_periodreport
 	$(BUILD_DIR)/bin/bench_fairwait
+	bench/rss_main_window.sh $(BUILD_DIR)
 
 # The server figures on a throwaway cluster with the durability of a real one (fsync on).
 bench-server: build

@@ -190,6 +190,10 @@ $$;
 CREATE OR REPLACE FUNCTION sonavel.date(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD')
 $$;
+-- date(x) of one value that is not 'now': it never reads the clock, so an index may hold it.
+CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT to_char(sonavel.modified(t, '{}'), 'YYYY-MM-DD')
+$$;
 CREATE OR REPLACE FUNCTION sonavel.datetime(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD HH24:MI:SS')
 $$;

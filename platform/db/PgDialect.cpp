@@ -275,6 +275,10 @@ void rewriteCalls(Toks& v) {
       QStringList a = callArgs(v, open, close);
       a[0] = asText(a.value(0));
       call(QStringLiteral("sonavel.substr(%1)").arg(a.join(QStringLiteral(", "))));
+    } else if (name == QLatin1String("date") && callArgs(v, open, close).size() == 1 &&
+               callArgs(v, open, close).value(0).trimmed().compare(QLatin1String("'now'"), Qt::CaseInsensitive) != 0) {
+      // The day of a stored value never reads the clock: the server may keep it in an index.
+      call(QStringLiteral("sonavel.day(%1)").arg(asText(callArgs(v, open, close).value(0))));
     } else if (name == QLatin1String("printf") || name == QLatin1String("strftime") || name == QLatin1String("date") ||
                name == QLatin1String("datetime") || name == QLatin1String("time")) {
       QStringList a = callArgs(v, open, close);
