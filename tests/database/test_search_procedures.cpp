@@ -810,7 +810,7 @@ TEST_F(SearchProcedures, NoticesAndCancellationsGiveTheRowsAndOrderOfTheirEarlie
 TEST_F(SearchProcedures, ChargeSlipSeriesMovesAsItsEarlierTextMovedIt) {
   const QVariantList first = {QVariant(), "", " ", "abc", "-1", "3.5", "0", "5", "77", "78", "106", "107",
                               " 2000 ", "1000000000", "999999999", "1999"};
-  const QVariantList second = {"2499", "2500", "2600", "3000", "3001", "4001", "5000", "5001", "12"};
+  const QVariantList second = {"2499", "2500", "2600", "3000", "3001", "4001", "5000", "5001", "9001", "12"};
   int moved = 0;
   QString series;
   const auto run = [&](const QVariantList& numbers) {
@@ -824,13 +824,13 @@ TEST_F(SearchProcedures, ChargeSlipSeriesMovesAsItsEarlierTextMovedIt) {
   };
   run(first);
   // Slips issued since: charges in either case, a request's lower-case slip (not a request's
-  // series), a slip with a letter inside, one without digits, one with leading zeros.
+  // series, though the highest), a slip with a letter inside, one without digits, one with leading zeros.
   const QString slips = QStringLiteral(
       "INSERT INTO BILLING..tbCharges (IDNum, RevenueID, ItemID, RefNum, DateCharge) VALUES "
       "('X', 'WC', 'WC001', 'C2500W', '2026-12-01'), ('X', 'WC', 'WC001', 'c3000w', '2026-12-01'), "
       "('X', 'WC', 'WC001', 'C12X9999W', '2026-12-01');"
       "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES "
-      "(9901, 'T01', 'X', 'c4000w', 'WC', 'WC001', '2026-12-01', 'R'), (9902, 'T01', 'X', 'CW', 'WC', 'WC001', '2026-12-01', 'R'), "
+      "(9901, 'T01', 'X', 'c9000w', 'WC', 'WC001', '2026-12-01', 'R'), (9902, 'T01', 'X', 'CW', 'WC', 'WC001', '2026-12-01', 'R'), "
       "(9903, 'T01', 'X', 'C0005000W', 'WC', 'WC001', '2026-12-01', 'R');");
   for (const QString& sql : slips.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     earlier->execute(db::Statement::sql(sql));
