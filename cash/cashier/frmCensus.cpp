@@ -19,7 +19,7 @@ frmCensus::frmCensus() : ui(new Ui::frmCensus) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmCensus::~frmCensus() { delete ui; }
+frmCensus::~frmCensus() = default;
 
 void frmCensus::formLoad() { ui->optCensus_0->setChecked(true); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QVector>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -24,7 +25,7 @@ class frmCensus : public ui::Dialog, public ui::SingleInstance<frmCensus> {
   // Previews the census of the selected arrangement.
   void cmdView_Click();
 
-  Ui::frmCensus* ui;
+  const std::unique_ptr<Ui::frmCensus> ui;
   QVector<QRadioButton*> optCensus;  // by index
 
  protected:
