@@ -30,12 +30,14 @@ class FilmLoanReport : public ui::Dialog {
   // "&View": prints the report in the selected order.
   void cmdView_Click();
 
-  QVector<QRadioButton*> optSort;  // by index
+  // The sort options by index, and the band label, from the window's form.
+  virtual QVector<QRadioButton*> optSort() const = 0;
+  virtual QLabel* band() const = 0;
 
  protected:
   FilmLoanReport(const QString& templateFile, const QString& captionPrefix);
-  // The derived window hands over its designed controls.
-  void setControls(QLabel* band, QVector<QRadioButton*> options, QPushButton* view, QPushButton* close);
+  // Connects the buttons (the derived window's constructor calls it once its form is set up).
+  void setUpButtons(QPushButton* view, QPushButton* close);
 
   void formLoad() override;
   void formActivate() override;
@@ -45,7 +47,6 @@ class FilmLoanReport : public ui::Dialog {
 
   QString templateFile_;
   QString captionPrefix_;
-  QLabel* band_ = nullptr;
 };
 
 }  // namespace films
@@ -58,7 +59,9 @@ class frmBorrowReport : public films::FilmLoanReport, public ui::SingleInstance<
   ~frmBorrowReport() override;
   // Prints "BorrowedFilms.rpt" in the selected order.
   void PrintBorrowedFilms() { cmdView_Click(); }
-  std::unique_ptr<Ui::frmBorrowReport> ui;
+  const std::unique_ptr<Ui::frmBorrowReport> ui;
+  QVector<QRadioButton*> optSort() const override;
+  QLabel* band() const override;
 };
 
 // "Returned Films Report Options": the films that came back.
@@ -69,5 +72,7 @@ class frmReturnReport : public films::FilmLoanReport, public ui::SingleInstance<
   ~frmReturnReport() override;
   // Prints "ReturnedFilms.rpt" in the selected order.
   void PrintReturnedFilms() { cmdView_Click(); }
-  std::unique_ptr<Ui::frmReturnReport> ui;
+  const std::unique_ptr<Ui::frmReturnReport> ui;
+  QVector<QRadioButton*> optSort() const override;
+  QLabel* band() const override;
 };

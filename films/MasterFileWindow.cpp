@@ -17,8 +17,8 @@ namespace lg = ui::listgrid;
 
 namespace films {
 
-void MasterFileWindow::setControls(const Controls& c) {
-  c_ = c;
+void MasterFileWindow::setUpControls() {
+  const Controls c = controls();
   setFixedBorder();
   lg::prepare(c.grdTable);
 
@@ -27,14 +27,14 @@ void MasterFileWindow::setControls(const Controls& c) {
   connect(c.txtSearch, &QLineEdit::textEdited, this, [this] { RefreshList(); });
   ui::onKey(c.txtSearch, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Down) return false;
-    QTableWidget* g = c_.grdTable;
+    QTableWidget* g = controls().grdTable;
     if (lg::dataRows(g) > 0) g->setCurrentCell(qMax(0, g->rowAt(0)), qMax(1, g->currentColumn()));
     g->setFocus();
     return true;
   });
   ui::onKey(c.grdTable, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Up && lg::currentRow(c_.grdTable) <= 0) {
-      c_.txtSearch->setFocus();
+    if (e->key() == Qt::Key_Up && lg::currentRow(controls().grdTable) <= 0) {
+      controls().txtSearch->setFocus();
       return true;
     }
     return false;
@@ -49,22 +49,23 @@ void MasterFileWindow::setControls(const Controls& c) {
   connect(c.cmdCancel, &QPushButton::clicked, this, &MasterFileWindow::cmdCancel_Click);
 
   // The section look-up: "..." with an empty search text, Enter in the code box with its text.
-  connect(c.cmdSection, &QPushButton::clicked, this, [this] { pickSection(QString(), c_.txtSectionID, c_.txtSection); });
+  connect(c.cmdSection, &QPushButton::clicked, this,
+          [this] { pickSection(QString(), controls().txtSectionID, controls().txtSection); });
   ui::onKey(c.txtSectionID, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    pickSection(c_.txtSectionID->text(), c_.txtSectionID, c_.txtSection);
+    pickSection(controls().txtSectionID->text(), controls().txtSectionID, controls().txtSection);
     return true;
   });
 }
 
 void MasterFileWindow::formLoad() {
   RefreshList();
-  c_.tabBuild->setCurrentIndex(0);
+  controls().tabBuild->setCurrentIndex(0);
 }
 
 void MasterFileWindow::setColumnWidths() {
   const int widths[] = {200, 1000, 5500};
-  for (int col = 0; col < 3; ++col) lg::setColWidth(c_.grdTable, col, widths[col]);
+  for (int col = 0; col < 3; ++col) lg::setColWidth(controls().grdTable, col, widths[col]);
 }
 
 void MasterFileWindow::showDbError(const QString& message) { ui::showError(message, windowTitle()); }
@@ -72,31 +73,31 @@ void MasterFileWindow::showDbError(const QString& message) { ui::showError(messa
 void MasterFileWindow::RefreshList() {
   db::Recordset rs;
   try {
-    rs = Globals::conn().open(listStatement(c_.txtSearch->text()));
+    rs = Globals::conn().open(listStatement(controls().txtSearch->text()));
   } catch (const db::DbError& e) {
     showDbError(e.message());
     return;
   }
-  lg::bind(c_.grdTable, rs);
+  lg::bind(controls().grdTable, rs);
   setColumnWidths();
 }
 
 void MasterFileWindow::cmdNew_Click() {
   clearEntry();
-  c_.tabBuild->setCurrentIndex(1);
-  c_.codeBox->setText(QStringLiteral("NEW"));
-  c_.nameBox->setFocus();
+  controls().tabBuild->setCurrentIndex(1);
+  controls().codeBox->setText(QStringLiteral("NEW"));
+  controls().nameBox->setFocus();
 }
 
 void MasterFileWindow::cmdEdit_Click() {
-  const int row = lg::currentRow(c_.grdTable);
-  if (lg::dataRows(c_.grdTable) == 0 || row < 0) return;
+  const int row = lg::currentRow(controls().grdTable);
+  if (lg::dataRows(controls().grdTable) == 0 || row < 0) return;
   editRow(row);
 }
 
 void MasterFileWindow::backToList() {
   clearEntry();
-  c_.tabBuild->setCurrentIndex(0);
+  controls().tabBuild->setCurrentIndex(0);
   RefreshList();
 }
 
@@ -107,7 +108,7 @@ void MasterFileWindow::cmdSave_Click() {
 }
 
 void MasterFileWindow::cmdCancel_Click() {
-  if (!c_.codeBox->text().isEmpty() &&
+  if (!controls().codeBox->text().isEmpty() &&
       ui::msg(QStringLiteral("Current entry will not be saved! Do you want to continue?"),
               QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;

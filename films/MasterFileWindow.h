@@ -45,7 +45,10 @@ class MasterFileWindow : public ui::Dialog {
     QLineEdit* nameBox;   // where New puts the focus
     QLineEdit *txtSectionID, *txtSection;
   };
-  void setControls(const Controls& c);
+  // The window's designed controls that the plan drives, taken from its form each time.
+  virtual Controls controls() const = 0;
+  // Connects the controls (the derived window's constructor calls it once its form is set up).
+  void setUpControls();
 
   // The list procedure for the search text.
   virtual db::Statement listStatement(const QString& searchText) const = 0;
@@ -62,12 +65,8 @@ class MasterFileWindow : public ui::Dialog {
   // A statement of the window that failed: the user sees why; the window stays as it is.
   void showDbError(const QString& message);
 
-  const Controls& controls() const { return c_; }
-
  private:
   void setColumnWidths();
-
-  Controls c_{};
 };
 
 }  // namespace films

@@ -68,10 +68,13 @@ bool frmBorrow::loadRequest() {
 
   const QVariantMap found = shell::open(shell::opener::clsRequestSearch, {{QStringLiteral("RevenueID"), revenue},
                                                                           {QStringLiteral("CancelMode"), false},
-                                                                          {QStringLiteral("Criteria"), RequestNum.trimmed()}})
+                                                                          {QStringLiteral("Criteria"), RequestNum}})
                                 .toMap();
   if (!found.value(QStringLiteral("Valid")).toBool()) return false;
-  requestNum_ = found.value(QStringLiteral("RequestNum")).toString().trimmed();
+  // The caller's number as given; a request picked in the search's list instead of it (the
+  // number matched none) is the one the window shows, so it is the one it lends out.
+  const QString picked = found.value(QStringLiteral("RequestNum")).toString();
+  if (picked.trimmed() != RequestNum.trimmed()) requestNum_ = picked.trimmed();
 
   requests::clsPatientInfo patient;
   if (patient.Search(found.value(QStringLiteral("HospNum")).toString())) {
@@ -93,14 +96,13 @@ bool frmBorrow::loadRequest() {
 
 void frmBorrow::formLoad() {
   clearBoxes();
-  requestNum_.clear();
+  requestNum_ = RequestNum;
   try {
-    if (!loadRequest()) {
-      unload();  // no request: nothing to lend or take back
-      return;
-    }
-    const db::Recordset loan = Globals::conn().open(
-        db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_LoadBorrowedFilm"), {Globals::gstrRevenueID, requestNum_}));
+    // A request the search does not find leaves its boxes empty; the loan is still looked up
+    // and saved for the number given.
+    loadRequest();
+    const db::Recordset loan = Globals::conn().open(db::Statement::proc(
+        QStringLiteral("RADIOLOGY..spRadio_LoadBorrowedFilm"), {Globals::gstrRevenueID, requestNum_.trimmed()}));
     const QDateTime now = QDateTime::currentDateTime();
     if (loan.eof()) {
       mode_ = Mode::Borrow;
@@ -178,12 +180,6 @@ void frmBorrow::cmdSave_Click() {
   if (!isLoaded()) return;
   const bool returning = mode_ == Mode::Return;
   QLineEdit* person = returning ? ui->txtReturnedBy : ui->txtBorrowedBy;
-  if (person->text().trimmed().isEmpty()) {
-    ui::info(returning ? QStringLiteral("Please enter who returns the films.")
-                       : QStringLiteral("Please enter who borrows the films."));
-    person->setFocus();
-    return;
-  }
   const QString location = returning ? QString() : ui::apostrophesToBackticks(ui->txtLocation->text());
   {
     ui::WaitCursor wait;

@@ -17,9 +17,10 @@ class frmBorrow;
 // works in one mode for the whole showing: borrow mode when the films are in (who borrows
 // them and where they go), return mode when they are out (who brings them back).
 //
-// Hand-over: set RequestNum, showModal(); nothing comes back. A request the search does not
-// find (its list closed without a choice) opens nothing. The request found is the one the
-// window shows, looks up and saves.
+// Hand-over: set RequestNum, showModal(); nothing comes back. The loan is looked up and saved
+// for RequestNum as given (looked up without surrounding blanks). A number the request search
+// does not find opens its list: closed without a choice, the window opens with empty request
+// boxes; a request picked there is the one the window shows, looks up and saves.
 class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
   Q_OBJECT
  public:
@@ -30,7 +31,7 @@ class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
 
   enum class Mode { Borrow, Return };
   Mode mode() const { return mode_; }
-  // The request number the window works on (the one the request search found).
+  // The request number the window looks up and saves.
   const QString& requestNumber() const { return requestNum_; }
 
   // "&Save": records the loan or the return, says so and closes.
@@ -38,7 +39,7 @@ class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
   // "&Close" (and the close box): closes without saving.
   void cmdClose_Click();
 
-  std::unique_ptr<Ui::frmBorrow> ui;
+  const std::unique_ptr<Ui::frmBorrow> ui;
   QStatusBar* sbar;
   QLabel* sbarPanel1;  // the status bar's first panel: the look-up hint
 

@@ -89,22 +89,15 @@ void frmBuildFilms::AddEntryToList() {
 void frmBuildFilms::cmdSave_Click() {
   const QString code = ui->txtCode->text();
   const QString amount = ui->txtAmount->text().trimmed();
-  if (code.trimmed().isEmpty()) {
-    ui::info(QStringLiteral("Please enter the film code."), QStringLiteral("Message"));
-    ui->txtCode->setFocus();
-    return;
-  }
+  // The film table's amount is a number: a text it cannot take is refused, as the server's
+  // column refuses it, and nothing is written.
   if (!conv::isNumeric(amount)) {
     ui::info(QStringLiteral("The amount must be a number."), QStringLiteral("Message"));
     ui->txtAmount->setFocus();
     return;
   }
   try {
-    if (codeExists(code)) {
-      ui::info(QStringLiteral("Code already exist."), QStringLiteral("Message"));
-      ui->txtCode->setFocus();
-      return;
-    }
+    // A code the table holds already is refused by the table itself (its key).
     Globals::conn().execute(db::Statement::sql(
         QStringLiteral("INSERT INTO ") + films::filmTable(Globals::gstrSectionKind) +
             QStringLiteral(" (Code, Description, Amount) VALUES (?, ?, ?)"),

@@ -12,8 +12,9 @@ class frmBuildFilms;
 }
 
 // "Films": the film types of the section (code, description, amount), listed, and one new
-// film type added per opening. Save refuses an empty or already used code and an amount
-// that is not a number; a saved film type closes the window.
+// film type added per opening. Save writes the boxes as they stand (the film table refuses
+// a code it holds already) unless the amount is not a number; a saved film type closes the
+// window.
 class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms> {
   Q_OBJECT
  public:
@@ -28,7 +29,7 @@ class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms
   void cmdSave_Click();
   void cmdClose_Click();
 
-  std::unique_ptr<Ui::frmBuildFilms> ui;
+  const std::unique_ptr<Ui::frmBuildFilms> ui;
 
  protected:
   void formLoad() override;

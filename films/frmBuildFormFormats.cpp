@@ -70,9 +70,11 @@ void frmBuildFormFormats::LoadExamFormat() {
         pickedExam_ = items->OtherRevenueRecord.OtherRevenue;
         const db::Recordset rs = Globals::conn().open(db::Statement::proc(
             QStringLiteral("Radiology..spRadio_SearchFormFormats_ByCode"), {Globals::gstrRevenueID, pickedExamID_}));
-        // An examination without a format shows none, never the one shown before.
-        ui->txtFormatID->setText(rs.text(QStringLiteral("FormType")));
-        ui->txtFormat->setText(rs.text(QStringLiteral("Form")));
+        // An examination without a format leaves the format boxes as they are.
+        if (!rs.eof()) {
+          ui->txtFormatID->setText(rs.text(QStringLiteral("FormType")));
+          ui->txtFormat->setText(rs.text(QStringLiteral("Form")));
+        }
       }
     } catch (const db::DbError& e) {
       ui::showError(e.message(), windowTitle());
@@ -99,31 +101,10 @@ bool frmBuildFormFormats::FormatExists(const QString& code) const {
               .eof();
 }
 
-bool frmBuildFormFormats::examExists(const QString& code) const {
-  return !Globals::conn()
-              .open(db::Statement::sql(
-                  QStringLiteral("SELECT OtherRevenueID FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ? "
-                                 "AND RevenueID = ?"),
-                  {code, Globals::gstrRevenueID}))
-              .eof();
-}
-
 void frmBuildFormFormats::cmdSave_Click() {
-  const QString exam = ui->txtExamID->text();
-  const QString format = ui->txtFormatID->text();
   try {
-    if (exam.trimmed().isEmpty() || !examExists(exam)) {
-      ui::info(QStringLiteral("Please search an exam of the department first."), QStringLiteral("Message"));
-      ui->txtExamID->setFocus();
-      return;
-    }
-    if (format.trimmed().isEmpty() || !FormatExists(format)) {
-      ui::info(QStringLiteral("Please pick a format from the list of formats first."), QStringLiteral("Message"));
-      ui->txtFormatID->setFocus();
-      return;
-    }
     Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamFormFormats"),
-                                                {Globals::gstrRevenueID, exam, format}));
+                                                {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()}));
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;
@@ -149,10 +130,6 @@ void frmBuildFormFormats::DisableNewFormat() {
 void frmBuildFormFormats::cmdSave2_Click() {
   DisableNewFormat();
   const QString code = ui->txtNewFormatID->text();
-  if (code.trimmed().isEmpty()) {
-    ui::info(QStringLiteral("Please enter the code of the new format."), QStringLiteral("MESSAGE"));
-    return;
-  }
   try {
     if (FormatExists(code)) {
       ui::info(QStringLiteral("Format Already Exist."), QStringLiteral("MESSAGE"));

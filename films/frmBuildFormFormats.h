@@ -19,17 +19,17 @@ class frmBuildFormFormats : public ui::Dialog, public ui::SingleInstance<frmBuil
   ~frmBuildFormFormats() override;
 
   // The examination search ("..." beside the code, or Enter in it) and the examination's
-  // format: an examination without one shows empty format boxes.
+  // format: an examination without one leaves the format boxes as they are.
   void LoadExamFormat();
   // The format picker ("..." beside the format code, or Enter in it).
   void PickFormat();
-  // "&Save": assigns the format to the examination; both must be the department's own.
+  // "&Save": assigns the format code to the examination code, as the boxes hold them.
   void cmdSave_Click();
   // The panel of new formats: F10 shows it, "&Cancel" hides it.
   void ShowNewFormatPanel();
   void EnableNewFormat();
   void DisableNewFormat();
-  // "&Save" in the panel: adds the new format unless its code is empty or already used.
+  // "&Save" in the panel: adds the new format unless the department has its code already.
   void cmdSave2_Click();
   // The department's formats for the new-code box's text.
   void LoadFormatList();
@@ -40,13 +40,11 @@ class frmBuildFormFormats : public ui::Dialog, public ui::SingleInstance<frmBuil
   const QString& pickedExamID() const { return pickedExamID_; }
   const QString& pickedExam() const { return pickedExam_; }
 
-  std::unique_ptr<Ui::frmBuildFormFormats> ui;
+  const std::unique_ptr<Ui::frmBuildFormFormats> ui;
 
  protected:
   void formLoad() override;
 
  private:
-  bool examExists(const QString& code) const;
-
   QString pickedExamID_, pickedExam_;
 };

@@ -13,8 +13,10 @@
 #include "ui_frmDefaultRadio.h"
 
 namespace {
+// The row the window opens on, whatever the section.
+const QString kShown = QStringLiteral("RADIOLOGY..tbMRIDefaultRadiologist");
+// The row Save writes: the ultrasound section's, which start-up reads.
 const QString kTable = QStringLiteral("RADIOLOGY..tbULDefaultRadiologist");
-
 }  // namespace
 
 frmDefaultRadio::frmDefaultRadio() : ui(std::make_unique<Ui::frmDefaultRadio>()) {
@@ -41,11 +43,13 @@ void frmDefaultRadio::formLoad() {
   confirmed_ = false;
   for (QLineEdit* box : {ui->txtCode, ui->txtSname, ui->txtFname, ui->txtMname}) box->clear();
   try {
-    const db::Recordset rs = Globals::conn().open(db::Statement::sql(QStringLiteral("SELECT * FROM ") + kTable));
+    const db::Recordset rs = Globals::conn().open(db::Statement::sql(QStringLiteral("SELECT * FROM ") + kShown));
     ui->txtCode->setText(rs.text(QStringLiteral("Code")));
     ui->txtSname->setText(rs.text(QStringLiteral("LastName")));
     ui->txtFname->setText(rs.text(QStringLiteral("FirstName")));
     ui->txtMname->setText(rs.text(QStringLiteral("MiddleName")));
+    // The doctor of a stored row is one doctor, code and names together.
+    confirmed_ = !ui->txtCode->text().trimmed().isEmpty();
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
   }

@@ -9,10 +9,12 @@ class frmDefaultRadio;
 }
 
 // "Default Radiologist": the radiologist that the result forms put on a new result. The
-// window shows the department's default radiologist (the one start-up loads), looks a
-// doctor up by last name and saves that doctor as the default. Save takes only a doctor
-// that the look-up confirmed in this opening; it writes the department's row (adding it
-// when there is none) and only then changes the program's default radiologist.
+// window opens on the row of RADIOLOGY..tbMRIDefaultRadiologist, looks a doctor up by last
+// name and saves that doctor as the default of the ultrasound section (the row start-up
+// reads). Save takes the doctor shown, unless the last name was typed over without the
+// look-up confirming a doctor for it, so that a typed name is never saved under another
+// doctor's code; it writes the row (adding it when there is none) and only then changes the
+// program's default radiologist.
 class frmDefaultRadio : public ui::Dialog, public ui::SingleInstance<frmDefaultRadio> {
   Q_OBJECT
  public:
@@ -26,11 +28,11 @@ class frmDefaultRadio : public ui::Dialog, public ui::SingleInstance<frmDefaultR
   void cmdOk_Click();
   void cmdClose_Click();
 
-  // Whether the boxes hold a doctor the look-up confirmed (and the last name was not typed
-  // over since).
+  // Whether the boxes hold one doctor: the stored row shown, or a doctor the look-up
+  // confirmed, and the last name was not typed over since.
   bool confirmed() const { return confirmed_; }
 
-  std::unique_ptr<Ui::frmDefaultRadio> ui;
+  const std::unique_ptr<Ui::frmDefaultRadio> ui;
 
  protected:
   void formLoad() override;

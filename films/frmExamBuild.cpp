@@ -24,10 +24,7 @@ const QString kClassLetters = QStringLiteral("ABC");
 
 frmExamBuild::frmExamBuild() : ui(std::make_unique<Ui::frmExamBuild>()) {
   ui->setupUi(this);
-  optClass = {ui->optClass_0, ui->optClass_1, ui->optClass_2};
-  setControls({ui->cmdNew, ui->cmdEdit, ui->cmdRefresh, ui->cmdClose, ui->cmdSave, ui->cmdCancel, ui->cmdSection,
-               ui->tabBuild, ui->txtSearch, ui->grdTable, ui->txtExamID, ui->txtExam, ui->txtSectionID,
-               ui->txtSection});
+  setUpControls();
   connect(ui->cmdReportGroup, &QPushButton::clicked, this, &frmExamBuild::PickReportGroup);
   ui::onKey(ui->txtReportGroupNum, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
@@ -37,6 +34,22 @@ frmExamBuild::frmExamBuild() : ui(std::make_unique<Ui::frmExamBuild>()) {
 }
 
 frmExamBuild::~frmExamBuild() = default;
+
+QVector<QRadioButton*> frmExamBuild::optClass() const { return {ui->optClass_0, ui->optClass_1, ui->optClass_2}; }
+
+films::MasterFileWindow::Controls frmExamBuild::controls() const {
+  return {ui->cmdNew,    ui->cmdEdit,   ui->cmdRefresh, ui->cmdClose,  ui->cmdSave,   ui->cmdCancel,   ui->cmdSection,
+          ui->tabBuild,  ui->txtSearch, ui->grdTable,   ui->txtExamID, ui->txtExam,   ui->txtSectionID, ui->txtSection};
+}
+
+void frmExamBuild::formLoad() {
+  ClearExamEntry();
+  ui->chkActive->setChecked(false);
+  ui->optClass_0->setChecked(true);
+  ui->chkInActive->setChecked(false);
+  ui->txtSearch->clear();
+  MasterFileWindow::formLoad();
+}
 
 db::Statement frmExamBuild::listStatement(const QString& searchText) const {
   const QString status = ui->chkInActive->isChecked() ? QStringLiteral("I") : QStringLiteral("A");
@@ -70,7 +83,7 @@ void frmExamBuild::LoadExamEntry(const QString& code) {
   ui->txtReportGroup->setText(exam.ReportGroupName());
   ui->txtReportGroupNum->setText(exam.ReportGroup());
   const int cls = exam.Classification().isEmpty() ? -1 : int(kClassLetters.indexOf(exam.Classification()));
-  if (cls >= 0 && exam.Classification().size() == 1) optClass[cls]->setChecked(true);
+  if (cls >= 0 && exam.Classification().size() == 1) optClass()[cls]->setChecked(true);
   ui->tabBuild->setCurrentIndex(1);
   ui->txtExam->setFocus();
 }
@@ -112,19 +125,14 @@ bool frmExamBuild::saveEntry() {
     ui::info(QStringLiteral("Please select an exam first."));
     return false;
   }
-  if (ui->txtExam->text().trimmed().isEmpty()) {
-    ui::info(QStringLiteral("Please enter the exam name."));
-    ui->txtExam->setFocus();
-    return false;
-  }
-  // Rates are numbers; an empty box is a rate of 0.
+  // Rates are numbers of 0 or more, which the requests charge; an empty box is a rate of 0.
   QVariantList rates;
   const std::pair<QLineEdit*, const char*> rateBoxes[] = {{ui->txtRateA, "A"}, {ui->txtRateB, "B"}, {ui->txtRateC, "C"},
                                                           {ui->txtRateD, "D"}, {ui->txtRateE, "E"}};
   for (const auto& [box, letter] : rateBoxes) {
     const QString text = box->text().trimmed();
-    if (!text.isEmpty() && !conv::isNumeric(text)) {
-      ui::info(QStringLiteral("Rate %1 must be a number.").arg(QLatin1String(letter)));
+    if (!text.isEmpty() && (!conv::isNumeric(text) || text.toDouble() < 0)) {
+      ui::info(QStringLiteral("Rate %1 must be a number, 0 or more.").arg(QLatin1String(letter)));
       box->setFocus();
       return false;
     }
@@ -132,8 +140,9 @@ bool frmExamBuild::saveEntry() {
   }
   const QString status = ui->chkActive->isChecked() ? QStringLiteral("A") : QStringLiteral("I");
   QString classification;
-  for (int i = 0; i < optClass.size(); ++i)
-    if (optClass[i]->isChecked()) classification = kClassLetters.mid(i, 1);
+  const QVector<QRadioButton*> options = optClass();
+  for (int i = 0; i < options.size(); ++i)
+    if (options[i]->isChecked()) classification = kClassLetters.mid(i, 1);
   QVariantList values{Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtExam->text(), ui->txtSectionID->text()};
   values << rates << status << classification << ui->txtReportGroupNum->text().trimmed();
   try {

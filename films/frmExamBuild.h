@@ -30,12 +30,17 @@ class frmExamBuild : public films::MasterFileWindow, public ui::SingleInstance<f
   // The report group look-up ("..." beside the number, or Enter in it).
   void PickReportGroup();
 
-  std::unique_ptr<Ui::frmExamBuild> ui;
-  QVector<QRadioButton*> optClass;
+  const std::unique_ptr<Ui::frmExamBuild> ui;
+  // The classification options, by index: "&Exam", "&Prof. Fee", "&Other Charges".
+  QVector<QRadioButton*> optClass() const;
 
  protected:
   db::Statement listStatement(const QString& searchText) const override;
   void editRow(int row) override;
+  Controls controls() const override;
+  // Each opening starts from the design: the entry empty, "&Active" clear, "&Exam" chosen,
+  // "Inactive Exams" clear.
+  void formLoad() override;
   void clearEntry() override { ClearExamEntry(); }
   bool saveEntry() override;
 };

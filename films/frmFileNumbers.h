@@ -20,7 +20,7 @@ class frmFileNumbers : public ui::Dialog, public ui::SingleInstance<frmFileNumbe
   // Lists the numbers for the current display type and the search text.
   void LoadList();
 
-  std::unique_ptr<Ui::frmFileNumbers> ui;
+  const std::unique_ptr<Ui::frmFileNumbers> ui;
 
  protected:
   void formLoad() override;

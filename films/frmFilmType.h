@@ -25,7 +25,7 @@ class frmFilmType : public ui::Dialog, public ui::SingleInstance<frmFilmType> {
   void cmdOk_Click();
   void cmdClose_Click();
 
-  std::unique_ptr<Ui::frmFilmType> ui;
+  const std::unique_ptr<Ui::frmFilmType> ui;
 
  protected:
   void formLoad() override;

@@ -42,9 +42,7 @@ QVector<QPixmap> drawPictures() {
 
 frmInterpretBuild::frmInterpretBuild() : ui(std::make_unique<Ui::frmInterpretBuild>()), iml(drawPictures()) {
   ui->setupUi(this);
-  setControls({ui->cmdNew, ui->cmdEdit, ui->cmdRefresh, ui->cmdClose, ui->cmdSave, ui->cmdCancel, ui->cmdSection,
-               ui->tabBuild, ui->txtSearch, ui->grdTable, ui->txtCode, ui->txtDescription, ui->txtSectionID,
-               ui->txtSection});
+  setUpControls();
   connect(ui->txtInterpretation, &QPlainTextEdit::textChanged, this,
           [this] { ui->cmdSave->setEnabled(!ui->txtInterpretation->toPlainText().isEmpty()); });
   ui::onKey(ui->txtInterpretation, [this](QKeyEvent* e) {
@@ -54,6 +52,18 @@ frmInterpretBuild::frmInterpretBuild() : ui(std::make_unique<Ui::frmInterpretBui
 }
 
 frmInterpretBuild::~frmInterpretBuild() = default;
+
+films::MasterFileWindow::Controls frmInterpretBuild::controls() const {
+  return {ui->cmdNew,   ui->cmdEdit,   ui->cmdRefresh, ui->cmdClose, ui->cmdSave,        ui->cmdCancel,    ui->cmdSection,
+          ui->tabBuild, ui->txtSearch, ui->grdTable,   ui->txtCode,  ui->txtDescription, ui->txtSectionID, ui->txtSection};
+}
+
+void frmInterpretBuild::formLoad() {
+  ClearInterpretationEntry();
+  ui->txtSearch->clear();
+  ui->cmdSave->setEnabled(true);
+  MasterFileWindow::formLoad();
+}
 
 void frmInterpretBuild::stepPicture(int key) {
   if (key == Qt::Key_Period || key == Qt::Key_Backspace)
@@ -72,10 +82,8 @@ void frmInterpretBuild::editRow(int row) {
   const QString code = ui::listgrid::text(g, row, 1).trimmed();
   db::Recordset rs;
   try {
-    rs = Globals::conn().open(db::Statement::sql(
-        QStringLiteral("Select i.*, s.SectionName from Radiology..tbOBInterpretation i "
-                       "left join BUILD_FILE..tbCoSection s on s.SectionID = i.SectionID where i.Code = ? "),
-        {code}));
+    rs = Globals::conn().open(
+        db::Statement::sql(QStringLiteral("Select * from Radiology..tbOBInterpretation where Code = ? "), {code}));
   } catch (const db::DbError& e) {
     showDbError(e.message());
     return;
@@ -90,8 +98,7 @@ void frmInterpretBuild::editRow(int row) {
   ui->txtCode->setText(ui::listgrid::text(g, row, 1));
   g->setCurrentCell(row, 2);
   ui->txtDescription->setText(ui::listgrid::text(g, row, 2));
-  ui->txtSectionID->setText(rs.text(QStringLiteral("SectionID")));
-  ui->txtSection->setText(rs.text(QStringLiteral("SectionName")));
+  // The section boxes keep what they hold.
   ui->txtInterpretation->setPlainText(rs.text(QStringLiteral("Interpretation")));
   ui->tabBuild->setCurrentIndex(1);
 }

@@ -30,7 +30,7 @@ class frmRequestFile : public ui::Dialog, public ui::SingleInstance<frmRequestFi
   // "&Close" (also Esc).
   void cmdClose_Click();
 
-  std::unique_ptr<Ui::frmRequestFile> ui;
+  const std::unique_ptr<Ui::frmRequestFile> ui;
 
  protected:
   void formLoad() override;

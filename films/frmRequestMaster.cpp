@@ -49,7 +49,8 @@ void frmRequestMaster::formLoad() {
                                 QStringLiteral("First Name"), QStringLiteral("Middle Name"),
                                 QStringLiteral("Request Number")});
   g->setRowCount(1);
-  ui->cmdSelect->setEnabled(false);
+  g->setCurrentCell(0, 1);
+  ui->cmdSelect->setEnabled(true);
 }
 
 void frmRequestMaster::formActivate() {

@@ -14,8 +14,8 @@ class frmRequestMaster;
 //
 // Hand-over: showModal(), then read Valid, ResultCode (the hospital number), RecordName
 // ("LAST, FIRST MIDDLE") and RequestCode (the patient's latest request). Every showing
-// starts empty, on "Last Name", with Valid false and "&Select" off until a search lists
-// patients.
+// starts empty, on "Last Name", with Valid false, the list's one empty row and "&Select"
+// available (choosing that row hands back an empty hospital number).
 class frmRequestMaster : public ui::Dialog, public ui::SingleInstance<frmRequestMaster> {
   Q_OBJECT
  public:
@@ -34,7 +34,7 @@ class frmRequestMaster : public ui::Dialog, public ui::SingleInstance<frmRequest
   // "&Close" (also Esc).
   void cmdClose_Click();
 
-  std::unique_ptr<Ui::frmRequestMaster> ui;
+  const std::unique_ptr<Ui::frmRequestMaster> ui;
 
  protected:
   void formLoad() override;

@@ -31,7 +31,7 @@ class frmSearchFormFormats : public ui::Dialog, public ui::SingleInstance<frmSea
   void cmdSelect_Click();
   void cmdCancel_Click();
 
-  std::unique_ptr<Ui::frmSearchFormFormats> ui;
+  const std::unique_ptr<Ui::frmSearchFormFormats> ui;
 
   // The department's formats for `searchText` into a list (field n in column n), with the
   // column widths in twips. Without rows the list keeps what it showed; a failing statement

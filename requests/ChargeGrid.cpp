@@ -27,13 +27,17 @@ bool isNoCurrentRecord(const db::DbError& e) {
 }  // namespace
 
 // The editor's check of every change that does not come from code: a change it refuses is
-// undone as a whole (a paste of "-5" into Quantity leaves the cell as it was).
+// undone as a whole (a paste of "-5" into Quantity leaves the cell as it was), and the text
+// refused is kept so that the user can be told why.
 class ChargeGrid::CellCheck : public QValidator {
  public:
   explicit CellCheck(ChargeGrid& g) : QValidator(&g), g_(g) {}
   State validate(QString& text, int&) const override {
-    return g_.acceptsText(g_.editCol_, text) ? Acceptable : Invalid;
+    if (g_.acceptsText(g_.editCol_, text)) return Acceptable;
+    refused = text;
+    return Invalid;
   }
+  mutable QString refused;
 
  private:
   ChargeGrid& g_;
@@ -59,7 +63,15 @@ ChargeGrid::ChargeGrid(ui::FlexGrid* grid, QLineEdit* editor, QLineEdit* total, 
       policy_(std::move(policy)) {
   txtEntry->hide();
   txtEntry->installEventFilter(this);
-  txtEntry->setValidator(new CellCheck(*this));
+  check_ = new CellCheck(*this);
+  txtEntry->setValidator(check_);
+  // A refusal is told once the editor has put its text back, never inside its change.
+  connect(txtEntry, &QLineEdit::inputRejected, this, [this] {
+    if (!settingEditor_ && editing_)
+      QMetaObject::invokeMethod(this, [this, r = editRow_, c = editCol_, text = check_->refused] {
+        tellRefused(r, c, text);
+      }, Qt::QueuedConnection);
+  });
   connect(txtEntry, &QLineEdit::textChanged, this, [this] { onEditorChanged(); });
   connect(grdTable, &ui::FlexGrid::LeaveCell, this, [this] { LeaveCell(); });
   connect(grdTable, &ui::FlexGrid::EnterCell, this, [this] { EnterCell(); });
@@ -133,7 +145,9 @@ void ChargeGrid::setCellAt(int r, int c, const QString& text) { grdTable->setTex
 QString ChargeGrid::editorText() const { return txtEntry->text(); }
 
 void ChargeGrid::setEditorText(const QString& text) {
+  settingEditor_ = true;
   txtEntry->setText(text);
+  settingEditor_ = false;
   txtEntry->selectAll();
 }
 
@@ -151,7 +165,9 @@ void ChargeGrid::openEditor() {
   if (editRow_ >= grdTable->fixedRows() && editCol_ >= grdTable->fixedCols())
     grdTable->scrollTo(
         grdTable->model()->index(editRow_ - grdTable->fixedRows(), editCol_ - grdTable->fixedCols()));
+  settingEditor_ = true;
   txtEntry->setText(grdTable->textMatrix(editRow_, editCol_));
+  settingEditor_ = false;
   placeEditor();
   editing_ = true;
   txtEntry->show();
@@ -250,6 +266,14 @@ bool ChargeGrid::filterKey(QKeyEvent* e) {
 
 void ChargeGrid::EnterKey() {
   if (!editing_) return;
+  // A coded line is not left without a quantity: Enter stays on the cell and says why.
+  if (atColumn(Col::Quantity) && !policy_->zeroQuantityBecomesOne() && !cell(row(), Col::Code).trimmed().isEmpty() &&
+      !(value(row(), Col::Quantity) > 0)) {
+    tellRefused(row(), col(), cell(row(), Col::Quantity));
+    txtEntry->setFocus(Qt::OtherFocusReason);
+    txtEntry->selectAll();
+    return;
+  }
   if (!policy_->enterKey(*this)) return;
   const int c = col();
   if (c > 0 && c < ColumnLookup.size() && ColumnLookup[c])
@@ -499,32 +523,50 @@ bool ChargeGrid::acceptsText(int c, const QString& text) const {
   return !overflow && v >= 0 && v <= range->high;
 }
 
-bool ChargeGrid::CheckLines() {
-  struct Check {
+QString ChargeGrid::refusalText(int r, int c, const QString& text) const {
+  static const struct {
     Col col;
     const char* what;
-  };
-  static const Check checks[] = {{Col::Quantity, "quantity"}, {Col::Price, "price"}, {Col::Amount, "amount"}};
+  } names[] = {{Col::Quantity, "quantity"}, {Col::Price, "price"}, {Col::Amount, "amount"}};
+  QString what = QStringLiteral("entry");
+  for (const auto& n : names)
+    if (column(n.col) == c) what = QLatin1String(n.what);
+  QString bounds;
+  if (const auto range = rangeOf(*this, c))
+    bounds = QStringLiteral(" Enter ") +
+             (range->lowIncluded ? QStringLiteral("a number from 0 to %1").arg(conv::money(range->high))
+                                 : QStringLiteral("a number above 0 and up to %1").arg(conv::plainNumber(range->high))) +
+             QLatin1Char('.');
+  const QString fault = text.trimmed().isEmpty()
+                            ? QStringLiteral("the %1 is missing.").arg(what)
+                            : QStringLiteral("the %1 \"%2\" cannot be charged.").arg(what, text.trimmed());
+  return QStringLiteral("Line %1 (%2): ").arg(r).arg(cell(r, Col::Name).trimmed()) + fault + bounds;
+}
+
+void ChargeGrid::tellRefused(int r, int c, const QString& text) {
+  ui::msg(refusalText(r, c, text), QMessageBox::Ok, ui::Icon::Exclamation);
+}
+
+bool ChargeGrid::CheckLines() {
+  static const Col checks[] = {Col::Quantity, Col::Price, Col::Amount};
   for (int r = 1; r < rows(); ++r) {
     if (cell(r, Col::Code).trimmed().isEmpty()) continue;
-    for (const Check& ch : checks) {
-      const int c = column(ch.col);
+    for (const Col col : checks) {
+      const int c = column(col);
       const auto range = rangeOf(*this, c);
       if (!range) continue;
-      const QString text = cell(r, ch.col).trimmed();
-      if (text.isEmpty()) continue;
-      bool overflow = false;
-      const double v = conv::leadingNumber(text, &overflow);
-      if (conv::isNumeric(text) && !overflow && within(v, *range)) continue;
-      const QString bounds = range->lowIncluded
-                                 ? QStringLiteral("a number from 0 to %1").arg(conv::money(range->high))
-                                 : QStringLiteral("a number above 0 and up to %1").arg(conv::plainNumber(range->high));
-      ui::msg(QStringLiteral("Line %1 (%2): the %3 \"%4\" cannot be charged. Enter %5.")
-                  .arg(r)
-                  .arg(cell(r, Col::Name).trimmed(), QLatin1String(ch.what), text, bounds),
-              QMessageBox::Ok, ui::Icon::Exclamation);
+      const QString text = cell(r, col).trimmed();
+      if (text.isEmpty()) {
+        // Every coded line is charged by its quantity, but a doctor's fee, whose amount is typed.
+        if (col != Col::Quantity || cell(r, Col::Department) == QLatin1String("SN")) continue;
+      } else {
+        bool overflow = false;
+        const double v = conv::leadingNumber(text, &overflow);
+        if (conv::isNumeric(text) && !overflow && within(v, *range)) continue;
+      }
+      tellRefused(r, c, text);
       // An amount the line does not let the user type is fixed through its quantity.
-      const bool typed = ch.col != Col::Amount || policy_->opensAmount(*this, r);
+      const bool typed = col != Col::Amount || policy_->opensAmount(*this, r);
       EditCell(r, typed ? c : column(Col::Quantity));
       return false;
     }

@@ -121,11 +121,16 @@ class ChargeGrid : public QObject {
   // and 3) and, for Quantity, Price and Amount, a leading number in range. Typed, pasted
   // and dropped text alike is refused as a whole when it is not.
   bool acceptsText(int col, const QString& text) const;
-  // The save's check of every line with a code: Quantity, Price and Amount are empty or a
-  // number as a whole (the text the save sends is the figure the grid shows) and in range.
-  // On the first fault: a message naming the line and the column, the user sent to that
-  // cell, and false.
+  // The save's check of every line with a code: a quantity is given (a doctor's fee, whose
+  // amount is typed, may have none), and Quantity, Price and Amount are empty or a number as
+  // a whole (the text the save sends is the figure the grid shows) and in range. On the
+  // first fault: a message naming the line and the column, the user sent to that cell, and
+  // false.
   bool CheckLines();
+  // Why the text of a cell cannot be charged: the line, the column, the text and what the
+  // column takes. Shown when a check refuses a cell (CheckLines, a coded line's quantity
+  // confirmed empty or 0, a text the editor refuses as it is typed, pasted or dropped).
+  QString refusalText(int row, int col, const QString& text) const;
 
   // --- Prices of all lines ---
   // The Portable box: examination lines take their portable or regular price.
@@ -151,6 +156,7 @@ class ChargeGrid : public QObject {
   void openEditor();
   void placeEditor();
   void onEditorChanged();
+  void tellRefused(int row, int col, const QString& text);
   bool filterKey(QKeyEvent* e);
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();
@@ -163,6 +169,9 @@ class ChargeGrid : public QObject {
   int editCol_ = -1;
   bool focusingGrid_ = false;
   bool feeCancelled_ = false;
+  CellCheck* check_ = nullptr;
+  // The editor's text is being set by the engine, not typed.
+  bool settingEditor_ = false;
 };
 
 }  // namespace requests

@@ -102,6 +102,9 @@ class ChargePolicy {
   virtual bool arrowKey(ChargeGrid& g, int key) { return false; }
   // Whether the grid taking the focus opens the editor on the current cell.
   virtual bool opensOnGridFocus() const { return false; }
+  // Enter on a quantity of 0 (or none) makes it 1; otherwise a coded line's Enter on such a
+  // quantity is refused and the editor stays on it.
+  virtual bool zeroQuantityBecomesOne() const { return false; }
   // Moving on from `row` opens the Amount column for good (MoveToNextCell, step 1).
   virtual bool opensAmount(const ChargeGrid& g, int row) const = 0;
 

@@ -153,13 +153,15 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor) {
 
 // --- A save -------------------------------------------------------------------------------
 
-std::optional<QString> postSave(const std::function<QString()>& number,
-                                const std::function<void(const QString&)>& post, const QStringList& writes) {
+std::optional<QString> postSave(const std::function<QString(db::Connection&)>& number,
+                                const std::function<void(db::Connection&, const QString&)>& post,
+                                const QStringList& writes) {
   try {
     ui::WaitCursor wait;
-    db::Transaction t(Globals::conn(), writes);
-    const QString slip = number();
-    post(slip);
+    db::Connection& conn = Globals::conn();
+    db::Transaction t(conn, writes);
+    const QString slip = number(conn);
+    post(conn, slip);
     t.commit();
     return slip;
   } catch (const db::DbError& e) {
@@ -174,31 +176,28 @@ void tellNothingToSave() {
   ui::msg(QStringLiteral("There are no entries to be saved."), QMessageBox::Ok, ui::Icon::Exclamation);
 }
 
-void postDoctorFee(const QString& kind, const QString& slip, const QString& idNum, const QString& doctorCode,
-                   const QString& amount) {
-  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"),
-                                          {kind, slip, idNum, doctorCode, amount, Globals::employeeCode()}));
+void postDoctorFee(db::Connection& conn, const QString& kind, const QString& slip, const QString& idNum,
+                   const QString& doctorCode, const QString& amount) {
+  conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_DoctorCharge"),
+                               {kind, slip, idNum, doctorCode, amount, Globals::employeeCode()}));
 }
 
-void postRequestOnly(const QString& hospNum, const QString& idNum, const QString& itemCode, const QString& doctorID,
-                     const QString& quantity, const QString& amount, const QString& roomNum, const QString& slip,
-                     const QString& deptCode) {
-  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly"),
-                                          {Globals::gstrRevenueID, hospNum, idNum, itemCode, doctorID, quantity,
-                                           amount, roomNum, slip, deptCode, Globals::employeeCode()}));
+void postRequestOnly(db::Connection& conn, const RequestOnlyLine& l) {
+  conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveRequestOnly"),
+                               {Globals::gstrRevenueID, l.hospNum, l.idNum, l.itemCode, l.doctorID, l.quantity, l.amount,
+                                l.roomNum, l.slip, l.deptCode, Globals::employeeCode()}));
 }
 
-void postNursingUpdate(const QString& hospNum, const QString& idNum, const QString& itemCode) {
-  Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_InNurseUpdate"),
-                                          {hospNum, idNum, itemCode, Globals::gstrRevenueID}));
+void postNursingUpdate(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& itemCode) {
+  conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_InNurseUpdate"),
+                               {hospNum, idNum, itemCode, Globals::gstrRevenueID}));
 }
 
-void postStockCard(const QString& inventoryCode, const QString& hospNum, const QString& idNum, const QString& itemCode,
-                   const QString& slip, double quantity, double amount, const QString& location,
-                   const QString& roomNum) {
+void postStockCard(db::Connection& conn, const StockCardLine& l) {
   // The stock type goes in carrying the inventory code; what comes back is not used.
-  QString stockType = inventoryCode;
-  ModFunc::PostStockCard(stockType, hospNum, idNum, itemCode, slip, quantity, amount, QString(), location, roomNum);
+  QString stockType = l.inventoryCode;
+  ModFunc::PostStockCard(conn, stockType, l.hospNum, l.idNum, l.itemCode, l.slip, l.quantity, l.amount, QString(),
+                         l.location, l.roomNum);
 }
 
 void editFilms(ChargeGrid& grid) {

@@ -14,6 +14,9 @@ class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+namespace db {
+class Connection;
+}
 
 // What the two request windows (in-patient and out-patient) share: the leave checks of their
 // boxes, the requesting doctor, the posting of a save in one transaction, the rows that both
@@ -88,26 +91,52 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor);
 // --- A save --------------------------------------------------------------------------------
 
 // Posts one save as one transaction on the program's connection: `number` gives the
-// charge-slip number (taken inside the transaction), `post` sends every row under it. Gives
-// the number when everything landed. After a database error nothing stays posted, no number
-// is spent, the user is told why, and nothing comes back.
+// charge-slip number (taken inside the transaction), `post` sends every row under it, both on
+// the connection they are given. Gives the number when everything landed. After a database
+// error nothing stays posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting).
-std::optional<QString> postSave(const std::function<QString()>& number, const std::function<void(const QString&)>& post,
+std::optional<QString> postSave(const std::function<QString(db::Connection&)>& number,
+                                const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes);
 
 // The message of a save with nothing to post.
 void tellNothingToSave();
 
-// The rows both windows post (every value bound, as the boxes and cells hold it).
-void postDoctorFee(const QString& kind, const QString& slip, const QString& idNum, const QString& doctorCode,
-                   const QString& amount);
-void postRequestOnly(const QString& hospNum, const QString& idNum, const QString& itemCode, const QString& doctorID,
-                     const QString& quantity, const QString& amount, const QString& roomNum, const QString& slip,
-                     const QString& deptCode);
-void postNursingUpdate(const QString& hospNum, const QString& idNum, const QString& itemCode);
-// A supply line on the stock card; `inventoryCode` travels in the stock-type argument.
-void postStockCard(const QString& inventoryCode, const QString& hospNum, const QString& idNum, const QString& itemCode,
-                   const QString& slip, double quantity, double amount, const QString& location, const QString& roomNum);
+// A request row that carries no charge of the department (a reader's fee, a supply), as
+// RADIOLOGY..spOB_SaveRequestOnly takes it.
+struct RequestOnlyLine {
+  QString hospNum;
+  QString idNum;
+  QString itemCode;
+  QString doctorID;
+  QString quantity;
+  QString amount;
+  QString roomNum;
+  QString slip;
+  QString deptCode;
+};
+
+// A supply's movement on the stock card; `inventoryCode` travels in the stock-type argument.
+struct StockCardLine {
+  QString inventoryCode;
+  QString hospNum;
+  QString idNum;
+  QString itemCode;
+  QString slip;
+  double quantity = 0;
+  double amount = 0;
+  QString location;
+  QString roomNum;
+};
+
+// The rows both request windows and the cashier post (every value bound, as the boxes and
+// cells hold it), each on the connection it is given, so that it lands in that connection's
+// transaction.
+void postDoctorFee(db::Connection& conn, const QString& kind, const QString& slip, const QString& idNum,
+                   const QString& doctorCode, const QString& amount);
+void postRequestOnly(db::Connection& conn, const RequestOnlyLine& line);
+void postNursingUpdate(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& itemCode);
+void postStockCard(db::Connection& conn, const StockCardLine& line);
 
 // The film counts of the grid's current line in the film dialog, then on to the next cell.
 void editFilms(ChargeGrid& grid);

@@ -71,7 +71,7 @@ void InPatientPolicy::editorFocus(ChargeGrid& g) {
 }
 
 bool InPatientPolicy::enterKey(ChargeGrid& g) {
-  quantityOrAmountEntered(g, true);
+  quantityOrAmountEntered(g, zeroQuantityBecomesOne());
   return true;
 }
 

@@ -26,6 +26,7 @@ class InPatientPolicy : public RequestPolicy {
   bool enterKey(ChargeGrid& g) override;
   void escape(ChargeGrid& g) override;
   bool opensOnGridFocus() const override { return true; }
+  bool zeroQuantityBecomesOne() const override { return true; }
   double examRate(ChargeGrid& g, const clsQuillon& q) override;
   FeeResult fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
 };

@@ -56,9 +56,10 @@ void RequestWindow::resetControls() {
   clearLines(*charges_);
 }
 
-bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::function<QString()>& number,
-                              const std::function<void(int, const QString&)>& postLine, const QString& done,
-                              QString& slip, bool busyUntilTold) {
+bool RequestWindow::postLines(const std::function<bool(int)>& posts,
+                              const std::function<QString(db::Connection&)>& number,
+                              const std::function<void(db::Connection&, int, const QString&)>& postLine,
+                              const QString& done, QString& slip, bool busyUntilTold) {
   const ChargeGrid& g = *charges_;
   bool any = false;
   for (int r = 1; r < g.rows() && !any; ++r) any = posts(r);
@@ -77,9 +78,9 @@ bool RequestWindow::postLines(const std::function<bool(int)>& posts, const std::
   }
   const std::optional<QString> taken = postSave(
       number,
-      [&](const QString& s) {
+      [&](db::Connection& conn, const QString& s) {
         for (int r = 1; r < g.rows(); ++r)
-          if (!g.cell(r, Col::Code).isEmpty()) postLine(r, s);
+          if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);
       },
       writes);
   if (!taken) return false;

@@ -16,6 +16,9 @@ class QRadioButton;
 namespace ui {
 class FlexGrid;
 }
+namespace db {
+class Connection;
+}
 
 namespace requests {
 
@@ -97,11 +100,12 @@ class RequestWindow : public ui::Dialog, public PatientBoxes {
 
   // The posting of a save: a request with no line that posts (`posts`) is refused and takes
   // no number; otherwise every coded line goes through `postLine` under the number that
-  // `number` gives, in one transaction, and `done` is shown (with `busyUntilTold` the hourglass
-  // stays until the user has read it). On true `slip` holds the number.
-  bool postLines(const std::function<bool(int row)>& posts, const std::function<QString()>& number,
-                 const std::function<void(int row, const QString& slip)>& postLine, const QString& done,
-                 QString& slip, bool busyUntilTold = false);
+  // `number` gives, in one transaction on the connection both are given, and `done` is shown
+  // (with `busyUntilTold` the hourglass stays until the user has read it). On true `slip`
+  // holds the number.
+  bool postLines(const std::function<bool(int row)>& posts, const std::function<QString(db::Connection&)>& number,
+                 const std::function<void(db::Connection&, int row, const QString& slip)>& postLine,
+                 const QString& done, QString& slip, bool busyUntilTold = false);
   // After a save: with `print`, the charge slip of `idNumber` is previewed (the hourglass stays
   // over the program until the preview is closed); then the window
   // closes (whatever becomes of the print, so the lines cannot be posted twice) and the main

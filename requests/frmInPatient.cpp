@@ -178,12 +178,13 @@ bool frmInPatient::SaveCharges(QString& slip) {
   }
   if (!g.CheckLines()) return false;
   const double percent = pctMarkup->percentage();
-  return postLines([this](int r) { return postsSomething(r); }, [] { return StoredProcs::TakeNextChargeSlipNo(); },
-                   [this, percent](int r, const QString& number) { postLine(r, number, percent); },
+  return postLines([this](int r) { return postsSomething(r); },
+                   [](db::Connection& conn) { return StoredProcs::TakeNextChargeSlipNo(conn); },
+                   [this, percent](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, percent); },
                    QStringLiteral("Saving completed..."), slip, true);
 }
 
-void frmInPatient::postLine(int r, const QString& slip, double percent) {
+void frmInPatient::postLine(db::Connection& conn, int r, const QString& slip, double percent) {
   const ChargeGrid& g = *charges_;
   const bool nursing = NursingRequest;
   const QString dept = g.cell(r, Col::Department);
@@ -208,20 +209,41 @@ void frmInPatient::postLine(int r, const QString& slip, double percent) {
     for (int i = 0; i < 7; ++i) args << (films ? g.cellAt(r, film1 + i) : QString());
     args << (nursing ? g.cell(r, Col::Amount) : QString()) << txtDoctor->text() << QString() << QString() << dept
          << conv::plainNumber(percent);
-    Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"), args));
+    conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"), args));
   } else if (dept == QLatin1String("SN")) {
-    postDoctorFee(QStringLiteral("I"), slip, txtAdmNo->text(), code, g.cell(r, Col::Amount));
-    postRequestOnly(txtHospNo->text(), txtAdmNo->text(), code, txtDoctorID->text(), g.cell(r, Col::Quantity),
-                    g.cell(r, Col::Amount), txtRoomNo->text(), slip, dept);
+    postDoctorFee(conn, QStringLiteral("I"), slip, txtAdmNo->text(), code, g.cell(r, Col::Amount));
+    postRequestOnly(conn, {.hospNum = txtHospNo->text(),
+                           .idNum = txtAdmNo->text(),
+                           .itemCode = code,
+                           .doctorID = txtDoctorID->text(),
+                           .quantity = g.cell(r, Col::Quantity),
+                           .amount = g.cell(r, Col::Amount),
+                           .roomNum = txtRoomNo->text(),
+                           .slip = slip,
+                           .deptCode = dept});
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
     const QString amount = nursing ? g.cell(r, Col::Price) : g.cell(r, Col::Amount);
-    postStockCard(nursing ? QString() : g.cell(r, Col::InventoryCode), txtHospNo->text(), txtAdmNo->text(), code, slip,
-                  g.value(r, Col::Quantity), conv::leadingNumber(amount),
-                  nursing ? QString() : g.cell(r, Col::LocationID), txtRoomNo->text());
-    postRequestOnly(txtHospNo->text(), txtAdmNo->text(), code, txtDoctorID->text(), g.cell(r, Col::Quantity), amount,
-                    txtRoomNo->text(), slip, dept);
+    postStockCard(conn, {.inventoryCode = nursing ? QString() : g.cell(r, Col::InventoryCode),
+                         .hospNum = txtHospNo->text(),
+                         .idNum = txtAdmNo->text(),
+                         .itemCode = code,
+                         .slip = slip,
+                         .quantity = g.value(r, Col::Quantity),
+                         .amount = conv::leadingNumber(amount),
+                         .location = nursing ? QString() : g.cell(r, Col::LocationID),
+                         .roomNum = txtRoomNo->text()});
+    postRequestOnly(conn, {.hospNum = txtHospNo->text(),
+                           .idNum = txtAdmNo->text(),
+                           .itemCode = code,
+                           .doctorID = txtDoctorID->text(),
+                           .quantity = g.cell(r, Col::Quantity),
+                           .amount = amount,
+                           .roomNum = txtRoomNo->text(),
+                           .slip = slip,
+                           .deptCode = dept});
   }
-  if (Globals::gstrFromNurseRequest == QLatin1String("1")) postNursingUpdate(txtHospNo->text(), txtAdmNo->text(), code);
+  if (Globals::gstrFromNurseRequest == QLatin1String("1"))
+    postNursingUpdate(conn, txtHospNo->text(), txtAdmNo->text(), code);
 }
 
 // --- The cost-centre slip -----------------------------------------------------------------

@@ -67,7 +67,7 @@ class frmInPatient : public RequestWindow, public ui::SingleInstance<frmInPatien
  private:
   // Whether a line posts anything (an examination, a reader's fee, a supply with a location).
   bool postsSomething(int row) const;
-  void postLine(int row, const QString& slip, double percent);
+  void postLine(db::Connection& conn, int row, const QString& slip, double percent);
 
   Ui::frmInPatient* ui_;
   QString roomClassID_;

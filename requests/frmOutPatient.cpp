@@ -165,12 +165,14 @@ bool frmOutPatient::SaveCharges(QString& slip) {
   }
   if (!g.CheckLines()) return false;
   return postLines([this, paid](int r) { return postsSomething(r, paid); },
-                   [this, paid] { return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(); },
-                   [this, paid](int r, const QString& number) { postLine(r, number, paid); },
+                   [this, paid](db::Connection& conn) {
+                     return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
+                   },
+                   [this, paid](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, paid); },
                    QStringLiteral("Requests have been saved."), slip);
 }
 
-void frmOutPatient::postLine(int r, const QString& slip, bool paid) {
+void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, bool paid) {
   const ChargeGrid& g = *charges_;
   const QString dept = g.cell(r, Col::Department);
   const QString code = g.cell(r, Col::Code);
@@ -178,8 +180,7 @@ void frmOutPatient::postLine(int r, const QString& slip, bool paid) {
 
   if (dept == revenue) {
     if (paid)
-      Globals::conn().execute(
-          Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {txtORNo->text(), code, revenue}));
+      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {txtORNo->text(), code, revenue}));
     QVariantList args{txtOPDNo->text(),   code,         g.cell(r, Col::Quantity), g.cell(r, Col::Amount),
                       txtHospNo->text(),  txtDoctorID->text(), Globals::employeeCode(), slip,
                       txtRoomNo->text()};
@@ -188,19 +189,35 @@ void frmOutPatient::postLine(int r, const QString& slip, bool paid) {
     const int film1 = g.column(Col::Film1);
     for (int i = 0; i < 7; ++i) args << (films ? g.cellAt(r, film1 + i) : QString());
     args << QString() << txtDoctor->text() << QStringLiteral("0") << dept;
-    Globals::conn().execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"), args));
-    if (NursingRequest) postNursingUpdate(txtHospNo->text(), txtOPDNo->text(), code);
-  } else if (dept == QLatin1String("SN")) {
+    conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"), args));
+    if (NursingRequest) postNursingUpdate(conn, txtHospNo->text(), txtOPDNo->text(), code);
+    return;
+  }
+  const RequestOnlyLine line{.hospNum = txtHospNo->text(),
+                             .idNum = txtOPDNo->text(),
+                             .itemCode = code,
+                             .doctorID = txtDoctorID->text(),
+                             .quantity = g.cell(r, Col::Quantity),
+                             .amount = g.cell(r, Col::Amount),
+                             .roomNum = txtRoomNo->text(),
+                             .slip = slip,
+                             .deptCode = dept};
+  if (dept == QLatin1String("SN")) {
     // A paid request's fees were settled at the cashier.
     if (paid) return;
-    postDoctorFee(QStringLiteral("O"), slip, txtOPDNo->text(), code, g.cell(r, Col::Amount));
-    postRequestOnly(txtHospNo->text(), txtOPDNo->text(), code, txtDoctorID->text(), g.cell(r, Col::Quantity),
-                    g.cell(r, Col::Amount), txtRoomNo->text(), slip, dept);
+    postDoctorFee(conn, QStringLiteral("O"), slip, txtOPDNo->text(), code, g.cell(r, Col::Amount));
+    postRequestOnly(conn, line);
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
-    postStockCard(g.cell(r, Col::InventoryCode), txtHospNo->text(), txtOPDNo->text(), code, slip,
-                  g.value(r, Col::Quantity), g.value(r, Col::Amount), g.cell(r, Col::LocationID), txtRoomNo->text());
-    postRequestOnly(txtHospNo->text(), txtOPDNo->text(), code, txtDoctorID->text(), g.cell(r, Col::Quantity),
-                    g.cell(r, Col::Amount), txtRoomNo->text(), slip, dept);
+    postStockCard(conn, {.inventoryCode = g.cell(r, Col::InventoryCode),
+                         .hospNum = txtHospNo->text(),
+                         .idNum = txtOPDNo->text(),
+                         .itemCode = code,
+                         .slip = slip,
+                         .quantity = g.value(r, Col::Quantity),
+                         .amount = g.value(r, Col::Amount),
+                         .location = g.cell(r, Col::LocationID),
+                         .roomNum = txtRoomNo->text()});
+    postRequestOnly(conn, line);
   }
 }
 

@@ -67,7 +67,7 @@ class frmOutPatient : public RequestWindow, public ui::SingleInstance<frmOutPati
  private:
   bool isPaid() const;
   bool postsSomething(int row, bool paid) const;
-  void postLine(int row, const QString& slip, bool paid);
+  void postLine(db::Connection& conn, int row, const QString& slip, bool paid);
 
   Ui::frmOutPatient* ui_;
   bool activated_ = false;

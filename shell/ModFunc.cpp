@@ -124,34 +124,56 @@ QString PickResult() { return pickTwoSteps(shell::opener::frmResultMaster, shell
 
 QString PickRequest() { return pickTwoSteps(shell::opener::frmRequestMaster, shell::opener::frmRequestFile); }
 
+namespace {
+// The stock-card line of one supply movement, in the drug component's argument order.
+QVariantList stockCardArgs(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
+                           const QString& refNum, double quantity, double amount, const QString& remarks,
+                           const QString& deptCode, const QString& roomNum) {
+  stockType = deptCode == QLatin1String("188") ? QStringLiteral("CS") : QStringLiteral("PH");
+  return {hospNum,
+          idNum,
+          itemCode,
+          QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")),
+          refNum,
+          quantity,
+          qint16(0),
+          amount,
+          Globals::employeeCode(),
+          QStringLiteral("PRN"),
+          remarks,
+          deptCode,
+          QString(),
+          roomNum,
+          qint16(0),
+          stockType,
+          stockType,
+          QString(),
+          QVariant(),
+          QVariant(),
+          QVariant(),
+          QStringLiteral("O")};
+}
+
+clsDrug::Item& drug() {
+  if (!Globals::gobjMorvane) throw db::DbError(QStringLiteral("The supplies are not connected"));
+  return Globals::gobjMorvane->Drug();
+}
+}  // namespace
+
 void PostStockCard(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
                    const QString& refNum, double quantity, double amount, const QString& remarks,
                    const QString& deptCode, const QString& roomNum) {
-  stockType = deptCode == QLatin1String("188") ? QStringLiteral("CS") : QStringLiteral("PH");
-  const QVariantList args{hospNum,
-                          idNum,
-                          itemCode,
-                          QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")),
-                          refNum,
-                          quantity,
-                          qint16(0),
-                          amount,
-                          Globals::employeeCode(),
-                          QStringLiteral("PRN"),
-                          remarks,
-                          deptCode,
-                          QString(),
-                          roomNum,
-                          qint16(0),
-                          stockType,
-                          stockType,
-                          QString(),
-                          QVariant(),
-                          QVariant(),
-                          QVariant(),
-                          QStringLiteral("O")};
-  if (!Globals::gobjMorvane) throw db::DbError(QStringLiteral("The supplies are not connected"));
-  Globals::gobjMorvane->Drug().AppendStockCard(args);
+  const QVariantList args =
+      stockCardArgs(stockType, hospNum, idNum, itemCode, refNum, quantity, amount, remarks, deptCode, roomNum);
+  drug().AppendStockCard(args);
+}
+
+void PostStockCard(db::Connection& conn, QString& stockType, const QString& hospNum, const QString& idNum,
+                   const QString& itemCode, const QString& refNum, double quantity, double amount,
+                   const QString& remarks, const QString& deptCode, const QString& roomNum) {
+  const QVariantList args =
+      stockCardArgs(stockType, hospNum, idNum, itemCode, refNum, quantity, amount, remarks, deptCode, roomNum);
+  drug().AppendStockCard(conn, args);
 }
 
 void LoadUserRights(frmMain& m) {

@@ -4,6 +4,9 @@
 #include "shell/ModFuncReport.h"
 
 class frmMain;
+namespace db {
+class Connection;
+}
 
 // Small look-ups that windows of every subsystem share. Each reads through the logged-in
 // user's connection with its values bound.
@@ -39,6 +42,10 @@ QString PickRequest();
 void PostStockCard(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
                    const QString& refNum, double quantity, double amount, const QString& remarks,
                    const QString& deptCode, const QString& roomNum);
+// The same on `conn`, so that the movement lands inside the caller's transaction.
+void PostStockCard(db::Connection& conn, QString& stockType, const QString& hospNum, const QString& idNum,
+                   const QString& itemCode, const QString& refNum, double quantity, double amount,
+                   const QString& remarks, const QString& deptCode, const QString& roomNum);
 
 // Applies the logged-in user's rights to the main window: every guarded command is
 // disabled, then those that the user's rights grant are enabled.

@@ -51,16 +51,29 @@ void postLines(db::Connection& conn, const CashRequest& r, const QString& refere
     if (line.department == r.revenueID) {
       if (r.paid()) conn.execute(cashUpdateCall(r, line));
       conn.execute(saveCall(r, line, reference));
-    } else if (line.department == QLatin1String("SN")) {
-      requests::postDoctorFee(QStringLiteral("O"), reference, r.idNum, line.code, line.amount);
-      requests::postRequestOnly(r.hospNum, r.idNum, line.code, r.doctorID, line.quantity, line.amount, r.roomID,
-                                reference, line.department);
     } else {
-      requests::postStockCard(line.inventoryCode, r.hospNum, r.idNum, line.code, reference,
-                              conv::leadingNumber(line.quantity), conv::leadingNumber(line.amount), line.location,
-                              r.roomID);
-      requests::postRequestOnly(r.hospNum, r.idNum, line.code, r.doctorID, line.quantity, line.amount, r.roomID,
-                                reference, line.department);
+      const requests::RequestOnlyLine request{.hospNum = r.hospNum,
+                                              .idNum = r.idNum,
+                                              .itemCode = line.code,
+                                              .doctorID = r.doctorID,
+                                              .quantity = line.quantity,
+                                              .amount = line.amount,
+                                              .roomNum = r.roomID,
+                                              .slip = reference,
+                                              .deptCode = line.department};
+      if (line.department == QLatin1String("SN"))
+        requests::postDoctorFee(conn, QStringLiteral("O"), reference, r.idNum, line.code, line.amount);
+      else
+        requests::postStockCard(conn, {.inventoryCode = line.inventoryCode,
+                                       .hospNum = r.hospNum,
+                                       .idNum = r.idNum,
+                                       .itemCode = line.code,
+                                       .slip = reference,
+                                       .quantity = conv::leadingNumber(line.quantity),
+                                       .amount = conv::leadingNumber(line.amount),
+                                       .location = line.location,
+                                       .roomNum = r.roomID});
+      requests::postRequestOnly(conn, request);
     }
   }
 }

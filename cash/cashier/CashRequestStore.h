@@ -57,9 +57,8 @@ QString referenceNumber(db::Connection& conn, const CashRequest& r);
 db::Statement cashUpdateCall(const CashRequest& r, const CashLine& line);
 db::Statement saveCall(const CashRequest& r, const CashLine& line, const QString& reference);
 
-// Posts every line of the request under `reference`, inside the caller's transaction. The
-// doctors' fees and supplies go through the program's connection (the request windows'
-// posting), so `conn` is the program's connection whenever the request has any.
+// Posts every line of the request under `reference` on `conn`, inside the caller's
+// transaction: the examinations, the doctors' fees and the supplies alike.
 void postLines(db::Connection& conn, const CashRequest& r, const QString& reference);
 
 // Saves a request as one transaction: the reference number and every line; gives the

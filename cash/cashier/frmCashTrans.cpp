@@ -160,8 +160,8 @@ bool frmCashTrans::SaveCharges(QString& reference) {
   }
   if (!g.CheckLines()) return false;
   const std::optional<QString> taken = requests::postSave(
-      [&] { return referenceNumber(Globals::conn(), r); },
-      [&](const QString& number) { postLines(Globals::conn(), r, number); }, r.writes());
+      [&](db::Connection& conn) { return referenceNumber(conn, r); },
+      [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes());
   if (!taken) return false;
   reference = *taken;
   ui::msg(QStringLiteral("Requests have been saved."), QMessageBox::Ok, ui::Icon::Information);

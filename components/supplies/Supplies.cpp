@@ -56,5 +56,9 @@ bool clsDrug::Item::SearchDrug(QString& code, QString& locationID) {
 
 void clsDrug::Item::AppendStockCard(const QVariantList& args) {
   if (!conn_) throw db::DbError(QStringLiteral("The supplies are not connected"));
-  conn_->execute(db::Statement::proc(QStringLiteral("BUILD_FILE..spMorvane_AppendStockCard"), args));
+  AppendStockCard(*conn_, args);
+}
+
+void clsDrug::Item::AppendStockCard(db::Connection& conn, const QVariantList& args) {
+  conn.execute(db::Statement::proc(QStringLiteral("BUILD_FILE..spMorvane_AppendStockCard"), args));
 }

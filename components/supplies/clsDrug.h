@@ -21,6 +21,8 @@ class clsDrug {
     Inventory Invent;
     // Posts one stock-card line; the 22 arguments in the component's order.
     void AppendStockCard(const QVariantList& args);
+    // The same line posted on `conn` (the caller's, inside its transaction).
+    void AppendStockCard(db::Connection& conn, const QVariantList& args);
 
    private:
     friend class clsDrug;

@@ -23,6 +23,8 @@ INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, T
   ('D005', 'NAVARRO', 'CECILIA', 'UY', 'M.D., FPOGS', 'Perinatology');
 INSERT INTO RADIOLOGY..tbULDefaultRadiologist (Code, LastName, FirstName, MiddleName)
 VALUES ('D002', 'MENDOZA', 'CARLOS', 'AQUINO');
+INSERT INTO RADIOLOGY..tbMRIDefaultRadiologist (Code, LastName, FirstName, MiddleName)
+VALUES ('D002', 'MENDOZA', 'CARLOS', 'AQUINO');
 
 -- Rooms, accounts, addresses.
 INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, Station) VALUES

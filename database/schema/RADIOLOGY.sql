@@ -21,6 +21,14 @@ CREATE TABLE IF NOT EXISTS tbULDefaultRadiologist (
   MiddleName TEXT
 );
 
+-- The default radiologist shown when the default-radiologist window opens; one row.
+CREATE TABLE IF NOT EXISTS tbMRIDefaultRadiologist (
+  Code       TEXT,
+  LastName   TEXT,
+  FirstName  TEXT,
+  MiddleName TEXT
+);
+
 -- Examination requests: one row per charged line, numbered by RequestNum.
 CREATE TABLE IF NOT EXISTS tbOBULRequest (
   RequestNum   INTEGER PRIMARY KEY AUTOINCREMENT,

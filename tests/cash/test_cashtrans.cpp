@@ -156,6 +156,21 @@ TEST_F(CashEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   EXPECT_EQ(counter(), QStringLiteral("2002"));
 }
 
+TEST_F(CashEntry, ASaveOnAGivenConnectionWritesNothingThroughTheProgramsOwn) {
+  const cash::cashier::CashRequest r = typedRequest().request();
+  // A second connection on the same files: the examination, the fee and the supply all go there.
+  auto other = std::make_shared<db::RecordingConnection>(db->conn);
+  db->rec->clear();
+  EXPECT_EQ(cash::cashier::save(*other, r), QStringLiteral("C2001W"));
+  EXPECT_TRUE(db->rec->statements().isEmpty()) << "the program's connection was used";
+  for (const char* name : {"spMRI_SaveCashRequest", "spOB_DoctorCharge", "spMorvane_AppendStockCard"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(other->matching(QString::fromLatin1(name)).size(), 1);
+  }
+  EXPECT_EQ(other->matching(QStringLiteral("spOB_SaveRequestOnly")).size(), 2);
+  EXPECT_EQ(requestRows(QStringLiteral("C2001W")).size(), 3);
+}
+
 TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
   const struct {
     const char* what;

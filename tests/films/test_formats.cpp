@@ -46,10 +46,13 @@ class DefaultRadiologist : public MasterFilesTest {
   }
 };
 
-// The default radiologist changed, then shown after the next start-up.
+// The default radiologist changed, then loaded by the next start-up; the window opens on its
+// own row whatever was saved.
 TEST_F(DefaultRadiologist, ADoctorLookedUpIsSavedAndStartUpLoadsHim) {
+  db->sql(QStringLiteral("UPDATE RADIOLOGY..tbMRIDefaultRadiologist SET Code = 'D004', LastName = 'FERNANDEZ', "
+                         "FirstName = 'RICARDO', MiddleName = ''"));
   openDefault([&](frmDefaultRadio& w) {
-    EXPECT_EQ(boxes(w), (QStringList{"D002", "MENDOZA", "CARLOS", "AQUINO"})) << "the one start-up loads";
+    EXPECT_EQ(boxes(w), (QStringList{"D004", "FERNANDEZ", "RICARDO", ""})) << "the row the window opens on";
     ASSERT_EQ(focused(), w.ui->txtSname);
     w.ui->txtSname->selectAll();
     type(QStringLiteral("sant"));
@@ -73,15 +76,18 @@ TEST_F(DefaultRadiologist, ADoctorLookedUpIsSavedAndStartUpLoadsHim) {
   EXPECT_EQ(Globals::gstrDefaultRadCode, QStringLiteral("D001"));
   EXPECT_EQ(Globals::gstrDefaultRadName, QStringLiteral("ELENA RAMOS SANTIAGO"));
   openDefault([&](frmDefaultRadio& w) {
-    EXPECT_EQ(boxes(w), (QStringList{"D001", "SANTIAGO", "ELENA", "RAMOS"}));
-    w.ui->cmdClose->click();
+    EXPECT_EQ(boxes(w), (QStringList{"D004", "FERNANDEZ", "RICARDO", ""})) << "not the row just saved";
+    // Save at once saves the doctor shown.
+    w.ui->cmdOk->click();
   });
+  EXPECT_TRUE(script->messages.isEmpty());
+  EXPECT_EQ(stored(), QStringLiteral("D004|FERNANDEZ|RICARDO|"));
+  EXPECT_EQ(Globals::gstrDefaultRadName, QStringLiteral("RICARDO FERNANDEZ"));
 }
 
+// A last name typed over is never saved under the code of the doctor shown before.
 TEST_F(DefaultRadiologist, RefusedWithoutADoctorTheLookUpConfirmed) {
   openDefault([&](frmDefaultRadio& w) {
-    // Save at once: the doctor shown was not looked up in this opening.
-    w.ui->cmdOk->click();
     // A last name typed and saved without leaving the box runs no look-up.
     w.ui->txtSname->clear();
     type(QStringLiteral("GONZALES"));
@@ -99,7 +105,7 @@ TEST_F(DefaultRadiologist, RefusedWithoutADoctorTheLookUpConfirmed) {
     w.ui->txtSname->setFocus();
     type(QStringLiteral("X"));
     w.ui->cmdOk->click();
-    EXPECT_EQ(script->messages.size(), 4);
+    EXPECT_EQ(script->messages.size(), 3);
     for (const auto& m : script->messages) {
       EXPECT_EQ(m.text, QStringLiteral("Please choose the doctor from the list of doctors first: type the last name and "
                                        "press Enter."));
@@ -114,7 +120,7 @@ TEST_F(DefaultRadiologist, RefusedWithoutADoctorTheLookUpConfirmed) {
 }
 
 TEST_F(DefaultRadiologist, AnEmptyTableGetsItsRowAndAFailedWriteChangesNothing) {
-  db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbULDefaultRadiologist"));
+  db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbULDefaultRadiologist; DELETE FROM RADIOLOGY..tbMRIDefaultRadiologist"));
   db->rec->failWhen([](const db::Statement& st) { return st.text().startsWith(QLatin1String("INSERT")); });
   openDefault([&](frmDefaultRadio& w) {
     EXPECT_EQ(boxes(w), (QStringList{"", "", "", ""}));
@@ -231,43 +237,35 @@ TEST_F(FormFormats, ANewFormatAssignedToAnExamIsOfferedAtResultEntry) {
   EXPECT_EQ(Globals::gstrSelectedFormType, QStringLiteral("X1"));
 }
 
-TEST_F(FormFormats, SaveRefusesWhatIsNotTheDepartmentsOwn) {
+TEST_F(FormFormats, SaveAssignsWhatTheBoxesHold) {
   openFormats([&](frmBuildFormFormats& w) {
-    // An examination with a format, then one without: never the previous one's.
+    // An examination with a format, then one without: the format shown stays, and Save
+    // assigns it to the examination picked.
     searchExam(w, QStringLiteral("WC001"));
     EXPECT_EQ(shown(w), (QStringList{"WC001", "OB ULTRASOUND (PELVIC)", "O", "OBSTETRIC ULTRASOUND"}));
     searchExam(w, QStringLiteral("WC010"));
-    EXPECT_EQ(shown(w), (QStringList{"WC010", "HYSTEROSONOSALPINGOGRAPHY", "", ""}));
+    EXPECT_EQ(shown(w), (QStringList{"WC010", "HYSTEROSONOSALPINGOGRAPHY", "O", "OBSTETRIC ULTRASOUND"}));
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts().last(), QStringLiteral("Record Saved."));
+    EXPECT_EQ(script->messages.last().title, QStringLiteral("Message"));
 
-    const struct {
-      const char* exam;
-      const char* format;
-      const char* message;
-    } refused[] = {{"", "O", "Please search an exam of the department first."},
-                   {"ZZZ", "O", "Please search an exam of the department first."},
-                   {"SN001", "O", "Please search an exam of the department first."},
-                   {"WC010", "", "Please pick a format from the list of formats first."},
-                   {"WC010", "Q9", "Please pick a format from the list of formats first."},
-                   {"WC010", "o", "Please pick a format from the list of formats first."}};
-    for (const auto& c : refused) {
-      w.ui->txtExamID->setText(QLatin1String(c.exam));
-      w.ui->txtFormatID->setText(QLatin1String(c.format));
-      w.ui->cmdSave->click();
-      EXPECT_EQ(script->texts().last(), QLatin1String(c.message)) << c.exam << "/" << c.format;
-    }
-    EXPECT_TRUE(calls(QStringLiteral("spRadio_SaveExamFormFormats")).isEmpty());
-
-    // A code typed without a search is saved as typed when it is the department's.
+    // A code typed without a search is saved as typed; a failing save is shown, never
+    // "Record Saved.".
     w.ui->txtExamID->setText(QStringLiteral("WC011"));
     w.ui->txtFormatID->setText(QStringLiteral("F"));
     db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("SaveExamFormFormats")); });
+    script->messages.clear();
     w.ui->cmdSave->click();
+    ASSERT_EQ(script->messages.size(), 1);
     EXPECT_EQ(script->messages.last().icon, ui::Icon::Critical);
-    EXPECT_FALSE(script->texts().contains(QStringLiteral("Record Saved."))) << "said only after the write";
     db->rec->failWhen(nullptr);
     w.ui->cmdSave->click();
     EXPECT_EQ(script->texts().last(), QStringLiteral("Record Saved."));
   });
+  const auto saves = calls(QStringLiteral("spRadio_SaveExamFormFormats"));
+  ASSERT_EQ(saves.size(), 3);
+  EXPECT_EQ(texts(saves[0]), (QStringList{"WC", "WC010", "O"}));
+  EXPECT_EQ(texts(saves[2]), (QStringList{"WC", "WC011", "F"}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT FormType FROM RADIOLOGY..tbRadioExamFormFormats WHERE ExamID = 'WC011'")),
             QStringLiteral("F"));
 }
@@ -289,12 +287,11 @@ TEST_F(FormFormats, CancelledSearchesAndPickersAndTheNewFormatPanel) {
     QTest::keyClick(w.ui->txtFormatID, Qt::Key_Return);
     EXPECT_EQ(shown(w)[3], QStringLiteral("OBSTETRIC ULTRASOUND"));
 
-    // The panel: refused codes leave both boxes disabled with their text.
+    // The panel: a code the department has is refused, and both boxes stay disabled with
+    // their text.
     w.ui->txtExamID->setFocus();
     press(Qt::Key_F10);
     ASSERT_FALSE(w.ui->fmeAdd->isHidden());
-    w.ui->cmdSave2->click();
-    EXPECT_EQ(script->texts().last(), QStringLiteral("Please enter the code of the new format."));
     w.ui->cmdAdd->click();
     w.ui->txtNewFormatID->setText(QStringLiteral("O"));
     w.ui->txtNewFormat->setText(QStringLiteral("DUPLICATE"));

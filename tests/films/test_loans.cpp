@@ -34,14 +34,18 @@ TEST_F(RequestPickers, PatientSearchChoiceAndItsRequests) {
       "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RevenueID, ItemID, Description, Status) VALUES"
       " (70, '100099', 'O2600909', 'WC', 'WC005', 'TRANSVAGINAL ULTRASOUND', 'P')"));
   QVariantMap patient;
+  // Before any search the list's one empty row can be chosen: no hospital number, a lone comma.
   script->drive(QStringLiteral("frmRequestMaster"), shownActive<frmRequestMaster>([&](frmRequestMaster& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Request Inquiry"));
                   EXPECT_EQ(w.ui->cmbSearch->currentText(), QStringLiteral("Last Name"));
                   EXPECT_EQ(w.ui->grdTable->horizontalHeaderItem(5)->text(), QStringLiteral("Request Number"));
-                  EXPECT_FALSE(w.ui->cmdSelect->isEnabled()) << "nothing to choose before a search lists patients";
+                  EXPECT_TRUE(w.ui->cmdSelect->isEnabled());
                   QTest::keyClick(w.ui->grdTable, Qt::Key_Return);
-                  EXPECT_TRUE(w.isLoaded()) << "Enter on the empty design row chooses nothing";
+                }),
+                [&] { patient = shell::open(shell::opener::frmRequestMaster).toMap(); });
+  EXPECT_EQ(patient, (QVariantMap{{"Valid", true}, {"ResultCode", ""}, {"RecordName", ","}, {"RequestCode", ""}}));
 
+  script->drive(QStringLiteral("frmRequestMaster"), shownActive<frmRequestMaster>([&](frmRequestMaster& w) {
                   ASSERT_EQ(focused(), w.ui->txtSearch);
                   type(QStringLiteral(" bau "));
                   EXPECT_EQ(w.ui->txtSearch->text(), QStringLiteral(" BAU "));
@@ -65,7 +69,7 @@ TEST_F(RequestPickers, PatientSearchChoiceAndItsRequests) {
 
   // The admission number mode sends "0".
   script->drive(QStringLiteral("frmRequestMaster"), shownActive<frmRequestMaster>([&](frmRequestMaster& w) {
-                  EXPECT_FALSE(w.ui->cmdSelect->isEnabled()) << "every showing starts afresh";
+                  EXPECT_EQ(w.ui->grdTable->rowCount(), 1) << "every showing starts afresh";
                   EXPECT_TRUE(w.ui->txtSearch->text().isEmpty());
                   w.ui->cmbSearch->setCurrentIndex(0);
                   typeEnter(w.ui->txtSearch, QStringLiteral("2600103"));
@@ -149,7 +153,7 @@ TEST_F(FilmLoans, ARequestWithItsFilmsInIsLentOut) {
                             {"txtExam", "TWIN PREGNANCY ULTRASOUND"},
                             {"txtRequestDate", "12/12/2026"},
                             {"txtRequestTime", "09:20 AM"},
-                            {"txtRequestNum", "3"},
+                            {"txtRequestNum", " 3 "},
                             {"txtReturnedBy", ""},
                             {"txtReturnDate", ""}});
     EXPECT_EQ(w.ui->lblFileNum->text(), QStringLiteral("File #:"));
@@ -159,12 +163,6 @@ TEST_F(FilmLoans, ARequestWithItsFilmsInIsLentOut) {
     ASSERT_EQ(focused(), w.ui->txtBorrowedBy);
     EXPECT_EQ(w.sbarPanel1->text(),
               QStringLiteral("Press <F2> for list of doctors, <F3> for list of Karvex Users, or type name."));
-
-    // A loan needs its borrower.
-    w.ui->cmdSave->click();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Please enter who borrows the films.")});
-    EXPECT_TRUE(w.isLoaded());
-    EXPECT_TRUE(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).isEmpty());
 
     // F2 closed without a choice keeps the text; a doctor picked moves on to the location.
     type(QStringLiteral("dr. o'brien"));
@@ -185,8 +183,8 @@ TEST_F(FilmLoans, ARequestWithItsFilmsInIsLentOut) {
   EXPECT_FALSE(frmBorrow::instance().isLoaded());
   const auto sent = calls(QStringLiteral("spRadio_SaveBorrowedFilm"));
   ASSERT_EQ(sent.size(), 1);
-  EXPECT_EQ(texts(sent[0]), (QStringList{"WC", "0", "3", "DR. O`BRIEN", "OB Ward`s desk", "9001"}))
-      << "the number looked up is the one saved; apostrophes reach the database as backticks";
+  EXPECT_EQ(texts(sent[0]), (QStringList{"WC", "0", " 3 ", "DR. O`BRIEN", "OB Ward`s desk", "9001"}))
+      << "the number is saved as given; apostrophes reach the database as backticks";
   EXPECT_EQ(texts(calls(QStringLiteral("spRadio_LoadBorrowedFilm")).last()), (QStringList{"WC", "3"}));
   EXPECT_EQ(openLoans(QStringLiteral("3")), QStringLiteral("1"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT BorrowUserID FROM RADIOLOGY..tbRadioBorrowedFilm WHERE RequestNum = 3")),
@@ -203,8 +201,6 @@ TEST_F(FilmLoans, FilmsOutAreTakenBackAndThenLentAgain) {
                             {"txtReturnDate", today()}});
     EXPECT_FALSE(w.ui->fraBorrow->isEnabled());
     ASSERT_EQ(focused(), w.ui->txtReturnedBy);
-    w.ui->cmdSave->click();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Please enter who returns the films.")});
     // F3: the employee list; the pick stays in the box.
     pickInList(QStringLiteral("1004"));
     press(Qt::Key_F3);
@@ -230,21 +226,31 @@ TEST_F(FilmLoans, FilmsOutAreTakenBackAndThenLentAgain) {
   EXPECT_EQ(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).size(), 1) << "Close saves nothing";
 }
 
-TEST_F(FilmLoans, TheRequestSearchDecidesWhichRequestTheWindowWorksOn) {
-  // A number that is no request: the request list opens; closed without a choice, no window.
+TEST_F(FilmLoans, ARequestTheSearchDoesNotFind) {
+  // The request list closed without a choice: the window opens with empty request boxes,
+  // and lends out the number it was given; an empty borrower is sent as it is.
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) { return d->result(); });
-  shell::open(shell::opener::frmBorrow, {{"RequestNum", "999"}});
-  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmBorrow")));
-  EXPECT_TRUE(calls(QStringLiteral("spRadio_LoadBorrowedFilm")).isEmpty());
+  openLoan(QStringLiteral("999"), [&](frmBorrow& w) {
+    EXPECT_EQ(w.mode(), frmBorrow::Mode::Borrow);
+    for (QLineEdit* box : {w.ui->txtIDNum, w.ui->txtName, w.ui->txtExam, w.ui->txtRequestDate, w.ui->txtRequestNum})
+      EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(w.ui->txtBorrowedDate->text(), today());
+    w.ui->cmdSave->click();
+  });
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Borrowed film information has been saved."));
+  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_LoadBorrowedFilm")).last()), (QStringList{"WC", "999"}));
+  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).last()),
+            (QStringList{"WC", "0", "999", "", "", "9001"}));
 
-  // A request picked in the list is the one shown, looked up and saved.
+  // A request picked in the list is the one shown, looked up and saved (the number given
+  // matched no request).
   script->setModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
     list->Valid = true;
     list->ResultCode = QStringLiteral("4");
     return int(QDialog::Accepted);
   });
-  openLoan(QStringLiteral("999"), [&](frmBorrow& w) {
+  openLoan(QStringLiteral("998"), [&](frmBorrow& w) {
     EXPECT_EQ(w.ui->txtRequestNum->text(), QStringLiteral("4"));
     EXPECT_EQ(w.ui->txtName->text(), QStringLiteral("CASTILLO, JOANNA REYES"));
     typeInto(w.ui->txtBorrowedBy, QStringLiteral("DR. SANTIAGO"));
@@ -298,7 +304,8 @@ class FilmLoanReports : public MasterFilesTest {
  protected:
   // The options in the order the window shows them, top to bottom.
   static QList<QRadioButton*> onScreen(films::FilmLoanReport& w) {
-    QList<QRadioButton*> out(w.optSort.begin(), w.optSort.end());
+    const QVector<QRadioButton*> all = w.optSort();
+    QList<QRadioButton*> out(all.begin(), all.end());
     std::sort(out.begin(), out.end(), [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
     return out;
   }
@@ -307,7 +314,7 @@ class FilmLoanReports : public MasterFilesTest {
 TEST_F(FilmLoanReports, BorrowedFilmsPrintAtOnceInPatientOrder) {
   script->drive(QStringLiteral("frmBorrowReport"), shownActive<frmBorrowReport>([&](frmBorrowReport& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Borrowed Films Report Options"));
-                  EXPECT_EQ(w.optSort.size(), 7);
+                  EXPECT_EQ(w.optSort().size(), 7);
                   w.ui->cmdView->click();
                   w.ui->cmdView->click();
                   EXPECT_TRUE(w.isLoaded()) << "the window stays open for another print";

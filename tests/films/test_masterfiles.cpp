@@ -205,11 +205,10 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
       const char* name;
       QStringList rates;
       const char* message;
-    } refused[] = {{"", {"1", "1", "1", "1", "1"}, "Please enter the exam name."},
-                   {"  ", {"1", "1", "1", "1", "1"}, "Please enter the exam name."},
-                   {"OB US", {"1", "1", "12a", "1", "1"}, "Rate C must be a number."},
-                   {"OB US", {"1,200", "1", "1", "1", "1"}, "Rate A must be a number."},
-                   {"OB US", {"1", "1", "1", "1", "1.2.3"}, "Rate E must be a number."}};
+    } refused[] = {{"OB US", {"1", "1", "12a", "1", "1"}, "Rate C must be a number, 0 or more."},
+                   {"OB US", {"1,200", "1", "1", "1", "1"}, "Rate A must be a number, 0 or more."},
+                   {"OB US", {"1", "1", "1", "1", "1.2.3"}, "Rate E must be a number, 0 or more."},
+                   {"OB US", {"1", "-5", "1", "1", "1"}, "Rate B must be a number, 0 or more."}};
     for (const auto& c : refused) {
       w.ui->txtExam->setText(QLatin1String(c.name));
       setRates(w, c.rates);
@@ -220,7 +219,9 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     EXPECT_EQ(script->texts(), expected);
     EXPECT_TRUE(calls(QStringLiteral("spRadio_SaveExamBuild")).isEmpty());
 
-    // Empty rates are rates of 0; a failing save is shown and the entry stays.
+    // An empty name and empty rates (rates of 0) are sent; a failing save is shown and the
+    // entry stays.
+    w.ui->txtExam->clear();
     setRates(w, {"1200", "", "", "", ""});
     db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("SaveExamBuild")); });
     w.ui->cmdSave->click();
@@ -229,8 +230,8 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     EXPECT_EQ(w.ui->txtExamID->text(), QStringLiteral("WC001"));
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     ASSERT_EQ(calls(QStringLiteral("spRadio_SaveExamBuild")).size(), 1);
-    EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveExamBuild"))[0]).mid(4, 5),
-              (QStringList{"1200", "0", "0", "0", "0"}));
+    EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveExamBuild"))[0]).mid(2, 7),
+              (QStringList{"", "U", "1200", "0", "0", "0", "0"}));
     db->rec->failWhen(nullptr);
 
     // Cancel asks; No keeps the entry, Yes clears it and shows the list.
@@ -271,15 +272,16 @@ class Interpretations : public MasterFilesTest {
   }
 };
 
-TEST_F(Interpretations, AnUpdateKeepsTheSectionAndANewOneTakesTheNextCode) {
+TEST_F(Interpretations, AnUpdateSendsTheSectionPickedAndANewOneTakesTheNextCode) {
   openInterpretations([&](frmInterpretBuild& w) {
     EXPECT_EQ(column(w.ui->grdTable, 1), (QStringList{"WC0003", "WC0001", "WC0004", "WC0002"}));
     editListed(w, QStringLiteral("WC0003"));
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("WC0003"));
     EXPECT_EQ(w.ui->txtDescription->text(), QStringLiteral("MYOMA UTERI"));
-    EXPECT_EQ(w.ui->txtSectionID->text(), QStringLiteral("U"));
-    EXPECT_EQ(w.ui->txtSection->text(), QStringLiteral("ULTRASOUND"));
+    EXPECT_TRUE(w.ui->txtSectionID->text().isEmpty()) << "editing does not show the section";
+    EXPECT_TRUE(w.ui->txtSection->text().isEmpty());
+    w.ui->txtSectionID->setText(QStringLiteral("U"));
     EXPECT_TRUE(w.ui->txtInterpretation->toPlainText().startsWith(QLatin1String("ENLARGED UTERUS")));
     w.ui->txtDescription->setText(QStringLiteral("MYOMA UTERI (O'DELL)"));
     w.ui->txtInterpretation->setPlainText(QStringLiteral("UTERUS'S MYOMA."));
@@ -400,30 +402,33 @@ TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
                                                       "THERMAL PRINT PAPER (LARGE)", "USB COPY", "USB COPY"}))
         << "each time the amount box is left";
 
-    // Save refuses what the table cannot take; the code goes straight to Save unchecked.
+    // Save sends the code unchecked: the table refuses one it has, and an amount that is not
+    // a number; the window stays open.
     const struct {
       const char* code;
       const char* amount;
-      const char* message;
-    } refused[] = {{"", "75", "Please enter the film code."},
-                   {"  ", "75", "Please enter the film code."},
-                   {"TP02", "75", "Code already exist."},
+      const char* message;  // empty: the table's own refusal, shown as an error
+    } refused[] = {{"TP02", "75", ""},
                    {"US01", "75 pesos", "The amount must be a number."},
                    {"US01", " ", "The amount must be a number."}};
     for (const auto& c : refused) {
+      script->messages.clear();
       w.ui->txtCode->setText(QLatin1String(c.code));
       w.ui->txtAmount->setText(QLatin1String(c.amount));
       w.ui->cmdSave->click();
-      EXPECT_EQ(script->texts().last(), QLatin1String(c.message)) << c.code << "/" << c.amount;
+      ASSERT_EQ(script->messages.size(), 1) << c.code << "/" << c.amount;
+      if (*c.message) EXPECT_EQ(script->messages[0].text, QLatin1String(c.message)) << c.code << "/" << c.amount;
+      else EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical) << c.code;
       EXPECT_TRUE(w.isLoaded());
     }
     EXPECT_EQ(films(QStringLiteral("tbulfilm")), before);
-    w.ui->txtCode->setText(QStringLiteral("US01"));
+    // An empty code is written as it stands.
+    w.ui->txtCode->clear();
     w.ui->txtAmount->setText(QStringLiteral("75.5"));
     w.ui->cmdSave->click();
   });
   EXPECT_FALSE(frmBuildFilms::instance().isLoaded()) << "a saved film type closes the window";
-  EXPECT_EQ(films(QStringLiteral("tbulfilm")), before + QStringLiteral(";US01:USB COPY:75.5"));
+  EXPECT_EQ(films(QStringLiteral("tbulfilm")), QStringLiteral(":USB COPY:75.5;") + before);
 }
 
 TEST_F(FilmTypes, TheSectionKindChoosesTheTable) {

@@ -358,31 +358,39 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   EXPECT_EQ(editorAt(), QStringLiteral("2,2"));
   EXPECT_EQ(editor()->text(), QStringLiteral("WC00"));
 
-  // Out-patient: 0 stays and gives 0.00; Escape hides the editor.
+  // Out-patient: Enter on 0 is refused and the editor stays on it; Escape hides the editor.
   outPatient();
   click(1, 1);
   typeEnter(QStringLiteral("WC"));
   typeEnter(QStringLiteral("WC002"));
   EXPECT_EQ(editor()->text(), QStringLiteral("1"));
+  script->messages.clear();
   typeEnter(QStringLiteral("0"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("0"));
-  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("0.00"));
-  click(1, 5);
-  EXPECT_EQ(editor()->text(), QStringLiteral("0")) << "a quantity is kept when the cell is entered again";
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("the quantity \"0\" cannot be charged")));
+  EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
+  EXPECT_TRUE(at(1, Col::Amount).isEmpty()) << "no amount is computed from it";
   type(QStringLiteral("2"));
   key(Qt::Key_Escape);
   EXPECT_EQ(editorAt(), QStringLiteral("hidden"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("2"));
-  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("0.00"));
-  // With the editor hidden the arrows move in the grid, and the editor follows.
-  QTest::keyClick(grid(), Qt::Key_Down);
-  EXPECT_EQ(editorAt(), QStringLiteral("2,5"));
-  EXPECT_EQ(editor()->text(), QStringLiteral("1"));
-  key(Qt::Key_Escape);
-  QTest::keyClick(grid(), Qt::Key_Up);
-  EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
+  click(1, 5);
+  EXPECT_EQ(editor()->text(), QStringLiteral("2")) << "a quantity is kept when the cell is entered again";
   enter();
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00"));
+  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
+  EXPECT_EQ(grid()->rows(), 3);
+  // With the editor hidden the arrows move in the grid, and the editor follows.
+  key(Qt::Key_Escape);
+  QTest::keyClick(grid(), Qt::Key_Up);
+  EXPECT_EQ(editorAt(), QStringLiteral("1,1"));
+  EXPECT_EQ(editor()->text(), QStringLiteral("WC"));
+  key(Qt::Key_Escape);
+  QTest::keyClick(grid(), Qt::Key_Down);
+  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
+  click(1, 5);
+  enter();
   EXPECT_EQ(editorAt(), QStringLiteral("2,1")) << "an earlier line goes on to the next line";
   EXPECT_EQ(grid()->rows(), 3) << "without appending";
 }

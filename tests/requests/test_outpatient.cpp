@@ -213,20 +213,25 @@ TEST_F(OutPatientEntry, SavesThatAreRefused) {
 // Whatever a Quantity cell is given, by paste or by any other way into the cell, the line
 // and the row stored never hold a negative, infinite or absurd charge.
 TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
+  const auto refusal = [](const QString& quantity) {
+    return QStringLiteral("Line 1 (FIRST TRIMESTER ULTRASOUND): the quantity ") +
+           (quantity.isEmpty() ? QStringLiteral("is missing.")
+                               : QStringLiteral("\"%1\" cannot be charged.").arg(quantity)) +
+           QStringLiteral(" Enter a number above 0 and up to 9999.");
+  };
   const struct {
     QString text;
     QString afterPaste;   // the cell once pasted into the editor holding "1"
-    bool savesAsPlaced;   // placed straight into the cell: the save takes it (else a message)
   } cases[] = {
-      {QStringLiteral("-5"), QStringLiteral("1"), false},
-      {QStringLiteral("1e309"), QStringLiteral("1"), false},
-      {QStringLiteral("1e-400"), QStringLiteral("1"), false},
-      {QStringLiteral("99999999999"), QStringLiteral("1"), false},
-      {QStringLiteral("1,5"), QStringLiteral("1"), false},
-      {QStringLiteral("abc"), QStringLiteral("1"), false},
-      {QStringLiteral("0"), QStringLiteral("0"), false},
-      {QString(), QString(), true},  // no quantity: the window's own check speaks
-      {QStringLiteral("2"), QStringLiteral("2"), true},
+      {QStringLiteral("-5"), QStringLiteral("1")},
+      {QStringLiteral("1e309"), QStringLiteral("1")},
+      {QStringLiteral("1e-400"), QStringLiteral("1")},
+      {QStringLiteral("99999999999"), QStringLiteral("1")},
+      {QStringLiteral("1,5"), QStringLiteral("1")},
+      {QStringLiteral("abc"), QStringLiteral("1")},
+      {QStringLiteral("0"), QStringLiteral("0")},
+      {QString(), QString()},  // no quantity
+      {QStringLiteral("2"), QStringLiteral("2")},
   };
   int slip = 2001;
   for (const auto& c : cases) {
@@ -245,8 +250,15 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
         QApplication::clipboard()->setText(c.text);
         w.txtEntry->selectAll();
         w.txtEntry->paste();
+        QCoreApplication::processEvents();
         EXPECT_EQ(g.cell(1, Col::Quantity), c.afterPaste);
+        // A text the cell refuses is said at once.
+        if (c.afterPaste != c.text)
+          EXPECT_EQ(script->texts(), QStringList{refusal(c.text)});
+        else
+          EXPECT_TRUE(script->messages.isEmpty());
         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        script->messages.clear();
       } else {
         g.setCell(1, Col::Quantity, c.text);
         g.EditCell(1, g.column(Col::Quantity));
@@ -264,7 +276,7 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
       if (noAmount) {
         EXPECT_FALSE(posted);
         EXPECT_TRUE(script->texts().value(0).startsWith(QStringLiteral("Please indicate the quantity"))) << script->texts().join('|').toStdString();
-      } else if (paste || c.savesAsPlaced) {
+      } else if (quantity.toInt() > 0 && quantity.toInt() <= 9999) {
         ASSERT_TRUE(posted) << script->texts().join('|').toStdString();
         const QString ref = QStringLiteral("C%1W").arg(slip++);
         // The row stored holds the figures the line showed.
@@ -273,10 +285,7 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
       } else {
         EXPECT_FALSE(posted) << "nothing is posted";
         ASSERT_EQ(script->messages.size(), 1);
-        EXPECT_EQ(script->messages[0].text,
-                  QStringLiteral("Line 1 (FIRST TRIMESTER ULTRASOUND): the quantity \"%1\" cannot be charged. Enter a "
-                                 "number above 0 and up to 9999.")
-                      .arg(c.text));
+        EXPECT_EQ(script->messages[0].text, refusal(quantity));
         EXPECT_TRUE(w.isLoaded()) << "the window keeps the entry";
         EXPECT_EQ(g.col(), g.column(Col::Quantity)) << "the user is sent to the line's quantity";
         EXPECT_EQ(g.row(), 1);

@@ -1,0 +1,139 @@
+// The quantity of a charge line, in every window's grid: a text the cell refuses says why,
+// and a line with a code is neither left by Enter nor saved without a quantity.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <functional>
+
+#include "cash/assessment/AssessmentPolicy.h"
+#include "cash/cashier/CashPolicy.h"
+#include "tests/requests/GridFixture.h"
+
+using namespace testing_support;
+using requests::Col;
+
+namespace {
+
+const QString kRefused = QStringLiteral(
+    "Line 1 (OB ULTRASOUND (PELVIC)): the quantity \"%1\" cannot be charged. Enter a number above 0 and up to 9999.");
+const QString kMissing = QStringLiteral(
+    "Line 1 (OB ULTRASOUND (PELVIC)): the quantity is missing. Enter a number above 0 and up to 9999.");
+
+struct Window {
+  const char* name;
+  std::function<std::unique_ptr<requests::ChargePolicy>()> policy;
+  bool zeroBecomesOne;  // the in-patient window's Enter makes a missing quantity 1
+};
+
+const Window kWindows[] = {
+    {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, true},
+    {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, false},
+    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, false},
+    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, false},
+};
+
+class Quantity : public GridTest {
+ protected:
+  // An examination line at 1,200.00 x 2 with the editor on its quantity.
+  requests::ChargeGrid& examinationLine(const Window& w) {
+    open(w.policy());
+    requests::ChargeGrid& g = charges();
+    g.setCell(1, Col::Department, QStringLiteral("WC"));
+    g.setCell(1, Col::Code, QStringLiteral("WC001"));
+    g.setCell(1, Col::Name, QStringLiteral("OB ULTRASOUND (PELVIC)"));
+    g.setCell(1, Col::Price, QStringLiteral("1200.00"));
+    g.setCell(1, Col::Quantity, QStringLiteral("2"));
+    g.setCell(1, Col::Amount, QStringLiteral("2400.00"));
+    g.EditCell(1, g.column(Col::Quantity));
+    script->messages.clear();
+    return g;
+  }
+  void paste(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    editor()->selectAll();
+    editor()->paste();
+    QCoreApplication::processEvents();  // the refusal is told once the editor has its text back
+  }
+  void emptyEditor() {
+    editor()->selectAll();
+    key(Qt::Key_Backspace);
+  }
+};
+
+TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    requests::ChargeGrid& g = examinationLine(w);
+    ASSERT_TRUE(g.isEditing());
+    const QString before = g.cell(1, Col::Quantity);
+    for (const QString& text : {QStringLiteral("99999999999999"), QStringLiteral("-5"), QStringLiteral("abc")}) {
+      script->messages.clear();
+      paste(text);
+      EXPECT_EQ(script->texts(), QStringList{kRefused.arg(text)}) << text.toStdString();
+      EXPECT_EQ(g.cell(1, Col::Quantity), before) << text.toStdString();
+      EXPECT_TRUE(g.isEditing());
+    }
+    // A text the cell takes is taken without a word.
+    script->messages.clear();
+    paste(QStringLiteral("3"));
+    EXPECT_TRUE(script->messages.isEmpty());
+    EXPECT_EQ(g.cell(1, Col::Quantity), QStringLiteral("3"));
+    // A key that would take the quantity out of range is refused with the same reason.
+    emptyEditor();
+    type(QStringLiteral("99999"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script->texts(), QStringList{kRefused.arg(QStringLiteral("99999"))});
+    EXPECT_EQ(g.cell(1, Col::Quantity), QStringLiteral("9999"));
+  }
+}
+
+TEST_F(Quantity, EnterDoesNotLeaveACodedLineWithoutAQuantity) {
+  for (const Window& w : kWindows) {
+    for (const QString& typed : {QString(), QStringLiteral("0")}) {
+      SCOPED_TRACE(std::string(w.name) + " quantity \"" + typed.toStdString() + "\"");
+      requests::ChargeGrid& g = examinationLine(w);
+      emptyEditor();
+      type(typed);
+      enter();
+      if (w.zeroBecomesOne) {
+        EXPECT_TRUE(script->messages.isEmpty());
+        EXPECT_EQ(g.cell(1, Col::Quantity), QStringLiteral("1"));
+        EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("1200.00"));
+        continue;
+      }
+      EXPECT_EQ(script->texts(), QStringList{typed.isEmpty() ? kMissing : kRefused.arg(typed)});
+      EXPECT_EQ(editorAt(), QStringLiteral("1,%1").arg(g.column(Col::Quantity))) << "the editor stays on the quantity";
+      EXPECT_EQ(g.rows(), 2) << "no new line";
+      EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("2400.00")) << "the amount is not rewritten to 0.00";
+      // The quantity typed next is taken.
+      type(QStringLiteral("3"));
+      enter();
+      EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("3600.00"));
+      EXPECT_NE(g.col(), g.column(Col::Quantity));
+    }
+  }
+}
+
+TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    requests::ChargeGrid& g = examinationLine(w);
+    g.LeaveCell();
+    // A doctor's fee is charged by the amount typed for it.
+    g.grdTable->setRows(3);
+    g.setCell(2, Col::Department, QStringLiteral("SN"));
+    g.setCell(2, Col::Code, QStringLiteral("D002"));
+    g.setCell(2, Col::Name, QStringLiteral("PROF. FEE: DR. MENDOZA, CARLOS"));
+    g.setCell(2, Col::Amount, QStringLiteral("500.00"));
+    EXPECT_TRUE(g.CheckLines());
+    EXPECT_TRUE(script->messages.isEmpty());
+
+    g.setCell(1, Col::Quantity, QString());
+    EXPECT_FALSE(g.CheckLines());
+    EXPECT_EQ(script->texts(), QStringList{kMissing});
+    EXPECT_EQ(editorAt(), QStringLiteral("1,%1").arg(g.column(Col::Quantity))) << "the user is sent to the quantity";
+  }
+}
+
+}  // namespace
