@@ -54,12 +54,3 @@ INSERT INTO RADIOLOGY..tbOBULRequest
   (26004, 'W1001', 'CASH', 'OR104530', 'WC', 'WC002', 'FIRST TRIMESTER ULTRASOUND', 1, 1500, '2026-12-12 09:10:00',
    'D003', 'OPD', '1004', 'P', 'WC', 'O');
 
--- What the sale of the packages posted to the patients' accounts under their slips.
-INSERT INTO BILLING..tbCharges
-  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
-SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.RefNum, r.TransDate, r.UserID,
-       CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = r.IDNum) THEN 'I' ELSE 'O' END,
-       CASE WHEN r.RevenueID = 'SN' THEN '' ELSE r.RevenueID END,
-       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.RequestNum BETWEEN 26001 AND 26003 AND r.RevenueID IN ('WC', 'SN') AND substr(r.RefNum, 1, 2) <> 'OR';

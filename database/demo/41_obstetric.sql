@@ -48,12 +48,3 @@ VALUES
    '3.1', '8', '5', '2.4', '9', '1', '0.4', '', '', 'NONE',
    'ADEQUATE', '', '9', '1', '06/23/2027', '06/24/2027');
 
--- What the saves of these requests posted to the patients' accounts.
-INSERT INTO BILLING..tbCharges
-  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
-SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.RefNum, r.TransDate, r.UserID,
-       CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = r.IDNum) THEN 'I' ELSE 'O' END,
-       CASE WHEN r.RevenueID = 'SN' THEN '' ELSE r.RevenueID END,
-       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.RequestNum BETWEEN 41001 AND 41999 AND r.RevenueID IN ('WC', 'SN') AND substr(r.RefNum, 1, 2) <> 'OR';

@@ -35,12 +35,3 @@ INSERT OR IGNORE INTO RADIOLOGY..tbOBInterpretation (Code, RevenueID, Descriptio
    'BOTH OVARIES ARE NORMAL IN SIZE AND ECHOPATTERN.' || char(10) || 'NO ADNEXAL MASS IS SEEN.' || char(10)),
   ('NFF', 'XR', 'NO FREE FLUID', 'IXM', 'THERE IS NO FREE FLUID IN THE CUL-DE-SAC.' || char(10));
 
--- What the saves of these requests posted to the patients' accounts.
-INSERT INTO BILLING..tbCharges
-  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
-SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.RefNum, r.TransDate, r.UserID,
-       CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = r.IDNum) THEN 'I' ELSE 'O' END,
-       CASE WHEN r.RevenueID = 'SN' THEN '' ELSE r.RevenueID END,
-       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.RequestNum BETWEEN 35101 AND 35199 AND r.RevenueID IN ('WC', 'SN') AND substr(r.RefNum, 1, 2) <> 'OR';

@@ -34,12 +34,3 @@ VALUES
    'REPEAT DOPPLER STUDY IN TWO WEEKS.',
    '05/20/2026', '29', '3', 'G2P1 (1001)', 'CEPHALIC', 'SINGLE', 'PRESENT, 146 BPM', 'ANTERIOR', 'II', '7.6', '30', '4', '26.1', '30', '1', '5.7', '29', '6', '28.0', '30', '5', '0.6', 'ADEQUATE', '30', '2', '21.8%', '1560', '02/17/2027', '75%', '80%', '1.07', 'NORMAL', 'NORMAL', 'NORMAL', 'CENTRAL', 'NORMAL', 'SEEN', 'PRESENT', 'INTACT', '', '', '', 'SEEN', 'FEMALE', '', '', '', '', '0.52', '0.78', '2.1', 'NORMAL', '0.55', '0.81', '2.2', 'NORMAL', '', '', '', '', '0.62', '0.95', '2.6', 'NORMAL', '0.80', '1.85', '5.0', 'NORMAL', '0.74', '1.60', '3.8', 'NORMAL', '8/8', '2', '2', '2', '2', '02/24/2027');
 
--- What the saves of these requests posted to the patients' accounts.
-INSERT INTO BILLING..tbCharges
-  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
-SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.RefNum, r.TransDate, r.UserID,
-       CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = r.IDNum) THEN 'I' ELSE 'O' END,
-       CASE WHEN r.RevenueID = 'SN' THEN '' ELSE r.RevenueID END,
-       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.RequestNum BETWEEN 60001 AND 60999 AND r.RevenueID IN ('WC', 'SN') AND substr(r.RefNum, 1, 2) <> 'OR';

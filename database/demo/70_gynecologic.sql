@@ -49,12 +49,3 @@ VALUES
    'LEFT UTERINE ARTERY', '0.80', '1.85', '5.0', 'NORMAL',
    'MYOMA (PERIPHERAL)', '0.58', '0.92', '2.4', 'LOW RESISTANCE FLOW');
 
--- What the saves of these requests posted to the patients' accounts.
-INSERT INTO BILLING..tbCharges
-  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
-SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, r.Quantity, r.Amount, r.RefNum, r.TransDate, r.UserID,
-       CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = r.IDNum) THEN 'I' ELSE 'O' END,
-       CASE WHEN r.RevenueID = 'SN' THEN '' ELSE r.RevenueID END,
-       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.RequestNum BETWEEN 70001 AND 70999 AND r.RevenueID IN ('WC', 'SN') AND substr(r.RefNum, 1, 2) <> 'OR';
