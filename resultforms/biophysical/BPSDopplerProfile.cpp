@@ -1,10 +1,11 @@
 #include "resultforms/biophysical/BiophysicalForms.h"
-#include "resultforms/biophysical/PageLayout.h"
 #include "resultforms/biophysical/ScoringPages.h"
+#include "resultforms/biophysical/WindowSize.h"
 
 namespace resultforms {
 
-using biophysical::PageLayout;
+using layout::Cell;
+using layout::Rows;
 
 FormProfile bpsDopplerProfile() {
   FormProfile p;
@@ -15,24 +16,24 @@ FormProfile bpsDopplerProfile() {
   p.identity.placeTwips = {2085, 1095};
 
   // 2. Procedure set: spOB with "_OB", kind "O": boxes 50 to 77 come back from columns 63 to 90.
-  biophysical::useOBProcedures(p);
+  layout::useProcedures(p, layout::Procedures::OBWithOB);
 
   // 3. Result fields. "Part &1": dating, the general survey and the fetal biometry.
   {
-    PageLayout page(p, 0, 345);  // below the two date pickers
+    Rows page(p, 0, 345);  // below the two date pickers
     biophysical::layDatingPage(page, {{120, 450, 780, 1080, 1410, 1740, 2070, 2400, 2730, 3060, 3390}, 77, 825, 285});
   }
   // "Part &2": fluid and dating by ultrasound, the biophysical scoring (boxes 72 to 76, last
   // in the record) and the ratios.
   {
-    PageLayout page(p, 1, 60);
+    Rows page(p, 1, 60);
     biophysical::layFetalBiometryCont(page);
     biophysical::layBiophysicalScoring(page, 1140, 76, 75, 74, 73, 72);
     biophysical::layBiometricRatios(page, 2490, 2625);
   }
   // "Part &3": the Doppler grid; the box of row r and column c is 44 + 4r + c.
   {
-    PageLayout page(p, 2, 60);
+    Rows page(p, 2, 60);
     const int columns[] = {2430, 3870, 5310, 7320};
     const int widths[] = {1425, 1425, 1995, 1995};
     const QStringList headings{QStringLiteral("RI"), QStringLiteral("PI"), QStringLiteral("S/D RATIO"),
@@ -50,7 +51,7 @@ FormProfile bpsDopplerProfile() {
   // that is never shown: saved, read back and cleared, never seen nor reached.
   {
     using biophysical::kLeft, biophysical::kLeftEnd, biophysical::kRight;
-    PageLayout page(p, 3, 60);
+    Rows page(p, 3, 60);
     constexpr int RR = 9285;
     page.heading(QStringLiteral("FETAL BIOMETRY"), 120, kLeft, RR - kLeft);
     const QStringList left{QStringLiteral(" Lateral Ventricles :"), QStringLiteral(" Posterior Fossa :"),

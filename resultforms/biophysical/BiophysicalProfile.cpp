@@ -1,9 +1,10 @@
 #include "resultforms/biophysical/BiophysicalForms.h"
-#include "resultforms/biophysical/PageLayout.h"
+#include "resultforms/biophysical/WindowSize.h"
 
 namespace resultforms {
 
-using biophysical::PageLayout;
+using layout::Cell;
+using layout::Rows;
 
 FormProfile biophysicalProfile() {
   FormProfile p;
@@ -16,15 +17,10 @@ FormProfile biophysicalProfile() {
   p.identity.placeTwips = {2250, 1305};
 
   // 2. Procedure set: spRadio with "_BIO", kind "B"; the load takes the form type first.
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spRadio_LoadRequest");
-  p.procedures.loadTakesFormType = true;
-  p.procedures.check = QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("B");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spRadio_GetResultWomen_BIO");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens_Bio");
+  layout::useProcedures(p, layout::Procedures::RadioBio);
 
   // 3. Result fields: the 21 boxes of Frame2 on "Part &1", in the halves of its rows.
-  PageLayout page(p, 0, 345);  // the frame stands below the two date pickers
+  Rows page(p, 0, 345);  // the frame stands below the two date pickers
   constexpr int L = 30, LR = 4530, R = 4590, RR = 9285;
   page.fill(120, L, LR, {{QStringLiteral("  LMP : "), 0, 3135}});
   page.fill(120, R, RR, {{QStringLiteral(" AOG by LMP :"), 10, 1665}});

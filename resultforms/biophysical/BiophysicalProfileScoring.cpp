@@ -1,10 +1,11 @@
 #include "resultforms/biophysical/BiophysicalForms.h"
-#include "resultforms/biophysical/PageLayout.h"
+#include "resultforms/biophysical/WindowSize.h"
 #include "shell/ModFunc.h"
 
 namespace resultforms {
 
-using biophysical::PageLayout;
+using layout::Cell;
+using layout::Rows;
 
 FormProfile biophysicalProfileScoringProfile() {
   FormProfile p;
@@ -14,10 +15,10 @@ FormProfile biophysicalProfileScoringProfile() {
   p.identity.placeTwips = {2300, 1200};
 
   // 2. Procedure set: spOB with "_OB", kind "O".
-  biophysical::useOBProcedures(p);
+  layout::useProcedures(p, layout::Procedures::OBWithOB);
 
   // 3. Result fields: the 22 boxes of "Part &1", down the left half, then the right half.
-  PageLayout page(p, 0, 345);  // below the two date pickers
+  Rows page(p, 0, 345);  // below the two date pickers
   constexpr int L = 30, LR = 4680, R = 4740, RR = 9315;
   page.fill(120, L, LR, {{QStringLiteral("  LMP :"), 0, 3795}});
   page.fill(120, R, RR, {{QStringLiteral("  AOB by LMP : "), 12, 3075}});

@@ -1,10 +1,11 @@
 #include "resultforms/biophysical/BiophysicalForms.h"
-#include "resultforms/biophysical/PageLayout.h"
 #include "resultforms/biophysical/ScoringPages.h"
+#include "resultforms/biophysical/WindowSize.h"
 
 namespace resultforms {
 
-using biophysical::PageLayout;
+using layout::Cell;
+using layout::Rows;
 
 FormProfile biophysicalScoringProfile() {
   FormProfile p;
@@ -15,16 +16,16 @@ FormProfile biophysicalScoringProfile() {
   p.identity.placeTwips = {2085, 1095};
 
   // 2. Procedure set: spOB with "_OB", kind "O", read back with the 50-column shift.
-  biophysical::useOBProcedures(p);
+  layout::useProcedures(p, layout::Procedures::OBWithOB);
 
   // 3. Result fields. "Part &1" (Frame2): dating, the general survey and the fetal biometry.
   {
-    PageLayout page(p, 0, 345);  // below the two date pickers
+    Rows page(p, 0, 345);  // below the two date pickers
     biophysical::layDatingPage(page, {{120, 450, 780, 1110, 1440, 1800, 2130, 2460, 2790, 3120, 3450}, 49, 885, 315});
   }
   // "Part &2" (Frame4): fluid and dating by ultrasound, the ratios, the biophysical scoring.
   {
-    PageLayout page(p, 1, 60);
+    Rows page(p, 1, 60);
     biophysical::layFetalBiometryCont(page);
     biophysical::layBiometricRatios(page, 1140, 2595);
     biophysical::layBiophysicalScoring(page, 2160, 31, 32, 33, 34, 35);
@@ -32,7 +33,7 @@ FormProfile biophysicalScoringProfile() {
   // "Part &3" (Frame5): the fetal anatomy, the extremities indented under their heading.
   {
     using biophysical::kLeft, biophysical::kLeftEnd, biophysical::kRight;
-    PageLayout page(p, 2, 60);
+    Rows page(p, 2, 60);
     constexpr int RR3 = 9285;
     page.heading(QStringLiteral("FETAL BIOMETRY"), 120, kLeft, RR3 - kLeft);
     const QStringList left{QStringLiteral(" Lateral Ventricles :"), QStringLiteral(" Posterior Fossa :"),

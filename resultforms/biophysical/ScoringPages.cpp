@@ -2,12 +2,15 @@
 
 namespace resultforms::biophysical {
 
+using layout::Cell;
+using layout::Rows;
+
 namespace {
 constexpr int kFrameEnd = 9315;   // the first page's frame
 constexpr int kFrameEnd2 = 9285;  // the other pages' frames
 }  // namespace
 
-void layDatingPage(PageLayout& page, const DatingPage& d) {
+void layDatingPage(Rows& page, const DatingPage& d) {
   const int* t = d.tops;
   page.fill(t[0], kLeft, kLeftEnd, {{QStringLiteral(" LMP :"), 0, 3795}});
   page.fill(t[0], kRight, kFrameEnd, {{QStringLiteral(" OB Code :"), 3, 3465}});
@@ -35,7 +38,7 @@ void layDatingPage(PageLayout& page, const DatingPage& d) {
   page.flow(t[10], kLeft, {{QStringLiteral(" Distal Femoral Epiphysis :"), 21, 1305}}, QStringLiteral(" cm"), first);
 }
 
-void layFetalBiometryCont(PageLayout& page) {
+void layFetalBiometryCont(Rows& page) {
   page.heading(QStringLiteral("FETAL BIOMETRY (Cont.)"), 120, kLeft, kFrameEnd2 - kLeft);
   page.fill(450, kLeft, kLeftEnd, {{QStringLiteral(" Amniotic Fluid Volume :"), 22, 2325}});
   page.fill(450, kRight, kFrameEnd2, {{QStringLiteral(" AOG by UTZ :"), 23, 855}, {QStringLiteral(" weeks"), 24, 885}},
@@ -44,7 +47,7 @@ void layFetalBiometryCont(PageLayout& page) {
   page.fill(780, kRight, kFrameEnd2, {{QStringLiteral(" EDC by UTZ :"), 27, 3165}});
 }
 
-void layBiometricRatios(PageLayout& page, int top, int rightWidth) {
+void layBiometricRatios(Rows& page, int top, int rightWidth) {
   page.heading(QStringLiteral("BIOMETRIC RATIOS"), top, kLeft, kFrameEnd2 - kLeft);
   page.fill(top + 330, kLeft, kLeftEnd, {{QStringLiteral(" FL/AC (20-24%) :"), 25, 2625}});
   page.fill(top + 330, kRight, kFrameEnd2, {{QStringLiteral(" CI (70-86%) :"), 29, rightWidth}});
@@ -52,8 +55,7 @@ void layBiometricRatios(PageLayout& page, int top, int rightWidth) {
   page.fill(top + 660, kRight, kFrameEnd2, {{QStringLiteral(" HC/AC (0.93-1.11) : "), 30, rightWidth}});
 }
 
-void layBiophysicalScoring(PageLayout& page, int top, int breathing, int movement, int tone, int fluidIndex,
-                           int total) {
+void layBiophysicalScoring(Rows& page, int top, int breathing, int movement, int tone, int fluidIndex, int total) {
   page.heading(QStringLiteral("BIOPHYSICAL SCORING"), top, kLeft, kFrameEnd2 - kLeft);
   page.fill(top + 330, kLeft, kLeftEnd, {{QStringLiteral(" Fetal Breathing :"), breathing, 2625}});
   page.fill(top + 330, kRight, kFrameEnd2, {{QStringLiteral(" Fetal Tone :"), tone, 2595}});

@@ -1,7 +1,10 @@
 #pragma once
-#include "resultforms/biophysical/PageLayout.h"
+#include "resultforms/biophysical/WindowSize.h"
 
 namespace resultforms::biophysical {
+
+using layout::Cell;
+using layout::Rows;
 
 // The halves of the scoring forms' frames: the left half from 30 twips, the right from 4680
 // (4710 for "Heart Activity" and "Placenta"); the first page's frame is 30 twips wider.
@@ -16,16 +19,15 @@ struct DatingPage {
   int daysWidth;
   int surveyHeadingHeight;
 };
-void layDatingPage(PageLayout& page, const DatingPage& d);
+void layDatingPage(Rows& page, const DatingPage& d);
 
 // The top of "Part &2": "FETAL BIOMETRY (Cont.)" with the fluid, the AOG and EDC by
 // ultrasound and the fetal weight (rows at 120, 450 and 780).
-void layFetalBiometryCont(PageLayout& page);
+void layFetalBiometryCont(Rows& page);
 // "BIOMETRIC RATIOS" with its heading at `top` (the right half's boxes `rightWidth` wide).
-void layBiometricRatios(PageLayout& page, int top, int rightWidth);
+void layBiometricRatios(Rows& page, int top, int rightWidth);
 // "BIOPHYSICAL SCORING" with its heading at `top`: the boxes of fetal breathing, movement,
 // tone, the amniotic fluid index and the typed total.
-void layBiophysicalScoring(PageLayout& page, int top, int breathing, int movement, int tone, int fluidIndex,
-                           int total);
+void layBiophysicalScoring(Rows& page, int top, int breathing, int movement, int tone, int fluidIndex, int total);
 
 }  // namespace resultforms::biophysical

@@ -2,57 +2,7 @@
 
 namespace resultforms::gynecologic {
 
-ResultField line(int index, int page, const QString& label, const QRect& place, int labelWidth, const QString& unit) {
-  ResultField f;
-  f.box = BoxKind::Line;
-  f.index = index;
-  f.page = page;
-  f.label = label;
-  f.unit = unit;
-  f.place = place;
-  f.labelWidth = labelWidth;
-  return f;
-}
-
-ResultField multiLine(int index, int page, const QString& label, const QRect& place, int labelWidth) {
-  ResultField f = line(index, page, label, place, labelWidth);
-  f.box = BoxKind::MultiLine;
-  return f;
-}
-
-ResultField covered(int index, int page, const QRect& place) {
-  ResultField f = line(index, page, QString(), place, 0);
-  f.hidden = true;
-  return f;
-}
-
-ResultField check(int index, int page, const QString& caption, const QRect& place) {
-  ResultField f = line(index, page, caption, place, 0);
-  f.box = BoxKind::Check;
-  return f;
-}
-
-PageText heading(int page, const QString& text, const QRect& place) { return {page, text, place, {}, false}; }
-
-void useOBProcedures(FormProfile& p) {
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens_OB");
-  p.procedures.readBackShiftFrom = 50;
-}
-
-void useOBPlainProcedures(FormProfile& p) {
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spOB_LoadRequest");
-  p.procedures.check = QStringLiteral("RADIOLOGY..spOB_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("T");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spOB_GetResultWomen");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spOB_SaveResultWomens");
-  p.procedures.firstValueIsFormType = false;
-  p.procedures.firstValueLiteral = QStringLiteral("WC");
-  p.procedures.readBackShiftFrom = 30;
-}
+using namespace layout;
 
 void addUltrasoundPages(FormProfile& p, bool colourFlow) {
   const QString cm = QStringLiteral(" cm");
@@ -73,22 +23,22 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
   ResultField day = line(1, 0, QStringLiteral(" DAY :"), {2700, 1020, 960, 315}, 720, QStringLiteral(" of cycle"));
   day.unitWidth = 1000;
   p.fields << line(0, 0, QStringLiteral(" LMP :"), {900, 1020, 960, 315}, 720) << day;
-  p.texts << heading(0, QStringLiteral(" UTERUS :"), {kLeft, 1395, kLeftWidth, 285});
+  p.texts << caption(0, QStringLiteral(" UTERUS :"), {kLeft, 1395, kLeftWidth, 285});
   // The corpus is measured in one widened box; its second and third dimension lie beneath.
   p.fields << line(2, 0, QStringLiteral(" Corpus :"), {1180, 1740, 2700, 315}, 1000, cm)
-           << covered(21, 0, {2400, 1740, 630, 315}) << covered(20, 0, {3300, 1740, 630, 315});
+           << hiddenBox(21, 0, {2400, 1740, 630, 315}) << hiddenBox(20, 0, {3300, 1740, 630, 315});
   p.fields << check(3, 0, QStringLiteral("Homogenous"), {240, 2100, 1550, 255})
            << check(4, 0, QStringLiteral("Anteverted"), {1790, 2100, 1450, 255})
            << check(5, 0, QStringLiteral("Midline"), {3240, 2100, 1200, 255})
            << check(6, 0, QStringLiteral("Heterogenous"), {240, 2370, 1550, 255})
            << check(7, 0, QStringLiteral("Retroverted"), {1790, 2370, 1450, 255});
-  p.texts << heading(0, others, {kLeft, 2700, kLeftWidth, 285});
+  p.texts << caption(0, others, {kLeft, 2700, kLeftWidth, 285});
   p.fields << multiLine(3, 0, QString(), {kLeft, 2985, kLeftWidth, colourFlow ? 975 : 855});
 
   // Page 1, right column: the cervix and the endometrium.
   p.fields << line(4, 0, QStringLiteral(" CERVIX :"), {6340, 420, 3540, 315}, 1000, cm)
-           << covered(5, 0, {7400, 420, 630, 315}) << covered(6, 0, {8300, 420, 630, 315});
-  p.texts << heading(0, others, {kRight, 780, kRightWidth, 285});
+           << hiddenBox(5, 0, {7400, 420, 630, 315}) << hiddenBox(6, 0, {8300, 420, 630, 315});
+  p.texts << caption(0, others, {kRight, 780, kRightWidth, 285});
   p.fields << multiLine(7, 0, QString(), {kRight, 1065, kRightWidth, 735})
            << line(8, 0, QStringLiteral(" ENDOMETRIUM :"), {6940, 1890, 2790, 315}, 1600, cm);
   const int col[] = {5340, 6590, 8040, 9390}, width[] = {1250, 1450, 1350, 1600};
@@ -105,21 +55,21 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
   endometrium(14, "Secretory", 1, 2790);
   endometrium(15, "Mentrual", 2, 2790);
   endometrium(16, "Proliferative", 3, 2790);
-  p.texts << heading(0, others, {kRight, 3120, 1000, 285});
+  p.texts << caption(0, others, {kRight, 3120, 1000, 285});
   p.fields << multiLine(22, 0, QString(), {6340, 3120, 4020, 945});
 
   // Page 2: the ovaries, each measured in one widened box, and the other findings.
   p.fields << line(9, 1, QStringLiteral(" LEFT OVARY :"), {1780, 240, 2550, 315}, 1600, cm)
-           << covered(10, 1, {2400, 240, 630, 315}) << covered(11, 1, {3300, 240, 630, 315})
+           << hiddenBox(10, 1, {2400, 240, 630, 315}) << hiddenBox(11, 1, {3300, 240, 630, 315})
            << line(18, 1, QStringLiteral("  FOLLICLE :"), {1780, 600, 2940, 315}, 1600);
-  p.texts << heading(1, others, {kLeft, 960, kLeftWidth, 285});
+  p.texts << caption(1, others, {kLeft, 960, kLeftWidth, 285});
   p.fields << multiLine(12, 1, QString(), {kLeft, 1245, kLeftWidth, 585})
            << line(13, 1, QStringLiteral(" RIGHT OVARY :"), {6940, 240, 2580, 315}, 1600, cm)
-           << covered(14, 1, {7900, 240, 630, 315}) << covered(15, 1, {8800, 240, 630, 315})
+           << hiddenBox(14, 1, {7900, 240, 630, 315}) << hiddenBox(15, 1, {8800, 240, 630, 315})
            << line(19, 1, QStringLiteral("  FOLLICLE :"), {6940, 600, 2970, 315}, 1600);
-  p.texts << heading(1, others, {kRight, 960, kRightWidth, 285});
+  p.texts << caption(1, others, {kRight, 960, kRightWidth, 285});
   p.fields << multiLine(16, 1, QString(), {kRight, 1245, kRightWidth, 585});
-  p.texts << heading(1, QStringLiteral(" OTHERS REMARKS :"), {kLeft, 1950, kRight + kRightWidth - kLeft, 285});
+  p.texts << caption(1, QStringLiteral(" OTHERS REMARKS :"), {kLeft, 1950, kRight + kRightWidth - kLeft, 285});
   p.fields << multiLine(17, 1, QString(), {kLeft, 2235, kRight + kRightWidth - kLeft, colourFlow ? 1215 : 1155});
 }
 
@@ -138,7 +88,7 @@ void addMenstrualPages(FormProfile& p, const QString& thirdSection, const int (&
   auto sections = [&](int page, int firstBox, int top, const QStringList& headings, const int* h) {
     int y = top;
     for (int s = 0; s < 3; ++s) {
-      p.texts << heading(page, headings[s], {120, y, kWidth, 255});
+      p.texts << caption(page, headings[s], {120, y, kWidth, 255});
       p.fields << multiLine(firstBox + s, page, QString(), {120, y + 255, kWidth, h[s]});
       y += 255 + h[s] + 75;
     }

@@ -4,6 +4,7 @@
 namespace resultforms {
 
 using namespace gynecologic;
+using namespace layout;
 
 namespace {
 
@@ -15,7 +16,7 @@ FormProfile menstrualBase(const QString& className, const QStringList& formTypes
   p.identity.formTypes = formTypes;
   p.identity.sizeTwips = {9630, 9000};
   p.identity.placeTwips = {1890, 900};
-  useOBPlainProcedures(p);
+  useProcedures(p, Procedures::OB);
   p.presetSonologist = false;
   p.sectionKindRule = false;
   p.requestNumInGlobal = true;
@@ -32,16 +33,16 @@ FormProfile hssgProfile() {
   // 3. Result fields: "Part &1" and "Part &2", then the tubes' grid and the other findings.
   const int heights[] = {525, 525, 495, 615, 705, 735};
   addMenstrualPages(p, QStringLiteral(" VI. ADNEXAE"), heights);
-  p.texts << heading(2, QStringLiteral(" VII. HSSG"), {120, 120, 9090, 255})
-          << PageText{2, QStringLiteral("Right Tube"), {2565, 435, 2385, 285}, {}, true}
-          << PageText{2, QStringLiteral("Left Tube"), {4950, 435, 2385, 285}, {}, true};
+  p.texts << caption(2, QStringLiteral(" VII. HSSG"), {120, 120, 9090, 255})
+          << heading(2, QStringLiteral("Right Tube"), {2565, 435, 2385, 285})
+          << heading(2, QStringLiteral("Left Tube"), {4950, 435, 2385, 285});
   const QStringList rows{QStringLiteral(" Patent"), QStringLiteral(" Partial filling"), QStringLiteral(" Block")};
   for (int r = 0; r < 3; ++r) {
     const int y = 750 + r * 330;
     p.fields << line(9 + 2 * r, 2, rows[r], {2565, y, 2385, 315}, 2385)
              << line(10 + 2 * r, 2, QString(), {4950, y, 2385, 315}, 0);
   }
-  p.texts << heading(2, QStringLiteral(" VIII. OTHERS"), {120, 1800, 9090, 255});
+  p.texts << caption(2, QStringLiteral(" VIII. OTHERS"), {120, 1800, 9090, 255});
   p.fields << multiLine(15, 2, QString(), {120, 2055, 9090, 1065});
   p.remarksEditor = true;
 

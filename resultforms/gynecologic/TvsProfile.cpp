@@ -4,6 +4,7 @@
 namespace resultforms {
 
 using namespace gynecologic;
+using namespace layout;
 
 FormProfile tvsProfile() {
   FormProfile p;
@@ -15,12 +16,7 @@ FormProfile tvsProfile() {
   p.identity.placeTwips = {1860, 930};
 
   // 2. Procedure set: spRadio without a suffix, kind "T"; the load takes the form type.
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spRadio_LoadRequest");
-  p.procedures.loadTakesFormType = true;
-  p.procedures.check = QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("T");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spRadio_GetResultWomen");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens");
+  useProcedures(p, Procedures::Radio);
 
   // 3. Result fields. "Part &1": three rows of the cycle and the uterus, a rule, then the
   // endometrium with its grid of yes and no.
@@ -34,8 +30,8 @@ FormProfile tvsProfile() {
   p.texts << PageText{0, QString(), {120, 1545, 10860, 30}, {QColor(128, 128, 128), QColor(128, 128, 128)}, true};
   p.fields << line(7, 0, QStringLiteral("Endometrium"), {1430, 1650, 2745, 315}, 1250);
   constexpr int kYes = 5560, kNo = 6925, kCell = 1305;
-  p.texts << PageText{0, QStringLiteral("YES"), {kYes, 1650, kCell, 315}, {}, true}
-          << PageText{0, QStringLiteral("NO"), {kNo, 1650, kCell, 315}, {}, true};
+  p.texts << heading(0, QStringLiteral("YES"), {kYes, 1650, kCell, 315})
+          << heading(0, QStringLiteral("NO"), {kNo, 1650, kCell, 315});
   const QStringList rows{QStringLiteral("  Intact"),     QStringLiteral("  Thin"),
                          QStringLiteral("  Triple Line"), QStringLiteral("  Hypoechoic"),
                          QStringLiteral("  Hyperechoic"), QStringLiteral("  Thickness")};

@@ -5,6 +5,7 @@
 namespace resultforms {
 
 using namespace gynecologic;
+using namespace layout;
 
 namespace {
 
@@ -17,7 +18,7 @@ FormProfile ultrasoundBase(const QString& className, const QString& formType, co
   p.identity.formTypes = {formType};
   p.identity.sizeTwips = {11400, 9300};
   p.identity.placeTwips = {2300, 1200};
-  useOBProcedures(p);
+  useProcedures(p, Procedures::OBWithOB);
   p.admissionDiagnosis = AdmissionDiagnosis::Nowhere;
   p.save.tail = Tail::Labelled;
   p.save.backtickResultValues = true;
@@ -83,9 +84,8 @@ FormProfile gynecologicColorFlowProfile() {
   const int widths[] = {2415, 1410, 1410, 1350, 2550};
   int x = 120;
   for (int c = 0; c < 5; ++c) {
-    p.texts << PageText{2, columns[c], {x, 240, widths[c], 285}, {}, true};
-    for (int r = 0; r < 3; ++r)
-      p.fields << gynecologic::line(23 + r * 5 + c, 2, QString(), {x, 525 + r * 330, widths[c], 315}, 0);
+    p.texts << heading(2, columns[c], {x, 240, widths[c], 285});
+    for (int r = 0; r < 3; ++r) p.fields << line(23 + r * 5 + c, 2, QString(), {x, 525 + r * 330, widths[c], 315}, 0);
     x += widths[c];
   }
 

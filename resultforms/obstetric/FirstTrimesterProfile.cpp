@@ -4,6 +4,7 @@
 namespace resultforms {
 
 using namespace layout;
+using namespace obstetric;
 
 FormProfile firstTrimesterProfile() {
   FormProfile p = laterFormBase();
@@ -22,26 +23,27 @@ FormProfile firstTrimesterProfile() {
   auto y2 = [](int r) { return rowY(r, false); };
   // "Part &1": the dates by the last period, the general survey, the first-trimester scan.
   addDating(p, c, 24);
-  p.texts << heading(0, QStringLiteral("GENERAL SURVEY"), 120, y1(2), full);
+  p.texts << heading(0, QStringLiteral("GENERAL SURVEY"), {120, y1(2), full, kBoxHeight});
   const int placentaLabel = c.leftBox() + 800;
-  p.fields << box(4, 0, QStringLiteral(" Presentation :"), {}, c.leftBox(), y1(3), 3500, L)
-           << box(5, 0, QStringLiteral(" Heart Activity :"), {}, c.rightBox(), y1(3), 1500, R)
-           << box(6, 0, QStringLiteral(" Number of Fetus/es :"), {}, c.leftBox(), y1(4), 740, L)
-           << box(7, 0, QStringLiteral(" Placenta :"), {}, placentaLabel + 960, y1(4),
-                  c.rightLabel - 60 - (placentaLabel + 960), 900)
-           << box(8, 0, QStringLiteral(" Grade :"), {}, c.rightBox(), y1(4), 900, R);
-  p.texts << heading(0, QStringLiteral("FIRST TRIMESTER SCAN"), 120, y1(5), full);
+  p.fields << line(4, 0, QStringLiteral(" Presentation :"), {c.leftBox(), y1(3), 3500, kBoxHeight}, L)
+           << line(5, 0, QStringLiteral(" Heart Activity :"), {c.rightBox(), y1(3), 1500, kBoxHeight}, R)
+           << line(6, 0, QStringLiteral(" Number of Fetus/es :"), {c.leftBox(), y1(4), 740, kBoxHeight}, L)
+           << line(7, 0, QStringLiteral(" Placenta :"),
+                   {placentaLabel + 960, y1(4), c.rightLabel - 60 - (placentaLabel + 960), kBoxHeight}, 900)
+           << line(8, 0, QStringLiteral(" Grade :"), {c.rightBox(), y1(4), 900, kBoxHeight}, R);
+  p.texts << heading(0, QStringLiteral("FIRST TRIMESTER SCAN"), {120, y1(5), full, kBoxHeight});
   p.fields << measurement(9, 0, QStringLiteral(" Gestational Sac : "), c.leftBox(), y1(6), L)
            << measurement(12, 0, QStringLiteral(" Crown - Rump Length :"), c.leftBox(), y1(7), L)
            << measurement(15, 0, QStringLiteral(" Yolk Sac :"), c.leftBox(), y1(8), L)
-           << box(18, 0, QStringLiteral("Subchorionic Hemorrhage :"), {}, c.leftBox(), y1(9),
-                  c.pageWidth - 300 - c.leftBox(), L);
+           << line(18, 0, QStringLiteral("Subchorionic Hemorrhage :"),
+                   {c.leftBox(), y1(9), c.pageWidth - 300 - c.leftBox(), kBoxHeight}, L);
   // "Part &2 && Remarks": the fluid, the weight and the dates by ultrasound over the remarks.
-  p.fields << box(19, 1, QStringLiteral(" Amniotic Fluid Volume :"), {}, c.leftBox(), y2(0), 2000, L)
+  p.fields << line(19, 1, QStringLiteral(" Amniotic Fluid Volume :"), {c.leftBox(), y2(0), 2000, kBoxHeight}, L)
            << weeksDays(21, 1, QStringLiteral(" AOG by UTZ :"), c.rightBox(), y2(0), R)
-           << box(20, 1, QStringLiteral(" Est. Fetal Weight :"), QStringLiteral(" gms"), c.leftBox(), y2(1), 1200, L)
-           << box(23, 1, QStringLiteral(" EDC by UTZ :"), {}, c.rightBox(), y2(1), 1500, R);
-  p.texts << heading(1, QStringLiteral("REMARKS"), 120, y2(2), full);
+           << line(20, 1, QStringLiteral(" Est. Fetal Weight :"), {c.leftBox(), y2(1), 1200, kBoxHeight}, L,
+                   QStringLiteral(" gms"))
+           << line(23, 1, QStringLiteral(" EDC by UTZ :"), {c.rightBox(), y2(1), 1500, kBoxHeight}, R);
+  p.texts << heading(1, QStringLiteral("REMARKS"), {120, y2(2), full, kBoxHeight});
   p.remarksEditor = true;
 
   // 4. Save layout: the remarks tail, then boxes 0 to 24: 44 values.

@@ -2,12 +2,12 @@
 #include <QString>
 #include <QVector>
 
-#include "resultforms/template/FormProfile.h"
+#include "resultforms/template/Layout.h"
 
-// Building blocks of the obstetric family's profiles: its procedure set and pages, and the boxes
-// of its result pages with their captions and units, headings and rows, in twips. A page holds
+// What the obstetric family's profiles share, placed with the template's layout words: its
+// procedure set and pages, and the rows of its result pages, in twips. A page holds
 // rows 300 twips apart; on the first page the rows start under the two date pickers.
-namespace resultforms::layout {
+namespace resultforms::obstetric {
 
 // A profile with what the family's later forms (second and third trimester, first trimester,
 // the two obstetric scan forms) share beyond the template's defaults: the spOB set with "_OB"
@@ -39,23 +39,12 @@ struct Columns {
   int rightBox() const { return rightLabel + rightLabelWidth + 60; }
 };
 
-// A box with its caption on the left (`labelWidth` wide) and its unit on the right.
-ResultField box(int index, int page, const QString& label, const QString& unit, const QRect& place, int labelWidth);
-inline ResultField box(int index, int page, const QString& label, const QString& unit, int x, int y, int width,
-                       int labelWidth) {
-  return box(index, page, label, unit, QRect(x, y, width, kBoxHeight), labelWidth);
-}
 // Two boxes of one reading in weeks and days, the first with the caption.
 QVector<ResultField> weeksDays(int first, int page, const QString& label, int x, int y, int labelWidth,
                                int boxWidth = 650);
 // A measurement in centimetres followed by the age of gestation it gives in weeks and days:
 // boxes first to first + 2 on one row, the first with the caption (none when empty).
 QVector<ResultField> measurement(int first, int page, const QString& label, int x, int y, int labelWidth);
-// A heading in the captions' colours, centred over its width.
-PageText heading(int page, const QString& text, int x, int y, int width);
-// A caption standing on a row of its own, left-aligned.
-PageText caption(int page, const QString& text, int x, int y, int width);
-
 // The dating of the trimester forms on the first two rows of the first page: the LMP (box 0)
 // beside the OB code (box 3), the age of gestation by the LMP (boxes 1 and 2) beside the EDC
 // by the LMP (box `edcByLmp`).
@@ -71,4 +60,4 @@ void addBiometryContinued(FormProfile& p, const Columns& c);
 // (The feto-placental Doppler form shares the first two, the congenital anomaly form the first.)
 void addLaterTrimesterFields(FormProfile& p, const Columns& c, int firstRow);
 
-}  // namespace resultforms::layout
+}  // namespace resultforms::obstetric

@@ -1,20 +1,11 @@
-#include "resultforms/obstetric/ObstetricLayout.h"
 #include "resultforms/obstetric/frmObstetrics.h"
+#include "resultforms/template/Layout.h"
 
 namespace resultforms {
 
+using namespace layout;
+
 namespace {
-
-ResultField line(int index, int page, const QString& label, QRect place, int labelWidth) {
-  return layout::box(index, page, label, {}, place, labelWidth);
-}
-
-ResultField list(int index, const QString& label, QRect place, int labelWidth, const QString& codeList) {
-  ResultField f = line(index, 0, label, place, labelWidth);
-  f.box = BoxKind::Combo;
-  f.codeList = codeList;
-  return f;
-}
 
 constexpr int kRow = 330;  // twips from one row of boxes to the next
 
@@ -29,17 +20,12 @@ FormProfile obstetricProfile() {
   p.identity.formTypes = {QStringLiteral("O"), QStringLiteral("P")};
 
   // 2. Procedure set: spRadio with "_OB", kind "O".
-  p.procedures.loadRequest = QStringLiteral("RADIOLOGY..spRadio_LoadRequest");
-  p.procedures.loadTakesFormType = true;
-  p.procedures.check = QStringLiteral("RADIOLOGY..spRadio_CheckIfWithResult");
-  p.procedures.kind = QStringLiteral("O");
-  p.procedures.get = QStringLiteral("RADIOLOGY..spRadio_GetResultWomen_OB");
-  p.procedures.save = QStringLiteral("RADIOLOGY..spRadio_SaveResultWomens_OB");
+  useProcedures(p, Procedures::RadioOB);
 
   // 3. Result fields. Page 1: the dating block, the biometry grid, placenta and liquor.
   p.fields << line(0, 0, QStringLiteral("LMP :"), {1650, 420, 1800, 300}, 1470)
-           << list(0, QStringLiteral("No. of fetus/es :"), {1650, 780, 1800, 315}, 1470, QStringLiteral("1"))
-           << list(1, QStringLiteral("Presentation :"), {1650, 1140, 1800, 315}, 1470, QStringLiteral("2"))
+           << list(0, 0, QStringLiteral("No. of fetus/es :"), {1650, 780, 1800, 315}, 1470, QStringLiteral("1"))
+           << list(1, 0, QStringLiteral("Presentation :"), {1650, 1140, 1800, 315}, 1470, QStringLiteral("2"))
            << line(1, 0, QStringLiteral("AOG by LMP :"), {4950, 420, 1500, 300}, 1290)
            << line(2, 0, QStringLiteral("EDC :"), {4950, 780, 1500, 300}, 1290)
            << line(3, 0, QStringLiteral("OB CODE :"), {4950, 1140, 1500, 300}, 1290);
@@ -53,7 +39,7 @@ FormProfile obstetricProfile() {
              << line(9 + r, 0, QString(), {2920, y, 1000, 300}, 0)
              << line(14 + r, 0, third[r], {5340, y, 1200, 300}, 1320);
   }
-  p.texts << PageText{0, QStringLiteral("AOG"), {2920, 1530, 1000, 285}};
+  p.texts << heading(0, QStringLiteral("AOG"), {2920, 1530, 1000, 285});
   p.fields << line(19, 0, QStringLiteral("Sac.       Length"), {8040, 1860, 1400, 630}, 1380)
            << line(20, 0, QStringLiteral("Sex"), {8040, 1860 + 2 * kRow, 1400, 300}, 1380)
            << line(21, 0, QStringLiteral("MVP"), {8040, 1860 + 3 * kRow, 1400, 300}, 1380)
@@ -64,7 +50,7 @@ FormProfile obstetricProfile() {
                             QStringLiteral("Stomach"),         QStringLiteral("Kidneys"),     QStringLiteral("UB")};
   const QStringList survey2{QStringLiteral("Cords Ins"), QStringLiteral("3V Cord"), QStringLiteral("Colonic Grade"),
                             QStringLiteral("DFE"),       QStringLiteral("PHE"),     QStringLiteral("Spine")};
-  p.texts << PageText{1, QStringLiteral("FETAL ANATOMIC SURVEY"), {120, 90, 7100, 285}};
+  p.texts << heading(1, QStringLiteral("FETAL ANATOMIC SURVEY"), {120, 90, 7100, 285});
   for (int r = 0; r < 6; ++r) {
     const int y = 450 + r * kRow;
     p.fields << line(23 + r, 1, survey1[r], {1650, y, 1900, 300}, 1470)
@@ -72,17 +58,15 @@ FormProfile obstetricProfile() {
   }
   const QStringList firstTrimester{QStringLiteral("GS"), QStringLiteral("CRL"), QStringLiteral("YS"),
                                    QStringLiteral("Sub. Chor. Hge."), QStringLiteral("FHB (bpm)")};
-  p.texts << PageText{1, QStringLiteral("FIRST TRIMESTER                   SCAN"), {7300, 90, 3760, 285}}
-          << PageText{1, QStringLiteral("(mm)"), {8580, 450, 1100, 285}}
-          << PageText{1, QStringLiteral("( wks)  (day/s)"), {9720, 450, 1340, 285}};
+  p.texts << heading(1, QStringLiteral("FIRST TRIMESTER                   SCAN"), {7300, 90, 3760, 285})
+          << heading(1, QStringLiteral("(mm)"), {8580, 450, 1100, 285})
+          << heading(1, QStringLiteral("( wks)  (day/s)"), {9720, 450, 1340, 285});
   for (int r = 0; r < 5; ++r) {
     const int y = 780 + r * kRow;
     p.fields << line(35 + r, 1, firstTrimester[r], {8580, y, 1100, 300}, 1220)
              << line(40 + r, 1, QString(), {9720, y, 1340, 300}, 0);
   }
-  ResultField others = line(45, 1, QStringLiteral("Others"), {1650, 2490, 9410, 960}, 1470);
-  others.box = BoxKind::MultiLine;
-  p.fields << others;
+  p.fields << multiLine(45, 1, QStringLiteral("Others"), {1650, 2490, 9410, 960}, 1470);
   p.remarksEditor = false;
   p.admissionDiagnosis = AdmissionDiagnosis::SecondText;
 

@@ -4,6 +4,7 @@
 namespace resultforms {
 
 using namespace layout;
+using namespace obstetric;
 
 FormProfile obstetricsUSoldProfile() {
   FormProfile p = laterFormBase();
@@ -23,9 +24,9 @@ FormProfile obstetricsUSoldProfile() {
   c.rightLabel = 5200;
   c.rightLabelWidth = 1750;
   c.pageWidth = 9420;
-  p.fields << box(0, 0, QStringLiteral(" LMP :"), {}, 880, rowY(0, true), 1000, 700)
+  p.fields << line(0, 0, QStringLiteral(" LMP :"), {880, rowY(0, true), 1000, kBoxHeight}, 700)
            << weeksDays(1, 0, QStringLiteral(" AOG by LMP :"), 3400, rowY(0, true), 1400, 500)
-           << box(3, 0, QStringLiteral(" OB Code :"), {}, 7000, rowY(0, true), 1200, 1000);
+           << line(3, 0, QStringLiteral(" OB Code :"), {7000, rowY(0, true), 1200, kBoxHeight}, 1000);
   addLaterTrimesterFields(p, c, 1);
   // The editor Textbox1 on "Remarks" holds the remarks.
   p.remarksEditor = true;

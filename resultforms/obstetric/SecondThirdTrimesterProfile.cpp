@@ -4,6 +4,7 @@
 namespace resultforms {
 
 using namespace layout;
+using namespace obstetric;
 
 FormProfile secondThirdTrimesterProfile() {
   FormProfile p = laterFormBase();

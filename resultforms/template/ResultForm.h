@@ -12,6 +12,7 @@
 #include "platform/ui/Clickable.h"
 #include "platform/ui/Form.h"
 #include "resultforms/template/FormProfile.h"
+#include "resultforms/template/ResultRecord.h"
 
 class OstrelTextbox;
 class QCheckBox;
@@ -141,7 +142,8 @@ class ResultForm : public ui::Dialog {
 
   // The statements of a save, as SaveResult and the buttons send them.
   db::Statement fileNumUpdateStatement() const;
-  QVariantList saveValues() const;
+  // The result on the window as its save procedure takes it.
+  ResultRecord resultRecord() const;
   db::Statement saveStatement() const;
   db::Statement stampStatement() const;  // invalid (empty text) when the form does not stamp
   db::Statement logStatement(const QString& actionPrefix) const;

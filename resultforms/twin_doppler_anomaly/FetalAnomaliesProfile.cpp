@@ -1,12 +1,12 @@
 #include "resultforms/obstetric/frmObstetrics.h"
+#include "resultforms/template/Layout.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
-#include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 
 namespace resultforms {
 
 namespace {
 
-using parts::Column;
+using layout::Column;
 
 constexpr int kHeight = 285;
 constexpr int kPitch = 330;
@@ -37,17 +37,17 @@ struct HalfRow {
 // The rows of one half of a page whose first row stands at `firstTop`.
 void half(FormProfile& p, int page, int firstTop, const Half& h, std::initializer_list<HalfRow> rows) {
   for (const HalfRow& r : rows) {
-    const int top = parts::rowTop(r.row - 1, firstTop, kPitch), height = r.tall ? kHeight * 3 / 2 : kHeight;
+    const int top = firstTop + (r.row - 1) * kPitch, height = r.tall ? kHeight * 3 / 2 : kHeight;
     const QString a = QString::fromLatin1(r.a.label);
     if (r.b.index < 0) {
-      p.fields << parts::line(r.a.index, page, a, h.single, top, h.singleWidth, height);
+      p.fields << layout::line(r.a.index, page, a, h.single, top, h.singleWidth, height);
       continue;
     }
-    p.fields << parts::line(r.a.index, page, a, h.first, top, h.firstWidth, height);
+    p.fields << layout::line(r.a.index, page, a, h.first, top, h.firstWidth, height);
     if (r.b.label)
-      p.fields << parts::line(r.b.index, page, QString::fromLatin1(r.b.label), h.second, top, h.secondWidth, height);
+      p.fields << layout::line(r.b.index, page, QString::fromLatin1(r.b.label), h.second, top, h.secondWidth, height);
     else
-      p.fields << parts::bare(r.b.index, page, {h.second.boxLeft(), top, h.secondWidth, height});
+      p.fields << layout::line(r.b.index, page, {}, {h.second.boxLeft(), top, h.secondWidth, height});
   }
 }
 
@@ -107,14 +107,14 @@ FormProfile fetalAnomaliesProfile() {
         {7, {43, "Cord Vessels:"}},
         {9, {44, "AOG(WKS):"}, {45, "AOF(DAYS):"}},
         {10, {46, "EFW :"}, {47, "GRAMS :"}}});
-  p.texts << parts::heading(1, QStringLiteral("FETAL SURVEY :"), {5580, parts::rowTop(7, 120, kPitch), 5380, kHeight}, true);
+  p.texts << layout::heading(1, QStringLiteral("FETAL SURVEY :"), {5580, 120 + 7 * kPitch, 5380, kHeight});
   // The admission diagnosis starts the interpretation itself.
   p.admissionDiagnosis = AdmissionDiagnosis::MainText;
 
   // 4. Save layout: the empty-pair tail and the 48 boxes: 67 values, read back from column
   // k + 1.
   p.save.tail = Tail::EmptyPair;
-  p.save.values = parts::allBoxes(p);
+  p.save.values = layout::allBoxes(p);
 
   // 5. Pages; no load selects one.
   p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},
@@ -125,11 +125,12 @@ FormProfile fetalAnomaliesProfile() {
   // of "Part &1" before its right, the sonologist boxes and the dates between the two pages,
   // then the rest of the window from the sex options on.
   p.tabChain = QVector<ControlRef>{ControlRef::named(QStringLiteral("txtDoctorID"))}
-               << parts::boxes({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}) << parts::boxRange(12, 20)
+               << layout::boxes({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}) << layout::boxRange(12, 20)
                << ControlRef::named(QStringLiteral("txtRadioID")) << ControlRef::named(QStringLiteral("txtRadioID2"))
                << ControlRef::named(QStringLiteral("dtpResultDate")) << ControlRef::named(QStringLiteral("dtpExamDate"))
-               << parts::boxRange(21, 44) << parts::boxes({47, 45, 46}) << ControlRef::named(QStringLiteral("optSex_0"))
-               << ControlRef::named(QStringLiteral("optSex_1")) << ControlRef::rest();
+               << layout::boxRange(21, 44) << layout::boxes({47, 45, 46})
+               << ControlRef::named(QStringLiteral("optSex_0")) << ControlRef::named(QStringLiteral("optSex_1"))
+               << ControlRef::rest();
 
   // 7. Reports: its own report from both buttons.
   p.savePrint = {QStringLiteral("RadioResultWomens_Fetal.rpt"), ReportValues::Four, {}};

@@ -1,6 +1,6 @@
 #include "resultforms/obstetric/ObstetricLayout.h"
+#include "resultforms/template/Layout.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
-#include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 
 // The feto-placental Doppler and the congenital anomaly forms: the first page of dating, general
 // survey and fetal biometry of the later trimester forms (the Doppler form also their second
@@ -10,15 +10,15 @@ namespace resultforms {
 
 namespace {
 
-using parts::Column;
-using parts::heading;
-using parts::line;
+using layout::Column;
+using layout::line;
 
 constexpr int kHeight = 270;  // a box's height
+constexpr int kHeadingHeight = 285;  // a heading over its boxes
 constexpr int kPitch = 300;   // twips from one row to the next
 constexpr int kPageWidth = 10920;
 
-int rowTop(int row, int first = 390) { return parts::rowTop(row, first, kPitch); }
+int rowTop(int row, int first = 390) { return first + row * kPitch; }
 
 struct Row {
   int index;
@@ -44,14 +44,14 @@ FormProfile surveyBase(const QString& className, const QString& formType, int ed
   p.identity.className = className;
   p.identity.caption = QStringLiteral("Form1");
   p.identity.formTypes = {formType};
-  parts::spObSet(p.procedures, parts::SpOb::WithOb);
-  const layout::Columns c;
-  layout::addDating(p, c, edcByLmp);
-  layout::addSurveyAndBiometry(p, c, 2);
+  layout::useProcedures(p, layout::Procedures::OBWithOB);
+  const obstetric::Columns c;
+  obstetric::addDating(p, c, edcByLmp);
+  obstetric::addSurveyAndBiometry(p, c, 2);
   p.remarksEditor = true;
   p.admissionDiagnosis = AdmissionDiagnosis::SecondText;
   p.save.tail = Tail::Remarks;
-  p.pages = layout::partsRemarksImpression(4);
+  p.pages = obstetric::partsRemarksImpression(4);
   p.presetSonologist = true;
   p.sectionKindRule = true;
   p.firstPageAtLoad = true;
@@ -67,27 +67,28 @@ FormProfile fetoPlacentalDopplerProfile() {
 
   // 3. Result fields. "Part &2": the rest of the biometry and the biometric ratios, as the later
   // trimester forms have them.
-  layout::addBiometryContinued(p, layout::Columns{});
+  obstetric::addBiometryContinued(p, obstetric::Columns{});
 
   // "Part &3": the Doppler grid, four boxes a vessel row under "RI", "PI", "S/D RATIO" and
   // "REMARKS", row by row from box 44 on.
   const int columns[][2] = {{2880, 1200}, {4140, 1200}, {5400, 1800}, {7260, 3720}};
   const char* heads[] = {"RI", "PI", "S/D RATIO", "REMARKS"};
   for (int c = 0; c < 4; ++c)
-    p.texts << heading(2, QString::fromLatin1(heads[c]), {columns[c][0], 120, columns[c][1], kHeight}, true);
+    p.texts << layout::heading(2, QString::fromLatin1(heads[c]), {columns[c][0], 120, columns[c][1], kHeadingHeight});
   const char* vessels[] = {" MATERNAL VESSELS",   "   Right Uterine Artery",     "   Left Uterine Artery",
                            " FETAL VESSELS",      "   Umbilical Artery",         "   Middle Cerebral Artery",
                            "   Thoracic Aorta"};
   for (int r = 0; r < 7; ++r) {
     const int top = 420 + r * 330, first = 44 + 4 * r;
     p.fields << line(first, 2, QString::fromLatin1(vessels[r]), Column{60, 2760}, top, columns[0][1], kHeight);
-    for (int c = 1; c < 4; ++c) p.fields << parts::bare(first + c, 2, {columns[c][0], top, columns[c][1], kHeight});
+    for (int c = 1; c < 4; ++c)
+      p.fields << layout::line(first + c, 2, {}, {columns[c][0], top, columns[c][1], kHeight});
   }
 
   // "Part &4": the anatomy survey, the extremities on the right.
   const Column a{60, 2640}, b{5640, 1920};
-  p.texts << heading(3, QStringLiteral("FETAL BIOMETRY"), {60, 120, kPageWidth, kHeight}, true)
-          << heading(3, QStringLiteral("Extremities"), {5640, rowTop(2, 120), 5340, kHeight}, true);
+  p.texts << layout::heading(3, QStringLiteral("FETAL BIOMETRY"), {60, 120, kPageWidth, kHeadingHeight})
+          << layout::heading(3, QStringLiteral("Extremities"), {5640, rowTop(2, 120), 5340, kHeadingHeight});
   twoColumns(p, 3, a, 2640, b, 3360, 1,
              {{{31, " Lateral Ventricles :"}, {38, " Spine :"}},
               {{32, " Posterior Fossa :"}, {0, nullptr}},
@@ -99,7 +100,7 @@ FormProfile fetoPlacentalDopplerProfile() {
 
   // 4. Save layout: the remarks tail and the 73 boxes in index order: 92 values; boxes 50 on
   // read back 13 columns further on.
-  p.save.values = parts::allBoxes(p);
+  p.save.values = layout::allBoxes(p);
 
   // 6. Enter leads through the pages in their order: "Part &1", "Part &2", the Doppler grid,
   // "Part &4", the remarks. The EDC by LMP box is the window's last tab stop.
@@ -108,12 +109,13 @@ FormProfile fetoPlacentalDopplerProfile() {
              {71, EnterRule::Jump, 3, ControlRef::text(31)},
              {43, EnterRule::Jump, 4, ControlRef::remarks()}};
   p.tabChain = QVector<ControlRef>{ControlRef::named(QStringLiteral("txtDoctorID"))}
-               << parts::boxRange(0, 21) << parts::boxes({22, 26, 23, 24, 27, 25, 28, 29, 30}) << parts::boxRange(44, 71)
-               << parts::boxRange(31, 43) << ControlRef::remarks() << ControlRef::named(QStringLiteral("txtRadioID"))
-               << ControlRef::named(QStringLiteral("txtRadioID2")) << ControlRef::named(QStringLiteral("dtpResultDate"))
-               << ControlRef::named(QStringLiteral("dtpExamDate")) << ControlRef::rest()
-               << ControlRef::named(QStringLiteral("txtSname")) << ControlRef::named(QStringLiteral("txtXrayNo"))
-               << ControlRef::named(QStringLiteral("txtTest")) << ControlRef::diagnosis() << ControlRef::text(72);
+               << layout::boxRange(0, 21) << layout::boxes({22, 26, 23, 24, 27, 25, 28, 29, 30})
+               << layout::boxRange(44, 71) << layout::boxRange(31, 43) << ControlRef::remarks()
+               << ControlRef::named(QStringLiteral("txtRadioID")) << ControlRef::named(QStringLiteral("txtRadioID2"))
+               << ControlRef::named(QStringLiteral("dtpResultDate")) << ControlRef::named(QStringLiteral("dtpExamDate"))
+               << ControlRef::rest() << ControlRef::named(QStringLiteral("txtSname"))
+               << ControlRef::named(QStringLiteral("txtXrayNo")) << ControlRef::named(QStringLiteral("txtTest"))
+               << ControlRef::diagnosis() << ControlRef::text(72);
 
   // 7. Reports: one report, the request number alone from Save/Print.
   p.savePrint = {QStringLiteral("FetoPlacental.rpt"), ReportValues::One, {}};
@@ -130,16 +132,18 @@ FormProfile congenitalAnomalyProfile() {
 
   // 3. Result fields. "Part &2": the rest of the biometry, then the head.
   {
-    const layout::Columns c, head{120, 2700, 5400, 2900};
-    auto y = [](int r) { return layout::rowY(r, false); };
-    p.texts << layout::heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"), 120, y(0), c.pageWidth - 240);
-    p.fields << layout::box(22, 1, QStringLiteral(" Amniotic Fluid Volume :"), {}, c.leftBox(), y(1), 2000,
-                            c.leftLabelWidth)
-             << layout::weeksDays(23, 1, QStringLiteral(" AOG by UTZ :"), c.rightBox(), y(1), c.rightLabelWidth)
-             << layout::box(25, 1, QStringLiteral(" Est. Fetal Weight :"), QStringLiteral(" gms"), c.leftBox(), y(2),
-                            1200, c.leftLabelWidth)
-             << layout::box(26, 1, QStringLiteral(" EDC by UTZ :"), {}, c.rightBox(), y(2), 1500, c.rightLabelWidth);
-    p.texts << layout::heading(1, QStringLiteral("HEAD"), 120, y(3), c.pageWidth - 240);
+    const obstetric::Columns c, head{120, 2700, 5400, 2900};
+    auto y = [](int r) { return obstetric::rowY(r, false); };
+    p.texts << layout::heading(1, QStringLiteral("FETAL BIOMETRY (Cont.)"),
+                               {120, y(0), c.pageWidth - 240, obstetric::kBoxHeight});
+    p.fields << line(22, 1, QStringLiteral(" Amniotic Fluid Volume :"),
+                     {c.leftBox(), y(1), 2000, obstetric::kBoxHeight}, c.leftLabelWidth)
+             << obstetric::weeksDays(23, 1, QStringLiteral(" AOG by UTZ :"), c.rightBox(), y(1), c.rightLabelWidth)
+             << line(25, 1, QStringLiteral(" Est. Fetal Weight :"), {c.leftBox(), y(2), 1200, obstetric::kBoxHeight},
+                     c.leftLabelWidth, QStringLiteral(" gms"))
+             << line(26, 1, QStringLiteral(" EDC by UTZ :"), {c.rightBox(), y(2), 1500, obstetric::kBoxHeight},
+                     c.rightLabelWidth);
+    p.texts << layout::heading(1, QStringLiteral("HEAD"), {120, y(3), c.pageWidth - 240, obstetric::kBoxHeight});
     const struct {
       int left;
       const char* leftCaption;
@@ -150,15 +154,15 @@ FormProfile congenitalAnomalyProfile() {
                 {29, " Cavum Septum Pellucidi :", 33, " Vermis : "},
                 {30, " Thalamus :", 34, " Cisterna Magna :"}};
     for (int r = 0; r < 4; ++r)
-      p.fields << layout::box(rows[r].left, 1, QString::fromLatin1(rows[r].leftCaption), {}, head.leftBox(), y(4 + r),
-                              2300, head.leftLabelWidth)
-               << layout::box(rows[r].right, 1, QString::fromLatin1(rows[r].rightCaption), {}, head.rightBox(), y(4 + r),
-                              2400, head.rightLabelWidth);
+      p.fields << line(rows[r].left, 1, QString::fromLatin1(rows[r].leftCaption),
+                       {head.leftBox(), y(4 + r), 2300, obstetric::kBoxHeight}, head.leftLabelWidth)
+               << line(rows[r].right, 1, QString::fromLatin1(rows[r].rightCaption),
+                       {head.rightBox(), y(4 + r), 2400, obstetric::kBoxHeight}, head.rightLabelWidth);
   }
 
   // "Part &3": the face in three columns; below it neck, spine and thorax on the left and
   // the abdomen on the right.
-  p.texts << heading(2, QStringLiteral("FACE"), {60, 120, kPageWidth, kHeight}, true);
+  p.texts << layout::heading(2, QStringLiteral("FACE"), {60, 120, kPageWidth, kHeadingHeight});
   const Column face[] = {{60, 2400}, {3900, 1200}, {6540, 1200}};
   const char* faceCaptions[] = {" Biocular Distance :", " Interocular Distance : ", " Right and Left Lens :",
                                 " R. Orbit :",          " Nose :",                  " Lips :",
@@ -173,7 +177,7 @@ FormProfile congenitalAnomalyProfile() {
               {47, "    Lungs :"},               {49, "    Diaphragm : "}, {48, "    Heart, 4-Chamber View :"}};
   for (int r = 0; r < 6; ++r)
     p.fields << line(neck[r].index, 2, QString::fromLatin1(neck[r].caption), left, rowTop(r + 4, 120), 2460, kHeight);
-  p.texts << heading(2, QStringLiteral("ABDOMEN"), {5580, rowTop(4, 120), 5400, kHeight}, true);
+  p.texts << layout::heading(2, QStringLiteral("ABDOMEN"), {5580, rowTop(4, 120), 5400, kHeadingHeight});
   p.fields << line(50, 2, QStringLiteral(" Gastric Bubble :"), right, rowTop(5, 120), 3640, kHeight)
            << line(51, 2, QStringLiteral(" Liver :"), right, rowTop(6, 120), 3640, kHeight)
            << line(52, 2, QStringLiteral(" Vessels Cord :"), right, rowTop(7, 120), 3640, kHeight)
@@ -183,7 +187,7 @@ FormProfile congenitalAnomalyProfile() {
            << line(56, 2, QStringLiteral(" U. Bladder : "), Column{8600, 1200}, rowTop(9, 120), 1120, kHeight);
 
   // "Part &4": the extremities.
-  p.texts << heading(3, QStringLiteral("EXTRIMITIES"), {60, 120, kPageWidth, kHeight}, true);
+  p.texts << layout::heading(3, QStringLiteral("EXTRIMITIES"), {60, 120, kPageWidth, kHeadingHeight});
   twoColumns(p, 3, Column{60, 1800}, 3400, Column{5640, 1800}, 3480, 1,
              {{{57, " Humerus :"}, {62, " Femur :"}},
               {{58, " Radius :"}, {63, " Tibia :"}},
@@ -193,7 +197,7 @@ FormProfile congenitalAnomalyProfile() {
 
   // 4. Save layout: the remarks tail and the 68 boxes in index order: 87 values; boxes 50 on
   // read back 13 columns further on.
-  p.save.values = parts::allBoxes(p);
+  p.save.values = layout::allBoxes(p);
 
   // 6. Enter: the last box of each page opens the next; the others follow the tab order, in
   // which the EDC by LMP box comes last.
@@ -202,8 +206,8 @@ FormProfile congenitalAnomalyProfile() {
              {56, EnterRule::Jump, 3, ControlRef::text(57)},
              {66, EnterRule::Jump, 4, ControlRef::remarks()}};
   p.tabChain = QVector<ControlRef>{ControlRef::named(QStringLiteral("txtDoctorID"))}
-               << parts::boxRange(0, 22) << parts::boxes({26, 23, 24, 27, 25}) << parts::boxRange(28, 38)
-               << parts::boxes({41, 39, 40, 42, 43, 44, 45, 46, 47, 49, 48}) << parts::boxRange(50, 66)
+               << layout::boxRange(0, 22) << layout::boxes({26, 23, 24, 27, 25}) << layout::boxRange(28, 38)
+               << layout::boxes({41, 39, 40, 42, 43, 44, 45, 46, 47, 49, 48}) << layout::boxRange(50, 66)
                << ControlRef::named(QStringLiteral("txtRadioID2")) << ControlRef::rest()
                << ControlRef::named(QStringLiteral("dtpResultDate")) << ControlRef::named(QStringLiteral("dtpExamDate"))
                << ControlRef::remarks() << ControlRef::diagnosis() << ControlRef::named(QStringLiteral("txtRadioID"))

@@ -1,11 +1,11 @@
+#include "resultforms/template/Layout.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
-#include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 
 namespace resultforms {
 
 namespace {
 
-using parts::Column;
+using layout::Column;
 
 // Where a page's frame stands on the page, in twips. The first page's frame stands below the
 // row of the two date pickers.
@@ -25,8 +25,8 @@ void datingLine(FormProfile& p) {
     int width;
   } items[] = {{0, " LMP ", 30, 1665}, {1, " G/P", 3030, 1665}, {2, " AOG", 6030, 1935}};
   for (const auto& i : items)
-    p.fields << parts::line(i.index, 0, QString::fromLatin1(i.caption), Column{kFirstPage.left + i.captionLeft, 1260},
-                            kFirstPage.top + 120, i.width, 315);
+    p.fields << layout::line(i.index, 0, QString::fromLatin1(i.caption), Column{kFirstPage.left + i.captionLeft, 1260},
+                             kFirstPage.top + 120, i.width, 315);
 }
 
 struct TwinRow {
@@ -39,14 +39,14 @@ struct TwinRow {
 // "TWIN - B", from box `first` on.
 void twinSection(FormProfile& p, int page, Frame frame, const QString& heading, int headTop, int first,
                  std::initializer_list<TwinRow> rows) {
-  p.texts << parts::heading(page, heading, {frame.left + 30, frame.top + headTop, 3165, 285})
-          << parts::heading(page, QStringLiteral("TWIN - A"), {frame.left + 3210, frame.top + headTop, 3015, 285}, true)
-          << parts::heading(page, QStringLiteral("TWIN - B"), {frame.left + 6240, frame.top + headTop, 3015, 285}, true);
+  p.texts << layout::caption(page, heading, {frame.left + 30, frame.top + headTop, 3165, 285})
+          << layout::heading(page, QStringLiteral("TWIN - A"), {frame.left + 3210, frame.top + headTop, 3015, 285})
+          << layout::heading(page, QStringLiteral("TWIN - B"), {frame.left + 6240, frame.top + headTop, 3015, 285});
   int index = first;
   for (const TwinRow& r : rows) {
-    p.fields << parts::line(index, page, QString::fromLatin1(r.caption), Column{frame.left + 30, 3120}, frame.top + r.top,
-                            3015, 315)
-             << parts::bare(index + 1, page, {frame.left + 6240, frame.top + r.top, 3015, 315});
+    p.fields << layout::line(index, page, QString::fromLatin1(r.caption), Column{frame.left + 30, 3120},
+                             frame.top + r.top, 3015, 315)
+             << layout::line(index + 1, page, {}, {frame.left + 6240, frame.top + r.top, 3015, 315});
     index += 2;
   }
 }
@@ -58,7 +58,7 @@ FormProfile twinBase(const QString& className, const QString& formType) {
   p.identity.className = className;
   p.identity.caption = QStringLiteral("Form1");
   p.identity.formTypes = {formType};
-  parts::spObSet(p.procedures, parts::SpOb::WithoutSuffix);
+  layout::useProcedures(p, layout::Procedures::OB);
   datingLine(p);
   p.admissionDiagnosis = AdmissionDiagnosis::SecondText;
   p.save.tail = Tail::EmptyPair;
@@ -101,7 +101,7 @@ FormProfile twinProfile() {
 
   // 4. Save layout: the empty-pair tail and the 31 boxes: 50 values; box 30 reads back from
   // column 43.
-  p.save.values = parts::allBoxes(p);
+  p.save.values = layout::allBoxes(p);
 
   // 6. Enter navigation: the last box of each page jumps to the next page. The boxes follow
   // one another in index order.
@@ -137,20 +137,20 @@ FormProfile twinFirstTriProfile() {
                   {"  VIII. Left Ovary", 2310, 525},          {"  IX. Others", 2850, 555}};
   int index = 15;
   for (const auto& f : findings) {
-    ResultField box =
-        parts::line(index++, 1, QString::fromLatin1(f.caption), Column{kOtherPage.left + 30, 3120}, f.top, 6015, f.height);
+    ResultField box = layout::line(index++, 1, QString::fromLatin1(f.caption), Column{kOtherPage.left + 30, 3120},
+                                   f.top, 6015, f.height);
     box.box = BoxKind::MultiLine;
     p.fields << box;
   }
 
   // 4. Save layout: the empty-pair tail and the 21 boxes: 40 values, read back in one run.
-  p.save.values = parts::allBoxes(p);
+  p.save.values = layout::allBoxes(p);
 
   // 6. Enter navigation: box 14 jumps to "Part &2"; the multi-line boxes keep Enter for a
   // new line. The boxes come first in the window's tab order, before every other control.
   p.enter = {{14, EnterRule::Jump, 1, ControlRef::text(15)}};
   for (int i = 15; i <= 20; ++i) p.enter << EnterRule{i, EnterRule::Keep, 0, {}};
-  p.tabChain = parts::boxRange(0, 20) << ControlRef::rest();
+  p.tabChain = layout::boxRange(0, 20) << ControlRef::rest();
 
   // 7. Reports.
   p.savePrint = {QStringLiteral("RadioResultTwinFirstTri.rpt"), ReportValues::Four, {}};

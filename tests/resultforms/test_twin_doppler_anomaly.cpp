@@ -10,9 +10,9 @@
 #include "platform/report/Document.h"
 #include "platform/report/frmReport.h"
 #include "resultforms/obstetric/Registration.h"
+#include "resultforms/template/Layout.h"
 #include "resultforms/template/Registration.h"
 #include "resultforms/twin_doppler_anomaly/Forms.h"
-#include "resultforms/twin_doppler_anomaly/ProfileParts.h"
 #include "resultforms/twin_doppler_anomaly/Registration.h"
 #include "results/frmSearchRequest.h"
 #include "results/road/ResultDispatch.h"
@@ -541,7 +541,7 @@ TEST_F(ResultFormTest, TheFetalAnomalyFormsAdmissionDiagnosisAndApostrophes) {
 FormProfile highTabsProfile() {
   FormProfile p;
   p.identity = {QStringLiteral("frmHighTabs"), QStringLiteral("Form1"), {QStringLiteral("Y9")}, {9570, 7890}};
-  resultforms::parts::spObSet(p.procedures, resultforms::parts::SpOb::WithoutSuffix);
+  resultforms::layout::useProcedures(p, resultforms::layout::Procedures::OB);
   resultforms::ResultField first, second;
   first.index = 0;
   first.place = {1500, 420, 1500, 300};

@@ -1,0 +1,223 @@
+#include "resultforms/template/ResultForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "components/editor/OstrelTextbox.h"
+#include "platform/conv/Conv.h"
+#include "platform/db/DbError.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
+#include "resultforms/template/TemplateParts.h"
+#include "shell/Globals.h"
+#include "shell/ModFunc.h"
+
+// The save, verify and print actions, the clearing after a save and the closing question.
+namespace resultforms {
+
+using namespace detail;
+using Globals::conn;
+
+QString ResultForm::resultValue(const ControlRef& ref) const {
+  switch (ref.kind) {
+    case ControlKind::Text: {
+      QString t = resultText(ref.index);
+      return profile_.save.backtickResultValues ? ui::apostrophesToBackticks(t) : t;
+    }
+    case ControlKind::Combo: return QString::number(cboResult[ref.index]->currentIndex());
+    case ControlKind::Check: return QString::number(boxValue(chkResults[ref.index]));
+    case ControlKind::CheckString: {
+      QStringList states;
+      for (QCheckBox* c : chkResults) states << QString::number(c ? boxValue(c) : 0);
+      return states.join(QLatin1Char('|'));
+    }
+    case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
+    case ControlKind::Remarks: return rtfRemarks ? rtfRemarks->MainText() : QString();
+    case ControlKind::Named:
+    case ControlKind::Rest: break;  // tab stops, not result values
+  }
+  return {};
+}
+
+// --- Clearing and closing -------------------------------------------------------------------
+
+void ResultForm::ClearEntry() {
+  FilmsUsed.fill(0);
+  for (QLineEdit* e : {txtAdmDate, txtAdmNo, txtAge, txtBirth, txtControlNum, txtDoctor, txtDoctorID, txtFname,
+                       txtHospNo, txtMname, txtRadio, txtRadioID, txtRoomNo, txtSname, txtTest, txtTransDate,
+                       txtTransNo, txtXrayNo})
+    e->clear();
+  if (profile_.addressBoxes) {
+    txtAddress->clear();
+    txtTelNum->clear();
+  }
+  for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
+  rtfDiagnosis->setSecondText({});
+  for (QPushButton* b : {cmdSave, cmdPrint, cmdPrintVerify, cmdSaveVerify}) b->setEnabled(false);
+  requestLoaded_ = false;
+  txtSname->setReadOnly(false);
+  focusIfVisible(txtSname);
+  if (profile_.closeAfterClear) unload();
+}
+
+void ResultForm::EnableEntry(bool enabled) {
+  // The save buttons come back only for a request that is on the window.
+  for (QPushButton* b : {cmdSave, cmdPrint, cmdPrintVerify, cmdSaveVerify}) b->setEnabled(enabled && requestLoaded_);
+  txtSname->setReadOnly(enabled);
+}
+
+bool ResultForm::queryUnload() {
+  bool close = true;
+  if (!txtSname->text().trimmed().isEmpty() &&
+      ui::msg(kAbandon, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) {
+    close = false;
+    if (profile_.enableEntryOnRefusedClose) EnableEntry(true);
+  }
+  Activated = false;
+  return close;
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+QString ResultForm::revenueCodeForExam() const {
+  return ModFunc::IsMammographyExam(ExamCode) ? QStringLiteral("XM") : Globals::gstrRevenueID;
+}
+
+db::Statement ResultForm::fileNumUpdateStatement() const {
+  return db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_FileNumUpdate"),
+                             {revenueCodeForExam(), txtXrayNo->text().trimmed(),
+                              txtHospNo->text().trimmed(), txtSname->text().trimmed(), txtFname->text().trimmed(),
+                              txtMname->text().trimmed()});
+}
+
+ResultRecord ResultForm::resultRecord() const {
+  const ProcedureSet& ps = profile_.procedures;
+  ResultRecord r;
+  r.formType = ps.firstValueIsFormType ? formType() : ps.firstValueLiteral;
+  r.hospNum = txtHospNo->text();
+  r.admissionNum = txtAdmNo->text();
+  r.requestNum = txtTransNo->text();
+  r.examCode = ExamCode;
+  r.doctorID = txtDoctorID->text();
+  r.sonologistID = txtRadioID->text();
+  r.coSonologistID = txtRadioID2->text();
+  r.sonologistName = txtRadio->text();
+  r.coSonologistName = txtRadio2->text();
+  // The dates travel as dates: the pickers' moments and today's date.
+  r.examDate = dtpExamDate->dateTime();
+  r.today = now().date();
+  r.resultDate = dtpResultDate->dateTime();
+  r.employeeCode = Globals::employeeCode();
+  r.tail = profile_.save.tail;
+  r.remarks = resultValue(ControlRef::remarks());
+  r.interpretation = rtfDiagnosis->MainText();
+  for (const ControlRef& ref : profile_.save.values) r.results << resultValue(ref);
+  return r;
+}
+
+db::Statement ResultForm::saveStatement() const { return saveCall(profile_.procedures.save, resultRecord()); }
+
+db::Statement ResultForm::stampStatement() const {
+  if (profile_.stamp == Stamp::None) return {};
+  const QString type = profile_.stamp == Stamp::FormType ? formType() : Globals::gstrSelectedFormType;
+  return db::Statement::sql(QStringLiteral("Update Radiology..tbOBULRequest Set FormType = ? where RequestNum = ?"),
+                            {type, txtTransNo->text()});
+}
+
+db::Statement ResultForm::logStatement(const QString& actionPrefix) const {
+  return db::Statement::proc(
+      QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
+      {Globals::employeeCode(), Globals::gstrSectionKind,
+       actionPrefix + txtHospNo->text() + QStringLiteral("; IDNUM:") + txtAdmNo->text()});
+}
+
+void ResultForm::SaveResult() {
+  db::Connection& c = conn();
+  c.execute(fileNumUpdateStatement());
+  c.execute(saveStatement());
+  const db::Statement stamp = stampStatement();
+  if (!stamp.text().isEmpty()) c.execute(stamp);
+}
+
+QVariantList ResultForm::reportValues(ReportValues layout) const {
+  if (layout == ReportValues::One) return {txtTransNo->text()};
+  return {txtTransNo->text(), Globals::gstrCompany, Globals::gstrAddress, QStringLiteral("OBSTETRICS & GYNECOLOGY")};
+}
+
+void ResultForm::runAction(Action action) {
+  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
+  const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
+  VerifierCode = verifying ? Globals::employeeCode() : QString();
+  if (txtRadioID->text().isEmpty() &&
+      ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
+    return;
+
+  static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
+                                     QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
+                                     QStringLiteral("PRINT/VERIFY RESULT; HOSPNUM:")};
+  // The hourglass stays through the print and goes before the window closes.
+  ui::WaitCursor busy;
+  const QList<QPushButton*> beforeSave{cmdCoded, cmdPrint, cmdSave, cmdPrintVerify, cmdSaveVerify};
+  QList<bool> wasEnabled;
+  for (QPushButton* b : beforeSave) wasEnabled << b->isEnabled();
+  if (action == Action::SavePrint)
+    for (QPushButton* b : beforeSave) b->setEnabled(false);
+
+  // The file number, the result, the form-type stamp and the activity-log row land together,
+  // or none of them does and the entry stays on the window.
+  try {
+    db::Transaction t(conn(), {QStringLiteral("RADIOLOGY"), QStringLiteral("BUILD_FILE")});
+    SaveResult();
+    conn().execute(logStatement(prefixes[int(action)]));
+    t.commit();
+  } catch (const db::DbError& e) {
+    busy.release();
+    for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
+    ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
+    return;
+  }
+
+  switch (action) {
+    case Action::Save:
+    case Action::SaveVerify:
+      busy.release();
+      ClearEntry();
+      if (action == Action::Save && profile_.stateFlagAfterSave) rtfDiagnosis->setStateFlag(false);
+      return;
+    case Action::SavePrint:
+      if (profile_.stateFlagAfterSavePrint) rtfDiagnosis->setStateFlag(false);
+      printReport(profile_.savePrint);
+      break;
+    case Action::PrintVerify:
+      for (QPushButton* b : {cmdCoded, cmdPrint, cmdSave}) b->setEnabled(false);
+      printReport(profile_.printVerify);
+      break;
+  }
+  busy.release();
+  unload();
+}
+
+void ResultForm::printReport(const ReportItem& item) {
+  const QString path = ModFunc::ReportPath(item.file);
+  // The result is saved by now: a template that cannot be opened must not make it look lost.
+  try {
+    report::Report::open(path);
+  } catch (const report::ReportError& e) {
+    ui::msg(QStringLiteral("The result was saved, but it cannot be printed.\n\n%1").arg(e.message()), QMessageBox::Ok,
+            ui::Icon::Critical);
+    return;
+  }
+  // A template that several forms print holds a layout for each: this form's own.
+  const QString layout = item.layout.isEmpty() ? profile_.identity.className : item.layout;
+  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values),
+                           layout))
+    ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
+}
+
+}  // namespace resultforms
