@@ -25,6 +25,7 @@
 #include "shell/frmSearch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using resultforms::ResultForm;
@@ -438,9 +439,9 @@ TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {
 TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    EXPECT_EQ(list->txtSearch->text(), QStringLiteral("SORI"));
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    EXPECT_EQ(list->ui->txtSearch->text(), QStringLiteral("SORI"));
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openObstetrics(QString(), [](ResultForm& f) {
@@ -466,10 +467,10 @@ TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
 TEST_F(ObstetricForm, F1ToAnotherRequestOnAFilledFormShowsAndSavesOnlyThatRequest) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->txtSearch->setText(QStringLiteral("SORI"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->txtSearch->setText(QStringLiteral("SORI"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   for (const bool stored : {false, true}) {
@@ -544,11 +545,11 @@ TEST_F(ObstetricForm, TheTabOrderOfTheWholeWindow) {
 TEST_F(ObstetricForm, F1OverAnOpenedRequestSavesTheOneFoundUnderTheOpeningFormType) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    EXPECT_EQ(list->txtSearch->text(), QStringLiteral("DELA CRUZ"));  // the locked box's name
-    list->txtSearch->setText(QStringLiteral("SORI"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    EXPECT_EQ(list->ui->txtSearch->text(), QStringLiteral("DELA CRUZ"));  // the locked box's name
+    list->ui->txtSearch->setText(QStringLiteral("SORI"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
