@@ -16,12 +16,15 @@
 #include "results/frmSearchRequest.h"
 #include "results/road/frmEntry.h"
 #include "results/road/frmResultFormat.h"
+#include "shell/UserRights.h"
 #include "tests/cash/AssessmentFixture.h"
 #include "ui_frmCashList.h"
 #include "ui_frmCashPatient.h"
 #include "ui_frmCashTrans.h"
 #include "ui_frmDateRange.h"
 #include "ui_frmEntry.h"
+#include "ui_frmResultFormat.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace testing_support;
 using cash::assessment::frmAssess;
@@ -145,24 +148,30 @@ TEST_F(WholeCashRoad, AWalkInFromAssessmentToTheMonthsReport) {
   // 4. Resulted: the sonologist picks the pending request and the free-text format.
   script->setModal(QStringLiteral("frmSearchRequest"), [&](QDialog* d) {
     auto* w = static_cast<frmSearchRequest*>(d);
-    for (int r = 0; r < ui::listgrid::dataRows(w->grdTable); ++r)
-      if (ui::listgrid::text(w->grdTable, r, 1) == request) w->grdTable->setCurrentCell(r, 2);
-    w->cmdSelect->click();
+    for (int r = 0; r < ui::listgrid::dataRows(w->ui->grdTable); ++r)
+      if (ui::listgrid::text(w->ui->grdTable, r, 1) == request) w->ui->grdTable->setCurrentCell(r, 2);
+    w->ui->cmdSelect->click();
     return int(QDialog::Accepted);
   });
   script->setModal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* w = static_cast<frmResultFormat*>(d);
-    for (int r = 0; r < ui::listgrid::dataRows(w->grdResultFormat); ++r)
-      if (ui::listgrid::text(w->grdResultFormat, r, 1) == QLatin1String("1")) {
-        w->grdResultFormat->setCurrentCell(r, 2);
-        emit w->grdResultFormat->cellDoubleClicked(r, 2);
+    for (int r = 0; r < ui::listgrid::dataRows(w->ui->grdResultFormat); ++r)
+      if (ui::listgrid::text(w->ui->grdResultFormat, r, 1) == QLatin1String("1")) {
+        w->ui->grdResultFormat->setCurrentCell(r, 2);
+        emit w->ui->grdResultFormat->cellDoubleClicked(r, 2);
       }
     w->close();
     return int(QDialog::Rejected);
   });
+  // The window finds the request by what is typed into its last-name box.
+  const auto find = [&request](frmEntry& w) {
+    w.ui->txtSname->setFocus();
+    typeEnter(w.ui->txtSname, request);
+    EXPECT_EQ(w.ui->txtTransNo->text(), request);
+    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("LOPEZ"));
+  };
   script->drive(QStringLiteral("frmEntry"), shownActive<frmEntry>([&](frmEntry& w) {
-                  EXPECT_EQ(w.ui->txtTransNo->text(), request);
-                  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("LOPEZ"));
+                  find(w);
                   w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL UTERUS AND OVARIES."));
                   w.ui->cmdSave->click();
                   if (w.isLoaded()) w.close();
@@ -171,9 +180,14 @@ TEST_F(WholeCashRoad, AWalkInFromAssessmentToTheMonthsReport) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT Result FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?"), {request}),
             QStringLiteral("NORMAL UTERUS AND OVARIES."));
 
-  // 5. Verified.
-  script->drive(QStringLiteral("frmEntry"), shownActive<frmEntry>([](frmEntry& w) { w.ui->cmdVerifyPrint->click(); }),
+  // 5. Verified, by a user who holds the right.
+  UserRights::setHeld({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+  script->drive(QStringLiteral("frmEntry"), shownActive<frmEntry>([&](frmEntry& w) {
+                  find(w);
+                  w.ui->cmdVerifyPrint->click();
+                }),
                 [&] { shell::open(shell::opener::frmEntry, {{QStringLiteral("RequestNum"), request}}); });
+  UserRights::setHeld({});
   EXPECT_EQ(scalar(QStringLiteral("SELECT VerifyByID FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?"), {request}),
             QStringLiteral("9001"));
 
