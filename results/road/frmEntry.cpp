@@ -18,6 +18,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "results/road/FileNumberCheck.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -306,19 +307,9 @@ void frmEntry::fileNumberCheck() {
     fileNumberList();
     return;
   }
-  if (!Globals::gobjTarnel) return;
-  clsTarnel& tarnel = *Globals::gobjTarnel;
-  if (!tarnel.FileNumFound(ui->txtXrayNo->text())) {
-    ui->txtControlNum->setText(tenDigits(1));  // a new file number
-  } else if (tarnel.FileNum.HospNum != ui->txtHospNo->text().trimmed()) {
-    const TarnelFileNum& owner = tarnel.FileNum;
-    const QString question = QStringLiteral("The File Num. ") + owner.FileNum + QStringLiteral(" is assigned to ") +
-                             owner.LastName + QStringLiteral(", ") + owner.FirstName + QLatin1Char(' ') +
-                             owner.MiddleName + QStringLiteral(". ") +
-                             QStringLiteral("Do you want to continue to use this number?");
-    if (ui::msg(question, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) return;
-    ui->txtControlNum->setText(tenDigits(owner.ControlNum.trimmed().toLongLong() + 1));
-  }
+  const results::FileNumberChoice choice = results::checkFileNumber(ui->txtXrayNo->text(), ui->txtHospNo->text());
+  if (!choice.accepted) return;
+  if (!choice.controlNum.isNull()) ui->txtControlNum->setText(choice.controlNum);
   focusIfVisible(ui->txtDoctorID);
 }
 

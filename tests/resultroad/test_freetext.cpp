@@ -70,7 +70,8 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
     return int(QDialog::Rejected);
   });
   const QString typed = QStringLiteral("IT'S A NORMAL UTERUS.");
-  QString expectedText;
+  // Typed (an apostrophe typed becomes a backtick), then pasted text kept as it is.
+  const QString expectedText = QStringLiteral("IT`S A NORMAL UTERUS.") + kPasted + longText();
   work<frmEntry>(
       QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("mnuResultFormatted")); },
       [&](frmEntry& w) {
@@ -104,8 +105,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
         w.ui->txtInterpret->selectAll();
         type(typed);
         w.ui->txtInterpret->insertPlainText(kPasted + longText());
-        expectedText = interpretation(w);
-        EXPECT_TRUE(expectedText.startsWith(QStringLiteral("IT`S A NORMAL UTERUS.\nO'BRIEN")));
+        EXPECT_EQ(interpretation(w), expectedText);
         w.ui->tabResult->setCurrentIndex(1);
         w.ui->rtfRemarks->setFocus();
         type(QStringLiteral("REPEAT IN <6> WEEKS"));
@@ -497,6 +497,21 @@ TEST_F(FreeText, TheLoadShowsTheRequestAsTheRulesSay) {
   });
 }
 
+TEST_F(FreeText, ThePrintedAddressIsItsFirst60CharactersWithBackticks) {
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = '12 O''Hara Street, Phase 2, Block 7, Lot 19', "
+                         "Barangay = 'San Pedro', Town = 'STA. ROSA D''LIMA', Province = '' WHERE HospNum = '100003';"));
+  Preview preview;
+  recordPreviews(preview);
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    EXPECT_EQ(w.ui->txtAddress->text(),
+              QStringLiteral("12 O'Hara Street, Phase 2, Block 7, Lot 19, San Pedro, STA. ROSA D'LIMA, "));
+    w.ui->cmdPrint->click();
+  });
+  const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].value(13), QVariant(QStringLiteral("12 O`Hara Street, Phase 2, Block 7, Lot 19, San Pedro, STA. ")));
+}
+
 // ---- File numbers, pickers, coded interpretations, keys ----
 
 TEST_F(FreeText, FileNumbersAreListedCheckedAndAnotherPatientsNumberIsAskedFor) {
@@ -544,6 +559,22 @@ TEST_F(FreeText, ACodedInterpretationIsAppendedFromTheXRayList) {
   // The search component keeps the list's department and section.
   EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("XR"));
   EXPECT_EQ(Globals::gobjTarnel->SectionID, QStringLiteral("IXM"));
+}
+
+TEST_F(FreeText, TheFilmsUsedAreTakenFromTheirDialogAndClearedWithTheEntry) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtTransNo->setText(QStringLiteral(" 35004 "));  // blanks around the number are not handed over
+    // Closed without saving: nothing is taken.
+    fake().add(QStringLiteral("frmFilmsUsedEntry"), {{"Valid", false}, {"Film1", 9}});
+    w.ui->cmdFilms->click();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{}));
+    fake().add(QStringLiteral("frmFilmsUsedEntry"), {{"Valid", true}, {"Film1", 2}, {"Film3", 1}, {"Film7", 4}});
+    w.ui->cmdFilms->click();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{2, 0, 1, 0, 0, 0, 4}));
+    w.ClearEntry();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{}));
+  });
+  EXPECT_EQ(fake().argsOf.value(0), (QVariantMap{{"RequestNum", "35004"}})) << "the number trimmed";
 }
 
 TEST_F(FreeText, TabRunsThroughTheEntryBoxesAndTheButtons) {

@@ -158,6 +158,52 @@ TEST_F(Retrieve, ANumberThatFindsNoRequestKeepsItsOwnNumberWithThePickedPatient)
   EXPECT_EQ(lookups[0].values(), QVariantList{"99999"});
 }
 
+TEST_F(Retrieve, ThePrintRecordAsTheRulesSay) {
+  struct Case {
+    QString civil, sex, doctorID, radCode;
+    QString civilWord, sexWord, doctor, radiologist;
+  };
+  const QList<Case> cases{
+      // Codes that select no option keep "Single" and "Male"; a blank doctor prints nothing.
+      {"7", "X", "", "D002", "SINGLE", "MALE", "", "CARLOS AQUINO MENDOZA, M.D., FPCR"},
+      // No radiologist: asked first, then printed as the title's fallback alone.
+      {"3", "F", "D003", "", "WIDOW/ER", "FEMALE", "TERESA LIM GONZALES, M.D.", ", M.D."},
+  };
+  Preview preview;
+  recordPreviews(preview);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("civil [" + c.civil + "] radiologist [" + c.radCode + "]").toStdString());
+    db->rec->clear();
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = ?, Sex = ? WHERE HospNum = '100003'"),
+        {c.civil, c.sex}));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET DoctorID = ?, RadCode = ?, RadName = '', "
+                       "ResultDate = '2026-12-12' WHERE RequestNum = 35004"),
+        {c.doctorID, c.radCode}));
+    openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+      // A result date changed in the picker is saved; the printed one is the date as loaded.
+      w.ui->dtpResultDate->setDate(QDate(2027, 1, 5));
+      if (c.radCode.isEmpty()) script->answer(QMessageBox::Yes);
+      w.ui->cmdPrint->click();
+    });
+    const auto saves = sent(QStringLiteral("spMRI_SaveRetrieve2"));
+    const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+    ASSERT_EQ(saves.size(), 1);
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(saves[0].value(6), QVariant(QStringLiteral("01/05/2027")));
+    EXPECT_EQ(prints[0].value(10), QVariant(QStringLiteral("12/12/2026")));
+    EXPECT_EQ(prints[0].value(4), QVariant(c.civilWord));
+    EXPECT_EQ(prints[0].value(6), QVariant(c.sexWord));
+    EXPECT_EQ(prints[0].value(2), QVariant(c.doctor));
+    EXPECT_EQ(prints[0].value(12), QVariant(c.radiologist));
+    EXPECT_EQ(script->shown(QStringLiteral("Please fill up the entry for the RADIOLOGIST. Do you want to save the entry "
+                                           "without a Radiologist?")),
+              c.radCode.isEmpty());
+    script->messages.clear();
+  }
+}
+
 TEST_F(Retrieve, SavePrintKeepsTheWindowOpenSoASecondOneSavesAndPrintsAgain) {
   Preview preview;
   recordPreviews(preview);

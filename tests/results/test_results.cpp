@@ -170,6 +170,8 @@ TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFals
   EXPECT_EQ(s.RequestNum(), QStringLiteral("43"));
   EXPECT_EQ(Globals::gstrFormType, QStringLiteral("O"));
   EXPECT_EQ(frmSearchRequest::instance().Valid, false);
+  // The first search's call, then the second's and the list's own.
+  ASSERT_EQ(searches().size(), 3);
   for (const db::Statement& st : searches())
     EXPECT_EQ(st.text(), QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel"));
 }
