@@ -439,7 +439,7 @@ void frmEntry::runAction(Action action) {
   // The result row, the form-type stamp and the automatic-print record (and, for
   // Verify/Print, the verification) land together, or none does and the entry stays.
   try {
-    db::Transaction t(Globals::conn());
+    db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     SaveResult();
     if (action == Action::VerifyPrint) VerifyResult();
     t.commit();

@@ -226,7 +226,7 @@ bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
   try {
-    db::Transaction t(Globals::conn());
+    db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     SaveResult();
     if (verify) VerifyResult();
     t.commit();

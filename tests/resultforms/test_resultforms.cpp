@@ -23,6 +23,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "results/frmSearchRequest.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
 #include "ui_frmSearchRequest.h"
@@ -734,8 +735,8 @@ TEST_F(ObstetricForm, TheSonologistAndCoSonologistPickers) {
       picker.cmdCancel_Click();
       return d->result();
     }
-    for (int r = 1; r < picker.grdDispWindow->rows(); ++r)
-      if (picker.grdDispWindow->textMatrix(r, 2) == code) picker.grdDispWindow->setRow(r);
+    for (int r = 1; r < picker.ui->grdDispWindow->rows(); ++r)
+      if (picker.ui->grdDispWindow->textMatrix(r, 2) == code) picker.ui->grdDispWindow->setRow(r);
     picker.cmdSelect_Click();
     return d->result();
   });

@@ -13,6 +13,7 @@
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -260,9 +261,9 @@ TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
 TEST_F(SonologistLookUp, AnEmptyCriteriaListsTheReadersAndThePickIsReadByItsCode) {
   onPicker([](frmSearch& picker) {
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(picker.grdDispWindow->rows(), 3);  // heading and the two active readers
-    EXPECT_EQ(picker.grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
-    picker.grdDispWindow->setRow(2);
+    EXPECT_EQ(picker.ui->grdDispWindow->rows(), 3);  // heading and the two active readers
+    EXPECT_EQ(picker.ui->grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
+    picker.ui->grdDispWindow->setRow(2);
     picker.cmdSelect_Click();
   });
   clsSonologist s;
