@@ -83,11 +83,11 @@ TEST_F(WholeCashRoad, AWalkInFromAssessmentToTheMonthsReport) {
   //    transvaginal ultrasound.
   pickPatient(QStringLiteral("W1004"), [&](cash::assessment::frmPatientList& list) {
     script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
-                    typeInto(w.txtSname, QStringLiteral("lopez"));
-                    typeInto(w.txtFname, QStringLiteral("ana"));
-                    typeInto(w.txtMname, QStringLiteral("reyes"));
-                    w.optSex[1]->setChecked(true);
-                    w.cmdSave->click();
+                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
+                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
+                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
+                    w.ui->optSex_1->setChecked(true);
+                    w.ui->cmdSave->click();
                   }),
                   [&] { list.ui->cmdAddWalkIn->click(); });
     QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
