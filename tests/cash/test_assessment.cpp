@@ -65,14 +65,7 @@ TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
     EXPECT_EQ(list.ui->txtSearch->text(), QStringLiteral("LOPEZ")) << "the list searches the typed last name";
     EXPECT_EQ(list.ui->flexMSHList->rows(), 1) << "no walk-in of that name yet";
     EXPECT_TRUE(list.ui->cmdAddWalkIn->isEnabled());
-    script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
-                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
-                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
-                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
-                    w.ui->optSex_1->setChecked(true);
-                    w.ui->cmdSave->click();
-                  }),
-                  [&] { list.ui->cmdAddWalkIn->click(); });
+    registerWalkInFrom(list);
     QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
   });
 

@@ -82,14 +82,7 @@ TEST_F(WholeCashRoad, AWalkInFromAssessmentToTheMonthsReport) {
   // 1. Assessed: the walk-in is registered from the patient list, taken, and assessed for a
   //    transvaginal ultrasound.
   pickPatient(QStringLiteral("W1004"), [&](cash::assessment::frmPatientList& list) {
-    script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
-                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
-                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
-                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
-                    w.ui->optSex_1->setChecked(true);
-                    w.ui->cmdSave->click();
-                  }),
-                  [&] { list.ui->cmdAddWalkIn->click(); });
+    registerWalkInFrom(list);
     QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
   });
   script->drive(QStringLiteral("frmAssess"), shownActive<frmAssess>([&](frmAssess& w) {
