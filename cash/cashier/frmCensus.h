@@ -1,10 +1,8 @@
 #pragma once
-#include <QVector>
 #include <memory>
 
 #include "platform/ui/Form.h"
 
-class QRadioButton;
 
 namespace Ui {
 class frmCensus;
@@ -26,7 +24,6 @@ class frmCensus : public ui::Dialog, public ui::SingleInstance<frmCensus> {
   void cmdView_Click();
 
   const std::unique_ptr<Ui::frmCensus> ui;
-  QVector<QRadioButton*> optCensus;  // by index
 
  protected:
   void formLoad() override;
