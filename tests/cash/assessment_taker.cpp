@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
                   QStringLiteral("2"), QStringLiteral("170.00")}};
   return testing_support::runTaker(
       argc, argv,
-      [&entry](db::SqliteConnection& conn) { return a::save(conn, entry); },
+      [&entry](db::Connection& conn) { return a::save(conn, entry); },
       testing_support::DiskSyncs::Keep);
 }
