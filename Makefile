@@ -56,6 +56,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_search
 	$(BUILD_DIR)/bin/bench_resultform
 	$(BUILD_DIR)/bin/bench_periodreport
+	$(BUILD_DIR)/bin/bench_fairwait
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -2,13 +2,20 @@
 //
 //   sonavel-db create [--demo]     creates the databases in $SONAVEL_DATA when missing;
 //                                  with --demo, a new database also gets the demo data,
-//                                  the demo users' password read from $SONAVEL_DEMO_PASSWORD
-//   sonavel-db set-password USER   sets a user's password, read from standard input
+//                                  the demo users' password read from $SONAVEL_DEMO_PASSWORD.
+//                                  A new database is made whole or not at all; an existing
+//                                  one is checked, and told of.
+//   sonavel-db set-password USER   sets a user's password, read from standard input (without
+//                                  echo when it is a terminal)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
+#include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 #include "components/user/Password.h"
 #include "components/user/clsCurrentUser.h"
@@ -19,6 +26,82 @@ int fail(const QString& m) {
   std::fprintf(stderr, "sonavel-db: %s\n", qPrintable(m));
   return 1;
 }
+
+QString shown(const QString& dir) { return QDir::toNativeSeparators(QDir(dir).absolutePath()); }
+
+// The terminal's settings while a password is typed, to put back however the tool ends.
+termios g_terminal{};
+bool g_quiet = false;
+
+void restoreTerminal() {
+  if (g_quiet) tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
+  g_quiet = false;
+}
+
+extern "C" void onInterrupt(int sig) {
+  if (g_quiet) tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// One line of standard input; on a terminal it asks for it and does not show what is typed.
+QString readPassword() {
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &g_terminal) == 0;
+  if (terminal) {
+    std::fprintf(stderr, "Password: ");
+    std::fflush(stderr);
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    termios quiet = g_terminal;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    g_quiet = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+  }
+  std::string line;
+  std::getline(std::cin, line);
+  if (terminal) {
+    restoreTerminal();
+    std::fprintf(stderr, "\n");
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return QString::fromStdString(line);
+}
+
+// Whether any user of the database can log in (has a user name and a password).
+bool someoneCanLogIn(db::Connection& conn) {
+  const db::Recordset rs = conn.open(db::Statement::sql(QStringLiteral(
+      "SELECT COUNT(*) FROM PASSWORD..tbPasswordMain WHERE UserName IS NOT NULL AND PasswordHash IS NOT NULL")));
+  return rs.field(0).toInt() > 0;
+}
+
+int create(const QString& dataDir, bool demo) {
+  QString password;
+  if (demo) {
+    // Asked for before anything is made: a demo without it would have no one to log in.
+    password = qEnvironmentVariable("SONAVEL_DEMO_PASSWORD");
+    if (password.isEmpty())
+      return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set: it is the demo users' password. Nothing was made."));
+  }
+  const bool created = db::createDatabase(dataDir, db::definitionsDir(), [&](db::SqliteConnection& conn) {
+    if (!demo) return;
+    db::loadDemoData(conn);
+    user::setUnsetPasswords(conn, password);
+  });
+  if (created) {
+    std::printf("%s created in %s\n", demo ? "Demo database" : "Database", qPrintable(shown(dataDir)));
+    return 0;
+  }
+  // A database is there already: it must be whole, and for the demo someone must be able to
+  // log in to it.
+  auto conn = db::openDatabase(dataDir);
+  if (demo && !someoneCanLogIn(*conn))
+    return fail(QStringLiteral("The database in %1 has no user who can log in, so the demo cannot be used. It was not "
+                               "made by \"sonavel-db create --demo\", or its making was cut short. Give a user a "
+                               "password with \"sonavel-db set-password USER\", or move the folder away and run "
+                               "\"sonavel-db create --demo\" again.")
+                    .arg(shown(dataDir)));
+  std::printf("The database in %s is already there; nothing was changed.\n", qPrintable(shown(dataDir)));
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,24 +109,11 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments().mid(1);
   const QString dataDir = db::defaultDataDir();
   try {
-    if (args.value(0) == QLatin1String("create")) {
-      const bool demo = args.contains(QStringLiteral("--demo"));
-      const bool created = db::ensureDatabase(dataDir);
-      if (created && demo) {
-        const QString password = qEnvironmentVariable("SONAVEL_DEMO_PASSWORD");
-        if (password.isEmpty()) return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set"));
-        auto conn = db::openDatabase(dataDir);
-        db::loadDemoData(*conn);
-        user::setUnsetPasswords(*conn, password);
-        std::printf("Demo database created in %s\n", qPrintable(dataDir));
-      } else if (created) {
-        std::printf("Database created in %s\n", qPrintable(dataDir));
-      }
-      return 0;
-    }
+    if (args.value(0) == QLatin1String("create") &&
+        (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("--demo"))))
+      return create(dataDir, args.size() == 2);
     if (args.value(0) == QLatin1String("set-password") && args.size() == 2) {
-      QTextStream in(stdin);
-      const QString password = in.readLine();
+      const QString password = readPassword();
       if (password.isEmpty()) return fail(QStringLiteral("no password given on standard input"));
       auto conn = db::openDatabase(dataDir);
       const int n = conn->execute(db::Statement::sql(
@@ -53,6 +123,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   } catch (const db::DbError& e) {
+    restoreTerminal();
     return fail(e.message());
   }
   return fail(QStringLiteral("usage: sonavel-db create [--demo] | sonavel-db set-password USER"));

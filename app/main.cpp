@@ -1,4 +1,6 @@
+#include "app/CalledNames.h"
 #include "app/Registration.h"
+#include "platform/db/DatabaseSetup.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Sonavel"));
   ui::setAppTitle(QStringLiteral("Sonavel"));
   app::registerSubsystems();
+  // The database is refused at the log-in when something the program calls is missing.
+  db::setCalledNames(app::calledNames());
   ui::showLockWaits();
 
   frmMain& main = frmMain::instance();

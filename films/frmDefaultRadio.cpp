@@ -94,7 +94,7 @@ void frmDefaultRadio::cmdOk_Click() {
                 middle = ui->txtMname->text();
   db::Connection& conn = Globals::conn();
   try {
-    db::inTransaction(conn, [&] {
+    db::inTransaction(conn, {QStringLiteral("RADIOLOGY")}, [&] {
       db::Recordset rs = conn.openForUpdate(kTable);
       if (rs.eof()) {
         conn.execute(db::Statement::sql(

@@ -9,6 +9,7 @@
 #include "requests/frmOutPatient.h"
 #include "shell/Globals.h"
 #include "shell/StoredProcs.h"
+#include "ui_frmOutPatient.h"
 
 namespace requests {
 
@@ -47,24 +48,24 @@ void ChargePatientEntry() {
   frmOutPatient& w = frmOutPatient::instance();
   w.unload();
   w.ensureLoaded();
-  w.txtHospNo->setText(p.HospitalNumber);
-  w.txtOPDNo->setText(p.IdNumber);
-  w.txtSname->setText(p.LastName);
-  w.txtFname->setText(p.FirstName);
-  w.txtMname->setText(p.MiddleName);
-  w.txtRoomNo->setText(QStringLiteral("OPD"));
-  w.txtBirth->setText(conv::shownDate(p.BirthDate));
-  w.txtAge->setText(p.Age);
-  selectOption(w.optSex, p.Sex == QLatin1String("M") ? 0 : 1);
+  w.ui->txtHospNo->setText(p.HospitalNumber);
+  w.ui->txtOPDNo->setText(p.IdNumber);
+  w.ui->txtSname->setText(p.LastName);
+  w.ui->txtFname->setText(p.FirstName);
+  w.ui->txtMname->setText(p.MiddleName);
+  w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
+  w.ui->txtBirth->setText(conv::shownDate(p.BirthDate));
+  w.ui->txtAge->setText(p.Age);
+  selectOption(optSexOf(*w.ui), p.Sex == QLatin1String("M") ? 0 : 1);
   // No civil status reads as single; a code other than 0 to 5 leaves the options as they are.
-  selectOption(w.optCivil, p.CivilStatus.trimmed().isEmpty() ? 1 : civilStatusIndex(p.CivilStatus));
-  w.txtHouse->setText(p.HouseStreet);
-  w.txtBarangay->setText(p.Barangay);
-  w.txtTown->setText(p.Town + QStringLiteral(", ") + p.Province);
+  selectOption(optCivilOf(*w.ui), p.CivilStatus.trimmed().isEmpty() ? 1 : civilStatusIndex(p.CivilStatus));
+  w.ui->txtHouse->setText(p.HouseStreet);
+  w.ui->txtBarangay->setText(p.Barangay);
+  w.ui->txtTown->setText(p.Town + QStringLiteral(", ") + p.Province);
   w.Account = p.Company;
   w.CompanyClassID = p.CompanyClassID;
-  w.txtDoctorID->clear();
-  w.txtDoctor->clear();
+  w.ui->txtDoctorID->clear();
+  w.ui->txtDoctor->clear();
   w.showModal();
 }
 

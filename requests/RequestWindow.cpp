@@ -21,19 +21,20 @@ RequestWindow::RequestWindow() = default;
 RequestWindow::~RequestWindow() = default;
 
 void RequestWindow::setUpCharges(std::unique_ptr<ChargePolicy> policy, int markupLeft) {
+  const RequestControls c = controls();
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(size());
-  charges_ = std::make_unique<ChargeGrid>(grdTable, txtEntry, txtTotal, lblDept, std::move(policy));
-  pctMarkup = new SurchargePanel(*charges_, chkHoliday, Frame2);
+  charges_ = std::make_unique<ChargeGrid>(c.grdTable, c.txtEntry, c.txtTotal, c.lblDept, std::move(policy));
+  pctMarkup = new SurchargePanel(*charges_, c.chkHoliday, c.Frame2);
   pctMarkup->move(ui::tw(markupLeft), ui::tw(900));
-  connect(chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
+  connect(c.chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
   checks_ = new LeaveChecks(this, [this] { return isLoaded(); });
-  checks_->exempt(cmdClose);
-  checks_->onClick(cmdClose, [this] { cmdClose_Click(); });
-  checks_->onClick(cmdDoctor, [this] { cmdDoctor_Click(); });
-  checks_->onClick(cmdFilm, [this] { cmdFilm_Click(); });
-  checks_->onClick(cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(cmdPrint, [this] { cmdPrint_Click(); });
+  checks_->exempt(c.cmdClose);
+  checks_->onClick(c.cmdClose, [this] { cmdClose_Click(); });
+  checks_->onClick(c.cmdDoctor, [this] { cmdDoctor_Click(); });
+  checks_->onClick(c.cmdFilm, [this] { cmdFilm_Click(); });
+  checks_->onClick(c.cmdSave, [this] { cmdSave_Click(); });
+  checks_->onClick(c.cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void RequestWindow::cmdFilm_Click() { editFilms(*charges_); }
@@ -41,18 +42,20 @@ void RequestWindow::cmdFilm_Click() { editFilms(*charges_); }
 void RequestWindow::cmdClose_Click() { unload(); }
 
 void RequestWindow::resetControls() {
-  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown, txtHospNo,
-                         txtRoomNo, txtDoctorID, txtDoctor, txtTotal}) {
+  const RequestControls c = controls();
+  const PatientBoxes& p = c.patient;
+  for (QLineEdit* box : {p.txtSname, p.txtFname, p.txtMname, p.txtBirth, p.txtAge, p.txtHouse, p.txtBarangay, p.txtTown,
+                         c.txtHospNo, c.txtRoomNo, c.txtDoctorID, c.txtDoctor, c.txtTotal}) {
     box->clear();
     // A request taken over from the nursing-station queue had its patient boxes locked.
     box->setEnabled(true);
   }
-  selectOption(optSex, 0);
-  selectOption(optCivil, 1);
-  chkHoliday->setChecked(false);
-  chkPortable->setChecked(false);
+  selectOption(p.optSex, 0);
+  selectOption(p.optCivil, 1);
+  c.chkHoliday->setChecked(false);
+  c.chkPortable->setChecked(false);
   pctMarkup->hide();
-  cmdFilm->hide();
+  c.cmdFilm->hide();
   clearLines(*charges_);
 }
 
@@ -103,7 +106,6 @@ void RequestWindow::closeAfterSave(const QString& slip, const QString& idNumber,
   showNextChargeSlip();
 }
 
-void RequestWindow::applyColours() { ColorScheme::apply(this, Shape2, banner()); }
-
+void RequestWindow::applyColours() { ColorScheme::apply(this, controls().Shape2, banner()); }
 
 }  // namespace requests

@@ -27,10 +27,40 @@ class ChargePolicy;
 class LeaveChecks;
 class SurchargePanel;
 
+// The designed controls that both request windows have under the same names, taken from
+// either window's form each time they are needed (requestControlsOf).
+struct RequestControls {
+  PatientBoxes patient;
+  QFrame* Shape2;
+  QLineEdit* txtHospNo;
+  QLineEdit* txtRoomNo;
+  QLineEdit* txtDoctorID;
+  QLineEdit* txtDoctor;
+  QPushButton* cmdDoctor;
+  QGroupBox* Frame2;
+  ui::FlexGrid* grdTable;
+  QLineEdit* txtEntry;
+  QPushButton* cmdFilm;
+  QLineEdit* txtTotal;
+  QCheckBox* chkHoliday;
+  QCheckBox* chkPortable;
+  QPushButton* cmdSave;
+  QPushButton* cmdPrint;
+  QPushButton* cmdClose;
+  QVector<QLabel*> lblDept;  // the department legend
+};
+template <class Form>
+RequestControls requestControlsOf(const Form& f, QVector<QLabel*> lblDept) {
+  return {patientBoxesOf(f), f.Shape2,      f.txtHospNo, f.txtRoomNo, f.txtDoctorID, f.txtDoctor,
+          f.cmdDoctor,       f.Frame2,      f.grdTable,  f.txtEntry,  f.cmdFilm,     f.txtTotal,
+          f.chkHoliday,      f.chkPortable, f.cmdSave,   f.cmdPrint,  f.cmdClose,    std::move(lblDept)};
+}
+
 // What the in-patient and out-patient request windows have in common: the patient boxes,
 // the requesting doctor, the frame "Examinations" with the charge grid, the surcharge
-// picker and the buttons, the leave checks of the boxes and the colours.
-class RequestWindow : public ui::Dialog, public PatientBoxes {
+// picker and the buttons, the leave checks of the boxes and the colours. Each window reaches
+// its designed controls through its form (`ui`).
+class RequestWindow : public ui::Dialog {
   Q_OBJECT
  public:
   ~RequestWindow() override;
@@ -46,52 +76,16 @@ class RequestWindow : public ui::Dialog, public PatientBoxes {
   // Closes the window; nothing is saved.
   void cmdClose_Click();
 
-  // The patient boxes are PatientBoxes'.
-  QFrame* Shape2;
-  QLineEdit* txtHospNo;
-  QLineEdit* txtRoomNo;
-  QLineEdit* txtDoctorID;
-  QLineEdit* txtDoctor;
-  QPushButton* cmdDoctor;
-  QGroupBox* Frame2;
-  ui::FlexGrid* grdTable;
-  QLineEdit* txtEntry;
-  QPushButton* cmdFilm;
-  QLineEdit* txtTotal;
-  QCheckBox* chkHoliday;
-  QCheckBox* chkPortable;
+  // The surcharge picker (made in code, over the frame "Examinations").
   SurchargePanel* pctMarkup = nullptr;
-  QVector<QLabel*> lblDept;
-  QPushButton* cmdSave;
-  QPushButton* cmdPrint;
-  QPushButton* cmdClose;
 
  protected:
   RequestWindow();
 
-  // The designed controls both windows have, by their names.
-  template <class Form>
-  void takeControls(Form* f) {
-    Shape2 = f->Shape2;
-    takePatientBoxes(f);
-    txtHospNo = f->txtHospNo;
-    txtRoomNo = f->txtRoomNo;
-    txtDoctorID = f->txtDoctorID;
-    txtDoctor = f->txtDoctor;
-    cmdDoctor = f->cmdDoctor;
-    Frame2 = f->Frame2;
-    grdTable = f->grdTable;
-    txtEntry = f->txtEntry;
-    cmdFilm = f->cmdFilm;
-    txtTotal = f->txtTotal;
-    chkHoliday = f->chkHoliday;
-    chkPortable = f->chkPortable;
-    cmdSave = f->cmdSave;
-    cmdPrint = f->cmdPrint;
-    cmdClose = f->cmdClose;
-  }
-  // After takeControls and lblDept: a borderless window of the designed size, the charge
-  // grid with `policy`, the surcharge picker `markupLeft` twips from the frame's left, the
+  // The window's designed controls that both windows have.
+  virtual RequestControls controls() const = 0;
+  // Once the form is set up: a borderless window of the designed size, the charge grid with
+  // `policy`, the surcharge picker `markupLeft` twips from the frame's left, the
   // Portable box, the leave checks (Close exempt) and the buttons.
   void setUpCharges(std::unique_ptr<ChargePolicy> policy, int markupLeft);
   // Empties (and unlocks) the boxes and the grid's lines and puts the options, the Holiday box and the

@@ -31,7 +31,7 @@ QString nextNumber(const QString& lastopd, QString* digits) {
 }
 
 QString takeNumber(db::Connection& conn) {
-  db::Transaction t(conn);
+  db::Transaction t(conn, {QStringLiteral("PATIENT_DATA")});
   QString number;
   for (int round = 0; round <= kMaxSkips; ++round) {
     // The counter's update claims its row for this transaction: until it ends, no other

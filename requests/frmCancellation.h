@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <memory>
 
 #include "platform/ui/Form.h"
 #include "requests/PatientBoxes.h"
@@ -23,7 +24,7 @@ namespace requests {
 // the cash, in-patient or out-patient cancellation procedure. A request whose bill was
 // closed today is refused. Hand-over (opener "frmCancellation", args RequestNum): set
 // RequestNum, then showModal(); nothing comes back.
-class frmCancellation : public ui::Dialog, public PatientBoxes, public ui::SingleInstance<frmCancellation> {
+class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancellation> {
   Q_OBJECT
  public:
   frmCancellation();
@@ -40,18 +41,8 @@ class frmCancellation : public ui::Dialog, public PatientBoxes, public ui::Singl
   void cmdSave_Click();
   void cmdClose_Click();
 
-  QFrame* Shape2;
-  QLabel* Label6;
-  // The patient boxes are PatientBoxes'.
-  QLineEdit* txtTransDate;
-  QLineEdit* txtCSlip;
-  QLineEdit* txtAdmNo;
-  QLineEdit* txtHospNo;
-  QLineEdit* txtRoomNo;
-  QLineEdit* txtTransNo;
-  ui::FlexGrid* grdExams;
-  QPushButton* cmdSave;
-  QPushButton* cmdClose;
+  // The window's controls, by their names (ui->cmdClose, ...).
+  const std::unique_ptr<Ui::frmCancellation> ui;
 
  protected:
   void formLoad() override;
@@ -62,7 +53,6 @@ class frmCancellation : public ui::Dialog, public PatientBoxes, public ui::Singl
  private:
   void prepareGrid();
 
-  Ui::frmCancellation* ui_;
   QDate billingDate_;
   bool checking_ = false;
   bool quietFocus_ = false;

@@ -20,35 +20,35 @@ namespace requests {
 
 using db::Statement;
 
-frmInPatient::frmInPatient() : ui_(new Ui::frmInPatient) {
-  ui_->setupUi(this);
+frmInPatient::frmInPatient() : ui(std::make_unique<Ui::frmInPatient>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmInPatient"));
-  takeControls(ui_);
-  Label6 = ui_->Label6;
-  txtAdmNo = ui_->txtAdmNo;
-  txtAdmDate = ui_->txtAdmDate;
-  lblDept = {ui_->lblDept_0, ui_->lblDept_1, ui_->lblDept_2};
   setUpCharges(std::make_unique<InPatientPolicy>(), 2700);
 
   // The prices read the admission number as the box shows it.
-  connect(txtAdmNo, &QLineEdit::textChanged, this, [this](const QString& t) { charges_->patient().patientNumber = t; });
+  connect(ui->txtAdmNo, &QLineEdit::textChanged, this,
+          [this](const QString& t) { charges_->patient().patientNumber = t; });
 
   // The surname box: typed letters upper-cased, Enter runs the look-up.
-  ui::upperCase(txtSname);
-  ui::onKey(txtSname, [this](QKeyEvent* e) {
+  ui::upperCase(ui->txtSname);
+  ui::onKey(ui->txtSname, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     txtSname_LookUp();
     return true;
   });
 
-  checks_->add(txtSname, [this] {
+  checks_->add(ui->txtSname, [this] {
     txtSname_LookUp();
     return true;
   });
-  checks_->add(txtDoctorID, [this] { return txtDoctorID_Validate(); });
+  checks_->add(ui->txtDoctorID, [this] { return txtDoctorID_Validate(); });
 }
 
-frmInPatient::~frmInPatient() { delete ui_; }
+frmInPatient::~frmInPatient() = default;
+
+RequestControls frmInPatient::controls() const {
+  return requestControlsOf(*ui, {ui->lblDept_0, ui->lblDept_1, ui->lblDept_2});
+}
 
 void frmInPatient::setRoomClassID(const QString& roomClass) {
   roomClassID_ = roomClass;
@@ -69,19 +69,19 @@ double frmInPatient::surchargePercentage() const { return pctMarkup->percentage(
 
 void frmInPatient::formLoad() {
   resetControls();
-  txtAdmNo->clear();
-  txtAdmDate->clear();
-  txtAdmNo->setEnabled(true);
-  txtAdmDate->setEnabled(true);
-  Frame2->setEnabled(false);
-  chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("XRAY"));
+  ui->txtAdmNo->clear();
+  ui->txtAdmDate->clear();
+  ui->txtAdmNo->setEnabled(true);
+  ui->txtAdmDate->setEnabled(true);
+  ui->Frame2->setEnabled(false);
+  ui->chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("XRAY"));
   charges_->InitChargeGrid();
   if (NursingRequest) loadNursingLines(*charges_, Globals::gstrIDNum);
   else charges_->InitChargeGrid();
-  txtSname->setFocus(Qt::OtherFocusReason);
+  ui->txtSname->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* frmInPatient::banner() const { return Label6; }
+QWidget* frmInPatient::banner() const { return ui->Label6; }
 
 void frmInPatient::formActivate() { applyColours(); }
 
@@ -90,27 +90,27 @@ void frmInPatient::formUnload() { NursingRequest = false; }
 // --- The admission ------------------------------------------------------------------------
 
 void frmInPatient::txtSname_LookUp() {
-  if (!isLoaded() || !txtFname->text().isEmpty()) return;
+  if (!isLoaded() || !ui->txtFname->text().isEmpty()) return;
   clsTarnel& tarnel = *Globals::gobjTarnel;
-  if (!tarnel.PatientListing(txtSname->text(), clsTarnel::InPatients, true)) return;
+  if (!tarnel.PatientListing(ui->txtSname->text(), clsTarnel::InPatients, true)) return;
   const TarnelPatient& p = tarnel.Inpatient();
-  txtSname->setText(p.LastName);
-  txtFname->setText(p.FirstName);
-  txtMname->setText(p.MiddleName);
-  txtHospNo->setText(p.HospitalNumber);
-  txtAdmNo->setText(p.IdNumber);
-  txtRoomNo->setText(p.RoomID);
-  txtAdmDate->setText(conv::shownDate(p.AdmDate));
-  txtBirth->setText(conv::shownDate(p.BirthDate));
-  txtAge->setText(p.Age);
-  txtHouse->setText(p.HouseStreet);
-  txtBarangay->setText(p.Barangay);
-  txtTown->setText(p.Town + QStringLiteral(", ") + p.Province);
-  selectOption(optCivil, civilStatusIndex(p.CivilStatus));
-  selectOption(optSex, p.Sex == QLatin1String("M") ? 0 : 1);
+  ui->txtSname->setText(p.LastName);
+  ui->txtFname->setText(p.FirstName);
+  ui->txtMname->setText(p.MiddleName);
+  ui->txtHospNo->setText(p.HospitalNumber);
+  ui->txtAdmNo->setText(p.IdNumber);
+  ui->txtRoomNo->setText(p.RoomID);
+  ui->txtAdmDate->setText(conv::shownDate(p.AdmDate));
+  ui->txtBirth->setText(conv::shownDate(p.BirthDate));
+  ui->txtAge->setText(p.Age);
+  ui->txtHouse->setText(p.HouseStreet);
+  ui->txtBarangay->setText(p.Barangay);
+  ui->txtTown->setText(p.Town + QStringLiteral(", ") + p.Province);
+  selectOption(optCivilOf(*ui), civilStatusIndex(p.CivilStatus));
+  selectOption(optSexOf(*ui), p.Sex == QLatin1String("M") ? 0 : 1);
   setRoomClassID(p.RoomClassID);
-  txtDoctorID->setText(p.AttendingDrID);
-  txtDoctor->setText(p.AttendingDr);
+  ui->txtDoctorID->setText(p.AttendingDrID);
+  ui->txtDoctor->setText(p.AttendingDr);
 
   // The bill closed today.
   if (isBillingDateToday(p.BillingDate, StoredProcs::GetServerDate())) {
@@ -121,40 +121,40 @@ void frmInPatient::txtSname_LookUp() {
     return;
   }
   // Cash basis only (a flag of 0 or none; an admission without a row is not charged either).
-  const db::Recordset rs = Globals::conn().open(Statement::sql(
-      QStringLiteral("Select IsNull(OkeyOB,0) as Okeyob from Patient_Data..tbPatient2 where Idnum = ?"),
-      {txtAdmNo->text().trimmed()}));
+  const db::Recordset rs = Globals::conn().open(
+      Statement::sql(QStringLiteral("Select IsNull(OkeyOB,0) as Okeyob from Patient_Data..tbPatient2 where Idnum = ?"),
+                     {ui->txtAdmNo->text().trimmed()}));
   if (rs.field(QStringLiteral("Okeyob")).toInt() == 0) {
     ui::msg(QStringLiteral("Cannot post charges because the patient has been placed under cash basis only. "
                            "If you want to post charges, please contact the credit and collections officer."),
             QMessageBox::Ok, ui::Icon::Exclamation);
-    Frame2->setEnabled(false);
+    ui->Frame2->setEnabled(false);
     unload();
     return;
   }
-  Frame2->setEnabled(true);
-  if (grdTable->isVisible()) checks_->quietly([this] { grdTable->setFocus(Qt::OtherFocusReason); });
+  ui->Frame2->setEnabled(true);
+  if (ui->grdTable->isVisible()) checks_->quietly([this] { ui->grdTable->setFocus(Qt::OtherFocusReason); });
 }
 
 // --- The requesting doctor ----------------------------------------------------------------
 
-bool frmInPatient::txtDoctorID_Validate() { return checkDoctorCode(txtDoctorID, txtDoctor); }
+bool frmInPatient::txtDoctorID_Validate() { return checkDoctorCode(ui->txtDoctorID, ui->txtDoctor); }
 
 void frmInPatient::cmdDoctor_Click() {
-  pickDoctor(txtDoctorID, txtDoctor);
-  if (grdTable->isVisible() && grdTable->isEnabled()) grdTable->setFocus(Qt::OtherFocusReason);
+  pickDoctor(ui->txtDoctorID, ui->txtDoctor);
+  if (ui->grdTable->isVisible() && ui->grdTable->isEnabled()) ui->grdTable->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Save ---------------------------------------------------------------------------------
 
 void frmInPatient::cmdSave_Click() {
   QString slip;
-  if (SaveCharges(slip)) closeAfterSave(slip, txtAdmNo->text(), false);
+  if (SaveCharges(slip)) closeAfterSave(slip, ui->txtAdmNo->text(), false);
 }
 
 void frmInPatient::cmdPrint_Click() {
   QString slip;
-  if (SaveCharges(slip)) closeAfterSave(slip, txtAdmNo->text(), true);
+  if (SaveCharges(slip)) closeAfterSave(slip, ui->txtAdmNo->text(), true);
 }
 
 bool frmInPatient::postsSomething(int r) const {
@@ -193,57 +193,57 @@ void frmInPatient::postLine(db::Connection& conn, int r, const QString& slip, do
 
   if (dept == revenue) {
     QVariantList args{QStringLiteral("4"),
-                      txtAdmNo->text().trimmed(),
+                      ui->txtAdmNo->text().trimmed(),
                       code,
                       g.cell(r, Col::Name),
                       g.cell(r, Col::Quantity),
                       nursing ? g.cell(r, Col::Price) : g.cell(r, Col::Amount),
-                      txtHospNo->text().trimmed(),
-                      txtDoctorID->text().trimmed(),
-                      txtRoomNo->text().trimmed(),
+                      ui->txtHospNo->text().trimmed(),
+                      ui->txtDoctorID->text().trimmed(),
+                      ui->txtRoomNo->text().trimmed(),
                       Globals::employeeCode(),
                       slip};
     // Film counts travel only for a department that counts films.
     const bool films = revenue == QLatin1String("XR") && g.cell(r, Col::Classification) == QLatin1String("A");
     const int film1 = g.column(Col::Film1);
     for (int i = 0; i < 7; ++i) args << (films ? g.cellAt(r, film1 + i) : QString());
-    args << (nursing ? g.cell(r, Col::Amount) : QString()) << txtDoctor->text() << QString() << QString() << dept
+    args << (nursing ? g.cell(r, Col::Amount) : QString()) << ui->txtDoctor->text() << QString() << QString() << dept
          << conv::plainNumber(percent);
     conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"), args));
   } else if (dept == QLatin1String("SN")) {
-    postDoctorFee(conn, QStringLiteral("I"), slip, txtAdmNo->text(), code, g.cell(r, Col::Amount));
-    postRequestOnly(conn, {.hospNum = txtHospNo->text(),
-                           .idNum = txtAdmNo->text(),
+    postDoctorFee(conn, QStringLiteral("I"), slip, ui->txtAdmNo->text(), code, g.cell(r, Col::Amount));
+    postRequestOnly(conn, {.hospNum = ui->txtHospNo->text(),
+                           .idNum = ui->txtAdmNo->text(),
                            .itemCode = code,
-                           .doctorID = txtDoctorID->text(),
+                           .doctorID = ui->txtDoctorID->text(),
                            .quantity = g.cell(r, Col::Quantity),
                            .amount = g.cell(r, Col::Amount),
-                           .roomNum = txtRoomNo->text(),
+                           .roomNum = ui->txtRoomNo->text(),
                            .slip = slip,
                            .deptCode = dept});
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
     const QString amount = nursing ? g.cell(r, Col::Price) : g.cell(r, Col::Amount);
     postStockCard(conn, {.inventoryCode = nursing ? QString() : g.cell(r, Col::InventoryCode),
-                         .hospNum = txtHospNo->text(),
-                         .idNum = txtAdmNo->text(),
+                         .hospNum = ui->txtHospNo->text(),
+                         .idNum = ui->txtAdmNo->text(),
                          .itemCode = code,
                          .slip = slip,
                          .quantity = g.value(r, Col::Quantity),
                          .amount = conv::leadingNumber(amount),
                          .location = nursing ? QString() : g.cell(r, Col::LocationID),
-                         .roomNum = txtRoomNo->text()});
-    postRequestOnly(conn, {.hospNum = txtHospNo->text(),
-                           .idNum = txtAdmNo->text(),
+                         .roomNum = ui->txtRoomNo->text()});
+    postRequestOnly(conn, {.hospNum = ui->txtHospNo->text(),
+                           .idNum = ui->txtAdmNo->text(),
                            .itemCode = code,
-                           .doctorID = txtDoctorID->text(),
+                           .doctorID = ui->txtDoctorID->text(),
                            .quantity = g.cell(r, Col::Quantity),
                            .amount = amount,
-                           .roomNum = txtRoomNo->text(),
+                           .roomNum = ui->txtRoomNo->text(),
                            .slip = slip,
                            .deptCode = dept});
   }
   if (Globals::gstrFromNurseRequest == QLatin1String("1"))
-    postNursingUpdate(conn, txtHospNo->text(), txtAdmNo->text(), code);
+    postNursingUpdate(conn, ui->txtHospNo->text(), ui->txtAdmNo->text(), code);
 }
 
 // --- The cost-centre slip -----------------------------------------------------------------
@@ -252,14 +252,15 @@ void frmInPatient::PrintCostCenterSlip(const QString& slip) {
   if (!RequestingNurse.isEmpty()) RequestingNurse = requestingNurseName(RequestingNurse);
   CostCenterSlip s;
   s.title = QStringLiteral("MAGNETIC RESONACE IMAGING");
-  s.patient = txtSname->text() + QStringLiteral(", ") + txtFname->text() + QLatin1Char(' ') + txtMname->text();
-  s.company = StoredProcs::GetAccountName(txtAdmNo->text());
-  s.admNo = txtAdmNo->text();
+  s.patient =
+      ui->txtSname->text() + QStringLiteral(", ") + ui->txtFname->text() + QLatin1Char(' ') + ui->txtMname->text();
+  s.company = StoredProcs::GetAccountName(ui->txtAdmNo->text());
+  s.admNo = ui->txtAdmNo->text();
   s.chargeDate = QDateTime::currentDateTime();
-  s.hospNum = txtHospNo->text();
-  s.roomNum = txtRoomNo->text();
-  s.doctor = txtDoctor->text();
-  s.age = txtAge->text();
+  s.hospNum = ui->txtHospNo->text();
+  s.roomNum = ui->txtRoomNo->text();
+  s.doctor = ui->txtDoctor->text();
+  s.age = ui->txtAge->text();
   s.nursing = NursingRequest;
   s.slip = slip;
   s.requestingNurse = RequestingNurse;

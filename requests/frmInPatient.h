@@ -1,8 +1,6 @@
 #pragma once
 #include "requests/RequestWindow.h"
 
-class QLabel;
-class QLineEdit;
 namespace Ui {
 class frmInPatient;
 }
@@ -53,12 +51,11 @@ class frmInPatient : public RequestWindow, public ui::SingleInstance<frmInPatien
   void cmdSave_Click() override;
   void cmdPrint_Click() override;
 
-  // Controls of this window (the others are RequestWindow's).
-  QLabel* Label6;
-  QLineEdit* txtAdmNo;
-  QLineEdit* txtAdmDate;
+  // The window's controls, by their names (ui->txtAdmNo, ui->grdTable, ...).
+  const std::unique_ptr<Ui::frmInPatient> ui;
 
  protected:
+  RequestControls controls() const override;
   void formLoad() override;
   void formActivate() override;
   void formUnload() override;
@@ -69,7 +66,6 @@ class frmInPatient : public RequestWindow, public ui::SingleInstance<frmInPatien
   bool postsSomething(int row) const;
   void postLine(db::Connection& conn, int row, const QString& slip, double percent);
 
-  Ui::frmInPatient* ui_;
   QString roomClassID_;
 };
 

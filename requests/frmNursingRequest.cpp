@@ -16,39 +16,35 @@
 #include "requests/frmOutPatient.h"
 #include "shell/Globals.h"
 #include "shell/ModFuncReport.h"
+#include "ui_frmInPatient.h"
 #include "ui_frmNursingRequest.h"
+#include "ui_frmOutPatient.h"
 
 namespace requests {
 
 using db::Statement;
 
-frmNursingRequest::frmNursingRequest() : ui_(new Ui::frmNursingRequest) {
-  ui_->setupUi(this);
+frmNursingRequest::frmNursingRequest() : ui(std::make_unique<Ui::frmNursingRequest>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmNursingRequest"));
-  Label3 = ui_->Label3;
-  Label6 = ui_->Label6;
-  grdRequest = ui_->grdRequest;
-  Command1 = ui_->Command1;
-  cmdCancel = ui_->cmdCancel;
-  cmdClose = ui_->cmdClose;
-  grdRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grdRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  queue::prepare(grdRequest, Columns);
+  ui->grdRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->grdRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  queue::prepare(ui->grdRequest, Columns);
 
-  connect(grdRequest, &ui::FlexGrid::DblClick, this, [this] { TakeOver(); });
-  ui::onKey(grdRequest, [this](QKeyEvent* e) {
+  connect(ui->grdRequest, &ui::FlexGrid::DblClick, this, [this] { TakeOver(); });
+  ui::onKey(ui->grdRequest, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     TakeOver();
     return true;
   });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  connect(ui->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmNursingRequest::~frmNursingRequest() { delete ui_; }
+frmNursingRequest::~frmNursingRequest() = default;
 
-QString frmNursingRequest::col(int c) const { return queue::cell(grdRequest, c); }
+QString frmNursingRequest::col(int c) const { return queue::cell(ui->grdRequest, c); }
 
 void frmNursingRequest::formLoad() { LoadPendingRequests(); }
 
@@ -56,20 +52,21 @@ void frmNursingRequest::LoadPendingRequests() {
   // From the first list on, every in-patient save also marks the station's lines served.
   Globals::gstrFromNurseRequest = QStringLiteral("1");
   const db::Recordset rs = Globals::conn().open(Statement::proc(QStringLiteral("RADIOLOGY..spOB_NurseRequest")));
-  grdRequest->setRedraw(false);
-  queue::bind(grdRequest, rs);
+  ui->grdRequest->setRedraw(false);
+  queue::bind(ui->grdRequest, rs);
   // Widths in twips: 0 hides a column, -1 keeps the grid's default.
   static const int widths[] = {200, 0,  -1, -1, -1, 0, 0, -1, 0, 2100, 0, 0,    0,  0,
                                0,   0,  0,  0,  -1, 0, 0, 0,  5000,   0, -1, -1};
-  for (int c = 0; c < grdRequest->cols() && c < int(std::size(widths)); ++c) grdRequest->setColWidth(c, widths[c]);
-  grdRequest->setRedraw(true);
+  for (int c = 0; c < ui->grdRequest->cols() && c < int(std::size(widths)); ++c)
+    ui->grdRequest->setColWidth(c, widths[c]);
+  ui->grdRequest->setRedraw(true);
 }
 
 // --- Take-over ----------------------------------------------------------------------------
 
 void frmNursingRequest::TakeOver() {
   // An empty list has no request to take over.
-  if (!queue::onRequest(grdRequest, RequestNum)) return;
+  if (!queue::onRequest(ui->grdRequest, RequestNum)) return;
   if (col(PatientType) == QLatin1String("I")) {
     frmInPatient& w = frmInPatient::instance();
     // Its load reads the station's lines of the admission: set before it loads.
@@ -86,25 +83,26 @@ void frmNursingRequest::TakeOver() {
   }
 }
 
-void frmNursingRequest::FillRequestWindow(RequestWindow& w) {
-  w.txtHospNo->setText(col(HospNum));
-  w.txtSname->setText(col(LastName));
-  w.txtFname->setText(col(FirstName));
-  w.txtMname->setText(col(MiddleName));
-  w.txtRoomNo->setText(col(RoomID));
-  w.txtBirth->setText(conv::shownDate(col(BirthDate)));
-  w.txtAge->setText(col(Age));
-  w.txtHouse->setText(col(HouseStreet));
-  w.txtBarangay->setText(col(Barangay));
-  w.txtTown->setText(col(Town));
+template <class Designed>
+void frmNursingRequest::FillRequestWindow(Designed& f) {
+  f.txtHospNo->setText(col(HospNum));
+  f.txtSname->setText(col(LastName));
+  f.txtFname->setText(col(FirstName));
+  f.txtMname->setText(col(MiddleName));
+  f.txtRoomNo->setText(col(RoomID));
+  f.txtBirth->setText(conv::shownDate(col(BirthDate)));
+  f.txtAge->setText(col(Age));
+  f.txtHouse->setText(col(HouseStreet));
+  f.txtBarangay->setText(col(Barangay));
+  f.txtTown->setText(col(Town));
   // A code outside "0" to "5" selects no civil status; a sex other than "M" is Female.
-  selectOnly(w.optCivil, civilStatusIndex(col(CivilStatus)));
-  selectOnly(w.optSex, col(Sex) == QLatin1String("M") ? 0 : 1);
-  w.txtDoctorID->setText(col(DoctorID));
-  w.txtDoctor->setText(col(DoctorName));
+  selectOnly(optCivilOf(f), civilStatusIndex(col(CivilStatus)));
+  selectOnly(optSexOf(f), col(Sex) == QLatin1String("M") ? 0 : 1);
+  f.txtDoctorID->setText(col(DoctorID));
+  f.txtDoctor->setText(col(DoctorName));
   // The patient is the station's: the boxes are locked (the doctor boxes stay open).
-  for (QLineEdit* box : {w.txtHospNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtBirth, w.txtAge, w.txtHouse,
-                         w.txtBarangay, w.txtTown})
+  for (QLineEdit* box : {f.txtHospNo, f.txtSname, f.txtFname, f.txtMname, f.txtRoomNo, f.txtBirth, f.txtAge, f.txtHouse,
+                         f.txtBarangay, f.txtTown})
     box->setEnabled(false);
 }
 
@@ -116,16 +114,16 @@ void frmNursingRequest::OpenInPatientRequest() {
   w.RequestingNurse = col(NurseID);
   w.ensureLoaded();
   if (!w.isLoaded()) return;
-  FillRequestWindow(w);
-  w.txtAdmNo->setText(col(IDNum));
-  w.txtAdmDate->setText(conv::shownDate(col(AdmDate)));
-  w.txtAdmNo->setEnabled(false);
-  w.txtAdmDate->setEnabled(false);
+  FillRequestWindow(*w.ui);
+  w.ui->txtAdmNo->setText(col(IDNum));
+  w.ui->txtAdmDate->setText(conv::shownDate(col(AdmDate)));
+  w.ui->txtAdmNo->setEnabled(false);
+  w.ui->txtAdmDate->setEnabled(false);
   w.NursingRequest = true;
   w.NursingRemarks = col(Remarks);
   w.setRoomClassID(roomClass);
-  w.grdTable->setEnabled(true);
-  w.Frame2->setEnabled(true);
+  w.ui->grdTable->setEnabled(true);
+  w.ui->Frame2->setEnabled(true);
   unload();
   w.showModal();
 }
@@ -135,9 +133,9 @@ void frmNursingRequest::OpenOutPatientRequest() {
   w.RequestingNurse = col(NurseID);
   w.ensureLoaded();
   if (!w.isLoaded()) return;
-  FillRequestWindow(w);
-  w.txtOPDNo->setText(col(IDNum));
-  w.txtOPDNo->setEnabled(false);
+  FillRequestWindow(*w.ui);
+  w.ui->txtOPDNo->setText(col(IDNum));
+  w.ui->txtOPDNo->setEnabled(false);
   w.Account.clear();
   w.CashRequest = false;
   w.NursingRequest = true;
@@ -150,7 +148,7 @@ void frmNursingRequest::OpenOutPatientRequest() {
 
 void frmNursingRequest::cmdCancel_Click() {
   // An empty list has nothing to revoke.
-  if (!queue::onRequest(grdRequest, RequestNum)) return;
+  if (!queue::onRequest(ui->grdRequest, RequestNum)) return;
   if (ui::msg(QStringLiteral("Are you sure to revoke the request?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::None,
               QStringLiteral("Notification")) != QMessageBox::Yes)
     return;

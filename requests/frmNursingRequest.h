@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -41,12 +43,8 @@ class frmNursingRequest : public ui::Dialog, public ui::SingleInstance<frmNursin
   void Command1_Click();
   void cmdClose_Click();
 
-  QLabel* Label3;
-  QLabel* Label6;
-  ui::FlexGrid* grdRequest;
-  QPushButton* Command1;
-  QPushButton* cmdCancel;
-  QPushButton* cmdClose;
+  // The window's controls, by their names (ui->cmdClose, ...).
+  const std::unique_ptr<Ui::frmNursingRequest> ui;
 
  protected:
   void formLoad() override;
@@ -55,11 +53,10 @@ class frmNursingRequest : public ui::Dialog, public ui::SingleInstance<frmNursin
   void OpenInPatientRequest();
   void OpenOutPatientRequest();
   // The current request's patient, room and doctor into the boxes both request windows
-  // have, which are then locked.
-  void FillRequestWindow(RequestWindow& w);
+  // forms have, which are then locked.
+  template <class Designed>
+  void FillRequestWindow(Designed& f);
   QString col(int c) const;
-
-  Ui::frmNursingRequest* ui_;
 };
 
 }  // namespace requests

@@ -19,31 +19,28 @@ namespace requests {
 
 using db::Statement;
 
-frmOutPatient::frmOutPatient() : ui_(new Ui::frmOutPatient) {
-  ui_->setupUi(this);
+frmOutPatient::frmOutPatient() : ui(std::make_unique<Ui::frmOutPatient>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmOutPatient"));
-  takeControls(ui_);
-  lblRequestCaption = ui_->lblRequestCaption;
-  lblQuorvel = ui_->lblQuorvel;
-  txtOPDNo = ui_->txtOPDNo;
-  txtORNo = ui_->txtORNo;
-  lblDept = {ui_->lblDept_0, ui_->lblDept_1};
   setUpCharges(std::make_unique<OutPatientPolicy>(), 1920);
   charges_->patient().isHmo = [this](const QString& id) { return Check_IfHMO(id); };
-  connect(txtOPDNo, &QLineEdit::textChanged, this, [this](const QString& t) { charges_->patient().patientNumber = t; });
+  connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
+          [this](const QString& t) { charges_->patient().patientNumber = t; });
 
-  ui::upperCase(txtDoctorID);
-  ui::upperCase(txtDoctor);
-  ui::onKey(txtDoctorID, [this](QKeyEvent* e) {
+  ui::upperCase(ui->txtDoctorID);
+  ui::upperCase(ui->txtDoctor);
+  ui::onKey(ui->txtDoctorID, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     txtDoctorID_Enter();
     return true;
   });
 
-  checks_->add(txtDoctorID, [this] { return txtDoctorID_Validate(); });
+  checks_->add(ui->txtDoctorID, [this] { return txtDoctorID_Validate(); });
 }
 
-frmOutPatient::~frmOutPatient() { delete ui_; }
+frmOutPatient::~frmOutPatient() = default;
+
+RequestControls frmOutPatient::controls() const { return requestControlsOf(*ui, {ui->lblDept_0, ui->lblDept_1}); }
 
 // --- Load, activation, unload -------------------------------------------------------------
 
@@ -51,14 +48,14 @@ void frmOutPatient::formLoad() {
   activated_ = false;
   // Nothing of an earlier fill stays: boxes, lines, the O.R. number, the banner.
   resetControls();
-  txtOPDNo->clear();
-  txtOPDNo->setEnabled(true);
-  txtORNo->clear();
-  lblRequestCaption->setText(QStringLiteral("Out-Patient Request Entry"));
-  Frame2->setEnabled(true);
-  grdTable->setEnabled(true);
-  cmdPrint->setEnabled(true);
-  chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("OB"));
+  ui->txtOPDNo->clear();
+  ui->txtOPDNo->setEnabled(true);
+  ui->txtORNo->clear();
+  ui->lblRequestCaption->setText(QStringLiteral("Out-Patient Request Entry"));
+  ui->Frame2->setEnabled(true);
+  ui->grdTable->setEnabled(true);
+  ui->cmdPrint->setEnabled(true);
+  ui->chkPortable->setVisible(Globals::gstrSectionKind == QLatin1String("OB"));
   charges_->InitChargeGrid();
   if (NursingRequest) {
     loadNursingLines(*charges_, IDNum);
@@ -68,17 +65,17 @@ void frmOutPatient::formLoad() {
   }
 }
 
-QWidget* frmOutPatient::banner() const { return lblRequestCaption; }
+QWidget* frmOutPatient::banner() const { return ui->lblRequestCaption; }
 
 void frmOutPatient::formActivate() {
   if (!activated_) {
     // A request that arrives with an O.R. number shows its total and is saved with Save only.
-    if (!txtORNo->text().isEmpty()) {
+    if (!ui->txtORNo->text().isEmpty()) {
       charges_->ComputeTotal();
-      cmdPrint->setEnabled(false);
+      ui->cmdPrint->setEnabled(false);
     }
     // The patient boxes are the caller's: the user starts at the doctor.
-    txtDoctorID->setFocus(Qt::ActiveWindowFocusReason);
+    ui->txtDoctorID->setFocus(Qt::ActiveWindowFocusReason);
     activated_ = true;
   }
   applyColours();
@@ -107,7 +104,7 @@ void frmOutPatient::ToolbarButton1_Click() { pctMarkup->ToolbarButton1_Click(); 
 
 // --- The requesting doctor ----------------------------------------------------------------
 
-bool frmOutPatient::txtDoctorID_Validate() { return checkDoctorCode(txtDoctorID, txtDoctor); }
+bool frmOutPatient::txtDoctorID_Validate() { return checkDoctorCode(ui->txtDoctorID, ui->txtDoctor); }
 
 void frmOutPatient::txtDoctorID_Enter() {
   txtDoctorID_Validate();
@@ -115,21 +112,23 @@ void frmOutPatient::txtDoctorID_Enter() {
   checks_->quietly([this] { charges_->EnterCell(); });
 }
 
-void frmOutPatient::cmdDoctor_Click() { pickDoctor(txtDoctorID, txtDoctor); }
+void frmOutPatient::cmdDoctor_Click() { pickDoctor(ui->txtDoctorID, ui->txtDoctor); }
 
 // --- Save ---------------------------------------------------------------------------------
 
 void frmOutPatient::cmdSave_Click() {
   QString slip;
-  if (doctorGiven(txtDoctorID, txtDoctor) && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), false);
+  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip))
+    closeAfterSave(slip, ui->txtOPDNo->text(), false);
 }
 
 void frmOutPatient::cmdPrint_Click() {
   QString slip;
-  if (doctorGiven(txtDoctorID, txtDoctor) && SaveCharges(slip)) closeAfterSave(slip, txtOPDNo->text(), true);
+  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip))
+    closeAfterSave(slip, ui->txtOPDNo->text(), true);
 }
 
-bool frmOutPatient::isPaid() const { return txtORNo->text().left(2) == QLatin1String("OR"); }
+bool frmOutPatient::isPaid() const { return ui->txtORNo->text().left(2) == QLatin1String("OR"); }
 
 bool frmOutPatient::postsSomething(int r, bool paid) const {
   const ChargeGrid& g = *charges_;
@@ -164,12 +163,13 @@ bool frmOutPatient::SaveCharges(QString& slip) {
     }
   }
   if (!g.CheckLines()) return false;
-  return postLines([this, paid](int r) { return postsSomething(r, paid); },
-                   [this, paid](db::Connection& conn) {
-                     return paid ? txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
-                   },
-                   [this, paid](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, paid); },
-                   QStringLiteral("Requests have been saved."), slip);
+  return postLines(
+      [this, paid](int r) { return postsSomething(r, paid); },
+      [this, paid](db::Connection& conn) {
+        return paid ? ui->txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
+      },
+      [this, paid](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, paid); },
+      QStringLiteral("Requests have been saved."), slip);
 }
 
 void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, bool paid) {
@@ -180,43 +180,46 @@ void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, b
 
   if (dept == revenue) {
     if (paid)
-      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {txtORNo->text(), code, revenue}));
-    QVariantList args{txtOPDNo->text(),   code,         g.cell(r, Col::Quantity), g.cell(r, Col::Amount),
-                      txtHospNo->text(),  txtDoctorID->text(), Globals::employeeCode(), slip,
-                      txtRoomNo->text()};
+      conn.execute(
+          Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {ui->txtORNo->text(), code, revenue}));
+    QVariantList args{ui->txtOPDNo->text(),     code,
+                      g.cell(r, Col::Quantity), g.cell(r, Col::Amount),
+                      ui->txtHospNo->text(),    ui->txtDoctorID->text(),
+                      Globals::employeeCode(),  slip,
+                      ui->txtRoomNo->text()};
     // Film counts travel only for a department that counts films.
     const bool films = revenue == QLatin1String("XR");
     const int film1 = g.column(Col::Film1);
     for (int i = 0; i < 7; ++i) args << (films ? g.cellAt(r, film1 + i) : QString());
-    args << QString() << txtDoctor->text() << QStringLiteral("0") << dept;
+    args << QString() << ui->txtDoctor->text() << QStringLiteral("0") << dept;
     conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"), args));
-    if (NursingRequest) postNursingUpdate(conn, txtHospNo->text(), txtOPDNo->text(), code);
+    if (NursingRequest) postNursingUpdate(conn, ui->txtHospNo->text(), ui->txtOPDNo->text(), code);
     return;
   }
-  const RequestOnlyLine line{.hospNum = txtHospNo->text(),
-                             .idNum = txtOPDNo->text(),
+  const RequestOnlyLine line{.hospNum = ui->txtHospNo->text(),
+                             .idNum = ui->txtOPDNo->text(),
                              .itemCode = code,
-                             .doctorID = txtDoctorID->text(),
+                             .doctorID = ui->txtDoctorID->text(),
                              .quantity = g.cell(r, Col::Quantity),
                              .amount = g.cell(r, Col::Amount),
-                             .roomNum = txtRoomNo->text(),
+                             .roomNum = ui->txtRoomNo->text(),
                              .slip = slip,
                              .deptCode = dept};
   if (dept == QLatin1String("SN")) {
     // A paid request's fees were settled at the cashier.
     if (paid) return;
-    postDoctorFee(conn, QStringLiteral("O"), slip, txtOPDNo->text(), code, g.cell(r, Col::Amount));
+    postDoctorFee(conn, QStringLiteral("O"), slip, ui->txtOPDNo->text(), code, g.cell(r, Col::Amount));
     postRequestOnly(conn, line);
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
     postStockCard(conn, {.inventoryCode = g.cell(r, Col::InventoryCode),
-                         .hospNum = txtHospNo->text(),
-                         .idNum = txtOPDNo->text(),
+                         .hospNum = ui->txtHospNo->text(),
+                         .idNum = ui->txtOPDNo->text(),
                          .itemCode = code,
                          .slip = slip,
                          .quantity = g.value(r, Col::Quantity),
                          .amount = g.value(r, Col::Amount),
                          .location = g.cell(r, Col::LocationID),
-                         .roomNum = txtRoomNo->text()});
+                         .roomNum = ui->txtRoomNo->text()});
     postRequestOnly(conn, line);
   }
 }
@@ -225,17 +228,18 @@ void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, b
 
 void frmOutPatient::PrintCostCenterSlip(const QString& slip) {
   if (!RequestingNurse.isEmpty()) RequestingNurse = requestingNurseName(RequestingNurse);
-  Account = StoredProcs::GetAccountName(txtOPDNo->text());
+  Account = StoredProcs::GetAccountName(ui->txtOPDNo->text());
   CostCenterSlip s;
   s.title = QStringLiteral("OB COST CENTER SLIP");
-  s.patient = txtSname->text() + QStringLiteral(", ") + txtFname->text() + QLatin1Char(' ') + txtMname->text();
+  s.patient =
+      ui->txtSname->text() + QStringLiteral(", ") + ui->txtFname->text() + QLatin1Char(' ') + ui->txtMname->text();
   s.company = Account;
-  s.admNo = txtOPDNo->text();
+  s.admNo = ui->txtOPDNo->text();
   s.chargeDate = QDate::currentDate();
-  s.hospNum = txtHospNo->text();
-  s.roomNum = txtRoomNo->text();
-  s.doctor = txtDoctor->text();
-  s.age = txtAge->text();
+  s.hospNum = ui->txtHospNo->text();
+  s.roomNum = ui->txtRoomNo->text();
+  s.doctor = ui->txtDoctor->text();
+  s.age = ui->txtAge->text();
   s.nursing = NursingRequest;
   s.slip = slip;
   s.requestingNurse = RequestingNurse;

@@ -1,8 +1,6 @@
 #pragma once
 #include "requests/RequestWindow.h"
 
-class QLabel;
-class QLineEdit;
 namespace Ui {
 class frmOutPatient;
 }
@@ -52,13 +50,11 @@ class frmOutPatient : public RequestWindow, public ui::SingleInstance<frmOutPati
   void cmdPrint_Click() override;
   void ToolbarButton1_Click();
 
-  // Controls of this window (the others are RequestWindow's).
-  QLabel* lblRequestCaption;
-  QLabel* lblQuorvel;
-  QLineEdit* txtOPDNo;
-  QLineEdit* txtORNo;
+  // The window's controls, by their names (ui->txtOPDNo, ui->grdTable, ...).
+  const std::unique_ptr<Ui::frmOutPatient> ui;
 
  protected:
+  RequestControls controls() const override;
   void formLoad() override;
   void formActivate() override;
   void formUnload() override;
@@ -69,7 +65,6 @@ class frmOutPatient : public RequestWindow, public ui::SingleInstance<frmOutPati
   bool postsSomething(int row, bool paid) const;
   void postLine(db::Connection& conn, int row, const QString& slip, bool paid);
 
-  Ui::frmOutPatient* ui_;
   bool activated_ = false;
 };
 

@@ -10,13 +10,9 @@
 
 namespace requests {
 
-frmPF::frmPF() : ui_(new Ui::frmPF) {
-  ui_->setupUi(this);
+frmPF::frmPF() : ui(std::make_unique<Ui::frmPF>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmPF"));
-  Label1 = ui_->Label1;
-  Text1 = ui_->Text1;
-  cmdOK = ui_->cmdOK;
-  cmdCancel = ui_->cmdCancel;
   // Borderless, no title bar, no task-bar entry, on the caption-text colour.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
   setFixedSize(ui::tw(2970), ui::tw(1440));
@@ -24,20 +20,20 @@ frmPF::frmPF() : ui_(new Ui::frmPF) {
   QPalette p = palette();
   p.setColor(QPalette::Window, p.color(QPalette::HighlightedText));
   setPalette(p);
-  ui_->shpBorder->lower();
+  ui->shpBorder->lower();
   setEscapeCloses(true);
   setClosesItself(true);
-  Text1->installEventFilter(this);
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  ui->Text1->installEventFilter(this);
+  connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-frmPF::~frmPF() { delete ui_; }
+frmPF::~frmPF() = default;
 
 void frmPF::formLoad() {
   Valid = false;
   Fee = 0;
-  Text1->clear();
+  ui->Text1->clear();
   // Its own place on the screen, kept inside screens smaller than that place needs.
   QPoint at(ui::tw(4695), ui::tw(4620));
   if (const QScreen* s = QGuiApplication::primaryScreen()) {
@@ -48,13 +44,13 @@ void frmPF::formLoad() {
   move(at);
 }
 
-void frmPF::formActivate() { Text1->setFocus(Qt::ActiveWindowFocusReason); }
+void frmPF::formActivate() { ui->Text1->setFocus(Qt::ActiveWindowFocusReason); }
 
 bool frmPF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+  if (watched == ui->Text1 && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (ui::isEnter(k)) {
-      cmdOK->setFocus(Qt::TabFocusReason);
+      ui->cmdOK->setFocus(Qt::TabFocusReason);
       cmdOK_Click();
       return true;
     }
@@ -63,14 +59,14 @@ bool frmPF::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPF::cmdOK_Click() {
-  if (!conv::isNumeric(Text1->text())) {
+  if (!conv::isNumeric(ui->Text1->text())) {
     ui::msg(QStringLiteral("EnterNumeric Value"));
     // Back to the fee, ready to be typed again.
-    Text1->setFocus(Qt::OtherFocusReason);
-    Text1->selectAll();
+    ui->Text1->setFocus(Qt::OtherFocusReason);
+    ui->Text1->selectAll();
     return;
   }
-  Fee = conv::leadingNumber(Text1->text());
+  Fee = conv::leadingNumber(ui->Text1->text());
   Valid = true;
   unload();
 }

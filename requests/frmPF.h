@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -26,10 +28,8 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  // The window's controls, by their names (ui->cmdCancel, ...).
+  const std::unique_ptr<Ui::frmPF> ui;
 
  protected:
   void formLoad() override;
@@ -37,7 +37,6 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Ui::frmPF* ui_;
 };
 
 }  // namespace requests

@@ -16,40 +16,34 @@
 
 namespace requests {
 
-frmRegisteredOPD::frmRegisteredOPD() : ui_(new Ui::frmRegisteredOPD) {
-  ui_->setupUi(this);
+frmRegisteredOPD::frmRegisteredOPD() : ui(std::make_unique<Ui::frmRegisteredOPD>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmRegisteredOPD"));
   // A fixed border, no minimise or maximise button.
   setFixedBorder();
-  Shape1 = ui_->Shape1;
-  Label1 = ui_->Label1;
-  txtSearch = ui_->txtSearch;
-  cmbSearch = ui_->cmbSearch;
-  chkCurrent = ui_->chkCurrent;
-  grdTable = ui_->grdTable;
-  cmdSelect = ui_->cmdSelect;
-  cmdClose = ui_->cmdClose;
-  grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   // One heading row and one fixed first column, so that the result's k-th column lands in
   // grid column k.
-  grdTable->setCols(6);
-  grdTable->setFixedCols(1);
-  grdTable->setRows(2);
-  grdTable->setFixedRows(1);
+  ui->grdTable->setCols(6);
+  ui->grdTable->setFixedCols(1);
+  ui->grdTable->setRows(2);
+  ui->grdTable->setFixedRows(1);
 
-  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
-    if (grdTable->rows() > 1) grdTable->setCurrent(1, 1);
+  ui::searchBox(
+      ui->txtSearch, [this] { Search(); }, ui->grdTable,
+      [this] {
+        if (ui->grdTable->rows() > 1) ui->grdTable->setCurrent(1, 1);
+      });
+  ui->grdTable->installEventFilter(this);
+  connect(ui->grdTable, &ui::FlexGrid::DblClick, this, [this] {
+    if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
   });
-  grdTable->installEventFilter(this);
-  connect(grdTable, &ui::FlexGrid::DblClick, this, [this] {
-    if (cmdSelect->isEnabled()) cmdSelect_Click();
-  });
-  connect(chkCurrent, &QCheckBox::clicked, this, [this] { Search(); });
-  connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  connect(ui->chkCurrent, &QCheckBox::clicked, this, [this] { Search(); });
+  connect(ui->cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmRegisteredOPD::~frmRegisteredOPD() { delete ui_; }
+frmRegisteredOPD::~frmRegisteredOPD() = default;
 
 db::Statement frmRegisteredOPD::spOutpatient(const QString& currentFlag, const QString& searchType,
                                              const QString& criteria) const {
@@ -59,58 +53,58 @@ db::Statement frmRegisteredOPD::spOutpatient(const QString& currentFlag, const Q
 void frmRegisteredOPD::formLoad() {
   Valid = false;
   ResultCode.clear();
-  cmbSearch->setCurrentIndex(0);
-  chkCurrent->setChecked(true);
-  txtSearch->setText(PatientRecord);
+  ui->cmbSearch->setCurrentIndex(0);
+  ui->chkCurrent->setChecked(true);
+  ui->txtSearch->setText(PatientRecord);
   if (const QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - rect().center());
   Search();
 }
 
-void frmRegisteredOPD::applyColours() { ColorScheme::apply(this, Label1, Label1); }
+void frmRegisteredOPD::applyColours() { ColorScheme::apply(this, ui->Label1, ui->Label1); }
 
 void frmRegisteredOPD::formActivate() {
-  txtSearch->setFocus(Qt::ActiveWindowFocusReason);
+  ui->txtSearch->setFocus(Qt::ActiveWindowFocusReason);
   applyColours();
 }
 
 
 void frmRegisteredOPD::formatGrid() {
-  grdTable->setCols(6);
-  grdTable->setFixedCols(1);
-  if (grdTable->rows() < 2) grdTable->setRows(2);
-  grdTable->setFixedRows(1);
+  ui->grdTable->setCols(6);
+  ui->grdTable->setFixedCols(1);
+  if (ui->grdTable->rows() < 2) ui->grdTable->setRows(2);
+  ui->grdTable->setFixedRows(1);
   const int widths[] = {200, 1000, 2000, 2000, 2000, 1500};
   const char* headings[] = {"", "Adm #", "Last Name", "First Name", "Middle Name", "Adm. Date"};
   for (int c = 0; c < 6; ++c) {
-    grdTable->setColWidth(c, widths[c]);
-    if (c > 0) grdTable->setTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    ui->grdTable->setColWidth(c, widths[c]);
+    if (c > 0) ui->grdTable->setTextMatrix(0, c, QString::fromLatin1(headings[c]));
   }
-  cmdSelect->setEnabled(false);
+  ui->cmdSelect->setEnabled(false);
 }
 
 void frmRegisteredOPD::Search() {
   ui::WaitCursor wait;
-  const db::Statement st = spOutpatient(chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                                        QString::number(std::max(0, cmbSearch->currentIndex())),
-                                        txtSearch->text().trimmed());
+  const db::Statement st =
+      spOutpatient(ui->chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                   QString::number(std::max(0, ui->cmbSearch->currentIndex())), ui->txtSearch->text().trimmed());
   const db::Recordset rs = Globals::conn().open(st);
   if (rs.isEmpty()) {
-    grdTable->clearContents();
-    grdTable->setRows(2);
+    ui->grdTable->clearContents();
+    ui->grdTable->setRows(2);
     formatGrid();
-    for (int c = 1; c < grdTable->cols(); ++c) grdTable->setTextMatrix(1, c, QString());
+    for (int c = 1; c < ui->grdTable->cols(); ++c) ui->grdTable->setTextMatrix(1, c, QString());
     return;
   }
-  grdTable->bind(rs);
+  ui->grdTable->bind(rs);
   formatGrid();
-  grdTable->setCurrent(1, 1);
-  cmdSelect->setEnabled(true);
+  ui->grdTable->setCurrent(1, 1);
+  ui->cmdSelect->setEnabled(true);
 }
 
 void frmRegisteredOPD::cmdSelect_Click() {
   Valid = true;
-  ResultCode = grdTable->textMatrix(grdTable->row(), 1);
+  ResultCode = ui->grdTable->textMatrix(ui->grdTable->row(), 1);
   unload();
 }
 
@@ -120,10 +114,10 @@ void frmRegisteredOPD::cmdClose_Click() {
 }
 
 bool frmRegisteredOPD::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grdTable && event->type() == QEvent::KeyPress) {
+  if (watched == ui->grdTable && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (cmdSelect->isEnabled()) cmdSelect_Click();
+      if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
       return true;
     }
   }

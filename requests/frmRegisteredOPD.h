@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/db/Statement.h"
 #include "platform/ui/Form.h"
 
@@ -38,14 +40,8 @@ class frmRegisteredOPD : public ui::Dialog, public ui::SingleInstance<frmRegiste
   void cmdSelect_Click();
   void cmdClose_Click();
 
-  QFrame* Shape1;
-  QLabel* Label1;
-  QLineEdit* txtSearch;
-  QComboBox* cmbSearch;
-  QCheckBox* chkCurrent;
-  ui::FlexGrid* grdTable;
-  QPushButton* cmdSelect;
-  QPushButton* cmdClose;
+  // The window's controls, by their names (ui->cmdClose, ...).
+  const std::unique_ptr<Ui::frmRegisteredOPD> ui;
 
  protected:
   void formLoad() override;
@@ -55,8 +51,6 @@ class frmRegisteredOPD : public ui::Dialog, public ui::SingleInstance<frmRegiste
  private:
   void formatGrid();
   void applyColours();
-
-  Ui::frmRegisteredOPD* ui_;
 };
 
 }  // namespace requests

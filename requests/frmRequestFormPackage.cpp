@@ -13,33 +13,27 @@ namespace requests {
 
 using db::Statement;
 
-frmRequestFormPackage::frmRequestFormPackage() : ui_(new Ui::frmRequestFormPackage) {
-  ui_->setupUi(this);
+frmRequestFormPackage::frmRequestFormPackage() : ui(std::make_unique<Ui::frmRequestFormPackage>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmRequestFormPackage"));
-  grdRequest = ui_->grdRequest;
-  cmdAccept = ui_->cmdAccept;
-  cmdPrint = ui_->cmdPrint;
-  cmdClose = ui_->cmdClose;
-  Label3 = ui_->Label3;
-  Label6 = ui_->Label6;
-  grdRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grdRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  ui->grdRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->grdRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(ui->cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+  connect(ui->cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmRequestFormPackage::~frmRequestFormPackage() { delete ui_; }
+frmRequestFormPackage::~frmRequestFormPackage() = default;
 
-QString frmRequestFormPackage::col(int c) const { return queue::cell(grdRequest, c).trimmed(); }
+QString frmRequestFormPackage::col(int c) const { return queue::cell(ui->grdRequest, c).trimmed(); }
 
 void frmRequestFormPackage::formLoad() {
   // From now on every in-patient save also marks the nursing stations' lines served.
   Globals::gstrFromNurseRequest = QStringLiteral("1");
-  queue::prepare(grdRequest, DesignColumns);
+  queue::prepare(ui->grdRequest, DesignColumns);
   const db::Recordset rs = Globals::conn().open(
       Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SearchPrepaidRequest"), {Globals::gstrRevenueID}));
-  if (!rs.isEmpty()) queue::bind(grdRequest, rs);
+  if (!rs.isEmpty()) queue::bind(ui->grdRequest, rs);
 }
 
 bool frmRequestFormPackage::Update_PrintStatus(const QString& chargeSlip) {
@@ -74,7 +68,7 @@ QString frmRequestFormPackage::GetEmployeeName(const QString& employeeID) {
 
 void frmRequestFormPackage::cmdAccept_Click() {
   // An empty list has no charge slip to recognize.
-  if (!queue::onRequest(grdRequest, RefNum)) return;
+  if (!queue::onRequest(ui->grdRequest, RefNum)) return;
   if (Update_PrintStatus(col(RefNum))) PrintChargeSlip();
 }
 

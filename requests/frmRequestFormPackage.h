@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -37,12 +39,8 @@ class frmRequestFormPackage : public ui::Dialog, public ui::SingleInstance<frmRe
   void cmdPrint_Click();
   void cmdClose_Click();
 
-  ui::FlexGrid* grdRequest;
-  QPushButton* cmdAccept;
-  QPushButton* cmdPrint;
-  QPushButton* cmdClose;
-  QLabel* Label3;
-  QLabel* Label6;
+  // The window's controls, by their names (ui->Label6, ...).
+  const std::unique_ptr<Ui::frmRequestFormPackage> ui;
 
  protected:
   void formLoad() override;
@@ -51,8 +49,6 @@ class frmRequestFormPackage : public ui::Dialog, public ui::SingleInstance<frmRe
   void PrintChargeSlip();
   QString GetEmployeeName(const QString& employeeID);
   QString col(int c) const;
-
-  Ui::frmRequestFormPackage* ui_;
 };
 
 }  // namespace requests

@@ -34,64 +34,61 @@ int chosenIndex(const QVector<QRadioButton*>& options) {
 
 }  // namespace
 
-frmWalkIn::frmWalkIn() : ui_(new Ui::frmWalkIn) {
-  ui_->setupUi(this);
+frmWalkIn::frmWalkIn() : ui(std::make_unique<Ui::frmWalkIn>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmWalkIn"));
   // No title bar and no border.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(size());
-  Shape2 = ui_->Shape2;
-  Label6 = ui_->Label6;
-  takePatientBoxes(ui_);
-  cmdTown = ui_->cmdTown;
-  cmdSave = ui_->cmdSave;
-  cmdClose = ui_->cmdClose;
 
   // Typed letters upper-cased in the seven boxes the user types in.
-  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay}) ui::upperCase(box);
+  for (QLineEdit* box :
+       {ui->txtSname, ui->txtFname, ui->txtMname, ui->txtBirth, ui->txtAge, ui->txtHouse, ui->txtBarangay})
+    ui::upperCase(box);
 
   // Enter moves on: names, sex, birth date, age, civil status, address, the town box (which
   // takes no Enter), Save, Close.
   auto to = [](QWidget* w) { return [w] { w->setFocus(Qt::TabFocusReason); }; };
-  ui::enterMovesOn(txtSname, to(txtFname));
-  ui::enterMovesOn(txtFname, to(txtMname));
-  ui::enterMovesOn(txtMname, [this] { chosen(optSex)->setFocus(Qt::TabFocusReason); });
-  for (QRadioButton* o : optSex) ui::enterMovesOn(o, to(txtBirth));
-  ui::enterMovesOn(txtBirth, [this] {
-    if (txtBirth_Enter()) txtAge->setFocus(Qt::TabFocusReason);
+  ui::enterMovesOn(ui->txtSname, to(ui->txtFname));
+  ui::enterMovesOn(ui->txtFname, to(ui->txtMname));
+  ui::enterMovesOn(ui->txtMname, [this] { chosen(optSexOf(*ui))->setFocus(Qt::TabFocusReason); });
+  for (QRadioButton* o : optSexOf(*ui)) ui::enterMovesOn(o, to(ui->txtBirth));
+  ui::enterMovesOn(ui->txtBirth, [this] {
+    if (txtBirth_Enter()) ui->txtAge->setFocus(Qt::TabFocusReason);
   });
-  ui::enterMovesOn(txtAge, [this] { chosen(optCivil)->setFocus(Qt::TabFocusReason); });
-  for (QRadioButton* o : optCivil) ui::enterMovesOn(o, to(txtHouse));
-  ui::enterMovesOn(txtHouse, to(txtBarangay));
-  ui::enterMovesOn(txtBarangay, to(txtTown));
-  ui::onKey(txtTown, ui::isEnter);
+  ui::enterMovesOn(ui->txtAge, [this] { chosen(optCivilOf(*ui))->setFocus(Qt::TabFocusReason); });
+  for (QRadioButton* o : optCivilOf(*ui)) ui::enterMovesOn(o, to(ui->txtHouse));
+  ui::enterMovesOn(ui->txtHouse, to(ui->txtBarangay));
+  ui::enterMovesOn(ui->txtBarangay, to(ui->txtTown));
+  ui::onKey(ui->txtTown, ui::isEnter);
 
-  connect(cmdTown, &QPushButton::clicked, this, [this] { cmdTown_Click(); });
-  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  connect(ui->cmdTown, &QPushButton::clicked, this, [this] { cmdTown_Click(); });
+  connect(ui->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmWalkIn::~frmWalkIn() { delete ui_; }
+frmWalkIn::~frmWalkIn() = default;
 
 void frmWalkIn::formLoad() {
   // Every opening starts empty, "Male" and "Single" chosen, no town code.
   NewEntry = false;
-  for (QLineEdit* box : {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown}) box->clear();
-  selectOption(optSex, 0);
-  selectOption(optCivil, 1);
+  for (QLineEdit* box :
+       {ui->txtSname, ui->txtFname, ui->txtMname, ui->txtBirth, ui->txtAge, ui->txtHouse, ui->txtBarangay, ui->txtTown})
+    box->clear();
+  selectOption(optSexOf(*ui), 0);
+  selectOption(optCivilOf(*ui), 1);
   townCode_.clear();
   if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-  txtSname->setFocus(Qt::OtherFocusReason);
+  ui->txtSname->setFocus(Qt::OtherFocusReason);
 }
 
-void frmWalkIn::formActivate() { ColorScheme::apply(this, Shape2, Label6); }
-
+void frmWalkIn::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->Label6); }
 
 bool frmWalkIn::txtBirth_Enter() {
   const QDate today = walkin::workstationDate();
-  if (!checkBox(txtBirth, walkin::birthDateProblem(txtBirth->text(), today))) return false;
-  const QDate birth = conv::parseDate(txtBirth->text().trimmed());
-  if (birth.isValid()) txtAge->setText(QString::number(walkin::calendarYears(birth, today)));
+  if (!checkBox(ui->txtBirth, walkin::birthDateProblem(ui->txtBirth->text(), today))) return false;
+  const QDate birth = conv::parseDate(ui->txtBirth->text().trimmed());
+  if (birth.isValid()) ui->txtAge->setText(QString::number(walkin::calendarYears(birth, today)));
   return true;
 }
 
@@ -107,25 +104,25 @@ void frmWalkIn::cmdTown_Click() {
   clsQuillon& quillon = *Globals::gobjQuillon;
   if (!quillon.SearchListing(QString(), clsQuillon::Addresses)) return;
   const clsQuillon::Address& a = quillon.AddressRecord;
-  txtTown->setText(a.Town + QStringLiteral(", ") + a.Province);
+  ui->txtTown->setText(a.Town + QStringLiteral(", ") + a.Province);
   townCode_ = a.ResultCode;
 }
 
 void frmWalkIn::cmdSave_Click() {
-  if (!checkBox(txtBirth, walkin::birthDateProblem(txtBirth->text(), walkin::workstationDate())) ||
-      !checkBox(txtAge, walkin::ageProblem(txtAge->text())))
+  if (!checkBox(ui->txtBirth, walkin::birthDateProblem(ui->txtBirth->text(), walkin::workstationDate())) ||
+      !checkBox(ui->txtAge, walkin::ageProblem(ui->txtAge->text())))
     return;
   walkin::Patient p;
-  p.lastName = txtSname->text();
-  p.firstName = txtFname->text();
-  p.middleName = txtMname->text();
-  p.houseStreet = txtHouse->text();
-  p.barangay = txtBarangay->text();
+  p.lastName = ui->txtSname->text();
+  p.firstName = ui->txtFname->text();
+  p.middleName = ui->txtMname->text();
+  p.houseStreet = ui->txtHouse->text();
+  p.barangay = ui->txtBarangay->text();
   p.townCode = townCode_;
-  p.birthDate = txtBirth->text();
-  p.civilStatus = QString::number(std::max(0, chosenIndex(optCivil)));
-  p.age = txtAge->text();
-  p.sex = optSex[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+  p.birthDate = ui->txtBirth->text();
+  p.civilStatus = QString::number(std::max(0, chosenIndex(optCivilOf(*ui))));
+  p.age = ui->txtAge->text();
+  p.sex = optSexOf(*ui)[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
   try {
     ui::WaitCursor wait;
     walkin::registerPatient(Globals::conn(), p);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 #include "platform/ui/Form.h"
 #include "requests/PatientBoxes.h"
@@ -17,7 +18,7 @@ namespace requests {
 // "Walk-In Patient Entry": registers a cash patient who has no registration in the hospital
 // under a new walk-in hospital number. Opened modally (opener "frmWalkIn") with nothing
 // passed in; afterwards NewEntry tells whether a patient was registered.
-class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInstance<frmWalkIn> {
+class frmWalkIn : public ui::Dialog, public ui::SingleInstance<frmWalkIn> {
   Q_OBJECT
  public:
   frmWalkIn();
@@ -36,12 +37,8 @@ class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInsta
   // gets a message and keeps the focus (false).
   bool txtBirth_Enter();
 
-  QFrame* Shape2;
-  QLabel* Label6;
-  // The patient boxes are PatientBoxes'.
-  QPushButton* cmdTown;
-  QPushButton* cmdSave;
-  QPushButton* cmdClose;
+  // The window's controls, by their names (ui->cmdClose, ...).
+  const std::unique_ptr<Ui::frmWalkIn> ui;
 
  protected:
   void formLoad() override;
@@ -51,7 +48,6 @@ class frmWalkIn : public ui::Dialog, public PatientBoxes, public ui::SingleInsta
   // A box's problem shown, the focus on the box; true when there is none.
   bool checkBox(QLineEdit* box, const QString& problem);
 
-  Ui::frmWalkIn* ui_;
   QString townCode_;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -38,29 +40,8 @@ class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUp
   // The birth-date picker lost the focus: the age follows the birth date.
   void dtpBirthDate_LostFocus();
 
-  QLabel* Label1;
-  QTabWidget* tabWalkIn;
-  // Search page.
-  QLineEdit* txtSearch;
-  QComboBox* cboSearchBy;
-  ui::FlexGrid* grdList;
-  QPushButton* cmdEdit;
-  // Edit page.
-  QLineEdit* txtHospNum;
-  QLineEdit* txtLastName;
-  QLineEdit* txtFirstName;
-  QLineEdit* txtMiddleName;
-  OptionalDateEdit* dtpBirthDate;
-  QLineEdit* txtAge;
-  QComboBox* cboSex;
-  QComboBox* cboCivilStatus;
-  QLineEdit* txtStreet;
-  QLineEdit* txtBarangay;
-  QLineEdit* txtTown;
-  QLineEdit* txtZipCode;
-  QPushButton* cmdZipCode;
-  QPushButton* cmdSave;
-  QPushButton* cmdClose;
+  // The window's controls, by their names (ui->cmdClose, ...).
+  const std::unique_ptr<Ui::frmWalkInUpdate> ui;
 
  protected:
   void formLoad() override;
@@ -70,8 +51,6 @@ class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUp
  private:
   void formatGrid();
   void clearEditPage();
-
-  Ui::frmWalkInUpdate* ui_;
 };
 
 }  // namespace requests

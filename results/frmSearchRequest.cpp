@@ -42,74 +42,65 @@ QVariant substituted(const QVariant& v, const QString& mode, const QString& text
 
 }  // namespace
 
-frmSearchRequest::frmSearchRequest() : ui_(new Ui::frmSearchRequest) {
-  ui_->setupUi(this);
+frmSearchRequest::frmSearchRequest() : ui(new Ui::frmSearchRequest) {
+  ui->setupUi(this);
   setFixedBorder();
   setEscapeCloses(true);
-  lblCaption = ui_->lblCaption;
-  Frame1 = ui_->Frame1;
-  Frame2 = ui_->Frame2;
-  cmbSearch = ui_->cmbSearch;
-  txtSearch = ui_->txtSearch;
-  cmdSearch = ui_->cmdSearch;
-  grdTable = ui_->grdTable;
-  cmdSelect = ui_->cmdSelect;
-  cmdClose = ui_->cmdClose;
 
   // The menu "Result Format" with its three items, which do nothing.
   menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
-  menuBar->setGeometry(0, 0, width(), ui_->clientArea->y());
+  menuBar->setGeometry(0, 0, width(), ui->clientArea->y());
   QMenu* format = menuBar->addMenu(QStringLiteral("Result Format"));
   format->setObjectName(QStringLiteral("mnuResultFormat"));
   for (const char* item : {"1", "2", "3"}) format->addAction(QString::fromLatin1(item));
 
-  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  lg::prepare(grdTable);
-  grdTable->setColumnCount(kColumns);
+  ui->cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  lg::prepare(ui->grdTable);
+  ui->grdTable->setColumnCount(kColumns);
   FormatRequestGrid();
 
-  ui::searchBox(txtSearch, [this] { LoadRequestList(); }, grdTable);
-  txtSearch->installEventFilter(this);  // the whole text is selected when the box gets the focus
-  lg::onChoose(grdTable, [this] { select(); });
-  connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::LoadRequestList);
-  connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::select);
-  connect(cmdClose, &QPushButton::clicked, this, &frmSearchRequest::closeWithoutChoice);
+  ui::searchBox(ui->txtSearch, [this] { LoadRequestList(); }, ui->grdTable);
+  ui->txtSearch->installEventFilter(this);  // the whole text is selected when the box gets the focus
+  lg::onChoose(ui->grdTable, [this] { select(); });
+  connect(ui->cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::LoadRequestList);
+  connect(ui->cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::select);
+  connect(ui->cmdClose, &QPushButton::clicked, this, &frmSearchRequest::closeWithoutChoice);
 }
 
 bool frmSearchRequest::eventFilter(QObject* obj, QEvent* e) {
-  if (obj == txtSearch && e->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, txtSearch, [box = txtSearch] { box->selectAll(); });
+  if (obj == ui->txtSearch && e->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, ui->txtSearch, [box = ui->txtSearch] { box->selectAll(); });
   return ui::Dialog::eventFilter(obj, e);
 }
 
-frmSearchRequest::~frmSearchRequest() { delete ui_; }
+frmSearchRequest::~frmSearchRequest() = default;
 
 void frmSearchRequest::formLoad() {
   Valid = false;
   ResultCode.clear();
-  cmbSearch->clear();
-  cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Slip #")});
-  cmbSearch->setCurrentIndex(0);
-  lblCaption->setText(FormTitle + QStringLiteral("     "));
-  txtSearch->setText(Criteria);
+  ui->cmbSearch->clear();
+  ui->cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Slip #")});
+  ui->cmbSearch->setCurrentIndex(0);
+  ui->lblCaption->setText(FormTitle + QStringLiteral("     "));
+  ui->txtSearch->setText(Criteria);
   shown_ = {};
-  grdTable->setRowCount(0);
+  ui->grdTable->setRowCount(0);
   LoadRequestList();
 }
 
 // Each activation takes the colours of the shared colour settings.
-void frmSearchRequest::formActivate() { ColorScheme::apply(this, lblCaption, lblCaption); }
+void frmSearchRequest::formActivate() { ColorScheme::apply(this, ui->lblCaption, ui->lblCaption); }
 
 
 void frmSearchRequest::showEvent(QShowEvent* e) {
   ui::Dialog::showEvent(e);
-  txtSearch->setFocus(Qt::OtherFocusReason);
+  ui->txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 db::Statement frmSearchRequest::searchStatement() const {
-  const QString mode = QString::number(cmbSearch->currentIndex() + 1);
-  const QString text = txtSearch->text().trimmed();
+  const QString mode = QString::number(ui->cmbSearch->currentIndex() + 1);
+  const QString text = ui->txtSearch->text().trimmed();
   QVariantList values;
   for (const QVariant& v : Query.values()) values << substituted(v, mode, text);
   return Query.isProcedure() ? db::Statement::proc(Query.text(), values) : db::Statement::sql(Query.text(), values);
@@ -127,34 +118,34 @@ void frmSearchRequest::LoadRequestList() {
     wait.resume();
   }
   FormatRequestGrid();
-  cmdSelect->setEnabled(shown_.recordCount() > 0);
+  ui->cmdSelect->setEnabled(shown_.recordCount() > 0);
 }
 
 void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
-  lg::bind(grdTable, rs);
+  lg::bind(ui->grdTable, rs);
   // Dates show as the windows show dates.
-  for (int r = 0; r < lg::dataRows(grdTable); ++r)
-    if (QTableWidgetItem* cell = grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
+  for (int r = 0; r < lg::dataRows(ui->grdTable); ++r)
+    if (QTableWidgetItem* cell = ui->grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
 }
 
 void frmSearchRequest::FormatRequestGrid() {
-  grdTable->setColumnCount(kColumns);
+  ui->grdTable->setColumnCount(kColumns);
   for (int c = 0; c < kColumns; ++c) {
     if (kFormat[c].heading) {
-      auto* h = grdTable->horizontalHeaderItem(c);
-      if (!h) grdTable->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
+      auto* h = ui->grdTable->horizontalHeaderItem(c);
+      if (!h) ui->grdTable->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
       h->setText(QString::fromUtf8(kFormat[c].heading));
     }
-    lg::setColWidth(grdTable, c, kFormat[c].widthTwips);
+    lg::setColWidth(ui->grdTable, c, kFormat[c].widthTwips);
   }
 }
 
 void frmSearchRequest::select() {
-  const int row = lg::currentRow(grdTable);
+  const int row = lg::currentRow(ui->grdTable);
   if (shown_.recordCount() == 0 || row < 0) return;
   Valid = true;
-  ResultCode = lg::text(grdTable, row, 1);
+  ResultCode = lg::text(ui->grdTable, row, 1);
   unload();
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Form.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
-class QPushButton;
-class QTableWidget;
 
 namespace Ui {
 class frmSearchRequest;
@@ -30,6 +25,9 @@ class frmSearchRequest : public ui::Dialog, public ui::SingleInstance<frmSearchR
   frmSearchRequest();
   ~frmSearchRequest() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmSearchRequest> ui;
+
   QString FormTitle;
   QString Criteria;
   db::Statement Query;
@@ -44,15 +42,6 @@ class frmSearchRequest : public ui::Dialog, public ui::SingleInstance<frmSearchR
   int requestCount() const { return shown_.recordCount(); }
 
   QMenuBar* menuBar;
-  QLabel* lblCaption;
-  QGroupBox* Frame1;
-  QGroupBox* Frame2;
-  QComboBox* cmbSearch;
-  QLineEdit* txtSearch;
-  QPushButton* cmdSearch;
-  QTableWidget* grdTable;
-  QPushButton* cmdSelect;
-  QPushButton* cmdClose;
 
  protected:
   void formLoad() override;
@@ -67,6 +56,5 @@ class frmSearchRequest : public ui::Dialog, public ui::SingleInstance<frmSearchR
   void select();
   void closeWithoutChoice();
 
-  Ui::frmSearchRequest* ui_;
   db::Recordset shown_;
 };

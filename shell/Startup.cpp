@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <cstdio>
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
@@ -9,6 +10,7 @@
 #include "shell/StoredProcs.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 
 namespace shell {
 namespace {
@@ -20,6 +22,14 @@ void step(Fn&& fn) {
   } catch (const db::DbError& e) {
     ui::showError(e.message());
   }
+}
+
+// The program ends at start-up: the user is told why, and so is the start script's log.
+void refuse(frmMain& m, const QString& message) {
+  std::fprintf(stderr, "sonavel: %s\n", qPrintable(message));
+  ui::msg(message, QMessageBox::Ok, ui::Icon::Critical);
+  m.setExitCode(1);
+  m.unload();
 }
 }  // namespace
 
@@ -85,8 +95,8 @@ void runStartUp(frmMain& m) {
   gobjQuillon->setConnection(shared);
 
   // 9. Window.
-  for (QWidget* w : {m.pctResults, m.pctBuildFile, m.pctMaintenance, m.pctReports, m.pctOutType, m.pctDailyCensus,
-                     m.pctPending})
+  for (QWidget* w : {m.ui->pctResults, m.ui->pctBuildFile, m.ui->pctMaintenance, m.ui->pctReports, m.ui->pctOutType, m.ui->pctDailyCensus,
+                     m.ui->pctPending})
     w->hide();
   m.tmrLight->stop();
   gstrFromNurseRequest = QStringLiteral("0");
@@ -96,13 +106,11 @@ void runStartUp(frmMain& m) {
 
   // 10. Supplies components.
   if (!gobjSelvik->InitConnection(shared)) {
-    ui::msg(QStringLiteral("Cannot load supplies list."), QMessageBox::Ok, ui::Icon::Critical);
-    m.unload();
+    refuse(m, QStringLiteral("Cannot load supplies list."));
     return;
   }
   if (!gobjMorvane->InitConnect(shared)) {
-    ui::msg(QStringLiteral("Cannot load supplies information."), QMessageBox::Ok, ui::Icon::Critical);
-    m.unload();
+    refuse(m, QStringLiteral("Cannot load supplies information."));
     return;
   }
 
@@ -110,7 +118,7 @@ void runStartUp(frmMain& m) {
   step([] { StoredProcs::LoadDefaultRadiologist(); });
 
   // 12. Height of the Reports panel.
-  m.pctReports->setFixedHeight(ui::tw(4635));
+  m.ui->pctReports->setFixedHeight(ui::tw(4635));
 
   // 13. The user's rights.
   step([&] { UserRights::load(m); });

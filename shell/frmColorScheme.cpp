@@ -9,26 +9,22 @@
 #include "shell/ColorScheme.h"
 #include "ui_frmColorScheme.h"
 
-frmColorScheme::frmColorScheme() : ui_(new Ui::frmColorScheme) {
-  ui_->setupUi(this);
+frmColorScheme::frmColorScheme() : ui(std::make_unique<Ui::frmColorScheme>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmColorScheme"));
   setFixedSize(size());
-  lblBackColor = ui_->lblBackColor;
-  lblBandColor = ui_->lblBandColor;
-  lblOther = ui_->lblOther;
-  Label1 = ui_->Label1;
-  for (QLabel* swatch : {lblBackColor, lblBandColor, lblOther}) ui::onClick(swatch, [this, swatch] { pickColor(swatch); });
-  setSwatch(lblBackColor, ColorScheme::kBackColorDefault);
-  setSwatch(lblBandColor, ColorScheme::kBandColorDefault);
-  setSwatch(lblOther, ColorScheme::kOtherColorDefault);
-  ColorScheme::setBackground(Label1, ColorScheme::toColor(ColorScheme::kBandColorDefault));
-  ColorScheme::setForeground(Label1, ColorScheme::toColor(ColorScheme::kOtherColorDefault));
-  connect(ui_->cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-  connect(ui_->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  for (QLabel* swatch : {ui->lblBackColor, ui->lblBandColor, ui->lblOther}) ui::onClick(swatch, [this, swatch] { pickColor(swatch); });
+  setSwatch(ui->lblBackColor, ColorScheme::kBackColorDefault);
+  setSwatch(ui->lblBandColor, ColorScheme::kBandColorDefault);
+  setSwatch(ui->lblOther, ColorScheme::kOtherColorDefault);
+  ColorScheme::setBackground(ui->Label1, ColorScheme::toColor(ColorScheme::kBandColorDefault));
+  ColorScheme::setForeground(ui->Label1, ColorScheme::toColor(ColorScheme::kOtherColorDefault));
+  connect(ui->cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   setEscapeCloses(true);
 }
 
-frmColorScheme::~frmColorScheme() { delete ui_; }
+frmColorScheme::~frmColorScheme() = default;
 
 qint32 frmColorScheme::swatchValue(const QLabel* swatch) { return swatch->property("colorValue").toInt(); }
 
@@ -41,11 +37,11 @@ void frmColorScheme::formLoad() {
   // Previews of an earlier opening that was closed without Apply are gone.
   setPalette(QPalette());
   setAutoFillBackground(false);
-  ColorScheme::setBackground(Label1, ColorScheme::toColor(ColorScheme::kBandColorDefault));
-  ColorScheme::setForeground(Label1, ColorScheme::toColor(ColorScheme::kOtherColorDefault));
-  setSwatch(lblBackColor, ColorScheme::readValue(QStringLiteral("BackColor"), ColorScheme::kBackColorDefault));
-  setSwatch(lblBandColor, ColorScheme::readValue(QStringLiteral("BandColor"), ColorScheme::kBandColorDefault));
-  setSwatch(lblOther, ColorScheme::readValue(QStringLiteral("OtherColor"), ColorScheme::kOtherColorDefault));
+  ColorScheme::setBackground(ui->Label1, ColorScheme::toColor(ColorScheme::kBandColorDefault));
+  ColorScheme::setForeground(ui->Label1, ColorScheme::toColor(ColorScheme::kOtherColorDefault));
+  setSwatch(ui->lblBackColor, ColorScheme::readValue(QStringLiteral("BackColor"), ColorScheme::kBackColorDefault));
+  setSwatch(ui->lblBandColor, ColorScheme::readValue(QStringLiteral("BandColor"), ColorScheme::kBandColorDefault));
+  setSwatch(ui->lblOther, ColorScheme::readValue(QStringLiteral("OtherColor"), ColorScheme::kOtherColorDefault));
 }
 
 void frmColorScheme::pickColor(QLabel* swatch) {
@@ -54,15 +50,15 @@ void frmColorScheme::pickColor(QLabel* swatch) {
   if (ui::showModal(&dlg) != QDialog::Accepted) return;
   const QColor chosen = dlg.selectedColor().isValid() ? dlg.selectedColor() : dlg.currentColor();
   setSwatch(swatch, ColorScheme::toValue(chosen));
-  if (swatch == lblBackColor) ColorScheme::setBackground(this, chosen);
-  else if (swatch == lblBandColor) ColorScheme::setBackground(Label1, chosen);
-  else if (swatch == lblOther) ColorScheme::setForeground(Label1, chosen);
+  if (swatch == ui->lblBackColor) ColorScheme::setBackground(this, chosen);
+  else if (swatch == ui->lblBandColor) ColorScheme::setBackground(ui->Label1, chosen);
+  else if (swatch == ui->lblOther) ColorScheme::setForeground(ui->Label1, chosen);
 }
 
 void frmColorScheme::cmdApply_Click() {
-  ColorScheme::saveValue(QStringLiteral("BackColor"), swatchValue(lblBackColor));
-  ColorScheme::saveValue(QStringLiteral("BandColor"), swatchValue(lblBandColor));
-  ColorScheme::saveValue(QStringLiteral("OtherColor"), swatchValue(lblOther));
+  ColorScheme::saveValue(QStringLiteral("BackColor"), swatchValue(ui->lblBackColor));
+  ColorScheme::saveValue(QStringLiteral("BandColor"), swatchValue(ui->lblBandColor));
+  ColorScheme::saveValue(QStringLiteral("OtherColor"), swatchValue(ui->lblOther));
   unload();
 }
 

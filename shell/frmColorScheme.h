@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QLabel>
 
 #include "platform/ui/Form.h"
@@ -15,6 +16,9 @@ class frmColorScheme : public ui::Dialog, public ui::SingleInstance<frmColorSche
   frmColorScheme();
   ~frmColorScheme() override;
 
+  // The designed form: every control drawn in Designer (ui->cmdOK, ...).
+  const std::unique_ptr<Ui::frmColorScheme> ui;
+
   // The colour value a swatch holds (0x00BBGGRR, or a negative system colour).
   static qint32 swatchValue(const QLabel* swatch);
   // A click on a swatch: the colour dialog (named "dlgColor"), then the preview.
@@ -22,15 +26,10 @@ class frmColorScheme : public ui::Dialog, public ui::SingleInstance<frmColorSche
   void cmdApply_Click();
   void cmdClose_Click();
 
-  QLabel* lblBackColor;
-  QLabel* lblBandColor;
-  QLabel* lblOther;
-  QLabel* Label1;
 
  protected:
   void formLoad() override;
 
  private:
   void setSwatch(QLabel* swatch, qint32 value);
-  Ui::frmColorScheme* ui_;
 };

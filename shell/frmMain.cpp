@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QHash>
+#include <QMenu>
 #include <QStatusBar>
 
 #include "platform/db/DbError.h"
@@ -29,35 +31,10 @@ namespace {
 QString key(const char* s) { return QString::fromLatin1(s); }
 }  // namespace
 
-frmMain::frmMain() : ui_(new Ui::frmMain) {
+frmMain::frmMain() : ui(std::make_unique<Ui::frmMain>()) {
   initResources();
-  ui_->setupUi(this);
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmMain"));
-
-  pctMainMenu = ui_->pctMainMenu;
-  Command1 = ui_->Command1;
-  Command2 = ui_->Command2;
-  Command3 = ui_->Command3;
-  Command4 = ui_->Command4;
-  Command5 = ui_->Command5;
-  command6 = ui_->command6;
-  pctRequest = ui_->pctRequest;
-  pctResults = ui_->pctResults;
-  pctReports = ui_->pctReports;
-  pctBuildFile = ui_->pctBuildFile;
-  pctMaintenance = ui_->pctMaintenance;
-  Picture2 = ui_->Picture2;
-  pctOutType = ui_->pctOutType;
-  pctDailyCensus = ui_->pctDailyCensus;
-  pctOtherOptions = ui_->pctOtherOptions;
-  pctPending = ui_->pctPending;
-  Text1 = ui_->Text1;
-  btnDischarge = ui_->btnDischarge;
-  Image6 = ui_->Image6;
-  cmdPrepaid = ui_->cmdPrepaid;
-  lblChargeslip = ui_->lblChargeslip;
-  Label4 = ui_->Label4;
-  mnuLock = ui_->mnuLock;
 
   // The status row: user, caption (never written) and date.
   lblUser = new QLabel(QStringLiteral(" User : "), this);
@@ -74,27 +51,29 @@ frmMain::frmMain() : ui_(new Ui::frmMain) {
 
   // The look: a dark menu column with light panels; the work area takes the user's
   // background colour on activation.
-  ColorScheme::setBackground(pctMainMenu, QColor(0x34, 0x4e, 0x68));
-  for (QWidget* panel : {pctRequest, pctResults, pctReports, pctBuildFile, pctMaintenance})
+  ColorScheme::setBackground(ui->pctMainMenu, QColor(0x34, 0x4e, 0x68));
+  for (QWidget* panel : {ui->pctRequest, ui->pctResults, ui->pctReports, ui->pctBuildFile, ui->pctMaintenance})
     ColorScheme::setBackground(panel, QColor(0xf3, 0xf6, 0xf9));
-  ColorScheme::setBackground(ui_->pctHeader, QColor(0x1f, 0x36, 0x4d));
-  ColorScheme::setForeground(ui_->Label3_1, QColor(0xf2, 0xf5, 0xf8));
-  ColorScheme::setBackground(pctPending, QColor(0xff, 0xf4, 0xd6));
-  QPalette marquee = Text1->palette();
+  ColorScheme::setBackground(ui->pctHeader, QColor(0x1f, 0x36, 0x4d));
+  ColorScheme::setForeground(ui->Label3_1, QColor(0xf2, 0xf5, 0xf8));
+  ColorScheme::setBackground(ui->pctPending, QColor(0xff, 0xf4, 0xd6));
+  QPalette marquee = ui->Text1->palette();
   marquee.setColor(QPalette::Base, QColor(0xff, 0xf4, 0xd6));
   marquee.setColor(QPalette::Text, QColor(0xb0, 0x23, 0x20));
-  Text1->setPalette(marquee);
-  for (QWidget* panel : {pctOutType, pctDailyCensus, pctOtherOptions}) {
+  ui->Text1->setPalette(marquee);
+  for (QWidget* panel : {ui->pctOutType, ui->pctDailyCensus, ui->pctOtherOptions}) {
     ColorScheme::setBackground(panel, QColor(0xf3, 0xf6, 0xf9));
     panel->hide();
   }
-  ColorScheme::apply(Picture2);
-  Picture2->installEventFilter(this);
+  ColorScheme::apply(ui->Picture2);
+  ui->Picture2->installEventFilter(this);
   // The pending picture: a double-click opens the nursing-station queue (no right enables it).
-  ui::onDoubleClick(Image6, [] { shell::open(shell::opener::frmNursingRequest); });
+  ui::onDoubleClick(ui->Image6, [] {
+    if (UserRights::mayUse(QStringLiteral("Image6"))) shell::open(shell::opener::frmNursingRequest);
+  });
 
   fitPendingStrip();
-  notices_ = new shell::NoticeService({pctPending, Text1, btnDischarge, cmdPrepaid}, this);
+  notices_ = new shell::NoticeService({ui->pctPending, ui->Text1, ui->btnDischarge, ui->cmdPrepaid}, this);
   tmrTimer = notices_->tmrTimer;
   tmrNotice = notices_->tmrNotice;
   tmrLight = notices_->tmrLight;
@@ -105,7 +84,7 @@ frmMain::frmMain() : ui_(new Ui::frmMain) {
   setWindowState(Qt::WindowMaximized);
 }
 
-frmMain::~frmMain() { delete ui_; }
+frmMain::~frmMain() = default;
 
 bool frmMain::startUp() {
   ensureLoaded();
@@ -129,26 +108,26 @@ void frmMain::fitPendingStrip() {
   // the font it is shown in (with the box's margins and cursor); the Discharge button stands
   // after it, and the strip widens to the left to hold both, its right edge where designed.
   const int margins = 2 * 2 + 1 + 3;
-  const int textWidth = Text1->fontMetrics().horizontalAdvance(shell::NoticeService::marqueeMessage()) + margins;
-  Text1->resize(qMax(Text1->width(), textWidth), Text1->height());
-  btnDischarge->move(Text1->geometry().right() + 5, btnDischarge->y());
-  const int width = qMax(pctPending->width(), btnDischarge->geometry().right() + 6);
-  pctPending->setGeometry(pctPending->geometry().right() + 1 - width, pctPending->y(), width, pctPending->height());
+  const int textWidth = ui->Text1->fontMetrics().horizontalAdvance(shell::NoticeService::marqueeMessage()) + margins;
+  ui->Text1->resize(qMax(ui->Text1->width(), textWidth), ui->Text1->height());
+  ui->btnDischarge->move(ui->Text1->geometry().right() + 5, ui->btnDischarge->y());
+  const int width = qMax(ui->pctPending->width(), ui->btnDischarge->geometry().right() + 6);
+  ui->pctPending->setGeometry(ui->pctPending->geometry().right() + 1 - width, ui->pctPending->y(), width, ui->pctPending->height());
 }
 
-void frmMain::formActivate() { ColorScheme::setBackground(Picture2, ColorScheme::backColor()); }
+void frmMain::formActivate() { ColorScheme::setBackground(ui->Picture2, ColorScheme::backColor()); }
 
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == Picture2 && e->type() == QEvent::Paint) paintWorkArea();
+  if (watched == ui->Picture2 && e->type() == QEvent::Paint) paintWorkArea();
   return QMainWindow::eventFilter(watched, e);
 }
 
 void frmMain::paintWorkArea() {
   // The work area's picture: the department's mark, faint, in the lower right.
-  QPainter p(Picture2);
+  QPainter p(ui->Picture2);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRect area = Picture2->rect();
+  const QRect area = ui->Picture2->rect();
   const int side = qMin(area.width(), area.height()) / 2;
   if (side < 64) return;
   const QRectF mark(area.right() - side - 40, area.bottom() - side - 60, side, side);
@@ -199,28 +178,33 @@ void frmMain::command6_Click() {
     unload();
 }
 
-void frmMain::setNextChargeSlip(const QString& digits) { lblChargeslip->setText(digits); }
+void frmMain::setNextChargeSlip(const QString& digits) { ui->lblChargeslip->setText(digits); }
+
+void frmMain::showNextChargeSlip(bool on) {
+  ui->Label4->setVisible(on);
+  ui->lblChargeslip->setVisible(on);
+}
 
 // ---- The accordion and the option panels ----
 
 void frmMain::openPanel(int k) {
   if (k < 1 || k > 5) return;
-  QPushButton* buttons[] = {nullptr, Command1, Command2, Command3, Command4, Command5};
-  QWidget* panels[] = {nullptr, pctRequest, pctResults, pctReports, pctBuildFile, pctMaintenance};
-  // Collapsed places of Command2 to Command5; each is lowered by 6000 twips below the open panel.
+  QPushButton* buttons[] = {nullptr, ui->Command1, ui->Command2, ui->Command3, ui->Command4, ui->Command5};
+  QWidget* panels[] = {nullptr, ui->pctRequest, ui->pctResults, ui->pctReports, ui->pctBuildFile, ui->pctMaintenance};
+  // Collapsed places of ui->Command2 to ui->Command5; each is lowered by 6000 twips below the open panel.
   const int collapsed[] = {0, 0, 300, 600, 900, 1200};
   for (int i = 2; i <= 5; ++i) buttons[i]->move(0, ui::tw(i <= k ? collapsed[i] : collapsed[i] + 6000));
   for (int i = 1; i <= 5; ++i) panels[i]->setVisible(i == k);
 }
 
 void frmMain::showOptionPanel(QWidget* panel) {
-  pctMainMenu->setEnabled(false);
+  ui->pctMainMenu->setEnabled(false);
   panel->show();
   panel->raise();
 }
 
 void frmMain::closeOptionPanel(QWidget* panel) {
-  pctMainMenu->setEnabled(true);
+  ui->pctMainMenu->setEnabled(true);
   panel->hide();
 }
 
@@ -238,25 +222,61 @@ void frmMain::openDaily(const QString& reportType) {
   shell::open(shell::opener::frmDaily);
 }
 
+QString frmMain::rightNeededBy(const QObject* control) const {
+  auto guarded = [](const QObject* o) { return UserRights::guardedCommands().contains(o->objectName()); };
+  if (!control) return {};
+  if (guarded(control)) return control->objectName();
+  // A menu item is guarded with the menus it sits in.
+  if (auto* a = qobject_cast<const QAction*>(control)) {
+    for (QObject* holder : a->associatedObjects())
+      for (const QObject* up = holder; up; up = up->parent())
+        if (qobject_cast<const QMenu*>(up) && guarded(up)) return up->objectName();
+    return {};
+  }
+  // The commands of an option panel that only a guarded command opens need its right; the
+  // panel's "Back to Menu" needs none.
+  static const QHash<QString, QString> throughPanel{{QStringLiteral("cmdCash"), QStringLiteral("btnOutRequest")},
+                                                    {QStringLiteral("cmdCharge"), QStringLiteral("btnOutRequest")},
+                                                    {QStringLiteral("cmdInDaily"), QStringLiteral("btnDailyCensus")},
+                                                    {QStringLiteral("cmdOutDaily"), QStringLiteral("btnDailyCensus")}};
+  if (control == ui->pctOutType) return QStringLiteral("btnOutRequest");
+  if (control == ui->pctDailyCensus) return QStringLiteral("btnDailyCensus");
+  return throughPanel.value(control->objectName());
+}
+
+void frmMain::closeUnusablePanels() {
+  for (QWidget* panel : {ui->pctOutType, ui->pctDailyCensus})
+    if (!panel->isHidden() && !UserRights::mayUse(rightNeededBy(panel))) closeOptionPanel(panel);
+}
+
 void frmMain::connectCommands() {
-  auto onClick = [this](QAbstractButton* b, std::function<void()> fn) {
-    connect(b, &QAbstractButton::clicked, this, [fn = std::move(fn)] { fn(); });
+  // Every command checks its right when it runs, whatever drew its button: a command may be
+  // left on the screen from before the rights changed (a panel open at a lock).
+  auto checked = [this](QObject* control, std::function<void()> fn) -> std::function<void()> {
+    const QString need = rightNeededBy(control);
+    if (need.isEmpty()) return fn;
+    return [need, fn = std::move(fn)] {
+      if (UserRights::mayUse(need)) fn();
+    };
+  };
+  auto onClick = [this, checked](QAbstractButton* b, std::function<void()> fn) {
+    connect(b, &QAbstractButton::clicked, this, [fn = checked(b, std::move(fn))] { fn(); });
   };
   auto opens = [this, onClick](QAbstractButton* b, const QString& opener) {
     onClick(b, [opener] { shell::open(opener); });
   };
-  Ui::frmMain& f = *ui_;
+  Ui::frmMain& f = *ui;
 
-  onClick(Command1, [this] { openPanel(1); });
-  onClick(Command2, [this] { openPanel(2); });
-  onClick(Command3, [this] { openPanel(3); });
-  onClick(Command4, [this] { openPanel(4); });
-  onClick(Command5, [this] { openPanel(5); });
-  onClick(command6, [this] { command6_Click(); });
+  onClick(ui->Command1, [this] { openPanel(1); });
+  onClick(ui->Command2, [this] { openPanel(2); });
+  onClick(ui->Command3, [this] { openPanel(3); });
+  onClick(ui->Command4, [this] { openPanel(4); });
+  onClick(ui->Command5, [this] { openPanel(5); });
+  onClick(ui->command6, [this] { command6_Click(); });
 
   // Request panel.
   opens(f.btnAssessment, shell::opener::frmAssess);
-  onClick(f.btnOutRequest, [this] { showOptionPanel(pctOutType); });
+  onClick(f.btnOutRequest, [this] { showOptionPanel(ui->pctOutType); });
   opens(f.btnInRequest, shell::opener::frmInPatient);
   // Results panel.
   onClick(f.btnResultEntry, [this] { mnuResultFormatted(); });
@@ -265,7 +285,7 @@ void frmMain::connectCommands() {
   onClick(f.btnBorrow, [this] { OpenBorrowedFilm(); });
   // Reports panel.
   onClick(f.btnTransReport, [this] { openDateRange(key("MONTH")); });
-  onClick(f.btnDailyCensus, [this] { showOptionPanel(pctDailyCensus); });
+  onClick(f.btnDailyCensus, [this] { showOptionPanel(ui->pctDailyCensus); });
   onClick(f.btnOtherReports, [this, &f] {
     f.mnuOtherReports->popup(f.btnOtherReports->mapToGlobal(QPoint(f.btnOtherReports->width(), 0)));
   });
@@ -277,8 +297,8 @@ void frmMain::connectCommands() {
   // Maintenance panel.
   onClick(f.btnCancellation, [this] { CancelRequest(); });
   onClick(f.btnOtherOptions, [this] {
-    pctOtherOptions->move(ui::tw(60), ui::tw(2340));
-    showOptionPanel(pctOtherOptions);
+    ui->pctOtherOptions->move(ui::tw(60), ui::tw(2340));
+    showOptionPanel(ui->pctOtherOptions);
   });
   onClick(f.btnAdjust, [this] {
     FilmAdjustOrWaste = 1;
@@ -290,39 +310,39 @@ void frmMain::connectCommands() {
   });
 
   // Out-Patient Options.
-  onClick(f.cmdCash, [this] { fromOptionPanel(pctOutType, shell::opener::frmCashList); });
+  onClick(f.cmdCash, [this] { fromOptionPanel(ui->pctOutType, shell::opener::frmCashList); });
   // Charge-patient entry: the panel closes before the pick, also when it is cancelled.
-  onClick(f.cmdCharge, [this] { fromOptionPanel(pctOutType, shell::opener::cmdCharge); });
-  onClick(f.cmdBack, [this] { closeOptionPanel(pctOutType); });
+  onClick(f.cmdCharge, [this] { fromOptionPanel(ui->pctOutType, shell::opener::cmdCharge); });
+  onClick(f.cmdBack, [this] { closeOptionPanel(ui->pctOutType); });
   // Daily Census: the panel stays shown behind the report window.
   onClick(f.cmdInDaily, [this] {
-    pctMainMenu->setEnabled(true);
+    ui->pctMainMenu->setEnabled(true);
     openDaily(key("IN"));
   });
   onClick(f.cmdOutDaily, [this] {
-    pctMainMenu->setEnabled(true);
+    ui->pctMainMenu->setEnabled(true);
     openDaily(key("OUT"));
   });
-  onClick(f.cmdBackDaily, [this] { closeOptionPanel(pctDailyCensus); });
+  onClick(f.cmdBackDaily, [this] { closeOptionPanel(ui->pctDailyCensus); });
   // Other Options.
-  onClick(f.cmdWalkInUpdate, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmWalkInUpdate); });
-  onClick(f.cmdDuplicate, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmReprint); });
-  onClick(f.cmdSlip, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmVerifySlip); });
-  onClick(f.cmdLedger, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmLedger); });
-  onClick(f.cmdCensus, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmCensus); });
+  onClick(f.cmdWalkInUpdate, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmWalkInUpdate); });
+  onClick(f.cmdDuplicate, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmReprint); });
+  onClick(f.cmdSlip, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmVerifySlip); });
+  onClick(f.cmdLedger, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmLedger); });
+  onClick(f.cmdCensus, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmCensus); });
   opens(f.cmdSchedule, shell::opener::frmScheduling);  // the panel stays open, the menu column disabled
   // cmdChargeSlipSettings has no action.
-  onClick(f.cmdFileNumbers, [this] { fromOptionPanel(pctOtherOptions, shell::opener::frmFileNumbers); });
-  onClick(f.cmdOtherOptionsBack, [this] { closeOptionPanel(pctOtherOptions); });
+  onClick(f.cmdFileNumbers, [this] { fromOptionPanel(ui->pctOtherOptions, shell::opener::frmFileNumbers); });
+  onClick(f.cmdOtherOptionsBack, [this] { closeOptionPanel(ui->pctOtherOptions); });
 
   // Work area and notices.
   opens(f.ToolbarButton1, shell::opener::frmTransaction);
-  opens(cmdPrepaid, shell::opener::frmRequestFormPackage);
-  onClick(btnDischarge, [this] { ProcessDischargeNotice(); });
+  opens(ui->cmdPrepaid, shell::opener::frmRequestFormPackage);
+  onClick(ui->btnDischarge, [this] { ProcessDischargeNotice(); });
 
   // Menus.
-  auto onMenu = [this](QAction* a, std::function<void()> fn) {
-    connect(a, &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
+  auto onMenu = [this, checked](QAction* a, std::function<void()> fn) {
+    connect(a, &QAction::triggered, this, [fn = checked(a, std::move(fn))] { fn(); });
   };
   auto report = [this, onMenu](QAction* a, const char* code) {
     onMenu(a, [this, code] { openDateRange(key(code)); });
@@ -424,15 +444,20 @@ void frmMain::OpenBorrowedFilm() {
 }
 
 void frmMain::mnuLock_Click() {
-  mnuLock->setChecked(true);
+  ui->mnuLock->setChecked(true);
   frmStandBy& standBy = frmStandBy::instance();
   standBy.showModal();
   QCoreApplication::processEvents();
   show();
-  mnuLock->setChecked(false);
-  // Whoever unlocked works under their own name and rights from now on.
+  ui->mnuLock->setChecked(false);
+  // Whoever unlocked works under their own name and rights from now on, and so does what
+  // stayed on the screen: an option panel the new user may not open closes.
   if (standBy.Unlocked && Globals::gobjUser && Globals::gobjUser->Connected()) {
     lblUser->setText(QStringLiteral(" User : ") + Globals::gobjUser->Initial());
+    struct Close {
+      frmMain& m;
+      ~Close() { m.closeUnusablePanels(); }
+    } close{*this};
     UserRights::load(*this);
   }
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/ToolbarButton.h"
@@ -34,14 +35,17 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   bool startUp();
   // True once the main window was unloaded: the program is over.
   bool ended() const { return ended_; }
-  // The program's exit status after a start-up that ended it: non-zero when the database
-  // could not be opened, 0 when the user gave up the log-in.
+  // The program's exit status after a start-up that ended it: non-zero when the start-up
+  // refused (the database could not be opened, the supplies could not be loaded), 0 when
+  // the user gave up the log-in.
   int exitCode() const { return exitCode_; }
   void setExitCode(int code) { exitCode_ = code; }
 
   // "E&xit Application": asks, and unloads on Yes.
   void command6_Click();
   void setNextChargeSlip(const QString& digits);
+  // Shows or hides the next charge-slip number and its label.
+  void showNextChargeSlip(bool on);
 
   // The accordion: opens panel k (1 Request, 2 Results, 3 Reports, 4 Build File,
   // 5 Maintenance) and places the panel buttons around it.
@@ -79,37 +83,14 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void ProcessDischargeNotice();
   shell::NoticeService& notices() { return *notices_; }
 
-  // The designed form, for the controls that have no member below.
-  Ui::frmMain* form() const { return ui_; }
+  // The designed form: every control drawn in Designer (ui->pctOutType, ui->cmdCash, ...).
+  const std::unique_ptr<Ui::frmMain> ui;
 
-  // Controls.
-  QWidget* pctMainMenu;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
-  QPushButton* Command4;
-  QPushButton* Command5;
-  QPushButton* command6;
-  QWidget* pctRequest;
-  QWidget* pctResults;
-  QWidget* pctReports;
-  QWidget* pctBuildFile;
-  QWidget* pctMaintenance;
-  QWidget* Picture2;  // the right-hand work area
-  QWidget* pctOutType;
-  QWidget* pctDailyCensus;
-  QWidget* pctOtherOptions;
-  QWidget* pctPending;
-  QLineEdit* Text1;
-  QPushButton* btnDischarge;
-  QLabel* Image6;
-  QPushButton* cmdPrepaid;
+  // Controls built in code: the status row.
   QLabel* lblUser;
   QLabel* lblCaption;
   QLabel* lblDate;
-  QLabel* lblChargeslip;
-  QLabel* Label4;
-  QAction* mnuLock;
+  // The notice service's timers.
   QTimer* tmrTimer;
   QTimer* tmrNotice;
   QTimer* tmrLight;
@@ -126,6 +107,12 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void connectCommands();
   void openDateRange(const QString& reportCode);
   void openDaily(const QString& reportType);
+  // The guarded command whose right `control` needs when it runs: its own when it is
+  // guarded, else that of the command that opens its panel or of a submenu it sits in;
+  // empty for a command no right guards.
+  QString rightNeededBy(const QObject* control) const;
+  // Closes the option panels the logged-in user may not open.
+  void closeUnusablePanels();
   void showOptionPanel(QWidget* panel);
   void closeOptionPanel(QWidget* panel);
   // Option-panel commands: enable the menu column, hide the panel, then open `opener`.
@@ -133,7 +120,6 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   void paintWorkArea();
   void fitPendingStrip();
 
-  Ui::frmMain* ui_;
   shell::NoticeService* notices_;
   bool ended_ = false;
   int exitCode_ = 0;

@@ -16,39 +16,30 @@ namespace {
 const QString kPlaceholder = QStringLiteral("##");
 }
 
-frmSearch::frmSearch() : ui_(new Ui::frmSearch) {
-  ui_->setupUi(this);
+frmSearch::frmSearch() : ui(std::make_unique<Ui::frmSearch>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmSearch"));
-  lblTitle = ui_->lblTitle;
-  lblSTitle = ui_->lblSTitle;
-  lblHospital = ui_->lblHospital;
-  txtSearchStr = ui_->txtSearchStr;
-  grdDispWindow = ui_->grdDispWindow;
-  lblTotal = ui_->lblTotal;
-  cmdSelect = ui_->cmdSelect;
-  cmdCancel = ui_->cmdCancel;
-  chkAutoSearch = ui_->chkAutoSearch;
-  ui_->imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+  ui->imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
 
-  grdDispWindow->setFixedRows(1);
-  grdDispWindow->setFixedCols(1);
-  grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->grdDispWindow->setFixedRows(1);
+  ui->grdDispWindow->setFixedCols(1);
+  ui->grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
 
   // Escape presses Cancel from any control.
   setEscapeCloses(true);
   setClosesItself(true);
-  txtSearchStr->installEventFilter(this);
-  grdDispWindow->installEventFilter(this);
-  connect(txtSearchStr, &QLineEdit::textChanged, this, [this] { txtSearchStr_Change(); });
-  connect(grdDispWindow, &ui::FlexGrid::RowColChange, this, [this] { grdDispWindow_RowColChange(); });
-  connect(grdDispWindow, &ui::FlexGrid::DblClick, this, [this] {
-    if (cmdSelect->isEnabled()) cmdSelect_Click();
+  ui->txtSearchStr->installEventFilter(this);
+  ui->grdDispWindow->installEventFilter(this);
+  connect(ui->txtSearchStr, &QLineEdit::textChanged, this, [this] { txtSearchStr_Change(); });
+  connect(ui->grdDispWindow, &ui::FlexGrid::RowColChange, this, [this] { grdDispWindow_RowColChange(); });
+  connect(ui->grdDispWindow, &ui::FlexGrid::DblClick, this, [this] {
+    if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
   });
-  connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(ui->cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-frmSearch::~frmSearch() { delete ui_; }
+frmSearch::~frmSearch() = default;
 
 db::Statement frmSearch::boundQuery(const db::Statement& query, const QString& criteria) {
   QVariantList values;
@@ -67,55 +58,55 @@ void frmSearch::formLoad() {
   Valid = false;
   armed_ = false;
   {
-    const QSignalBlocker block(txtSearchStr);
-    txtSearchStr->clear();
+    const QSignalBlocker block(ui->txtSearchStr);
+    ui->txtSearchStr->clear();
   }
-  lblHospital->setText(Globals::gstrCompany);
+  ui->lblHospital->setText(Globals::gstrCompany);
   setWindowTitle(SearchCaption);
-  lblSTitle->setText(SearchCaption);
-  lblTitle->setText(SearchCaption);
+  ui->lblSTitle->setText(SearchCaption);
+  ui->lblTitle->setText(SearchCaption);
   runQuery();
-  for (int c = 1; c < grdDispWindow->cols(); ++c) grdDispWindow->setCellFontBold(0, c, true);
+  for (int c = 1; c < ui->grdDispWindow->cols(); ++c) ui->grdDispWindow->setCellFontBold(0, c, true);
   // Making row 1 and column 1 current is the grid's first move: the search box shows the
   // text of the current row.
-  if (grdDispWindow->rows() > 1) {
-    grdDispWindow->setCurrent(1, std::min(1, grdDispWindow->cols() - 1));
+  if (ui->grdDispWindow->rows() > 1) {
+    ui->grdDispWindow->setCurrent(1, std::min(1, ui->grdDispWindow->cols() - 1));
     grdDispWindow_RowColChange();
   }
-  grdDispWindow->setColWidth(0, 200);
-  if (grdDispWindow->cols() > 1) grdDispWindow->setColWidth(1, 4150);
-  if (grdDispWindow->cols() > 2) grdDispWindow->setColWidth(2, 1500);
+  ui->grdDispWindow->setColWidth(0, 200);
+  if (ui->grdDispWindow->cols() > 1) ui->grdDispWindow->setColWidth(1, 4150);
+  if (ui->grdDispWindow->cols() > 2) ui->grdDispWindow->setColWidth(2, 1500);
 }
 
 void frmSearch::formActivate() {
-  txtSearchStr->setFocus(Qt::ActiveWindowFocusReason);
-  txtSearchStr->selectAll();
+  ui->txtSearchStr->setFocus(Qt::ActiveWindowFocusReason);
+  ui->txtSearchStr->selectAll();
 }
 
 void frmSearch::runQuery() {
   const db::Recordset rs = Globals::conn().open(boundQuery(Query, Criteria));
-  grdDispWindow->bind(rs);
-  cmdSelect->setEnabled(grdDispWindow->rows() > 1);
-  lblTotal->setText(QString::number(grdDispWindow->rows() - 1));
+  ui->grdDispWindow->bind(rs);
+  ui->cmdSelect->setEnabled(ui->grdDispWindow->rows() > 1);
+  ui->lblTotal->setText(QString::number(ui->grdDispWindow->rows() - 1));
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtSearchStr) {
+  if (watched == ui->txtSearchStr) {
     if (event->type() == QEvent::KeyPress) return txtSearchStr_KeyDown(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn) {
       // The whole text is selected whenever the box takes the focus (after a click, once
       // the click has placed the cursor).
       if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-        QTimer::singleShot(0, txtSearchStr, &QLineEdit::selectAll);
+        QTimer::singleShot(0, ui->txtSearchStr, &QLineEdit::selectAll);
       else
-        txtSearchStr->selectAll();
+        ui->txtSearchStr->selectAll();
     }
     return false;
   }
-  if (watched == grdDispWindow && event->type() == QEvent::KeyPress) {
+  if (watched == ui->grdDispWindow && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (ui::isEnter(k)) {
-      if (cmdSelect->isEnabled()) cmdSelect_Click();
+      if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
       return true;
     }
   }
@@ -126,11 +117,11 @@ bool frmSearch::txtSearchStr_KeyDown(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Down:
       takeTopRow();
-      grdDispWindow->setFocus(Qt::OtherFocusReason);
+      ui->grdDispWindow->setFocus(Qt::OtherFocusReason);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (grdDispWindow->rows() > 1) {
+      if (ui->grdDispWindow->rows() > 1) {
         takeTopRow();
         cmdSelect_Click();
       }
@@ -143,7 +134,7 @@ bool frmSearch::txtSearchStr_KeyDown(QKeyEvent* e) {
   armed_ = true;
   const QString t = e->text();
   if (!t.isEmpty() && t.toUpper() != t && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    txtSearchStr->insert(t.toUpper());
+    ui->txtSearchStr->insert(t.toUpper());
     return true;
   }
   return false;
@@ -152,7 +143,7 @@ bool frmSearch::txtSearchStr_KeyDown(QKeyEvent* e) {
 void frmSearch::txtSearchStr_Change() {
   if (!armed_) return;
   armed_ = false;
-  Criteria = txtSearchStr->text();
+  Criteria = ui->txtSearchStr->text();
   try {
     runQuery();
   } catch (const db::DbError& e) {
@@ -161,21 +152,21 @@ void frmSearch::txtSearchStr_Change() {
 }
 
 void frmSearch::grdDispWindow_RowColChange() {
-  txtSearchStr->setText(grdDispWindow->textMatrix(grdDispWindow->row(), 1));
+  ui->txtSearchStr->setText(ui->grdDispWindow->textMatrix(ui->grdDispWindow->row(), 1));
 }
 
 void frmSearch::takeTopRow() {
-  if (grdDispWindow->rows() <= 1) return;
-  const int top = grdDispWindow->topRow();
-  if (top == grdDispWindow->row()) return;
-  grdDispWindow->setRow(top);
+  if (ui->grdDispWindow->rows() <= 1) return;
+  const int top = ui->grdDispWindow->topRow();
+  if (top == ui->grdDispWindow->row()) return;
+  ui->grdDispWindow->setRow(top);
   grdDispWindow_RowColChange();
 }
 
 void frmSearch::cmdSelect_Click() {
-  const int r = grdDispWindow->row();
-  if (r < 1 || r >= grdDispWindow->rows()) return;
-  ResultCode = grdDispWindow->textMatrix(r, 2);
+  const int r = ui->grdDispWindow->row();
+  if (r < 1 || r >= ui->grdDispWindow->rows()) return;
+  ResultCode = ui->grdDispWindow->textMatrix(r, 2);
   Valid = true;
   unload();
 }

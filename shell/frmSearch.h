@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QString>
 
 #include "platform/db/Statement.h"
@@ -29,6 +30,9 @@ class frmSearch : public ui::Dialog, public ui::SingleInstance<frmSearch> {
   frmSearch();
   ~frmSearch() override;
 
+  // The designed form: every control drawn in Designer (ui->cmdOK, ...).
+  const std::unique_ptr<Ui::frmSearch> ui;
+
   QString SearchCaption;
   QString Criteria;
   db::Statement Query;
@@ -44,15 +48,6 @@ class frmSearch : public ui::Dialog, public ui::SingleInstance<frmSearch> {
   // Whether the next change of the search box re-runs the query.
   bool requeryArmed() const { return armed_; }
 
-  QLabel* lblTitle;
-  QLabel* lblSTitle;
-  QLabel* lblHospital;
-  QLineEdit* txtSearchStr;
-  ui::FlexGrid* grdDispWindow;
-  QLabel* lblTotal;
-  QPushButton* cmdSelect;
-  QPushButton* cmdCancel;
-  QCheckBox* chkAutoSearch;
 
  protected:
   void formLoad() override;
@@ -67,6 +62,5 @@ class frmSearch : public ui::Dialog, public ui::SingleInstance<frmSearch> {
   // Makes the grid's top visible row current, as a cell move.
   void takeTopRow();
 
-  Ui::frmSearch* ui_;
   bool armed_ = false;
 };

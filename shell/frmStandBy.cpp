@@ -4,16 +4,15 @@
 #include "shell/frmMain.h"
 #include "ui_frmStandBy.h"
 
-frmStandBy::frmStandBy() : ui_(new Ui::frmStandBy) {
-  ui_->setupUi(this);
+frmStandBy::frmStandBy() : ui(std::make_unique<Ui::frmStandBy>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmStandBy"));
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  cmdOK = ui_->cmdOK;
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
-frmStandBy::~frmStandBy() { delete ui_; }
+frmStandBy::~frmStandBy() = default;
 
 void frmStandBy::formLoad() { Unlocked = false; }
 

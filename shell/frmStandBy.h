@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QPushButton>
 
 #include "platform/ui/Form.h"
@@ -15,17 +16,18 @@ class frmStandBy : public ui::Dialog, public ui::SingleInstance<frmStandBy> {
   frmStandBy();
   ~frmStandBy() override;
 
+  // The designed form: every control drawn in Designer (ui->cmdOK, ...).
+  const std::unique_ptr<Ui::frmStandBy> ui;
+
   // "&UNLOCK": a new user component and its log-in dialog.
   void cmdOK_Click();
   // True once this opening ended with a successful log-in.
   bool Unlocked = false;
 
-  QPushButton* cmdOK;
 
  protected:
   void formLoad() override;
   bool queryUnload() override;
 
  private:
-  Ui::frmStandBy* ui_;
 };

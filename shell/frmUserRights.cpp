@@ -12,108 +12,98 @@
 
 using db::Statement;
 
-frmUserRights::frmUserRights() : ui_(new Ui::frmUserRights) {
-  ui_->setupUi(this);
+frmUserRights::frmUserRights() : ui(std::make_unique<Ui::frmUserRights>()) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmUserRights"));
   setFixedSize(size());
-  txtEmployeeID = ui_->txtEmployeeID;
-  txtEmployee = ui_->txtEmployee;
-  cmdSearch = ui_->cmdSearch;
-  fmeUsers = ui_->fmeUsers;
-  grdUsers = ui_->grdUsers;
-  fraRights = ui_->fraRights;
-  chkSelectAll = ui_->chkSelectAll;
-  lstRights = ui_->lstRights;
-  cmdSave = ui_->cmdSave;
-  cmdClose = ui_->cmdClose;
-  grdUsers->verticalHeader()->hide();
-  grdUsers->verticalHeader()->setDefaultSectionSize(22);
-  grdUsers->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui->grdUsers->verticalHeader()->hide();
+  ui->grdUsers->verticalHeader()->setDefaultSectionSize(22);
+  ui->grdUsers->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-  ui::onKey(txtEmployeeID, [this](QKeyEvent* e) {
+  connect(ui->cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+  ui::onKey(ui->txtEmployeeID, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     cmdSearch_Click();
     return true;
   });
   // Typing another employee in the box ends the pick: the rights shown belong to the
   // picked employee, and Save waits for a new pick.
-  connect(txtEmployeeID, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(ui->txtEmployeeID, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!picked_.isEmpty() && text.trimmed() != picked_) dropPick();
   });
-  ui::listgrid::onChoose(grdUsers, [this] { grdUsers_Pick(); });
-  connect(chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
-  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  ui::listgrid::onChoose(ui->grdUsers, [this] { grdUsers_Pick(); });
+  connect(ui->chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
+  connect(ui->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmUserRights::~frmUserRights() { delete ui_; }
+frmUserRights::~frmUserRights() = default;
 
 QString frmUserRights::itemKey(const QString& itemText) { return itemText.right(2).trimmed(); }
 
 void frmUserRights::formLoad() {
-  lstRights->clear();
+  ui->lstRights->clear();
   db::Recordset rs = Globals::conn().open(Statement::sql(
       QStringLiteral("Select * From  RADIOLOGY..tbOBUserSettings Where Status = 'A' Order by Cast(ItemID as Int)")));
   for (; !rs.eof(); rs.moveNext())
-    lstRights->addItem(rs.text(QStringLiteral("Description")) + QString(120, QLatin1Char(' ')) +
+    ui->lstRights->addItem(rs.text(QStringLiteral("Description")) + QString(120, QLatin1Char(' ')) +
                        rs.text(QStringLiteral("ItemID")));
-  txtEmployeeID->clear();
-  txtEmployee->clear();
+  ui->txtEmployeeID->clear();
+  ui->txtEmployee->clear();
   {
-    const QSignalBlocker block(chkSelectAll);
-    chkSelectAll->setChecked(false);
+    const QSignalBlocker block(ui->chkSelectAll);
+    ui->chkSelectAll->setChecked(false);
   }
-  fmeUsers->hide();
+  ui->fmeUsers->hide();
   dropPick();
 }
 
 void frmUserRights::dropPick() {
   picked_.clear();
-  fraRights->setEnabled(false);
-  cmdSave->setEnabled(false);
+  ui->fraRights->setEnabled(false);
+  ui->cmdSave->setEnabled(false);
 }
 
 void frmUserRights::cmdSearch_Click() {
-  fmeUsers->show();
-  fmeUsers->raise();
+  ui->fmeUsers->show();
+  ui->fmeUsers->raise();
   const db::Recordset rs = Globals::conn().open(Statement::proc(
-      QStringLiteral("RADIOLOGY..OB_SearcOBUsers"), {Globals::gstrDeptCode.trimmed(), txtEmployeeID->text()}));
+      QStringLiteral("RADIOLOGY..OB_SearcOBUsers"), {Globals::gstrDeptCode.trimmed(), ui->txtEmployeeID->text()}));
   if (!rs.isEmpty()) {
-    ui::listgrid::bind(grdUsers, rs);
-    grdUsers->setColumnCount(qMax(4, grdUsers->columnCount()));
-    grdUsers->setHorizontalHeaderLabels(
+    ui::listgrid::bind(ui->grdUsers, rs);
+    ui->grdUsers->setColumnCount(qMax(4, ui->grdUsers->columnCount()));
+    ui->grdUsers->setHorizontalHeaderLabels(
         {QString(), QStringLiteral("Employee Code"), QStringLiteral("Employee Name"), QStringLiteral("Position")});
     const int widths[] = {80, 1100, 3000, 2000};
-    for (int c = 0; c < 4; ++c) grdUsers->setColumnWidth(c, ui::tw(widths[c]));
+    for (int c = 0; c < 4; ++c) ui->grdUsers->setColumnWidth(c, ui::tw(widths[c]));
   }
-  fmeUsers->setEnabled(true);
-  grdUsers->setEnabled(true);
-  if (grdUsers->rowCount() > 0) grdUsers->setCurrentCell(qMax(0, grdUsers->currentRow()), 1);
-  grdUsers->setFocus();
+  ui->fmeUsers->setEnabled(true);
+  ui->grdUsers->setEnabled(true);
+  if (ui->grdUsers->rowCount() > 0) ui->grdUsers->setCurrentCell(qMax(0, ui->grdUsers->currentRow()), 1);
+  ui->grdUsers->setFocus();
 }
 
 void frmUserRights::grdUsers_Pick() {
-  const int row = ui::listgrid::currentRow(grdUsers);
+  const int row = ui::listgrid::currentRow(ui->grdUsers);
   if (row < 0) return;
-  auto cell = [&](int c) { return ui::listgrid::text(grdUsers, row, c); };
+  auto cell = [&](int c) { return ui::listgrid::text(ui->grdUsers, row, c); };
   const QString code = cell(1);
   if (code.trimmed().isEmpty()) return;
-  txtEmployeeID->setText(code);
-  txtEmployee->setText(cell(2));
+  ui->txtEmployeeID->setText(code);
+  ui->txtEmployee->setText(cell(2));
   picked_ = code.trimmed();
   loadEmployeeRights();
-  fmeUsers->hide();
-  fraRights->setEnabled(true);
-  cmdSave->setEnabled(true);
+  ui->fmeUsers->hide();
+  ui->fraRights->setEnabled(true);
+  ui->cmdSave->setEnabled(true);
 }
 
 void frmUserRights::loadEmployeeRights() {
   // Each pick starts from an unmarked list: marks of an earlier pick never carry over.
-  lstRights->clearSelection();
+  ui->lstRights->clearSelection();
   {
-    const QSignalBlocker block(chkSelectAll);
-    chkSelectAll->setChecked(false);
+    const QSignalBlocker block(ui->chkSelectAll);
+    ui->chkSelectAll->setChecked(false);
   }
   const db::Recordset rs = Globals::conn().open(
       Statement::sql(QStringLiteral("SELECT * FROM RADIOLOGY..tbOBUserRights WHERE EmployeeID = ?"), {picked_}));
@@ -121,9 +111,9 @@ void frmUserRights::loadEmployeeRights() {
   if (rights.size() < 2) return;
   const QStringList parts = rights.split(QLatin1Char('|'));
   for (int i = 1; i < parts.size(); ++i) {
-    for (int k = 0; k < lstRights->count(); ++k) {
-      if (itemKey(lstRights->item(k)->text()) == parts[i]) {
-        lstRights->item(k)->setSelected(true);
+    for (int k = 0; k < ui->lstRights->count(); ++k) {
+      if (itemKey(ui->lstRights->item(k)->text()) == parts[i]) {
+        ui->lstRights->item(k)->setSelected(true);
         break;
       }
     }
@@ -131,14 +121,14 @@ void frmUserRights::loadEmployeeRights() {
 }
 
 void frmUserRights::chkSelectAll_Click() {
-  const bool all = chkSelectAll->isChecked();
-  for (int k = 0; k < lstRights->count(); ++k) lstRights->item(k)->setSelected(all);
+  const bool all = ui->chkSelectAll->isChecked();
+  for (int k = 0; k < ui->lstRights->count(); ++k) ui->lstRights->item(k)->setSelected(all);
 }
 
 QString frmUserRights::rightsText() const {
   QString text;
-  for (int k = 0; k < lstRights->count(); ++k)
-    if (lstRights->item(k)->isSelected()) text += QLatin1Char('|') + itemKey(lstRights->item(k)->text());
+  for (int k = 0; k < ui->lstRights->count(); ++k)
+    if (ui->lstRights->item(k)->isSelected()) text += QLatin1Char('|') + itemKey(ui->lstRights->item(k)->text());
   return text;
 }
 

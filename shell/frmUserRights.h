@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,6 +22,9 @@ class frmUserRights : public ui::Dialog, public ui::SingleInstance<frmUserRights
   frmUserRights();
   ~frmUserRights() override;
 
+  // The designed form: every control drawn in Designer (ui->cmdOK, ...).
+  const std::unique_ptr<Ui::frmUserRights> ui;
+
   // "...", or Enter in the employee box: lists the matching employees.
   void cmdSearch_Click();
   // Double-click, or Enter, on the employee list: picks the current row's employee.
@@ -36,16 +40,6 @@ class frmUserRights : public ui::Dialog, public ui::SingleInstance<frmUserRights
   // The rights text of the marked items, in list order: "|1|2|5|19".
   QString rightsText() const;
 
-  QLineEdit* txtEmployeeID;
-  QLineEdit* txtEmployee;
-  QPushButton* cmdSearch;
-  QGroupBox* fmeUsers;
-  QTableWidget* grdUsers;
-  QGroupBox* fraRights;
-  QCheckBox* chkSelectAll;
-  QListWidget* lstRights;
-  QPushButton* cmdSave;
-  QPushButton* cmdClose;
 
  protected:
   void formLoad() override;
@@ -54,6 +48,5 @@ class frmUserRights : public ui::Dialog, public ui::SingleInstance<frmUserRights
   void loadEmployeeRights();
   void dropPick();
 
-  Ui::frmUserRights* ui_;
   QString picked_;
 };

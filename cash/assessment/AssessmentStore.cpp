@@ -10,7 +10,7 @@ using db::Statement;
 QString assessmentNumber(const QString& revenueID, qint64 counter) { return revenueID + QString::number(counter); }
 
 QString takeNumber(db::Connection& conn, const QString& revenueID) {
-  db::Transaction t(conn);
+  db::Transaction t(conn, {QStringLiteral("BILLING")});
   QString number;
   for (int round = 0; round <= kMaxSkips; ++round) {
     // The counter's update claims its row for this transaction: until it ends, no other
@@ -34,7 +34,7 @@ Statement entryCall(const Assessment& a, const AssessmentLine& line, const QStri
 }
 
 QString save(db::Connection& conn, const Assessment& a) {
-  db::Transaction t(conn);
+  db::Transaction t(conn, {QStringLiteral("BILLING")});
   const QString number = takeNumber(conn, a.revenueID);
   for (const AssessmentLine& line : a.lines)
     if (!line.code.isEmpty()) conn.execute(entryCall(a, line, number));

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "requests/Forms.h"
 #include "requests/RequestCommon.h"
 #include "requests/clsLoadExam.h"
 #include "requests/frmOutPatient.h"
@@ -47,9 +48,10 @@ frmCashPatient::Target chargeEntry() {
 
 frmCashPatient::Target outPatientForm() {
   requests::frmOutPatient& w = requests::frmOutPatient::instance();
-  return {w.lblRequestCaption, w.txtHospNo, w.txtOPDNo,   w.txtSname,  w.txtFname, w.txtMname, w.txtRoomNo,
-          w.txtBirth,          w.txtAge,    w.txtHouse,   w.txtBarangay, w.txtTown, w.txtDoctor, w.txtDoctorID,
-          w.txtORNo,           w.optSex,    w.optCivil,   w.grdTable, &w.CashRequest, &w.NursingRequest};
+  Ui::frmOutPatient& f = *w.ui;
+  return {f.lblRequestCaption, f.txtHospNo,   f.txtOPDNo, f.txtSname,    f.txtFname, f.txtMname, f.txtRoomNo, f.txtBirth,
+          f.txtAge,            f.txtHouse,    f.txtBarangay, f.txtTown,  f.txtDoctor, f.txtDoctorID, f.txtORNo,
+          requests::optSexOf(f), requests::optCivilOf(f), f.grdTable, &w.CashRequest, &w.NursingRequest};
 }
 
 // A window of the system that the look-up fills: a fill left on a window that was never

@@ -83,9 +83,7 @@ void frmChargeslipsetting::chkActive_Click() {
   try {
     Globals::conn().execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET Switch = ?"),
                                            {on ? QStringLiteral("1") : QStringLiteral("0")}));
-    frmMain& m = frmMain::instance();
-    m.Label4->setVisible(on);
-    m.lblChargeslip->setVisible(on);
+    frmMain::instance().showNextChargeSlip(on);
     if (on) StoredProcs::ShowNextChargeSlipNo();
   } catch (const db::DbError& e) {
     ui::showError(e.message());

@@ -6,6 +6,8 @@
 #include "platform/db/NullConnection.h"
 #include "platform/ui/Ui.h"
 
+#include <cstdio>
+
 namespace {
 clsCurrentUser::ConnectionFactory& factory() {
   static clsCurrentUser::ConnectionFactory f;
@@ -30,7 +32,10 @@ void clsCurrentUser::showmain() {
   try {
     conn_ = factory() ? factory()() : db::openDatabase();
   } catch (const db::DbError& e) {
-    ui::showError(QStringLiteral("Cannot open the database: ") + e.message(), QStringLiteral("Log In"));
+    const QString message = QStringLiteral("Cannot open the database: ") + e.message();
+    // Also for the log of a workstation's start script.
+    std::fprintf(stderr, "sonavel: %s\n", qPrintable(message));
+    ui::showError(message, QStringLiteral("Log In"));
     conn_ = std::make_shared<db::NullConnection>();
     databaseFailed_ = true;
     return;
@@ -62,7 +67,7 @@ std::optional<Employee> checkCredentials(db::Connection& conn, const QString& us
 int setUnsetPasswords(db::Connection& conn, const QString& password) {
   db::Recordset users = conn.open(db::Statement::sql(QStringLiteral(
       "SELECT rowid FROM PASSWORD..tbPasswordMain WHERE UserName IS NOT NULL AND PasswordHash IS NULL")));
-  db::Transaction t(conn);
+  db::Transaction t(conn, {QStringLiteral("PASSWORD")});
   int n = 0;
   for (; !users.eof(); users.moveNext())
     n += conn.execute(db::Statement::sql(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ? WHERE rowid = ?"),

@@ -5,20 +5,20 @@
 #include "platform/ui/Ui.h"
 #include "ui_frmLogin.h"
 
-frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : ui::Dialog(parent), ui_(new Ui::frmLogin), user_(user) {
-  ui_->setupUi(this);
+frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : ui::Dialog(parent), ui(std::make_unique<Ui::frmLogin>()), user_(user) {
+  ui->setupUi(this);
   setObjectName(QStringLiteral("frmLogin"));
-  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(ui_->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   setEscapeCloses(true);
 }
 
-frmLogin::~frmLogin() { delete ui_; }
+frmLogin::~frmLogin() = default;
 
 void frmLogin::cmdOK_Click() {
-  const QString name = ui_->txtUserName->text().trimmed();
-  const QString password = ui_->txtPassword->text();
-  ui_->txtPassword->clear();
+  const QString name = ui->txtUserName->text().trimmed();
+  const QString password = ui->txtPassword->text();
+  ui->txtPassword->clear();
   bool ok = false;
   try {
     ok = !name.isEmpty() && user_.logIn(name, password);
@@ -36,10 +36,10 @@ void frmLogin::cmdOK_Click() {
     reject();
     return;
   }
-  ui_->lblMessage->setText(QStringLiteral("Invalid user name or password."));
+  ui->lblMessage->setText(QStringLiteral("Invalid user name or password."));
   ui::msg(QStringLiteral("Invalid user name or password."), QMessageBox::Ok, ui::Icon::Exclamation,
           QStringLiteral("Log In"));
-  ui_->txtPassword->setFocus();
+  ui->txtPassword->setFocus();
 }
 
 void frmLogin::cmdCancel_Click() { reject(); }

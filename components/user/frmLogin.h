@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QDialog>
 
 #include "platform/ui/Form.h"
@@ -15,12 +16,12 @@ class frmLogin : public ui::Dialog {
   explicit frmLogin(clsCurrentUser& user, QWidget* parent = nullptr);
   ~frmLogin() override;
 
-  Ui::frmLogin* form() const { return ui_; }
+  // The designed form: every control drawn in Designer (ui->cmdOK, ...).
+  const std::unique_ptr<Ui::frmLogin> ui;
 
  private:
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  Ui::frmLogin* ui_;
   clsCurrentUser& user_;
 };

@@ -43,7 +43,9 @@ class Connection {
   // A transaction that writes only the databases named (by their names, "RADIOLOGY"...):
   // only their files are locked for writing, so a reader of another file holds it up in no
   // way, and its commit is still atomic across the files it writes. Writing another
-  // database inside it is refused. A backend that cannot lock by file locks all.
+  // database inside it is refused. Writers of the same database take their turns in the
+  // order they began. A backend that cannot lock by file locks all; one that locks rows
+  // may take the names as a check only.
   virtual void beginTransactionWriting(const QStringList& databases) { beginTransaction(); }
   virtual void commitTransaction() = 0;
   virtual void rollbackTransaction() = 0;
@@ -89,10 +91,11 @@ class Transaction {
   bool done_ = false;
 };
 
-// Runs `fn` inside a transaction and commits when it returns normally.
+// Runs `fn` inside a transaction that writes `databases` and commits when it returns
+// normally.
 template <class Fn>
-auto inTransaction(Connection& c, Fn&& fn) -> decltype(fn()) {
-  Transaction t(c);
+auto inTransaction(Connection& c, const QStringList& databases, Fn&& fn) -> decltype(fn()) {
+  Transaction t(c, databases);
   if constexpr (std::is_void_v<decltype(fn())>) {
     fn();
     t.commit();

@@ -11,7 +11,13 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "platform/db/SqlDialect.h"
 
@@ -47,58 +53,116 @@ QString readFile(const QString& path) {
 }
 
 struct ColumnInfo {
-  QString name, type, defaultValue;
-  bool notNull = false, key = false;
+  QString name;
+  bool key = false;
 };
 
 QList<ColumnInfo> columnsOf(sqlite3* h, const QString& table) {
   QList<ColumnInfo> out;
   sqlite3_stmt* st = nullptr;
-  const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8();
-  if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK) return out;
-  auto text = [&](int c) {
-    const unsigned char* t = sqlite3_column_text(st, c);
-    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
-  };
+  if (sqlite3_prepare_v2(h, "SELECT name, pk FROM pragma_table_info(?)", -1, &st, nullptr) != SQLITE_OK) return out;
+  const QByteArray t = table.toUtf8();
+  sqlite3_bind_text(st, 1, t.constData(), t.size(), SQLITE_TRANSIENT);
   while (sqlite3_step(st) == SQLITE_ROW)
-    out << ColumnInfo{text(1), text(2), text(4), sqlite3_column_int(st, 3) != 0, sqlite3_column_int(st, 5) != 0};
+    out << ColumnInfo{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                      sqlite3_column_int(st, 1) != 0};
   sqlite3_finalize(st);
   return out;
 }
 
-// A table that a newer schema declares with more columns than an existing data file holds
-// gets the missing columns added (keys cannot be added and are left alone), so a database
-// made by an earlier version keeps working.
-void addMissingColumns(sqlite3* h, const QStringList& statements) {
-  static const QRegularExpression createRe(
-      QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"\\[]?(\\w+)"),
-      QRegularExpression::CaseInsensitiveOption);
-  sqlite3* scratch = nullptr;
-  sqlite3_open(":memory:", &scratch);
-  for (const QString& st : statements) {
-    const auto m = createRe.match(st);
-    if (!m.hasMatch()) continue;
-    const QString table = m.captured(1);
-    if (sqlite3_exec(scratch, translateSql(st).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
-    QSet<QString> have;
-    for (const ColumnInfo& c : columnsOf(h, table)) have.insert(c.name.toUpper());
-    for (const ColumnInfo& c : columnsOf(scratch, table)) {
-      if (have.contains(c.name.toUpper()) || c.key) continue;
-      QString add = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table, c.name, c.type);
-      if (!c.defaultValue.isEmpty()) {
-        if (c.notNull) add += QStringLiteral(" NOT NULL");
-        add += QStringLiteral(" DEFAULT ") + c.defaultValue;
-      }
-      char* err = nullptr;
-      if (sqlite3_exec(h, add.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        sqlite3_close_v2(scratch);
-        throw DbError(msg, add);
-      }
+QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// Runs one statement on a schema handle; throws its message.
+void run(sqlite3* h, const QString& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
+    sqlite3_free(err);
+    throw DbError(msg, sql);
+  }
+}
+
+qint64 sequenceOf(sqlite3* h, const QString& table, bool* found) {
+  *found = false;
+  sqlite3_stmt* st = nullptr;
+  qint64 v = 0;
+  if (sqlite3_prepare_v2(h, "SELECT seq FROM sqlite_sequence WHERE name = ?", -1, &st, nullptr) != SQLITE_OK) return 0;
+  const QByteArray t = table.toUtf8();
+  sqlite3_bind_text(st, 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    *found = true;
+    v = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  return v;
+}
+
+// A table whose new columns cannot simply be added (a key, a unique column, NOT NULL without
+// a default) is made again from its declaration and its rows copied into it; its indexes
+// come back with the index statements that follow. Rows that break a new column's rule stop
+// the upgrade with the table and the columns named.
+void rebuildTable(sqlite3* h, const QString& table, const QString& createSql, const QStringList& added) {
+  bool hadSequence = false;
+  const qint64 sequence = sequenceOf(h, table, &hadSequence);
+  const QString old = table + QStringLiteral("__before_upgrade");
+  // The views that read the table keep reading it under its own name.
+  run(h, QStringLiteral("PRAGMA legacy_alter_table = ON"));
+  run(h, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(table), quoted(old)));
+  run(h, QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+  run(h, createSql);
+  QSet<QString> kept;
+  for (const ColumnInfo& c : columnsOf(h, old)) kept.insert(c.name.toUpper());
+  QStringList common;
+  for (const ColumnInfo& c : columnsOf(h, table))
+    if (kept.contains(c.name.toUpper())) common << quoted(c.name);
+  try {
+    run(h, QStringLiteral("INSERT INTO %1 (%3) SELECT %3 FROM %2").arg(quoted(table), quoted(old), common.join(QStringLiteral(", "))));
+  } catch (const DbError& e) {
+    throw DbError(QStringLiteral("the table %1 cannot take its new columns %2 with the rows it holds (%3); the schema must "
+                                 "give a new column a default its rows can take")
+                      .arg(table, added.join(QStringLiteral(", ")), e.message()));
+  }
+  run(h, QStringLiteral("DROP TABLE %1").arg(quoted(old)));
+  if (hadSequence) {
+    // The running numbers go on from where they were, even past rows deleted since.
+    bool hasNow = false;
+    const qint64 now = sequenceOf(h, table, &hasNow);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h,
+                       hasNow ? "UPDATE sqlite_sequence SET seq = ? WHERE name = ?"
+                              : "INSERT INTO sqlite_sequence (seq, name) VALUES (?, ?)",
+                       -1, &st, nullptr);
+    const QByteArray t = table.toUtf8();
+    sqlite3_bind_int64(st, 1, qMax(now, sequence));
+    sqlite3_bind_text(st, 2, t.constData(), t.size(), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+  }
+}
+
+// A table that the schema declares with more columns than an existing data file holds gets
+// the missing ones, each with its whole declaration (type, NOT NULL, default, collation,
+// check), so a database made by an earlier version keeps working and keeps every rule.
+void addMissingColumns(sqlite3* h, const QString& table, const QString& createSql) {
+  const QList<ColumnInfo> existing = columnsOf(h, table);
+  QSet<QString> have;
+  for (const ColumnInfo& c : existing) have.insert(c.name.toUpper());
+  QList<ColumnDeclaration> missing;
+  for (const ColumnDeclaration& c : declaredColumns(createSql))
+    if (!have.contains(c.name.toUpper())) missing << c;
+  if (missing.isEmpty()) return;
+  QStringList names;
+  for (const ColumnDeclaration& c : missing) names << c.name;
+  for (const ColumnDeclaration& c : missing) {
+    try {
+      run(h, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), c.declaration));
+    } catch (const DbError&) {
+      // What ALTER TABLE cannot add, a new table can hold.
+      rebuildTable(h, table, createSql, names);
+      return;
     }
   }
-  sqlite3_close_v2(scratch);
 }
 
 // The stamp of a schema text kept in the file's user_version: a schema is applied again only
@@ -123,6 +187,30 @@ int userVersion(sqlite3* h) {
 constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
 
+// Takes away what the group and others may do with a file or folder; what its owner may do
+// stays as it is (a write bit is never added).
+void closeToOthers(const QString& path) {
+  struct stat st {};
+  const QByteArray p = QFile::encodeName(path);
+  if (::stat(p.constData(), &st) != 0) return;
+  const mode_t mode = st.st_mode & 07777;
+  if (mode & 077) ::chmod(p.constData(), mode & ~mode_t(077));
+}
+
+// The mode bits as chmod writes them ("0444").
+QString modeText(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("?");
+  return QStringLiteral("0%1").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
+}
+
+// Whether the owner may do all of `bits` (S_IRUSR, ...) by the mode alone: the super-user
+// may write a file whose mode forbids it, but that mode says the file is not to be written.
+bool ownerMay(const QString& path, mode_t bits) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & bits) == bits;
+}
+
 void applyScript(const QString& file, const QString& script, bool create) {
   sqlite3* h = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -141,22 +229,28 @@ void applyScript(const QString& file, const QString& script, bool create) {
   }
   auto fail = [&](char* err) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
+    const bool damaged = isDamage(sqlite3_errcode(h));
     sqlite3_free(err);
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(h);
+    if (damaged) throw DbError(damagedFileMessage(file, msg));
     throw DbError(QStringLiteral("Schema of %1: %2").arg(file, msg));
   };
   char* err = nullptr;
   if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  const QStringList statements = splitStatements(script);
-  for (const QString& st : statements) {
-    if (sqlite3_exec(h, translateSql(st).toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  }
-  try {
-    addMissingColumns(h, statements);
-  } catch (const DbError& e) {
-    QByteArray m = e.message().toUtf8();
-    fail(sqlite3_mprintf("%s", m.constData()));
+  // Each table is brought to its declaration (new columns added) before the statements
+  // after it run: an index on a new column finds it there.
+  for (const QString& st : splitStatements(script)) {
+    const QString sql = translateSql(st);
+    if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+    const QString table = createdTable(sql);
+    if (table.isEmpty()) continue;
+    try {
+      addMissingColumns(h, table, sql);
+    } catch (const DbError& e) {
+      const QByteArray m = e.message().toUtf8();
+      fail(sqlite3_mprintf("%s", m.constData()));
+    }
   }
   const QByteArray setStamp = QByteArray("PRAGMA user_version = ") + QByteArray::number(stamp);
   if (sqlite3_exec(h, setStamp.constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
@@ -184,18 +278,13 @@ QHash<QString, QString> readSchemas(const QString& defsDir) {
   return out;
 }
 
-// True when the folder holds none of the database files (or does not exist).
-bool isNewDataFolder(const QString& dataDir) {
-  if (!QFileInfo(dataDir).exists()) return true;
-  for (const QString& name : databaseNames())
-    if (QFileInfo::exists(databaseFile(dataDir, name))) return false;
-  return true;
-}
-
 const QString kCreateHint = QStringLiteral("Restore it from a backup. The program never makes a database file "
                                            "again by itself, because the data it held would be lost without a word.");
 
-// Every database file must be there, hold data and be readable and writable.
+QString mainFile(const QString& dataDir) { return QDir(dataDir).filePath(QStringLiteral("sonavel.db")); }
+
+// Every database file must be there, hold data and be readable and writable by its owner, and
+// the main file the program opens them through, when there is one, must be a database.
 void checkFiles(const QString& dataDir) {
   const QFileInfo folder(dataDir);
   const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
@@ -207,6 +296,10 @@ void checkFiles(const QString& dataDir) {
     throw DbError(QStringLiteral("The data folder %1 cannot be read or written by this user. Check that it "
                                  "belongs to the user who runs the program.")
                       .arg(shown));
+  if (!ownerMay(dataDir, S_IRWXU))
+    throw DbError(QStringLiteral("The data folder %1 is read-only (mode %2): the program writes nothing there. If the "
+                                 "data is to be worked on, let its owner write the folder again (chmod 700).")
+                      .arg(shown, modeText(dataDir)));
   for (const QString& name : databaseNames()) {
     const QFileInfo f(databaseFile(dataDir, name));
     const QString file = QDir::toNativeSeparators(f.absoluteFilePath());
@@ -215,32 +308,125 @@ void checkFiles(const QString& dataDir) {
       throw DbError(QStringLiteral("The database file %1 cannot be read or written by this user. Check that it "
                                    "belongs to the user who runs the program.")
                         .arg(file));
+    if (!ownerMay(f.absoluteFilePath(), S_IRUSR | S_IWUSR))
+      throw DbError(QStringLiteral("The database file %1 is read-only (mode %2): the program writes nothing to it. If "
+                                   "it is to be worked on, let its owner write it again (chmod 600).")
+                        .arg(file, modeText(f.absoluteFilePath())));
     if (f.size() == 0) throw DbError(QStringLiteral("The database file %1 is empty. %2").arg(file, kCreateHint));
   }
+  const QString main = mainFile(dataDir);
+  if (!QFileInfo::exists(main)) return;
+  const QString shownMain = QDir::toNativeSeparators(QFileInfo(main).absoluteFilePath());
+  if (!QFileInfo(main).isFile() || !QFileInfo(main).isReadable() || !ownerMay(main, S_IRUSR | S_IWUSR))
+    throw DbError(QStringLiteral("The file %1 cannot be read or written (mode %2). It holds no data of its own: delete "
+                                 "it and start the program again, which makes it anew.")
+                      .arg(shownMain, modeText(main)));
+  sqlite3* h = nullptr;
+  QString problem;
+  if (sqlite3_open_v2(QFile::encodeName(main).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      sqlite3_exec(h, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+    problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
+  sqlite3_close_v2(h);
+  if (!problem.isEmpty())
+    throw DbError(QStringLiteral("The file %1 is damaged (%2). It holds no data of its own: delete it and start the "
+                                 "program again, which makes it anew.")
+                      .arg(shownMain, problem));
 }
 
 void keepToOwner(const QString& dataDir) {
-  QFile::setPermissions(dataDir, kOwnerFolder);
-  for (const QString& name : databaseNames()) QFile::setPermissions(databaseFile(dataDir, name), kOwnerFile);
+  closeToOthers(dataDir);
+  for (const QString& name : databaseNames()) closeToOthers(databaseFile(dataDir, name));
   // The main file the connection attaches them to (made at the first opening).
-  const QString mainFile = QDir(dataDir).filePath(QStringLiteral("sonavel.db"));
-  if (QFileInfo::exists(mainFile)) QFile::setPermissions(mainFile, kOwnerFile);
+  if (QFileInfo::exists(mainFile(dataDir))) closeToOthers(mainFile(dataDir));
+}
+
+// A folder of our own beside the data folder, where a new database is made before it takes
+// the data folder's place; its lock file tells a run still making it from one that died.
+const QString kPartialMark = QStringLiteral(".creating-");
+
+QString partialPrefix(const QString& dataDir) {
+  const QFileInfo fi(QDir::cleanPath(QDir(dataDir).absolutePath()));
+  return QDir(fi.absolutePath()).filePath(QLatin1Char('.') + fi.fileName() + kPartialMark);
+}
+
+// Removes what runs that died while making a database for `dataDir` left beside it.
+void removeDeadPartials(const QString& dataDir) {
+  const QFileInfo prefix(partialPrefix(dataDir));
+  const QDir parent(prefix.absolutePath());
+  for (const QFileInfo& fi : parent.entryInfoList({prefix.fileName() + QLatin1Char('*')},
+                                                  QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    // A folder with its lock file beside it, or a lock file whose folder was moved into place.
+    const bool lockFile = fi.isFile() && fi.fileName().endsWith(QLatin1String(".lock"));
+    if (!fi.isDir() && !lockFile) continue;
+    const QString folder = lockFile ? fi.absoluteFilePath().chopped(5) : fi.absoluteFilePath();
+    if (lockFile && QFileInfo::exists(folder)) continue;  // seen with its folder
+    QLockFile lock(folder + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) continue;  // a run still at work
+    QDir(folder).removeRecursively();
+    lock.unlock();
+  }
+}
+
+// Moves the made files into the data folder: the whole folder at once where it can (no data
+// folder, or an empty one), else file by file.
+bool moveIntoPlace(const QString& partial, const QString& dataDir) {
+  QDir().mkpath(QFileInfo(QDir::cleanPath(QDir(dataDir).absolutePath())).absolutePath());
+  const QByteArray to = QFile::encodeName(QDir::cleanPath(QDir(dataDir).absolutePath()));
+  if (::rename(QFile::encodeName(partial).constData(), to.constData()) == 0) return true;
+  if (!QFileInfo(dataDir).isDir() || !isNewDataFolder(dataDir)) return false;
+  const QDir from(partial);
+  QStringList files = from.entryList(QDir::Files | QDir::Hidden);
+  // The database files last: until the last of them is there, the folder is no database.
+  std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+    return !a.endsWith(QLatin1String(".db")) && b.endsWith(QLatin1String(".db"));
+  });
+  for (const QString& f : files)
+    if (!QFile::rename(from.filePath(f), QDir(dataDir).filePath(f))) return false;
+  return true;
 }
 }  // namespace
 
-bool ensureDatabase(const QString& dataDir, const QString& defsDir) {
+bool isNewDataFolder(const QString& dataDir) {
+  if (!QFileInfo(dataDir).exists()) return true;
+  for (const QString& name : databaseNames())
+    if (QFileInfo::exists(databaseFile(dataDir, name))) return false;
+  return true;
+}
+
+bool createDatabase(const QString& dataDir, const QString& defsDir, const std::function<void(SqliteConnection&)>& fill) {
   const QHash<QString, QString> schemas = readSchemas(defsDir);
-  const bool create = isNewDataFolder(dataDir);
-  if (create) {
-    if (!QDir().mkpath(dataDir))
-      throw DbError(QStringLiteral("Cannot create the data folder %1").arg(QDir::toNativeSeparators(dataDir)));
-    QFile::setPermissions(dataDir, kOwnerFolder);
-  } else {
-    checkFiles(dataDir);
-    keepToOwner(dataDir);
+  const QString prefix = partialPrefix(dataDir);
+  if (QFileInfo(QFileInfo(prefix).absolutePath()).isDir()) removeDeadPartials(dataDir);
+  if (!isNewDataFolder(dataDir)) return false;
+  if (!QDir().mkpath(QFileInfo(prefix).absolutePath()))
+    throw DbError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath())));
+  QTemporaryDir partial(prefix + QStringLiteral("XXXXXX"));
+  if (!partial.isValid())
+    throw DbError(QStringLiteral("Cannot create a folder beside %1: %2")
+                      .arg(QDir::toNativeSeparators(dataDir), partial.errorString()));
+  QLockFile lock(partial.path() + QStringLiteral(".lock"));
+  lock.tryLock(0);
+  QFile::setPermissions(partial.path(), kOwnerFolder);
+  for (const QString& name : databaseNames()) applyScript(databaseFile(partial.path(), name), schemas.value(name), true);
+  if (fill) {
+    auto conn = std::make_shared<SqliteConnection>(partial.path(), catalogueFor(defsDir));
+    fill(*conn);
+    conn->close();
   }
-  for (const QString& name : databaseNames()) applyScript(databaseFile(dataDir, name), schemas.value(name), create);
-  return create;
+  if (!moveIntoPlace(partial.path(), dataDir)) {
+    // Another run made the database meanwhile: this one is not needed.
+    if (!isNewDataFolder(dataDir)) return false;
+    throw DbError(QStringLiteral("Cannot move the new database into %1").arg(QDir::toNativeSeparators(dataDir)));
+  }
+  closeToOthers(dataDir);
+  return true;
+}
+
+bool ensureDatabase(const QString& dataDir, const QString& defsDir) {
+  if (createDatabase(dataDir, defsDir, {})) return true;
+  checkDatabase(dataDir, defsDir);
+  return false;
 }
 
 void checkDatabase(const QString& dataDir, const QString& defsDir) {
@@ -289,9 +475,49 @@ std::shared_ptr<const ProcedureCatalogue> catalogueFor(const QString& defsDir) {
   return cat;
 }
 
+namespace {
+QStringList& calledNames() {
+  static QStringList names;
+  return names;
+}
+}  // namespace
+
+void setCalledNames(const QStringList& names) { calledNames() = names; }
+
+QStringList missingNames(SqliteConnection& conn, const QStringList& names) {
+  static const QRegularExpression qualified(QStringLiteral("^(\\w+)(?:\\.\\.|\\.dbo\\.|\\.)(\\w+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QStringList missing;
+  for (const QString& name : names) {
+    if (conn.catalogue().find(name)) continue;
+    const auto m = qualified.match(name);
+    const QString database = m.captured(1).toUpper();
+    if (m.hasMatch() && databaseNames().contains(database)) {
+      const Recordset rs = conn.open(Statement::sql(
+          QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? "
+                         "COLLATE NOCASE")
+              .arg(database),
+          {m.captured(2)}));
+      if (rs.field(0).toInt() > 0) continue;
+    }
+    missing << name;
+  }
+  return missing;
+}
+
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QString& defsDir) {
   checkDatabase(dataDir, defsDir);
   auto conn = std::make_shared<SqliteConnection>(dataDir, catalogueFor(defsDir));
+  if (!calledNames().isEmpty()) {
+    const QStringList missing = missingNames(*conn, calledNames());
+    if (!missing.isEmpty())
+      throw DbError(QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
+                                   "The definitions are incomplete: install the program again.")
+                        .arg(missing.size() == 1 ? QStringLiteral("a procedure") : QStringLiteral("procedures"),
+                             missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                             QDir::toNativeSeparators(QDir(defsDir).absolutePath()),
+                             missing.join(QStringLiteral(", "))));
+  }
   // The schema check above has read every file, which rolls back what a crash left half
   // written; a super-journal of such a commit that nothing names any more goes now.
   removeStaleSuperJournals(dataDir, QDateTime::currentDateTime().addSecs(-kStaleSuperJournalSecs));
@@ -300,7 +526,8 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QSt
 
 void loadDemoData(SqliteConnection& conn, const QString& defsDir) {
   QDir demo(QDir(defsDir).filePath(QStringLiteral("demo")));
-  Transaction t(conn);
+  // The demo fills every database.
+  Transaction t(conn, databaseNames());
   for (const QString& file : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
     conn.executeScript(readFile(demo.filePath(file)));
   t.commit();

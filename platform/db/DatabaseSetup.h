@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/db/ProcedureCatalogue.h"
@@ -19,15 +20,29 @@ constexpr int kSchemaBusyMs = 60000;
 // A super-journal untouched for this many seconds belongs to no commit still running.
 constexpr int kStaleSuperJournalSecs = 60;
 
-// Makes the databases of a new data folder (one that does not exist or holds none of the
-// database files) and gives true; in a folder that has them, checks them as checkDatabase
-// does and gives false. Never makes a database file beside existing ones.
+// True when the data folder does not exist or holds none of the database files.
+bool isNewDataFolder(const QString& dataDir);
+
+// Makes the databases of a new data folder whole or not at all and gives true; gives false,
+// changing nothing, when the folder already holds a database. They are made in a folder
+// beside it, where `fill` (when given) runs on them, and take the data folder's place only
+// when all is done: a run that fails or is killed leaves the data folder as it was, and what
+// it left beside it goes at the next run.
+bool createDatabase(const QString& dataDir, const QString& defsDir = definitionsDir(),
+                    const std::function<void(SqliteConnection&)>& fill = {});
+
+// Makes the databases of a new data folder (createDatabase) and gives true; in a folder that
+// has them, checks them as checkDatabase does and gives false. Never makes a database file
+// beside existing ones.
 bool ensureDatabase(const QString& dataDir, const QString& defsDir = definitionsDir());
 
-// Checks that every database file is there, holds data and can be read and written, and
-// applies each database's schema where its text changed since it was last applied. Throws
-// DbError naming the file and what to do; a failed check creates and changes nothing. The
-// folder and its files are kept readable by their owner only.
+// Checks that every database file is there, holds data and can be read and written (its mode
+// lets its owner write it, whoever runs the program), that the main file, when there is one,
+// is a database, and applies each database's schema where its text changed since it was last
+// applied: the tables first get the columns they lack, then the indexes on them are made.
+// Throws DbError naming the file and what to do; a failed check creates and changes nothing.
+// What the group and others may do with the folder and its files is taken away; nothing is
+// ever added.
 void checkDatabase(const QString& dataDir, const QString& defsDir = definitionsDir());
 
 // Deletes the super-journals in `dataDir` that no journal names any more and that were last
@@ -37,7 +52,16 @@ int removeStaleSuperJournals(const QString& dataDir, const QDateTime& olderThan)
 // The procedures of a definitions folder, read once per process.
 std::shared_ptr<const ProcedureCatalogue> catalogueFor(const QString& defsDir = definitionsDir());
 
-// Checks (checkDatabase) and opens the databases in `dataDir`; creates nothing.
+// The procedures, functions and tables the program calls ("RADIOLOGY..spX"): openDatabase
+// refuses a database where one of them is missing. None are set by default (the database
+// tool calls none).
+void setCalledNames(const QStringList& names);
+// The names of `names` that are neither a procedure or function of the connection's
+// catalogue nor a table or view of its databases.
+QStringList missingNames(SqliteConnection& conn, const QStringList& names);
+
+// Checks (checkDatabase) and opens the databases in `dataDir`, and checks that every name
+// the program calls (setCalledNames) is there; creates nothing.
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir = defaultDataDir(),
                                                const QString& defsDir = definitionsDir());
 

@@ -224,4 +224,68 @@ QStringList splitStatements(const QString& script) {
   return out;
 }
 
+QString createdTable(const QString& statement) {
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(?:\\w+\\.)?[\"\\[`]?(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(statement);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QList<ColumnDeclaration> declaredColumns(const QString& createTable) {
+  QList<ColumnDeclaration> out;
+  if (createdTable(createTable).isEmpty()) return out;
+  const int open = int(createTable.indexOf(QLatin1Char('(')));
+  if (open < 0) return out;
+  // The parts of the list at its top level, quotes and brackets respected.
+  QStringList parts;
+  QString cur;
+  int depth = 0;
+  for (int i = open + 1; i < createTable.size(); ++i) {
+    const QChar c = createTable[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+      const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+      int j = i + 1;
+      for (; j < createTable.size(); ++j) {
+        if (createTable[j] != close) continue;
+        // A doubled quote stands for itself.
+        if (close != QLatin1Char(']') && j + 1 < createTable.size() && createTable[j + 1] == close) {
+          ++j;
+          continue;
+        }
+        break;
+      }
+      cur += createTable.mid(i, j - i + 1);
+      i = j;
+      continue;
+    }
+    if (c == QLatin1Char('(')) ++depth;
+    if (c == QLatin1Char(')') && depth-- == 0) {
+      parts << cur;
+      break;
+    }
+    if (c == QLatin1Char(',') && depth == 0) {
+      parts << cur;
+      cur.clear();
+      continue;
+    }
+    cur += c;
+  }
+  static const QRegularExpression constraint(QStringLiteral("^(CONSTRAINT|PRIMARY|UNIQUE|CHECK|FOREIGN)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression name(QStringLiteral("^(?:\"((?:[^\"]|\"\")*)\"|\\[([^\\]]*)\\]|`([^`]*)`|(\\w+))"));
+  for (QString part : parts) {
+    part = part.trimmed();
+    if (part.isEmpty() || constraint.match(part).hasMatch()) continue;
+    const auto m = name.match(part);
+    if (!m.hasMatch()) continue;
+    QString n = m.captured(4);
+    if (n.isEmpty()) n = m.captured(3);
+    if (n.isEmpty()) n = m.captured(2);
+    if (n.isEmpty()) n = m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    out.append({n, part});
+  }
+  return out;
+}
+
 }  // namespace db

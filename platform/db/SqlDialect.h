@@ -15,4 +15,16 @@ QString translateSql(const QString& text);
 // BEGIN ... END blocks of triggers respected). Empty statements are dropped.
 QStringList splitStatements(const QString& script);
 
+// The table a `CREATE TABLE` statement makes (empty for any other statement).
+QString createdTable(const QString& statement);
+
+// The columns a `CREATE TABLE` statement declares, in order: each name and its whole
+// declaration as written ("Amount REAL NOT NULL DEFAULT 0 CHECK (Amount >= 0)"). Table
+// constraints (PRIMARY KEY (...), UNIQUE (...), CHECK, FOREIGN KEY) are no columns. The
+// statement carries no comments (as splitStatements gives it).
+struct ColumnDeclaration {
+  QString name, declaration;
+};
+QList<ColumnDeclaration> declaredColumns(const QString& createTable);
+
 }  // namespace db

@@ -3,8 +3,13 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <mutex>
 
 #include "platform/conv/Conv.h"
@@ -145,7 +150,141 @@ struct FunctionContext {
   const Procedure* proc;
 };
 
+// The files SQLite makes beside the databases are their owner's alone, as the databases are.
+// Its journals take the mode of their database; the super-journal of a commit that spans
+// several files is made with the default mode, so it is narrowed as soon as it exists
+// (before anything is written to it).
+sqlite3_vfs* g_baseVfs = nullptr;
+const char* ownerOnlyVfs() {
+  static sqlite3_vfs vfs;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    g_baseVfs = sqlite3_vfs_find(nullptr);
+    vfs = *g_baseVfs;
+    vfs.zName = "sonavel-owner-only";
+    vfs.pNext = nullptr;
+    // The copy keeps the base layer's own data, so the base layer may open its files as it.
+    vfs.xOpen = [](sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+      const int rc = g_baseVfs->xOpen(self, name, file, flags, outFlags);
+      if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) ::chmod(name, S_IRUSR | S_IWUSR);
+      return rc;
+    };
+    sqlite3_vfs_register(&vfs, 0);
+  });
+  return vfs.zName;
+}
+
 }  // namespace
+
+// Writers of one data folder take their turns at a database in the order they asked for it.
+// Each database has a queue in the file sonavel.turns beside the databases: a writer takes
+// the next ticket of the queue (a counter in the file) and holds a lock on its ticket's byte
+// until its transaction ends; it goes on when it can lock the byte of the ticket before its
+// own, that is when the writer before it is done. The locks belong to the open file, so a
+// writer that dies leaves the queue at once. A writer that writes several databases queues
+// for them one by one in the one order every writer follows.
+class WriteTurns {
+ public:
+  explicit WriteTurns(const QString& dataDir)
+      : path_(QDir(dataDir).filePath(QStringLiteral("sonavel.turns"))) {}
+  ~WriteTurns() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // Takes a turn at every database of `mask`; `waiting` is told once when it must wait.
+  // False when `deadline` passed first: then nothing is held.
+  bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs, const std::function<void()>& waiting) {
+    if (!open()) return true;  // no queue: SQLite's own waiting alone
+    bool told = false;
+    for (int i = 0; i < 32; ++i) {
+      if (!(mask & (1u << i))) continue;
+      const qint64 ticket = nextTicket(i);
+      if (ticket < 0) continue;
+      held_ << ticketByte(i, ticket);
+      if (ticket == 0) continue;
+      const off_t before = ticketByte(i, ticket - 1);
+      int nap = 0;
+      while (!lock(before, false)) {
+        if (!told && waiting) waiting();
+        told = true;
+        if (clock.elapsed() >= deadlineMs) {
+          release();
+          return false;
+        }
+        // Short naps: only this writer waits for that ticket, so no one else is served first.
+        nap = qMin(nap + 1, 5);
+        ::usleep(useconds_t(nap) * 1000);
+      }
+      unlock(before);
+    }
+    return true;
+  }
+
+  void release() {
+    for (off_t at : std::as_const(held_)) unlock(at);
+    held_.clear();
+  }
+
+ private:
+  static constexpr off_t kTickets = off_t(1) << 32;  // where the tickets' bytes start
+  static constexpr off_t kRing = off_t(1) << 26;     // bytes per database queue
+  static off_t ticketByte(int db, qint64 ticket) { return kTickets + db * kRing + off_t(ticket % kRing); }
+
+  bool open() {
+    if (fd_ >= 0) return true;
+    if (failed_) return false;
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    failed_ = fd_ < 0;
+    return !failed_;
+  }
+  bool lock(off_t at, bool wait, off_t len = 1) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = len;
+    return ::fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0;
+  }
+  void unlock(off_t at, off_t len = 1) {
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = len;
+    ::fcntl(fd_, F_OFD_SETLK, &fl);
+  }
+  // Takes the next ticket of database `db`'s queue and locks its byte; -1 when the file fails.
+  qint64 nextTicket(int db) {
+    const off_t counter = off_t(db) * 8;
+    while (!lock(counter, true, 8))
+      if (errno != EINTR) return -1;
+    qint64 ticket = 0;
+    if (::pread(fd_, &ticket, sizeof ticket, counter) != sizeof ticket || ticket < 0) ticket = 0;
+    const qint64 next = ticket + 1;
+    if (::pwrite(fd_, &next, sizeof next, counter) != sizeof next) ticket = -1;
+    // The byte is locked before the counter is let go: the next writer finds it held.
+    if (ticket >= 0) lock(ticketByte(db, ticket), false);
+    unlock(counter, 8);
+    return ticket;
+  }
+
+  QString path_;
+  int fd_ = -1;
+  bool failed_ = false;
+  QVector<off_t> held_;
+};
+
+bool isDamage(int sqliteCode) {
+  const int primary = sqliteCode & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+QString damagedFileMessage(const QString& file, const QString& detail) {
+  const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+  return QStringLiteral("The database file %1 is damaged (%2). Restore it from the last backup: close the program on "
+                        "every workstation, put the backup copy of %3 in its place, and start the program again.")
+      .arg(shown, detail, QFileInfo(file).fileName());
+}
 
 std::function<void(bool)>& waitNotifier() {
   static std::function<void(bool)> fn;
@@ -166,8 +305,8 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
   if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
   const QString mainFile = QDir(dataDir_).filePath(QStringLiteral("sonavel.db"));
   const bool creating = !QFileInfo::exists(mainFile);
-  if (sqlite3_open_v2(mainFile.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(mainFile.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      ownerOnlyVfs()) != SQLITE_OK) {
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -182,7 +321,14 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
       close();
       throw DbError(QStringLiteral("The database %1 is missing in %2").arg(name, dataDir_));
     }
-    execute(Statement::sql(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}));
+    try {
+      execute(Statement::sql(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}));
+    } catch (const DbError& e) {
+      const bool damaged = isDamage(sqlite3_extended_errcode(db_));
+      close();
+      if (damaged) throw DbError(damagedFileMessage(file, e.message()));
+      throw;
+    }
     // A page cache of up to 16 MiB per database (the default is 2 MiB): a search by name at
     // hospital scale probes several hundred index pages, which then stay in memory.
     exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(name).toUtf8().constData());
@@ -193,6 +339,7 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
                                            .arg(name)));
     if (!rs.eof()) lockTable_.insert(name, rs.text(QStringLiteral("name")));
   }
+  turns_ = std::make_unique<WriteTurns>(dataDir_);
   registerFunctions();
 }
 
@@ -208,6 +355,7 @@ void SqliteConnection::close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   depth_ = 0;
+  if (turns_) turns_->release();
 }
 
 void SqliteConnection::skipDiskSyncs() {
@@ -298,8 +446,33 @@ void SqliteConnection::exec(const char* sql) {
   if (rc != SQLITE_OK) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
     sqlite3_free(err);
+    if (isDamage(sqlite3_extended_errcode(db_))) throw DbError(damageMessage(depth_ > 0 ? writable_ : 0, msg), QString::fromUtf8(sql));
     throw DbError(msg, QString::fromUtf8(sql));
   }
+}
+
+QString SqliteConnection::damageMessage(quint32 touches, const QString& detail) {
+  const quint32 all = (1u << databaseNames().size()) - 1;
+  if (!(touches & all)) touches = all;
+  QStringList damaged;
+  for (int i = 0; i < databaseNames().size(); ++i) {
+    if (!(touches & (1u << i))) continue;
+    sqlite3_stmt* check = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA %1.quick_check(1)").arg(databaseNames()[i]).toUtf8();
+    bool ok = sqlite3_prepare_v2(db_, sql.constData(), -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW &&
+              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    if (!ok) damaged << databaseNames()[i];
+  }
+  // None fails the check (the damage was met but not found again): every file it touched.
+  if (damaged.isEmpty())
+    for (int i = 0; i < databaseNames().size(); ++i)
+      if (touches & (1u << i)) damaged << databaseNames()[i];
+  QStringList out;
+  for (const QString& name : damaged)
+    out << damagedFileMessage(QDir(dataDir_).filePath(name + QStringLiteral(".db")), detail);
+  return out.join(QStringLiteral("\n\n"));
 }
 
 void SqliteConnection::ensureOpen(const Statement& st) const {
@@ -317,21 +490,29 @@ SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bo
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  // Which databases the statement writes, as SQLite's compiler reports them.
-  quint32 writes = 0;
+  // Which databases the statement writes and reads, as SQLite's compiler reports them.
+  struct Touches {
+    quint32 writes = 0, reads = 0;
+  } touches;
   sqlite3_set_authorizer(
       db_,
-      [](void* mask, int action, const char*, const char*, const char* dbName, const char*) {
-        if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && dbName) {
-          const int i = databaseNames().indexOf(QString::fromUtf8(dbName).toUpper());
-          if (i >= 0) *static_cast<quint32*>(mask) |= 1u << i;
-        }
+      [](void* out, int action, const char*, const char*, const char* dbName, const char*) {
+        if (!dbName) return SQLITE_OK;
+        const int i = databaseNames().indexOf(QString::fromUtf8(dbName).toUpper());
+        if (i < 0) return SQLITE_OK;
+        auto* t = static_cast<Touches*>(out);
+        if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) t->writes |= 1u << i;
+        else if (action == SQLITE_READ) t->reads |= 1u << i;
         return SQLITE_OK;
       },
-      &writes);
+      &touches);
   const int prc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
   sqlite3_set_authorizer(db_, nullptr, nullptr);
-  if (prc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), sql);
+  if (prc != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (isDamage(sqlite3_extended_errcode(db_))) throw DbError(damageMessage(0, msg), sql);
+    throw DbError(msg, sql);
+  }
   if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
     sqlite3_finalize(stmt);
     throw DbError(QStringLiteral("Only one statement may be sent at a time"), sql);
@@ -339,7 +520,8 @@ SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bo
   if (!stmt) throw DbError(QStringLiteral("Empty statement"), sql);
   Prepared p;
   p.stmt = stmt;
-  p.writes = writes;
+  p.writes = touches.writes;
+  p.reads = touches.reads;
   for (int c = 0; c < sqlite3_column_count(stmt); ++c) p.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
   return p;
 }
@@ -352,12 +534,9 @@ const Procedure* SqliteConnection::findProcedure(const QString& name) {
   return p;
 }
 
-SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st) {
-  return run(stmt, map, st, st.values());
-}
-
-SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st,
-                                               const QVariantList& values) {
+SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statement& st, const QVariantList& values) {
+  sqlite3_stmt* stmt = p.stmt;
+  const QVector<int>& map = p.paramMap;
   for (int i = 0; i < map.size(); ++i) {
     const int k = map[i];
     bindValue(stmt, i + 1, k >= 0 && k < values.size() ? values[k] : QVariant());
@@ -385,8 +564,10 @@ SqliteConnection::Result SqliteConnection::run(sqlite3_stmt* stmt, const QVector
       break;
     } else {
       const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+      const bool damaged = isDamage(sqlite3_extended_errcode(db_));
       sqlite3_reset(stmt);
       sqlite3_clear_bindings(stmt);
+      if (damaged) throw DbError(damageMessage(p.reads | p.writes, msg), st.display());
       throw DbError(msg, st.display());
     }
   }
@@ -411,8 +592,26 @@ SqliteConnection::Result SqliteConnection::runStatement(const Statement& st) {
     for (int i = 0; i < nParams; ++i) p.paramMap[i] = i;
   }
   checkWrites(p.writes, st);
-  Result r = run(p.stmt, p.paramMap, st);
+  Result r = writing(p.writes, [&] { return run(p, st, st.values()); });
   r.columns = p.columns;
+  return r;
+}
+
+namespace {
+QStringList namesOf(quint32 mask) {
+  QStringList names;
+  for (int i = 0; i < databaseNames().size(); ++i)
+    if (mask & (1u << i)) names << databaseNames()[i];
+  return names;
+}
+}  // namespace
+
+template <class Fn>
+SqliteConnection::Result SqliteConnection::writing(quint32 writes, Fn&& fn) {
+  if (!writes || depth_ > 0) return fn();
+  Transaction t(*this, namesOf(writes));
+  Result r = fn();
+  t.commit();
   return r;
 }
 
@@ -455,7 +654,7 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   if (proc->statements.size() == 1) {
     Prepared& p = prep(0);
     checkWrites(p.writes, st);
-    Result r = run(p.stmt, p.paramMap, st, values);
+    Result r = writing(p.writes, [&] { return run(p, st, values); });
     r.columns = p.columns;
     return r;
   }
@@ -473,15 +672,12 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
     }
   }
   checkWrites(writes, st);
-  QStringList names;
-  for (int i = 0; i < databaseNames().size(); ++i)
-    if (writes & (1u << i)) names << databaseNames()[i];
-  Transaction t(*this, names);
+  Transaction t(*this, namesOf(writes));
   Result last;
   int changes = 0;
   for (int i = 0; i < proc->statements.size(); ++i) {
     Prepared& p = prep(i);
-    Result r = run(p.stmt, p.paramMap, st, values);
+    Result r = run(p, st, values);
     changes += r.changes;
     if (r.hasColumns) {
       r.columns = p.columns;
@@ -530,14 +726,13 @@ void SqliteConnection::updateRow(const QString& table, qint64 rowid, const QMap<
 }
 
 void SqliteConnection::beginTransaction() {
-  if (!db_) throw DbError(QStringLiteral("The connection is closed"));
-  if (depth_ == 0) {
-    exec("BEGIN IMMEDIATE");
-    writable_ = ~0u;
-  } else {
+  if (depth_ > 0) {
+    // Inside a transaction: it writes what the outer one may write.
     exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
+    ++depth_;
+    return;
   }
-  ++depth_;
+  beginTransactionWriting(databaseNames());
 }
 
 void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
@@ -557,10 +752,29 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
     ++depth_;
     return;
   }
+  // First its turn at each database it writes, after the writers that asked before it.
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 limit = commandTimeout() <= 0 ? qint64(24) * 3600 * 1000 : qint64(commandTimeout()) * 1000;
+  const bool turn = turns_->take(mask, clock, limit, [this] {
+    if (waitStartMs_ >= 0) return;
+    waitStartMs_ = QDateTime::currentMSecsSinceEpoch();
+    if (waitNotifier()) waitNotifier()(true);
+  });
+  if (!turn) {
+    waitStartMs_ = -1;
+    if (waitNotifier()) waitNotifier()(false);
+    throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(limit / 1000));
+  }
   // A deferred transaction whose write locks are taken at once, each file in the one order
   // every connection follows, before anything is read: no two saves can wait on each other,
   // and the files it does not write stay free for readers elsewhere.
-  exec("BEGIN");
+  try {
+    exec("BEGIN");
+  } catch (...) {
+    turns_->release();
+    throw;
+  }
   ++depth_;
   writable_ = mask;
   try {
@@ -572,37 +786,49 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
       exec(QStringLiteral("DELETE FROM %1.\"%2\" WHERE 0").arg(databaseNames()[i], table).toUtf8().constData());
     }
   } catch (...) {
-    depth_ = 0;
-    writable_ = 0;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    endTransaction(false);
     throw;
   }
+}
+
+void SqliteConnection::endTransaction(bool commit) {
+  // Whatever happens, the next writer's turn comes.
+  struct Release {
+    WriteTurns& turns;
+    ~Release() { turns.release(); }
+  } release{*turns_};
+  depth_ = 0;
+  if (!db_) return;
+  if (commit) {
+    try {
+      exec("COMMIT");
+    } catch (...) {
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    return;
+  }
+  if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
 }
 
 void SqliteConnection::commitTransaction() {
   if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
-  --depth_;
-  if (depth_ > 0) {
+  if (depth_ > 1) {
+    --depth_;
     exec(QStringLiteral("RELEASE sv%1").arg(depth_).toUtf8().constData());
     return;
   }
-  try {
-    exec("COMMIT");
-  } catch (...) {
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  endTransaction(true);
 }
 
 void SqliteConnection::rollbackTransaction() {
   if (depth_ <= 0) return;
-  --depth_;
-  if (!db_) return;
-  if (depth_ > 0) {
+  if (depth_ > 1 && db_) {
+    --depth_;
     exec(QStringLiteral("ROLLBACK TO sv%1; RELEASE sv%1").arg(depth_).toUtf8().constData());
     return;
   }
-  if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+  endTransaction(false);
 }
 
 void SqliteConnection::executeScript(const QString& script) {

@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class WriteTurns;
+
 // The databases of the department, one file each, attached under these names.
 const QStringList& databaseNames();
 
@@ -24,6 +26,11 @@ QDateTime serverNow();
 // wait is over (false), so that a window can show that it is waiting. Runs on the thread
 // of the statement. Null: nothing is told.
 void setLockWaitNotifier(std::function<void(bool waiting)> notifier);
+
+// Whether an SQLite result code says that a file is damaged (a malformed page, no database).
+bool isDamage(int sqliteCode);
+// What the user is told of a damaged database file: which file, and how to restore it.
+QString damagedFileMessage(const QString& file, const QString& detail);
 
 // The embedded backend: a main file plus one attached file per database in `dataDir`.
 class SqliteConnection : public Connection {
@@ -69,16 +76,23 @@ class SqliteConnection : public Connection {
     bool hasColumns = false;
     int changes = 0;
   };
-  // Binds (parameter i -> value index map[i-1], -1 for NULL), steps and fetches.
-  Result run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st);
-  // With the values to bind by the map, where they are not the statement's own.
-  Result run(sqlite3_stmt* stmt, const QVector<int>& map, const Statement& st, const QVariantList& values);
   struct Prepared {
     sqlite3_stmt* stmt = nullptr;
     QStringList columns;
     QVector<int> paramMap;  // for procedure bodies: which argument feeds each parameter
     quint32 writes = 0;     // the databases the statement writes, one bit each (databaseNames order)
+    quint32 reads = 0;      // the databases it reads
   };
+  // Binds (parameter i -> value index paramMap[i-1], -1 for NULL) from `values`, steps and
+  // fetches.
+  Result run(const Prepared& p, const Statement& st, const QVariantList& values);
+  // The message for a damaged file met by a statement that reads or writes `touches`: the
+  // files among them that fail a check, named with how to restore them.
+  QString damageMessage(quint32 touches, const QString& detail);
+  // Runs `fn` in a transaction of its own when it writes and none is open, so that a lone
+  // write waits for its turn like any save.
+  template <class Fn>
+  Result writing(quint32 writes, Fn&& fn);
   // Refuses a statement that writes a database the transaction did not name.
   void checkWrites(quint32 writes, const Statement& st) const;
   static int busyWait(void* self, int count);
@@ -89,6 +103,8 @@ class SqliteConnection : public Connection {
   Result runStatement(const Statement& st);
   Result runProcedure(const Statement& st);
   void exec(const char* sql);
+  // Ends the outermost transaction and lets the next writer have its turn.
+  void endTransaction(bool commit);
   void ensureOpen(const Statement& st) const;
   void registerFunctions();
 
@@ -106,6 +122,8 @@ class SqliteConnection : public Connection {
   // A table of each database, for taking its write lock without changing it.
   QHash<QString, QString> lockTable_;
   qint64 waitStartMs_ = -1;
+  // The order in which the writers of the data folder take their turns.
+  std::unique_ptr<WriteTurns> turns_;
 };
 
 }  // namespace db

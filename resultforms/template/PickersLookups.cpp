@@ -10,6 +10,7 @@
 #include "components/editor/OstrelTextbox.h"
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
+#include "results/road/FileNumberCheck.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
 #include "shell/Openers.h"
@@ -63,19 +64,9 @@ void ResultForm::fileNumberCheck() {
     fileNumberList();
     return;
   }
-  if (!Globals::gobjTarnel) return;
-  clsTarnel& tarnel = *Globals::gobjTarnel;
-  if (!tarnel.FileNumFound(txtXrayNo->text())) {
-    txtControlNum->setText(tenDigits(1));
-  } else if (tarnel.FileNum.HospNum != txtHospNo->text().trimmed()) {
-    const TarnelFileNum& owner = tarnel.FileNum;
-    const QString question = QStringLiteral("The File Num. ") + owner.FileNum + QStringLiteral(" is assigned to ") +
-                             owner.LastName + QStringLiteral(", ") + owner.FirstName + QLatin1Char(' ') +
-                             owner.MiddleName + QStringLiteral(". ") +
-                             QStringLiteral("Do you want to continue to use this number?");
-    if (ui::msg(question, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) return;
-    txtControlNum->setText(tenDigits(owner.ControlNum.trimmed().toLongLong() + 1));
-  }
+  const results::FileNumberChoice choice = results::checkFileNumber(txtXrayNo->text(), txtHospNo->text());
+  if (!choice.accepted) return;
+  if (!choice.controlNum.isNull()) txtControlNum->setText(choice.controlNum);
   focusIfVisible(txtDoctorID);
 }
 

@@ -107,7 +107,6 @@ StoredResult loadStored(const QString& requestNum) {
   s.verifyByID = t("VerifyByID");
   s.remarks = t("Remarks");
   s.coRadiologistID = t("CoRadiologistID");
-  s.coRadiologist = t("CoRadiologist");
   return s;
 }
 

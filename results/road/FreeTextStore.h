@@ -92,7 +92,7 @@ struct StoredResult {
   bool hasResult = false;          // the result record came back
   QString interpretation, remarks;
   QString controlNum, examination, doctorID, doctor, radiologistID, radiologist, fileNum, roomID;
-  QString coRadiologistID, coRadiologist, transcribedByID, verifyByID;
+  QString coRadiologistID, transcribedByID, verifyByID;
   QDateTime resultDate;  // invalid when none is stored
   QString resultDateText, transDateText;  // "MM/dd/yyyy", empty when none
   bool verified() const { return !verifyByID.isEmpty(); }

@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
+#include "shell/UserRights.h"
 
 namespace results::freetext {
 
@@ -59,6 +60,10 @@ void selectSex(const Controls& c, const QString& code) {
 QString fullName(const QString& first, const QString& middle, const QString& last) {
   return first + QLatin1Char(' ') + middle + QLatin1Char(' ') + last;
 }
+
+bool mayVerify() { return UserRights::mayUse(QStringLiteral("btnVerify")); }
+
+void enableVerifyPrint(QPushButton* button, bool enabled) { button->setEnabled(enabled && mayVerify()); }
 
 PrintRecord printRecordOf(const Controls& c) {
   int civil = -1;

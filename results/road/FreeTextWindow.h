@@ -72,6 +72,11 @@ void selectSex(const Controls& c, const QString& code);
 // A doctor's name as the lists give it: first, middle and last name joined by single blanks.
 QString fullName(const QString& first, const QString& middle, const QString& last);
 
+// Verifying takes the verification right (the right of the main window's Verify button).
+bool mayVerify();
+// Verify/Print enabled as the window's state says, and never for a user without that right.
+void enableVerifyPrint(QPushButton* button, bool enabled);
+
 // The print record as the entry window sends it, from the fields as they stand; the
 // stored-result window changes the values it sends otherwise.
 PrintRecord printRecordOf(const Controls& c);

@@ -62,8 +62,8 @@ void registerResultRoad() {
   });
   registerOpener(shell::opener::frmEntry, [](const QVariantMap& args) -> QVariant {
     frmEntry& w = frmEntry::instance();
-    // "Free Typing Result " hands over no request: the window then opens without one.
-    w.RequestNum = requestNumOf(args);
+    // "Free Typing Result " hands over no request and leaves the property as it was.
+    if (args.contains(QStringLiteral("RequestNum"))) w.RequestNum = requestNumOf(args);
     w.showModal();
     return {};
   });

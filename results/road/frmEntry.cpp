@@ -9,15 +9,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "results/road/FileNumberCheck.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -41,18 +42,12 @@ constexpr int kDiagnosisPage = 2;
 
 frmEntry::frmEntry() : ui(new Ui::frmEntry) {
   ui->setupUi(this);
-  controls_ = controlsOf(this, *ui);
-  setUpWindow(controls_, 9645, 7605);
+  setUpWindow(controls(), 9645, 7605);
   setEscapeCloses(true);  // "&Close" is the cancel button
-  optSex = controls_.optSex;
-  optCivil = controls_.optCivil;
+  ui->tabResult->tabBar()->setFocusPolicy(Qt::NoFocus);  // the pages are no stop of the tab chain
   StatusPanel = new QLabel(ui->StatusBar1);
   StatusPanel->setObjectName(QStringLiteral("StatusBar1_Panel1"));
   ui->StatusBar1->addWidget(StatusPanel, 1);
-  lblVerified = new QLabel(ui->Shape2);
-  lblVerified->setObjectName(QStringLiteral("lblVerified"));
-  lblVerified->setGeometry(ui::tw(6000), ui::tw(60), ui::tw(3540), ui::tw(330));
-  lblVerified->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   connect(ui->cmdSave, &QPushButton::clicked, this, &frmEntry::cmdSave_Click);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmEntry::cmdPrint_Click);
@@ -67,9 +62,12 @@ frmEntry::frmEntry() : ui(new Ui::frmEntry) {
   connect(ui->txtInterpret, &QPlainTextEdit::textChanged, this, [this] { updateButtons(); });
   wireKeys();
   resetToDesign();
+  updateButtons();
 }
 
 frmEntry::~frmEntry() = default;
+
+Controls frmEntry::controls() const { return controlsOf(const_cast<frmEntry*>(this), *ui); }
 
 // --- Keys and hints -------------------------------------------------------------------------
 
@@ -163,33 +161,32 @@ void frmEntry::guarded(const std::function<void()>& fn) {
 
 // The window as designed: every showing starts from it.
 void frmEntry::resetToDesign() {
-  clearToDesign(controls_);
+  clearToDesign(controls());
   ui->txtSname->setReadOnly(false);
   requestLoaded_ = false;
-  setVerified(false);
   ui->tabResult->setCurrentIndex(0);
   ui->tabResult->setTabEnabled(kDiagnosisPage, true);
   StatusPanel->clear();
   ui->cmdCoded->setEnabled(true);
   ui->cmdFilms->setEnabled(true);
-  updateButtons();
 }
 
 void frmEntry::formLoad() {
   resetToDesign();
   Activated = false;
+  ui->cmdSave->setEnabled(false);
+  ui->cmdPrint->setEnabled(false);
+  enableVerifyPrint(ui->cmdVerifyPrint, true);
   ui->dtpResultDate->setDateTime(QDateTime::currentDateTime());
   ui->txtRadioID->setText(Globals::gstrDefaultRadCode);
   ui->txtRadio->setText(Globals::gstrDefaultRadName);
-  // Opened by the result road on a request: that request, and the result stored for it.
-  if (!RequestNum.trimmed().isEmpty()) guarded([this] { LoadRequest(RequestNum); });
 }
 
 void frmEntry::formActivate() {
   ColorScheme::apply(this, ui->Shape2, ui->Label5_0);
   if (Activated || !isVisible()) return;
   Activated = true;
-  focusIfVisible(requestLoaded_ ? ui->txtXrayNo : ui->txtSname);
+  focusIfVisible(ui->txtSname);
 }
 
 bool frmEntry::queryUnload() {
@@ -227,8 +224,8 @@ bool frmEntry::LoadRequest(const QString& requestNum) {
     ui->txtXrayNo->setText(t("FileNum"));
     // No civil status counts as "Single".
     const db::Field civil = rs.field(QStringLiteral("CivilStatus"));
-    selectCivilStatus(controls_, civil.isNull() ? QStringLiteral("1") : civil.text());
-    selectSex(controls_, t("Sex"));
+    selectCivilStatus(controls(), civil.isNull() ? QStringLiteral("1") : civil.text());
+    selectSex(controls(), t("Sex"));
     ui->txtBirth->setText(conv::shownDate(t("BirthDate"), conv::ZeroDate::Empty));
     ui->txtAge->setText(t("Age"));
     ui->txtTest->setText(t("Description"));
@@ -246,8 +243,6 @@ bool frmEntry::LoadRequest(const QString& requestNum) {
       if (!t(part).isEmpty()) address += t(part) + QStringLiteral(", ");
     ui->txtAddress->setText(address + t("Province"));
     ui->txtTelNum->setText(t("TelNum"));
-    // The remarks are the request's own: the previous patient's do not carry over.
-    ui->rtfRemarks->clear();
   }
 
   // The admitting diagnosis of an admission (an out-patient's number is not numeric).
@@ -260,77 +255,36 @@ bool frmEntry::LoadRequest(const QString& requestNum) {
     ui->tabResult->setTabEnabled(kDiagnosisPage, false);
   }
   ui->txtSname->setReadOnly(true);
-
-  requestLoaded_ = found;
-  setVerified(false);
-  // A result stored for the request is shown, so a save edits it rather than replacing it
-  // unseen.
-  if (found) showStored(loadStored(ui->txtTransNo->text()));
-  updateButtons();
+  if (found) requestLoaded_ = true;
   return found;
-}
-
-void frmEntry::showStored(const StoredResult& s) {
-  if (s.hasInterpretation) {
-    ui->txtInterpret->setPlainText(s.interpretation);
-    ui->rtfRemarks->setPlainText(s.remarks);
-  }
-  if (!s.hasResult) return;
-  if (!s.examination.isEmpty()) ui->txtTest->setText(s.examination);
-  if (!s.doctorID.isEmpty()) {
-    ui->txtDoctorID->setText(s.doctorID);
-    ui->txtDoctor->setText(s.doctor);
-  }
-  if (!s.radiologistID.isEmpty()) {
-    ui->txtRadioID->setText(s.radiologistID);
-    ui->txtRadio->setText(s.radiologist);
-  }
-  ui->txtRadioID2->setText(s.coRadiologistID);
-  ui->txtRadio2->setText(s.coRadiologist);
-  if (s.resultDate.isValid()) ui->dtpResultDate->setDateTime(s.resultDate);
-  if (!s.fileNum.isEmpty()) ui->txtXrayNo->setText(s.fileNum);
-  if (!s.controlNum.isEmpty()) ui->txtControlNum->setText(s.controlNum);
-  ui->rtfRemarks->setPlainText(s.remarks);
-  if (s.verified()) setVerified(true, userName(s.verifyByID, true));
-}
-
-void frmEntry::setVerified(bool verified, const QString& verifierName) {
-  verified_ = verified;
-  // A verified result is not changed here: it can only be printed again.
-  ui->txtInterpret->setReadOnly(verified);
-  ui->rtfRemarks->setReadOnly(verified);
-  lblVerified->setText(verified ? QStringLiteral("Verified by: ") + verifierName : QString());
-  lblVerified->setVisible(verified);
 }
 
 // --- Buttons' states, clearing --------------------------------------------------------------
 
 void frmEntry::updateButtons() {
   const bool typed = !ui->txtInterpret->toPlainText().isEmpty();
-  ui->cmdSave->setEnabled(requestLoaded_ && !verified_ && typed);
-  ui->cmdPrint->setEnabled(requestLoaded_ && !verified_ && typed);
-  ui->cmdVerifyPrint->setEnabled(requestLoaded_);
+  ui->cmdSave->setEnabled(typed);
+  ui->cmdPrint->setEnabled(typed);
 }
 
 void frmEntry::EnableEntry(bool enabled) {
-  // The committing buttons come back only for a request that is on the window.
-  ui->cmdSave->setEnabled(enabled && requestLoaded_ && !verified_);
-  ui->cmdPrint->setEnabled(enabled && requestLoaded_ && !verified_);
-  ui->cmdVerifyPrint->setEnabled(enabled && requestLoaded_);
+  ui->cmdSave->setEnabled(enabled);
+  ui->cmdPrint->setEnabled(enabled);
+  enableVerifyPrint(ui->cmdVerifyPrint, enabled);
   ui->txtSname->setReadOnly(enabled);
 }
 
 void frmEntry::ClearEntry() {
   FilmsUsed.fill(0);
   requestLoaded_ = false;
-  setVerified(false);
   for (QLineEdit* e : {ui->txtAddress, ui->txtAdmDate, ui->txtAdmNo, ui->txtAge, ui->txtBirth, ui->txtControlNum,
                        ui->txtDoctor, ui->txtDoctorID, ui->txtFname, ui->txtHospNo, ui->txtMname, ui->txtRadio,
                        ui->txtRadioID, ui->txtRoomNo, ui->txtSname, ui->txtTelNum, ui->txtTest, ui->txtTransDate,
                        ui->txtTransNo, ui->txtXrayNo})
     e->clear();
   ui->txtInterpret->clear();
-  updateButtons();
+  ui->cmdSave->setEnabled(false);
+  ui->cmdPrint->setEnabled(false);
   ui->txtSname->setReadOnly(false);
   focusIfVisible(ui->txtSname);
 }
@@ -353,19 +307,9 @@ void frmEntry::fileNumberCheck() {
     fileNumberList();
     return;
   }
-  if (!Globals::gobjTarnel) return;
-  clsTarnel& tarnel = *Globals::gobjTarnel;
-  if (!tarnel.FileNumFound(ui->txtXrayNo->text())) {
-    ui->txtControlNum->setText(tenDigits(1));  // a new file number
-  } else if (tarnel.FileNum.HospNum != ui->txtHospNo->text().trimmed()) {
-    const TarnelFileNum& owner = tarnel.FileNum;
-    const QString question = QStringLiteral("The File Num. ") + owner.FileNum + QStringLiteral(" is assigned to ") +
-                             owner.LastName + QStringLiteral(", ") + owner.FirstName + QLatin1Char(' ') +
-                             owner.MiddleName + QStringLiteral(". ") +
-                             QStringLiteral("Do you want to continue to use this number?");
-    if (ui::msg(question, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes) return;
-    ui->txtControlNum->setText(tenDigits(owner.ControlNum.trimmed().toLongLong() + 1));
-  }
+  const results::FileNumberChoice choice = results::checkFileNumber(ui->txtXrayNo->text(), ui->txtHospNo->text());
+  if (!choice.accepted) return;
+  if (!choice.controlNum.isNull()) ui->txtControlNum->setText(choice.controlNum);
   focusIfVisible(ui->txtDoctorID);
 }
 
@@ -412,19 +356,10 @@ void frmEntry::pickCoRadiologist() {
 }
 
 void frmEntry::cmdCoded_Click() {
-  if (verified_ || !Globals::gobjTarnel) return;
+  if (!Globals::gobjTarnel) return;
   clsTarnel& tarnel = *Globals::gobjTarnel;
-  // The list is the department's coded interpretations; the component is given back its
-  // department and section when the list closes, so later file-number look-ups search the
-  // department's numbers.
-  struct Restore {
-    clsTarnel& t;
-    QString revenue, section;
-    ~Restore() {
-      t.RevenueID = revenue;
-      t.SectionID = section;
-    }
-  } restore{tarnel, tarnel.RevenueID, tarnel.SectionID};
+  // The coded interpretations are those of the X-ray list; the component keeps that list's
+  // department and section afterwards.
   tarnel.RevenueID = QStringLiteral("XR");
   tarnel.SectionID = QStringLiteral("IXM");
   bool chosen = false;
@@ -465,7 +400,7 @@ ResultRow frmEntry::resultRow() const {
   return r;
 }
 
-PrintRecord frmEntry::printRecord() const { return printRecordOf(controls_); }
+PrintRecord frmEntry::printRecord() const { return printRecordOf(controls()); }
 
 void frmEntry::SaveResult() {
   db::Connection& c = Globals::conn();
@@ -481,37 +416,37 @@ ReportNames frmEntry::reportNames() const {
   return {QStringLiteral("#"), Globals::gobjUser ? Globals::gobjUser->Initial() : QString(), QString()};
 }
 
-void frmEntry::PrintResult(const QString& patientName, const QString& requestNum, bool afterSave) {
-  printResult(QStringLiteral("OBResult.rpt"), patientName, requestNum, reportNames(), afterSave);
+void frmEntry::PrintResult(const QString& patientName, const QString& requestNum) {
+  printResult(QStringLiteral("OBResult.rpt"), patientName, requestNum, reportNames());
 }
 
 void frmEntry::cmdSave_Click() { runAction(Action::Save); }
 void frmEntry::cmdPrint_Click() { runAction(Action::SavePrint); }
-void frmEntry::cmdVerifyPrint_Click() { runAction(Action::VerifyPrint); }
+void frmEntry::cmdVerifyPrint_Click() {
+  // Only a user who holds the verification right verifies.
+  if (!mayVerify()) return;
+  runAction(Action::VerifyPrint);
+}
 
 void frmEntry::runAction(Action action) {
-  // Nothing is saved, printed or verified without a request on the window, and a verified
-  // result is only printed again.
-  if (!requestLoaded_ || (verified_ && action != Action::VerifyPrint)) return;
+  // Nothing is saved, printed or verified without a request on the window.
+  if (!requestLoaded_) return;
   if (ui->txtRadioID->text().isEmpty() &&
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
 
   ui::WaitCursor busy;
-  const bool reprint = verified_;
-  if (!reprint) {
-    // The result row, the form-type stamp and the automatic-print record (and, for
-    // Verify/Print, the verification) land together, or none does and the entry stays.
-    try {
-      db::Transaction t(Globals::conn());
-      SaveResult();
-      if (action == Action::VerifyPrint) VerifyResult();
-      t.commit();
-    } catch (const db::DbError& e) {
-      busy.release();
-      ui::msg(QStringLiteral("The result was not saved.\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);
-      return;
-    }
+  // The result row, the form-type stamp and the automatic-print record (and, for
+  // Verify/Print, the verification) land together, or none does and the entry stays.
+  try {
+    db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
+    SaveResult();
+    if (action == Action::VerifyPrint) VerifyResult();
+    t.commit();
+  } catch (const db::DbError& e) {
+    busy.release();
+    ui::msg(QStringLiteral("The result was not saved.\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);
+    return;
   }
   if (action == Action::Save) {
     busy.release();
@@ -527,14 +462,12 @@ void frmEntry::runAction(Action action) {
   } catch (const db::DbError& e) {
     recorded = false;
     busy.release();
-    ui::msg((reprint ? QStringLiteral("The result was not printed.")
-                     : QStringLiteral("The result was saved, but it was not printed.")) +
-                QStringLiteral("\n\n") + e.message(),
-            QMessageBox::Ok, ui::Icon::Critical);
+    ui::msg(QStringLiteral("The result was saved, but it was not printed.\n\n") + e.message(), QMessageBox::Ok,
+            ui::Icon::Critical);
   }
   for (QPushButton* b : {ui->cmdCoded, ui->cmdPrint, ui->cmdSave}) b->setEnabled(false);
   ClearEntry();
-  if (recorded) PrintResult(record.patientName, record.requestNum, !reprint);
+  if (recorded) PrintResult(record.patientName, record.requestNum);
   busy.release();
   if (action == Action::VerifyPrint) unload();
 }

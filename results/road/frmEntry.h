@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVector>
 #include <array>
 #include <memory>
 
@@ -8,23 +7,21 @@
 #include "results/road/FreeTextWindow.h"
 
 class QLabel;
-class QRadioButton;
 
 namespace Ui {
 class frmEntry;
 }
 
 // "Result Entry": a result typed as free text for a request that no structured result form
-// fits. The user finds the request from the last-name box (or the result road opens the
-// window on one), checks the file number, picks the requesting doctor, the radiologist and
-// a co-radiologist, types the interpretation (or appends coded interpretations) and the
-// remarks, and then saves, saves and prints, or verifies and prints.
+// fits. The user finds the request from the last-name box, checks the file number, picks the
+// requesting doctor, the radiologist and a co-radiologist, types the interpretation (it starts
+// as the examination's description; coded interpretations can be appended) and the remarks,
+// and then saves, saves and prints, or verifies and prints. A saved result is not loaded
+// back. After a save the window is empty for the next request; the co-radiologist, the
+// remarks and the result date carry over into it.
 //
-// A request whose result is stored already shows that result, so a save edits it; a
-// verified result is shown read-only and can only be printed again (Verify/Print prints it
-// as stored, without saving or verifying it again).
-//
-// Hand-over: set RequestNum (empty: the window opens without a request), showModal().
+// Hand-over: set RequestNum, showModal(). The window always opens without a request: the
+// user finds it in the window.
 class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   Q_OBJECT
  public:
@@ -33,12 +30,9 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
 
   // The window's controls, by their names (ui->txtSname, ui->cmdSave, ...).
   const std::unique_ptr<Ui::frmEntry> ui;
-  QVector<QRadioButton*> optSex;    // 0 "Male", 1 "Female"
-  QVector<QRadioButton*> optCivil;  // 0 "Child" .. 5 "Divorced"
-  QLabel* StatusPanel;              // the first panel of StatusBar1: the hints
-  QLabel* lblVerified;              // "Verified by: ..." on the band, for a verified result
+  QLabel* StatusPanel;  // the first panel of StatusBar1: the hints
 
-  // The request the window opens on; it keeps its value between showings.
+  // Kept when a caller sets it; the window does not read it.
   QString RequestNum;
   // The examination code of the loaded request (not shown).
   QString ExamCode;
@@ -47,19 +41,15 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   // Set at the first activation of a showing.
   bool Activated = false;
 
-  // Fills the window from the request (and the result stored for it); gives whether the
-  // request came back.
+  // Fills the window from the request; gives whether the request came back.
   bool LoadRequest(const QString& requestNum);
   // Empties the entry for the next request.
   void ClearEntry();
-  // Enables the three committing buttons (for a loaded request) and locks the last name, or
-  // the reverse.
+  // Enables Save, Save/Print and Verify/Print and locks the last name, or the reverse.
   void EnableEntry(bool enabled);
 
-  // Whether a request row is on the window (the committing buttons work only then).
+  // Whether a request is on the window: the committing actions act only then.
   bool requestLoaded() const { return requestLoaded_; }
-  // Whether the request's stored result is verified (shown read-only).
-  bool resultVerified() const { return verified_; }
 
   // The statements of a save and its print record, as the window's fields stand.
   results::freetext::ResultRow resultRow() const;
@@ -81,11 +71,11 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
 
  private:
   enum class Action { Save, SavePrint, VerifyPrint };
+  results::freetext::Controls controls() const;
   void resetToDesign();
   void wireKeys();
+  // Save and Save/Print follow the interpretation: enabled exactly when it holds text.
   void updateButtons();
-  void showStored(const results::freetext::StoredResult& stored);
-  void setVerified(bool verified, const QString& verifierName = {});
 
   // The committing actions: the radiologist question, the save (one transaction), the print
   // record and the report.
@@ -94,8 +84,8 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   // transaction).
   void SaveResult();
   void VerifyResult();
-  // The result report of the request into its preview (`afterSave`: the result was just saved).
-  void PrintResult(const QString& patientName, const QString& requestNum, bool afterSave = true);
+  // The result report of the request into its preview.
+  void PrintResult(const QString& patientName, const QString& requestNum);
   // The report's names besides the print record: file "#", the user's initials as encoder.
   results::freetext::ReportNames reportNames() const;
 
@@ -109,7 +99,5 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   // Runs a handler; a database failure is shown and ends it.
   void guarded(const std::function<void()>& fn);
 
-  results::freetext::Controls controls_;
   bool requestLoaded_ = false;
-  bool verified_ = false;
 };

@@ -10,19 +10,17 @@
 #include "shell/Globals.h"
 #include "ui_frmResultFormat.h"
 
-frmResultFormat::frmResultFormat() : ui_(new Ui::frmResultFormat) {
-  ui_->setupUi(this);
+frmResultFormat::frmResultFormat() : ui(new Ui::frmResultFormat) {
+  ui->setupUi(this);
   // No caption, a fixed single border with its close box, no minimise or maximise box.
   setFixedBorder();
-  lblTitle = ui_->lblTitle;
-  grdResultFormat = ui_->grdResultFormat;
-  ui::listgrid::prepare(grdResultFormat);
+  ui::listgrid::prepare(ui->grdResultFormat);
   // The heading row is kept out of sight: the user sees the formats' names only.
-  grdResultFormat->horizontalHeader()->hide();
-  connect(grdResultFormat, &QTableWidget::cellDoubleClicked, this, [this](int, int) { grdResultFormat_DblClick(); });
+  ui->grdResultFormat->horizontalHeader()->hide();
+  connect(ui->grdResultFormat, &QTableWidget::cellDoubleClicked, this, [this](int, int) { grdResultFormat_DblClick(); });
 }
 
-frmResultFormat::~frmResultFormat() { delete ui_; }
+frmResultFormat::~frmResultFormat() = default;
 
 void frmResultFormat::runModal() {
   frmResultFormat& w = instance();
@@ -31,7 +29,7 @@ void frmResultFormat::runModal() {
 }
 
 void frmResultFormat::formLoad() {
-  ui::listgrid::clear(grdResultFormat);
+  ui::listgrid::clear(ui->grdResultFormat);
   db::Recordset rs;
   try {
     rs = Globals::conn().open(
@@ -41,17 +39,17 @@ void frmResultFormat::formLoad() {
     return;
   }
   if (rs.isEmpty()) return;
-  ui::listgrid::bind(grdResultFormat, rs);
-  ui::listgrid::setColWidth(grdResultFormat, 0, 1);
-  ui::listgrid::setColWidth(grdResultFormat, 1, 1);
-  ui::listgrid::setColWidth(grdResultFormat, 2, 4500);
+  ui::listgrid::bind(ui->grdResultFormat, rs);
+  ui::listgrid::setColWidth(ui->grdResultFormat, 0, 1);
+  ui::listgrid::setColWidth(ui->grdResultFormat, 1, 1);
+  ui::listgrid::setColWidth(ui->grdResultFormat, 2, 4500);
 }
 
 void frmResultFormat::grdResultFormat_DblClick() {
   // A list without formats has nothing to open.
-  const int row = ui::listgrid::currentRow(grdResultFormat);
+  const int row = ui::listgrid::currentRow(ui->grdResultFormat);
   if (row < 0) return;
-  const QString code = ui::listgrid::text(grdResultFormat, row, 1);
+  const QString code = ui::listgrid::text(ui->grdResultFormat, row, 1);
   Globals::gstrSelectedFormType = code;
   Globals::gstrFormType = code;
   results::showResultWindow(results::windowForCode(code), Globals::gstrResultRequestNum);

@@ -1,8 +1,6 @@
 #pragma once
+#include <memory>
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QTableWidget;
 
 namespace Ui {
 class frmResultFormat;
@@ -18,18 +16,15 @@ class frmResultFormat : public ui::Dialog, public ui::SingleInstance<frmResultFo
   frmResultFormat();
   ~frmResultFormat() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmResultFormat> ui;
+
   // Shows the list modally; returns when it has closed.
   static void runModal();
 
   // A double-click on the list: the current row's format opens its window.
   void grdResultFormat_DblClick();
 
-  QLabel* lblTitle;
-  QTableWidget* grdResultFormat;
-
  protected:
   void formLoad() override;
-
- private:
-  Ui::frmResultFormat* ui_;
 };

@@ -19,30 +19,23 @@
 
 namespace lg = ui::listgrid;
 
-frmResultMaster::frmResultMaster() : ui_(new Ui::frmResultMaster) {
-  ui_->setupUi(this);
+frmResultMaster::frmResultMaster() : ui(new Ui::frmResultMaster) {
+  ui->setupUi(this);
   setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
-  lblTitle = ui_->lblTitle;
-  Frame1 = ui_->Frame1;
-  cmbSearch = ui_->cmbSearch;
-  txtSearch = ui_->txtSearch;
-  grdTable = ui_->grdTable;
-  cmdSelect = ui_->cmdSelect;
-  cmdClose = ui_->cmdClose;
-  cmbSearch->addItems({QStringLiteral("Adm #"), QStringLiteral("Last Name")});
-  lg::prepare(grdTable);
+  ui->cmbSearch->addItems({QStringLiteral("Adm #"), QStringLiteral("Last Name")});
+  lg::prepare(ui->grdTable);
 
-  ui::searchBox(txtSearch, [this] { Search(); }, grdTable, [this] {
-    if (lg::dataRows(grdTable) > 0)
-      grdTable->setCurrentCell(0, grdTable->currentColumn() < 0 ? 1 : grdTable->currentColumn());
+  ui::searchBox(ui->txtSearch, [this] { Search(); }, ui->grdTable, [this] {
+    if (lg::dataRows(ui->grdTable) > 0)
+      ui->grdTable->setCurrentCell(0, ui->grdTable->currentColumn() < 0 ? 1 : ui->grdTable->currentColumn());
   });
-  lg::onChoose(grdTable, [this] { selectFromList(); });
-  connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
+  lg::onChoose(ui->grdTable, [this] { selectFromList(); });
+  connect(ui->cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
+  connect(ui->cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
 }
 
-frmResultMaster::~frmResultMaster() { delete ui_; }
+frmResultMaster::~frmResultMaster() = default;
 
 void frmResultMaster::runModal() {
   showModal();
@@ -53,53 +46,53 @@ void frmResultMaster::formLoad() {
   ResultCode.clear();
   Valid = false;
   RecordName.clear();
-  txtSearch->clear();
-  lg::clear(grdTable);
-  cmbSearch->setCurrentIndex(1);
-  cmdSelect->setEnabled(false);
+  ui->txtSearch->clear();
+  lg::clear(ui->grdTable);
+  ui->cmbSearch->setCurrentIndex(1);
+  ui->cmdSelect->setEnabled(false);
 }
 
 void frmResultMaster::formActivate() {
   setColumnWidths();
-  txtSearch->setFocus();
-  ColorScheme::apply(this, lblTitle, lblTitle);
+  ui->txtSearch->setFocus();
+  ColorScheme::apply(this, ui->lblTitle, ui->lblTitle);
 }
 
 
 void frmResultMaster::setColumnWidths() {
   const int widths[] = {200, 1000, 2000, 2000, 2000};
-  for (int c = 0; c < 5; ++c) lg::setColWidth(grdTable, c, widths[c]);
+  for (int c = 0; c < 5; ++c) lg::setColWidth(ui->grdTable, c, widths[c]);
 }
 
 void frmResultMaster::Search() {
   ui::WaitCursor wait;
-  const QString mode = QString::number(qMax(0, cmbSearch->currentIndex()));
+  const QString mode = QString::number(qMax(0, ui->cmbSearch->currentIndex()));
   db::Recordset rs;
   try {
     rs = Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-                                                  {mode, Globals::gstrRevenueID, txtSearch->text().trimmed()}));
+                                                  {mode, Globals::gstrRevenueID, ui->txtSearch->text().trimmed()}));
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;
   }
   // A search that finds nobody leaves the previous patients listed.
   if (rs.isEmpty()) return;
-  lg::bind(grdTable, rs);
-  cmdSelect->setEnabled(true);
+  lg::bind(ui->grdTable, rs);
+  ui->cmdSelect->setEnabled(true);
   setColumnWidths();
 }
 
 void frmResultMaster::selectFromList() {
-  if (cmdSelect->isEnabled()) cmdSelect_Click();
+  if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
 }
 
 void frmResultMaster::cmdSelect_Click() {
-  const int row = lg::currentRow(grdTable);
+  const int row = lg::currentRow(ui->grdTable);
   if (row < 0) return;  // nothing listed: nothing to hand back
   Valid = true;
-  ResultCode = lg::text(grdTable, row, 1);
-  RecordName = lg::text(grdTable, row, 2) + QStringLiteral(", ") + lg::text(grdTable, row, 3) + QLatin1Char(' ') +
-               lg::text(grdTable, row, 4);
+  ResultCode = lg::text(ui->grdTable, row, 1);
+  RecordName = lg::text(ui->grdTable, row, 2) + QStringLiteral(", ") + lg::text(ui->grdTable, row, 3) + QLatin1Char(' ') +
+               lg::text(ui->grdTable, row, 4);
   while (RecordName.endsWith(QLatin1Char(' '))) RecordName.chop(1);
   unload();
 }

@@ -1,14 +1,8 @@
 #pragma once
+#include <memory>
 #include <QString>
 
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace Ui {
 class frmResultMaster;
@@ -26,6 +20,9 @@ class frmResultMaster : public ui::Dialog, public ui::SingleInstance<frmResultMa
   frmResultMaster();
   ~frmResultMaster() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmResultMaster> ui;
+
   bool Valid = false;
   QString ResultCode;
   QString RecordName;
@@ -40,14 +37,6 @@ class frmResultMaster : public ui::Dialog, public ui::SingleInstance<frmResultMa
   // "&Close" (also Esc).
   void cmdClose_Click();
 
-  QLabel* lblTitle;
-  QGroupBox* Frame1;
-  QComboBox* cmbSearch;
-  QLineEdit* txtSearch;
-  QTableWidget* grdTable;
-  QPushButton* cmdSelect;
-  QPushButton* cmdClose;
-
  protected:
   void formLoad() override;
   void formActivate() override;
@@ -55,6 +44,4 @@ class frmResultMaster : public ui::Dialog, public ui::SingleInstance<frmResultMa
  private:
   void setColumnWidths();
   void selectFromList();
-
-  Ui::frmResultMaster* ui_;
 };

@@ -24,24 +24,18 @@ constexpr int kRequestNumField = 1;
 constexpr int kFormTypeField = 9;
 }  // namespace
 
-frmResultsFile::frmResultsFile() : ui_(new Ui::frmResultsFile) {
-  ui_->setupUi(this);
+frmResultsFile::frmResultsFile() : ui(new Ui::frmResultsFile) {
+  ui->setupUi(this);
   setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
-  lblTitle = ui_->lblTitle;
-  lblName = ui_->lblName;
-  Frame1 = ui_->Frame1;
-  grdTable = ui_->grdTable;
-  cmdSelect = ui_->cmdSelect;
-  cmdClose = ui_->cmdClose;
-  lg::prepare(grdTable);
+  lg::prepare(ui->grdTable);
 
-  lg::onChoose(grdTable, [this] { selectFromList(); });
-  connect(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
+  lg::onChoose(ui->grdTable, [this] { selectFromList(); });
+  connect(ui->cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
+  connect(ui->cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
 }
 
-frmResultsFile::~frmResultsFile() { delete ui_; }
+frmResultsFile::~frmResultsFile() = default;
 
 QString frmResultsFile::FormType() { return Globals::gstrSelectedFormType; }
 
@@ -53,33 +47,33 @@ void frmResultsFile::runModal() {
 void frmResultsFile::formLoad() {
   Valid = false;
   ResultCode.clear();
-  lblName->setText(PatientName);
-  lg::clear(grdTable);
-  cmdSelect->setEnabled(false);
+  ui->lblName->setText(PatientName);
+  lg::clear(ui->grdTable);
+  ui->cmdSelect->setEnabled(false);
   try {
     ui::WaitCursor wait;
-    lg::bind(grdTable, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultFile"),
+    lg::bind(ui->grdTable, Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultFile"),
                                                                  {HospNum, Globals::gstrRevenueID})));
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
   }
   const int widths[] = {300, 0, 1500, 1500, 4000};
-  for (int c = 0; c < 5; ++c) lg::setColWidth(grdTable, c, widths[c]);
-  cmdSelect->setEnabled(lg::dataRows(grdTable) > 0);
+  for (int c = 0; c < 5; ++c) lg::setColWidth(ui->grdTable, c, widths[c]);
+  ui->cmdSelect->setEnabled(lg::dataRows(ui->grdTable) > 0);
 }
 
-void frmResultsFile::formActivate() { ColorScheme::apply(this, lblTitle, lblTitle); }
+void frmResultsFile::formActivate() { ColorScheme::apply(this, ui->lblTitle, ui->lblTitle); }
 
 
 void frmResultsFile::selectFromList() {
-  if (cmdSelect->isEnabled()) cmdSelect_Click();
+  if (ui->cmdSelect->isEnabled()) cmdSelect_Click();
 }
 
 void frmResultsFile::cmdSelect_Click() {
-  const int row = lg::currentRow(grdTable);
+  const int row = lg::currentRow(ui->grdTable);
   if (row < 0) return;  // nothing listed: nothing to hand back
-  ResultCode = lg::text(grdTable, row, kRequestNumField);
-  Globals::gstrSelectedFormType = lg::text(grdTable, row, kFormTypeField);
+  ResultCode = lg::text(ui->grdTable, row, kRequestNumField);
+  Globals::gstrSelectedFormType = lg::text(ui->grdTable, row, kFormTypeField);
   Valid = true;
   unload();
 }

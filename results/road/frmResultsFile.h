@@ -1,12 +1,8 @@
 #pragma once
+#include <memory>
 #include <QString>
 
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace Ui {
 class frmResultsFile;
@@ -24,6 +20,9 @@ class frmResultsFile : public ui::Dialog, public ui::SingleInstance<frmResultsFi
   frmResultsFile();
   ~frmResultsFile() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmResultsFile> ui;
+
   QString HospNum;
   QString PatientName;
 
@@ -39,19 +38,10 @@ class frmResultsFile : public ui::Dialog, public ui::SingleInstance<frmResultsFi
   // "&Close" (also Esc).
   void cmdClose_Click();
 
-  QLabel* lblTitle;
-  QLabel* lblName;
-  QGroupBox* Frame1;
-  QTableWidget* grdTable;
-  QPushButton* cmdSelect;
-  QPushButton* cmdClose;
-
  protected:
   void formLoad() override;
   void formActivate() override;
 
  private:
   void selectFromList();
-
-  Ui::frmResultsFile* ui_;
 };

@@ -34,10 +34,7 @@ QString backticked(QString text) { return text.replace(QLatin1Char('\''), QLatin
 
 frmRetrieve::frmRetrieve() : ui(new Ui::frmRetrieve) {
   ui->setupUi(this);
-  controls_ = controlsOf(this, *ui);
-  setUpWindow(controls_, 9630, 7545);
-  optSex = controls_.optSex;
-  optCivil = controls_.optCivil;
+  setUpWindow(controls(), 9630, 7545);
   for (QLineEdit* box : {ui->txtDoctor, ui->txtRadio})
     ui::onKey(box, [box](QKeyEvent* e) {
       if (e->key() != Qt::Key_Delete) return false;
@@ -60,41 +57,30 @@ frmRetrieve::frmRetrieve() : ui(new Ui::frmRetrieve) {
 
 frmRetrieve::~frmRetrieve() = default;
 
+Controls frmRetrieve::controls() const { return controlsOf(const_cast<frmRetrieve*>(this), *ui); }
+
 // --- Loading --------------------------------------------------------------------------------
 
 void frmRetrieve::resetToDesign() {
-  clearToDesign(controls_);
+  clearToDesign(controls());
   ui->lblRemarks->setText(QStringLiteral("Interpretation"));
   ui->SSTab1->setCurrentIndex(0);
   ui->cmdPrint->setVisible(true);
   ui->cmdPriny1->setVisible(false);
-  for (QPushButton* b : {ui->cmdSave, ui->cmdPrint, ui->cmdVerifyPrint, ui->cmdPriny1}) b->setEnabled(true);
+  for (QPushButton* b : {ui->cmdSave, ui->cmdPrint, ui->cmdPriny1}) b->setEnabled(true);
+  enableVerifyPrint(ui->cmdVerifyPrint, true);
   LoadedFileNum.clear();
   EncoderID.clear();
   VerifierID.clear();
-  resultLoaded_ = false;
 }
 
 void frmRetrieve::formLoad() {
-  resetToDesign();
-  const QVariantMap found = shell::open(shell::opener::clsRequestSearch,
-                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
-                                         {QStringLiteral("CancelMode"), false},
-                                         {QStringLiteral("Criteria"), RequestNum}})
-                                .toMap();
-  if (!found.value(QStringLiteral("Valid")).toBool()) {
-    unload();  // no request: the window does not open
-    return;
-  }
-  // Everything comes from the one request found, also when the user picked it from the list.
-  header_ = {found.value(QStringLiteral("RequestNum")).toString(), found.value(QStringLiteral("HospNum")).toString(),
-             found.value(QStringLiteral("IDNum")).toString(), found.value(QStringLiteral("Exam")).toString()};
   try {
-    fill(header_);
+    if (load()) return;
   } catch (const db::DbError& e) {
     ui::showError(e.message());
-    unload();
   }
+  unload();  // no request: the window does not open
 }
 
 void frmRetrieve::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->Label13); }
@@ -107,18 +93,25 @@ void frmRetrieve::doctorFromList(const QString& code, QLineEdit* codeBox, QLineE
   nameBox->setText(fullName(q.DoctorRecord.FirstName, q.DoctorRecord.MiddleName, q.DoctorRecord.LastName));
 }
 
-void frmRetrieve::fill(const Header& h) {
-  ui->txtHospNo->setText(h.hospNum);
-  ui->txtAdmNo->setText(h.idNum);
-  ui->txtTest->setText(h.exam);
-  ui->txtTransNo->setText(h.requestNum);
+bool frmRetrieve::load() {
+  resetToDesign();
+  const QVariantMap found = shell::open(shell::opener::clsRequestSearch,
+                                        {{QStringLiteral("RevenueID"), Globals::gstrRevenueID},
+                                         {QStringLiteral("CancelMode"), false},
+                                         {QStringLiteral("Criteria"), RequestNum}})
+                                .toMap();
+  if (!found.value(QStringLiteral("Valid")).toBool()) return false;
+  const QString hospNum = found.value(QStringLiteral("HospNum")).toString();
+  ui->txtHospNo->setText(hospNum);
+  ui->txtAdmNo->setText(found.value(QStringLiteral("IDNum")).toString());
+  ui->txtTest->setText(found.value(QStringLiteral("Exam")).toString());
+  ui->txtTransNo->setText(RequestNum);
 
   const StoredResult s = loadStored(ui->txtTransNo->text());
   if (s.hasInterpretation) {
     ui->txtInterpret->setPlainText(s.interpretation);
     ui->rtfRemarks->setPlainText(s.remarks);
   }
-  resultLoaded_ = s.hasResult;
   if (s.hasResult) {
     ui->txtControlNum->setText(s.controlNum);
     ui->txtTest->setText(s.examination);
@@ -149,29 +142,27 @@ void frmRetrieve::fill(const Header& h) {
       ui->cmdSave->setEnabled(false);
       ui->cmdVerifyPrint->setEnabled(false);
     }
-  } else {
-    // Nothing is stored for the request: there is no result to correct or verify.
-    for (QPushButton* b : {ui->cmdSave, ui->cmdPrint, ui->cmdVerifyPrint}) b->setEnabled(false);
   }
 
   requests::clsPatientInfo patient;
-  patient.Search(h.hospNum);
+  patient.Search(hospNum);
   ui->txtSname->setText(patient.LastName());
   ui->txtFname->setText(patient.FirstName());
   ui->txtMname->setText(patient.MiddleName());
-  selectCivilStatus(controls_, patient.CivilStatus());
-  selectSex(controls_, patient.Sex());
+  selectCivilStatus(controls(), patient.CivilStatus());
+  selectSex(controls(), patient.Sex());
   ui->txtBirth->setText(conv::shownDate(patient.BirthDate(), conv::ZeroDate::Empty));
   ui->txtAge->setText(patient.Age());
   if (ui->txtXrayNo->text().isEmpty()) ui->txtXrayNo->setText(patient.UltraNum());
   ui->txtTelNum->setText(patient.TelNum());
-  // The address: house and street, barangay, then town and province when there is a town.
+  // The address: house and street, barangay, then town and province when there is a zip code.
   QString address;
   if (!patient.HouseStreet().isEmpty()) address += patient.HouseStreet() + QStringLiteral(", ");
   if (!patient.Barangay().isEmpty()) address += patient.Barangay() + QStringLiteral(", ");
-  if (!patient.Town().isEmpty()) address += patient.Town() + QStringLiteral(", ") + patient.Province();
+  if (!patient.ZipCode().isEmpty()) address += patient.Town() + QStringLiteral(", ") + patient.Province();
   ui->txtAddress->setText(address);
   LoadedFileNum = ui->txtXrayNo->text().trimmed();
+  return true;
 }
 
 // --- Doctors --------------------------------------------------------------------------------
@@ -213,7 +204,7 @@ void frmRetrieve::VerifyResult() {
 
 PrintRecord frmRetrieve::printRecord() const {
   // As the entry window sends it, but for four values.
-  PrintRecord p = printRecordOf(controls_);
+  PrintRecord p = printRecordOf(controls());
   p.hospNum = ui->txtHospNo->text().trimmed();
   p.doctor = ui->txtDoctor->text().trimmed().isEmpty() ? QString() : ui->txtDoctor->text() + QStringLiteral(", M.D.");
   p.exam = ui->txtTest->text().trimmed();
@@ -235,7 +226,7 @@ bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
   try {
-    db::Transaction t(Globals::conn());
+    db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     SaveResult();
     if (verify) VerifyResult();
     t.commit();
@@ -263,7 +254,7 @@ void frmRetrieve::printRecordAndReport(PrintKind kind, bool afterSave, ui::WaitC
 }
 
 void frmRetrieve::cmdSave_Click() {
-  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  if (!radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(false, busy)) return;
   busy.release();
@@ -271,7 +262,7 @@ void frmRetrieve::cmdSave_Click() {
 }
 
 void frmRetrieve::cmdPrint_Click() {
-  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  if (!radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(false, busy)) return;
   printRecordAndReport(PrintKind::SavePrint, true, busy);
@@ -284,15 +275,16 @@ void frmRetrieve::cmdPriny1_Click() {
 }
 
 void frmRetrieve::cmdVerifyPrint_Click() {
-  if (!resultLoaded_ || !VerifierID.isEmpty() || !radiologistAnswered()) return;
+  // Only a user who holds the verification right verifies.
+  if (!mayVerify() || !radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(true, busy)) return;
   unload();
-  // What is printed is the result as now stored, verifier included: the window is filled
-  // again, out of sight, from the same request (no second search).
+  // What is printed is the result as now stored, verifier included: the window is loaded
+  // again, out of sight, for the same request. A second search that ends without a request
+  // prints nothing.
   try {
-    resetToDesign();
-    fill(header_);
+    if (!load()) return;
   } catch (const db::DbError& e) {
     busy.release();
     ui::msg(QStringLiteral("The result was saved, but it was not printed.\n\n") + e.message(), QMessageBox::Ok,

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVector>
 #include <memory>
 
 #include "platform/ui/Form.h"
@@ -8,7 +7,6 @@
 #include "results/road/FreeTextWindow.h"
 
 class QLineEdit;
-class QRadioButton;
 
 namespace Ui {
 class frmRetrieve;
@@ -20,7 +18,8 @@ class frmRetrieve;
 // and print. A verified result is shown read-only with its verifier and can only be printed.
 //
 // Hand-over: set RequestNum, showModal(). The window finds the request first (the request
-// list opens when the number finds none); without a request it does not open.
+// list opens when the number finds none); without a request it does not open. The stored
+// result is that of RequestNum itself.
 class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   Q_OBJECT
  public:
@@ -29,8 +28,6 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
 
   // The window's controls, by their names (ui->txtInterpret, ui->cmdSave, ...).
   const std::unique_ptr<Ui::frmRetrieve> ui;
-  QVector<QRadioButton*> optSex;    // 0 "Male", 1 "Female"
-  QVector<QRadioButton*> optCivil;  // 0 "Child" .. 5 "Divorced"
 
   // The request whose result to show; read when the window loads.
   QString RequestNum;
@@ -39,9 +36,6 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   // Who typed the result, and who verified it (empty while it is not verified).
   QString EncoderID;
   QString VerifierID;
-
-  // Whether the request has a stored result to correct.
-  bool resultLoaded() const { return resultLoaded_; }
 
   // The corrections (the result and, when it changed, the file number), inside the caller's
   // transaction.
@@ -66,13 +60,11 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   void formActivate() override;
 
  private:
-  // The request the load found: its number, patient, admission and examination.
-  struct Header {
-    QString requestNum, hospNum, idNum, exam;
-  };
+  results::freetext::Controls controls() const;
   void resetToDesign();
-  // Fills the window from the request, its stored result and its patient.
-  void fill(const Header& h);
+  // Finds the request of RequestNum and fills the window from it, its stored result and its
+  // patient; false when the request search ended without a request.
+  bool load();
   void doctorFromList(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
   bool radiologistAnswered();
   // Saves (and, `verify`, verifies) in one transaction; false after telling the user.
@@ -81,7 +73,4 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
 
-  results::freetext::Controls controls_;
-  Header header_;
-  bool resultLoaded_ = false;
 };

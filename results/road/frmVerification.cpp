@@ -14,41 +14,18 @@
 #include "shell/Globals.h"
 #include "ui_frmVerification.h"
 
-frmVerification::frmVerification() : ui_(new Ui::frmVerification) {
-  ui_->setupUi(this);
+frmVerification::frmVerification() : ui(new Ui::frmVerification) {
+  ui->setupUi(this);
   // No title bar and no close box: the two buttons close the window.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(size());
-  picBand = ui_->picBand;
-  lblTitle = ui_->lblTitle;
-  txtHospNo = ui_->txtHospNo;
-  txtTransNo = ui_->txtTransNo;
-  txtSname = ui_->txtSname;
-  txtFname = ui_->txtFname;
-  txtMname = ui_->txtMname;
-  txtTest = ui_->txtTest;
-  txtAdmNo = ui_->txtAdmNo;
-  txtTransDate = ui_->txtTransDate;
-  txtNoFilm = ui_->txtNoFilm;
-  txtRoomNo = ui_->txtRoomNo;
-  txtDoctor = ui_->txtDoctor;
-  txtBirth = ui_->txtBirth;
-  txtAge = ui_->txtAge;
-  txtAdmDate = ui_->txtAdmDate;
-  txtRadio = ui_->txtRadio;
-  txtInterpret = ui_->txtInterpret;
-  lblResultDate = ui_->lblResultDate;
-  optSex = {ui_->optSex_0, ui_->optSex_1};
-  optCivil = {ui_->optCivil_0, ui_->optCivil_1, ui_->optCivil_2, ui_->optCivil_3, ui_->optCivil_4, ui_->optCivil_5};
-  cmdVerify = ui_->cmdVerify;
-  cmdCancel = ui_->cmdCancel;
-  connect(cmdVerify, &QPushButton::clicked, this, &frmVerification::cmdVerify_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmVerification::cmdCancel_Click);
+  connect(ui->cmdVerify, &QPushButton::clicked, this, &frmVerification::cmdVerify_Click);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, &frmVerification::cmdCancel_Click);
 }
 
-frmVerification::~frmVerification() { delete ui_; }
+frmVerification::~frmVerification() = default;
 
-void frmVerification::formActivate() { ColorScheme::apply(this, picBand, lblTitle); }
+void frmVerification::formActivate() { ColorScheme::apply(this, ui->picBand, ui->lblTitle); }
 
 
 void frmVerification::cmdVerify_Click() {
@@ -56,10 +33,10 @@ void frmVerification::cmdVerify_Click() {
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
   try {
     Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
-                                                {txtTransNo->text(), Globals::employeeCode(), today}));
+                                                {ui->txtTransNo->text(), Globals::employeeCode(), today}));
   } catch (const db::DbError& e) {
     // The verification was not recorded: say so and leave the window open.
-    ui::showError(e.message(), lblTitle->text());
+    ui::showError(e.message(), ui->lblTitle->text());
     return;
   }
   unload();

@@ -1,15 +1,7 @@
 #pragma once
-#include <QVector>
+#include <memory>
 
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace Ui {
 class frmVerification;
@@ -24,36 +16,12 @@ class frmVerification : public ui::Dialog {
   frmVerification();
   ~frmVerification() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmVerification> ui;
+
   void cmdVerify_Click();
   void cmdCancel_Click();
 
-  QWidget* picBand;
-  QLabel* lblTitle;
-  QLineEdit* txtHospNo;
-  QLineEdit* txtTransNo;
-  QLineEdit* txtSname;
-  QLineEdit* txtFname;
-  QLineEdit* txtMname;
-  QLineEdit* txtTest;
-  QLineEdit* txtAdmNo;
-  QLineEdit* txtTransDate;
-  QLineEdit* txtNoFilm;
-  QLineEdit* txtRoomNo;
-  QLineEdit* txtDoctor;
-  QLineEdit* txtBirth;
-  QLineEdit* txtAge;
-  QLineEdit* txtAdmDate;
-  QLineEdit* txtRadio;
-  QPlainTextEdit* txtInterpret;
-  QLabel* lblResultDate;
-  QVector<QRadioButton*> optSex;    // 0 "Male", 1 "Female"
-  QVector<QRadioButton*> optCivil;  // 0 "Child" .. 5 "Divorced"
-  QPushButton* cmdVerify;
-  QPushButton* cmdCancel;
-
  protected:
   void formActivate() override;
-
- private:
-  Ui::frmVerification* ui_;
 };

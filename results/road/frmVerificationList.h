@@ -1,10 +1,6 @@
 #pragma once
+#include <memory>
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QTabWidget;
 
 namespace Ui {
 class frmVerificationList;
@@ -21,6 +17,9 @@ class frmVerificationList : public ui::Dialog, public ui::SingleInstance<frmVeri
   frmVerificationList();
   ~frmVerificationList() override;
 
+  // The window's controls, by their names.
+  const std::unique_ptr<Ui::frmVerificationList> ui;
+
   // Shows the list modally (and the verification window a choice opens) and returns when
   // both have closed.
   void runModal();
@@ -34,15 +33,6 @@ class frmVerificationList : public ui::Dialog, public ui::SingleInstance<frmVeri
   // Fills the verification window's boxes from data row `row` of the list.
   void fill(frmVerification& v, int row) const;
 
-  QTabWidget* SSTab1;
-  QLineEdit* txtLastName;
-  QPushButton* cmdSearch;
-  QTableWidget* grdVerify;
-  QPushButton* cmdClose;
-
  protected:
   void formLoad() override;
-
- private:
-  Ui::frmVerificationList* ui_;
 };

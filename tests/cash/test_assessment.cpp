@@ -7,6 +7,7 @@
 
 #include "cash/assessment/AssessmentStore.h"
 #include "platform/db/DatabaseSetup.h"
+#include "requests/Forms.h"
 #include "requests/SurchargePanel.h"
 #include "requests/frmWalkIn.h"
 #include "shell/UserRights.h"
@@ -62,15 +63,14 @@ TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
     EXPECT_EQ(list.ui->txtSearch->text(), QStringLiteral("LOPEZ")) << "the list searches the typed last name";
     EXPECT_EQ(list.ui->flexMSHList->rows(), 1) << "no walk-in of that name yet";
     EXPECT_TRUE(list.ui->cmdAddWalkIn->isEnabled());
-    script->drive(
-        QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
-          typeInto(w.txtSname, QStringLiteral("lopez"));
-          typeInto(w.txtFname, QStringLiteral("ana"));
-          typeInto(w.txtMname, QStringLiteral("reyes"));
-          w.optSex[1]->setChecked(true);
-          w.cmdSave->click();
-        }),
-        [&] { list.ui->cmdAddWalkIn->click(); });
+    script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
+                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
+                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
+                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
+                    w.ui->optSex_1->setChecked(true);
+                    w.ui->cmdSave->click();
+                  }),
+                  [&] { list.ui->cmdAddWalkIn->click(); });
     QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
   });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cash/cashier/frmReprint.h"
+#include "requests/Forms.h"
 #include "requests/frmWalkIn.h"
 #include "shell/frmMain.h"
 #include "tests/cash/CashierFixture.h"
@@ -178,11 +179,11 @@ TEST_F(CashRoad, AnInPatientsRequestOpensInTheOutPatientRequestWindow) {
       l.ui->cboSearchBy->setCurrentIndex(0);
       script->onModal(QStringLiteral("frmOutPatient"), [](QDialog* d) {
         auto& w = static_cast<requests::frmOutPatient&>(*d);
-        EXPECT_EQ(w.lblRequestCaption->text(), QStringLiteral("In-Patient Cash Request Entry"));
+        EXPECT_EQ(w.ui->lblRequestCaption->text(), QStringLiteral("In-Patient Cash Request Entry"));
         expectPatientBoxes(&w, {{"txtHospNo", "100001"}, {"txtOPDNo", "2600101"}, {"txtSname", "AQUINO"},
                                 {"txtRoomNo", "301"}, {"optCivil", "2"}});
-        EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
-        EXPECT_EQ(w.txtORNo->text(), QStringLiteral("OR104561"));
+        EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D003"));
+        EXPECT_EQ(w.ui->txtORNo->text(), QStringLiteral("OR104561"));
         EXPECT_EQ(w.charges().cell(1, Col::Code), QStringLiteral("WC004"));
         EXPECT_TRUE(w.CashRequest);
         EXPECT_FALSE(w.NursingRequest);

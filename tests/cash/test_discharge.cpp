@@ -7,6 +7,7 @@
 #include "cash/assessment/frmDischargeNotice.h"
 #include "shell/NoticeService.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
 #include "ui_frmClearPatient.h"
 #include "ui_frmDischargeNotice.h"
@@ -38,7 +39,7 @@ TEST_F(Discharge, TheNoticeRoadListsClearsAndResumesThePolls) {
   frmMain& m = frmMain::instance();
   m.tmrTimer->start();
   m.tmrNotice_Timer();
-  ASSERT_FALSE(m.btnDischarge->isHidden()) << "the poll found the open notice";
+  ASSERT_FALSE(m.ui->btnDischarge->isHidden()) << "the poll found the open notice";
   ASSERT_EQ(timers(), (Timers{true, true, true}));
 
   script->onModal(QStringLiteral("frmDischargeNotice"), shownActive<frmDischargeNotice>([&](frmDischargeNotice& w) {
@@ -71,14 +72,14 @@ TEST_F(Discharge, TheNoticeRoadListsClearsAndResumesThePolls) {
     w.ui->cmdSave->click();
     EXPECT_FALSE(w.isLoaded());
   }));
-  m.btnDischarge->click();
+  m.ui->btnDischarge->click();
 
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient has been cleared for discharge.")});
   EXPECT_EQ(notice(QStringLiteral("2600103")), QStringLiteral("C|9001|patient`s bill settled|2026-12-12 10:00:00"))
       << "the apostrophe goes in as a backtick";
   // The polls go on: the notice check ran at once and found no notice left.
   EXPECT_EQ(timers(), (Timers{true, false, true}));
-  EXPECT_TRUE(m.btnDischarge->isHidden());
+  EXPECT_TRUE(m.ui->btnDischarge->isHidden());
 
   // The cleared notice opens read-only.
   script->drive(QStringLiteral("frmClearPatient"), shownActive<frmClearPatient>([](frmClearPatient& w) {

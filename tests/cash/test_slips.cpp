@@ -9,6 +9,7 @@
 #include "cash/cashier/frmVerifySlip.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/cash/CashierFixture.h"
 #include "tests/shell/FakeOpeners.h"
 #include "tests/support/FailureInjection.h"
@@ -106,15 +107,15 @@ TEST_F(SlipSeries, TheSwitchShowsTheNextNumberOnTheMainWindow) {
   frmChargeslipsetting& w = series();
   EXPECT_TRUE(w.ui->chkActive->isVisible());
   EXPECT_TRUE(w.ui->chkActive->isChecked());
-  EXPECT_TRUE(m.Label4->isVisibleTo(&m));
-  EXPECT_TRUE(m.lblChargeslip->isVisibleTo(&m));
-  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("2001"));
+  EXPECT_TRUE(m.ui->Label4->isVisibleTo(&m));
+  EXPECT_TRUE(m.ui->lblChargeslip->isVisibleTo(&m));
+  EXPECT_EQ(m.ui->lblChargeslip->text(), QStringLiteral("2001"));
   EXPECT_EQ(db->rec->matching(QStringLiteral("SET Switch")).size(), 1) << "ticked at load counts as a click";
 
   w.ui->chkActive->click();
   EXPECT_EQ(scalar(QStringLiteral("SELECT Switch FROM RADIOLOGY..tbOBULOPD")), QStringLiteral("0"));
-  EXPECT_FALSE(m.Label4->isVisibleTo(&m));
-  EXPECT_FALSE(m.lblChargeslip->isVisibleTo(&m));
+  EXPECT_FALSE(m.ui->Label4->isVisibleTo(&m));
+  EXPECT_FALSE(m.ui->lblChargeslip->isVisibleTo(&m));
   w.unload();
 
   // Opened otherwise the box is not offered; a stored "0" writes nothing.

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "app/CalledNames.h"
+#include "app/SourceScan.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureCatalogue.h"
 #include "platform/report/ReportError.h"
@@ -22,105 +24,8 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(SONAVEL_SOURCE_DIR);
 
-// A C++ text with its comments blanked (lines kept) and its string literals listed.
-struct Source {
-  struct Literal {
-    int start = 0, end = 0;  // the quotes' span in `code`
-    QString text;            // the contents, escapes as written
-  };
-  QString code;
-  QList<Literal> literals;
-
-  explicit Source(const QString& text) : code(text) {
-    static const QRegularExpression rawOpen(QStringLiteral("^(?:u8|[uUL])?R\"([^()\\\\ ]{0,16})\\("));
-    int i = 0;
-    const int n = int(code.size());
-    auto blank = [&](int from, int to) {
-      for (int k = from; k < to && k < n; ++k)
-        if (code[k] != QLatin1Char('\n')) code[k] = QLatin1Char(' ');
-    };
-    while (i < n) {
-      const QChar c = code[i];
-      if (c == QLatin1Char('/') && i + 1 < n && code[i + 1] == QLatin1Char('/')) {
-        const int e = int(code.indexOf(QLatin1Char('\n'), i));
-        blank(i, e < 0 ? n : e);
-        i = e < 0 ? n : e;
-      } else if (c == QLatin1Char('/') && i + 1 < n && code[i + 1] == QLatin1Char('*')) {
-        const int e = int(code.indexOf(QStringLiteral("*/"), i + 2));
-        blank(i, e < 0 ? n : e + 2);
-        i = e < 0 ? n : e + 2;
-      } else if (c == QLatin1Char('\'')) {  // a character literal: '"' is no string
-        int k = i + 1;
-        while (k < n && code[k] != QLatin1Char('\'')) k += code[k] == QLatin1Char('\\') ? 2 : 1;
-        i = k + 1;
-      } else if ((c == QLatin1Char('R') || c == QLatin1Char('u') || c == QLatin1Char('U') || c == QLatin1Char('L')) &&
-                 (i == 0 || !(code[i - 1].isLetterOrNumber() || code[i - 1] == QLatin1Char('_'))) &&
-                 rawOpen.match(code.mid(i, 24)).hasMatch()) {
-        const auto m = rawOpen.match(code.mid(i, 24));
-        const QString close = QStringLiteral(")") + m.captured(1) + QLatin1Char('"');
-        const int from = i + int(m.capturedLength());
-        const int e = int(code.indexOf(close, from));
-        const int end = e < 0 ? n : e + int(close.size());
-        literals.append({i, end, code.mid(from, (e < 0 ? n : e) - from)});
-        i = end;
-      } else if (c == QLatin1Char('"')) {
-        int k = i + 1;
-        while (k < n && code[k] != QLatin1Char('"') && code[k] != QLatin1Char('\n'))
-          k += code[k] == QLatin1Char('\\') ? 2 : 1;
-        literals.append({i, k + 1, code.mid(i + 1, k - i - 1)});
-        i = k + 1;
-      } else {
-        ++i;
-      }
-    }
-  }
-
-  int lineAt(int pos) const { return int(code.left(pos).count(QLatin1Char('\n'))) + 1; }
-
-  // The literals inside [from, to).
-  QStringList literalsIn(int from, int to) const {
-    QStringList out;
-    for (const Literal& l : literals)
-      if (l.start >= from && l.end <= to) out << l.text;
-    return out;
-  }
-  bool inLiteral(int pos) const {
-    for (const Literal& l : literals)
-      if (pos >= l.start && pos < l.end) return true;
-    return false;
-  }
-
-  // From an opening bracket, the top-level parts up to its closing bracket: [start, end) each.
-  QList<std::pair<int, int>> arguments(int open, int* closeAt = nullptr) const {
-    QList<std::pair<int, int>> parts;
-    int depth = 0, start = open + 1;
-    for (int k = open; k < code.size(); ++k) {
-      if (inLiteral(k)) continue;
-      const QChar c = code[k];
-      if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[')) {
-        ++depth;
-      } else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')) {
-        if (--depth == 0) {
-          if (!code.mid(start, k - start).trimmed().isEmpty()) parts.append({start, k});
-          if (closeAt) *closeAt = k;
-          return parts;
-        }
-      } else if (c == QLatin1Char(',') && depth == 1) {
-        parts.append({start, k});
-        start = k + 1;
-      }
-    }
-    return parts;
-  }
-};
-
-// `DB..name` and `DB.dbo.name` of the department's databases, in any letter case.
-const QRegularExpression& qualifiedName() {
-  static const QRegularExpression re(
-      QStringLiteral("\\b(RADIOLOGY|PATIENT_DATA|BUILD_FILE|BILLING|REPORTS|PASSWORD|LABORATORY)(?:\\.\\.|\\.dbo\\.)(\\w+)"),
-      QRegularExpression::CaseInsensitiveOption);
-  return re;
-}
+using sourcescan::qualifiedName;
+using sourcescan::Source;
 
 // What the program names, and what is wrong with it.
 struct Findings {
@@ -269,21 +174,7 @@ class NameCheck {
   QSet<QString> tables_;
 };
 
-// The program's own sources: every folder with a build file but the tests and benchmarks.
-QStringList programSources() {
-  QStringList files;
-  QDir root(kSourceDir);
-  for (const QString& dir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (dir == QLatin1String("tests") || dir == QLatin1String("bench") ||
-        !QFileInfo::exists(root.filePath(dir + QStringLiteral("/CMakeLists.txt"))))
-      continue;
-    QDirIterator it(root.filePath(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-  }
-  files.sort();
-  return files;
-}
+QStringList programSources() { return sourcescan::programSources(kSourceDir); }
 
 TEST(Catalogue, EveryNameTheProgramCallsOrPrintsExists) {
   const NameCheck check;
@@ -350,6 +241,127 @@ TEST(Catalogue, CheckCatchesMisspeltNamesExtraValuesAndMissingTemplates) {
       EXPECT_TRUE(found.problems[0].contains(QLatin1String(c.problem))) << qPrintable(found.problems[0]);
     }
   }
+}
+
+// --- Saves name the databases they write -------------------------------------------------
+
+// What is wrong with the transactions a source opens: one that names no database (and so
+// locks every file, holding up every save and reader elsewhere), one that names all seven,
+// a name that is no database. A list the code builds at run time cannot be read here; the
+// connection refuses a write outside it when it runs.
+QStringList transactionProblems(const QString& where, const QString& text) {
+  static const QStringList databases{QStringLiteral("RADIOLOGY"), QStringLiteral("PATIENT_DATA"),
+                                     QStringLiteral("BUILD_FILE"), QStringLiteral("BILLING"),
+                                     QStringLiteral("REPORTS"),    QStringLiteral("PASSWORD"),
+                                     QStringLiteral("LABORATORY")};
+  const Source src(text);
+  QStringList problems;
+  auto at = [&](int pos) { return QStringLiteral("%1:%2").arg(where).arg(src.lineAt(pos)); };
+  // db::Transaction t(conn, {...}), db::Transaction(conn), db::inTransaction(conn, {...}, fn),
+  // conn.beginTransaction().
+  static const QRegularExpression opening(
+      QStringLiteral("\\b(?:(Transaction)\\s+\\w+\\s*[({]|(Transaction)\\s*[({]|(inTransaction)\\s*\\(|"
+                     "(beginTransaction)\\s*\\(\\s*\\))"));
+  for (auto it = opening.globalMatch(src.code); it.hasNext();) {
+    const auto m = it.next();
+    if (src.inLiteral(int(m.capturedStart()))) continue;
+    if (!m.captured(4).isEmpty()) {
+      problems << at(int(m.capturedStart())) + QStringLiteral(": a transaction that names no database");
+      continue;
+    }
+    const int open = int(m.capturedEnd()) - 1;
+    const auto args = src.arguments(open);
+    const bool helper = !m.captured(3).isEmpty();
+    // A class or function that declares its own Transaction is none of ours.
+    if (args.isEmpty()) continue;
+    if (args.size() == 1 || (helper && args.size() == 2)) {
+      problems << at(open) + QStringLiteral(": a transaction that names no database");
+      continue;
+    }
+    const QString second = src.code.mid(args[1].first, args[1].second - args[1].first).trimmed();
+    if (!second.startsWith(QLatin1Char('{'))) continue;  // a list made at run time
+    const QStringList names = src.literalsIn(args[1].first, args[1].second);
+    QSet<QString> named;
+    for (const QString& n : names) {
+      if (!databases.contains(n.toUpper())) problems << at(open) + QStringLiteral(": %1 is no database").arg(n);
+      named.insert(n.toUpper());
+    }
+    if (named.isEmpty()) problems << at(open) + QStringLiteral(": a transaction that names no database");
+    else if (named.size() == databases.size()) problems << at(open) + QStringLiteral(": a transaction that names every database");
+  }
+  return problems;
+}
+
+TEST(Catalogue, EverySaveNamesTheDatabasesItWrites) {
+  QStringList problems;
+  int files = 0;
+  for (const QString& file : programSources()) {
+    const QString where = QDir(kSourceDir).relativeFilePath(file);
+    // The connection's own code, where a transaction and its forms are made.
+    if (where.startsWith(QLatin1String("platform/db/"))) continue;
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(file);
+    problems << transactionProblems(where, QString::fromUtf8(f.readAll()));
+    ++files;
+  }
+  EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+  EXPECT_GT(files, 100);
+}
+
+TEST(Catalogue, TheTransactionCheckCatchesSavesThatNameNothingOrEverything) {
+  struct Case {
+    const char* code;
+    const char* problem;  // part of the one problem expected; empty: none
+  };
+  const Case cases[] = {
+      {R"(db::Transaction t(conn, {QStringLiteral("BILLING")});)", ""},
+      {R"(db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY"), QStringLiteral("REPORTS")});)", ""},
+      {R"(db::Transaction t(conn, r.writes());)", ""},
+      {R"(db::inTransaction(conn, {QStringLiteral("BUILD_FILE")}, [&] { save(); });)", ""},
+      {R"(// db::Transaction t(conn);
+          auto s = QStringLiteral("db::Transaction t(conn);");)", ""},
+      {R"(db::Transaction t(conn);)", "names no database"},
+      {R"(db::Transaction t(Globals::conn());)", "names no database"},
+      {R"(db::Transaction t{conn};)", "names no database"},
+      {R"(db::inTransaction(conn, [&] { save(); });)", "names no database"},
+      {R"(conn.beginTransaction();)", "names no database"},
+      {R"(db::Transaction t(conn, {QStringLiteral("BILLINGS")});)", "BILLINGS is no database"},
+      {R"(db::Transaction t(conn, {QStringLiteral("RADIOLOGY"), QStringLiteral("PATIENT_DATA"),
+            QStringLiteral("BUILD_FILE"), QStringLiteral("BILLING"), QStringLiteral("REPORTS"),
+            QStringLiteral("PASSWORD"), QStringLiteral("LABORATORY")});)",
+       "names every database"},
+  };
+  for (const Case& c : cases) {
+    const QStringList problems = transactionProblems(QStringLiteral("case.cpp"), QString::fromUtf8(c.code));
+    if (*c.problem == 0) {
+      EXPECT_TRUE(problems.isEmpty()) << c.code << "\n" << qPrintable(problems.join(QLatin1Char('\n')));
+    } else {
+      ASSERT_EQ(problems.size(), 1) << c.code << "\n" << qPrintable(problems.join(QLatin1Char('\n')));
+      EXPECT_TRUE(problems[0].contains(QLatin1String(c.problem))) << qPrintable(problems[0]);
+    }
+  }
+}
+
+// --- The names the program checks at start-up ---------------------------------------------
+
+// The list built into the program is the one its sources and templates give now, and it
+// holds every procedure the scan above finds them calling.
+TEST(Catalogue, TheProgramKnowsEveryNameItCalls) {
+  const QStringList built = app::calledNames();
+  EXPECT_EQ(built, sourcescan::calledNames(kSourceDir)) << "the build's list is out of date";
+  const NameCheck check;
+  Findings found;
+  for (const QString& file : programSources()) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(file);
+    check.scan(QDir(kSourceDir).relativeFilePath(file), QString::fromUtf8(f.readAll()), found);
+  }
+  check.scanTemplates(found);
+  QSet<QString> listed;
+  for (const QString& name : built) listed.insert(db::ProcedureCatalogue::key(name));
+  for (const QString& procedure : std::as_const(found.procedures))
+    EXPECT_TRUE(listed.contains(procedure)) << qPrintable(procedure);
+  EXPECT_TRUE(listed.contains(db::ProcedureCatalogue::key(QStringLiteral("PASSWORD..spPass_GetLogin"))));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui_frmDefaultRadio.h"
 #include "ui_frmFileNumbers.h"
 #include "ui_frmSearchFormFormats.h"
+#include "ui_frmResultFormat.h"
 
 using namespace testing_support;
 
@@ -224,10 +225,10 @@ TEST_F(FormFormats, ANewFormatAssignedToAnExamIsOfferedAtResultEntry) {
   Globals::gstrResultRequestNum = QStringLiteral("90");
   script->drive(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* chooser = static_cast<frmResultFormat*>(d);
-    const int row = int(column(chooser->grdResultFormat, 2).indexOf(QStringLiteral("PELVIC DOPPLER FORMAT")));
+    const int row = int(column(chooser->ui->grdResultFormat, 2).indexOf(QStringLiteral("PELVIC DOPPLER FORMAT")));
     EXPECT_GE(row, 0) << "the new format is offered";
     if (row >= 0) {
-      chooser->grdResultFormat->setCurrentCell(row, 2);
+      chooser->ui->grdResultFormat->setCurrentCell(row, 2);
       chooser->grdResultFormat_DblClick();
     }
     return int(QDialog::Rejected);

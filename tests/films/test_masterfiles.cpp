@@ -14,8 +14,10 @@
 #include "films/frmInterpretBuild.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/FlexGrid.h"
+#include "requests/Forms.h"
 #include "requests/frmInPatient.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/films/MasterFilesFixture.h"
 #include "ui_frmBuildFilms.h"
 #include "ui_frmExamBuild.h"
@@ -56,10 +58,10 @@ class ExamMaster : public MasterFilesTest {
         [name](QDialog* d) {
           auto& s = static_cast<frmSearch&>(*d);
           EXPECT_EQ(s.windowTitle(), QStringLiteral("Report Groups"));
-          for (int r = 1; !name.isEmpty() && r < s.grdDispWindow->rows(); ++r)
-            if (s.grdDispWindow->textMatrix(r, 1) == name) {
-              s.grdDispWindow->setRow(r);
-              s.cmdSelect->click();
+          for (int r = 1; !name.isEmpty() && r < s.ui->grdDispWindow->rows(); ++r)
+            if (s.ui->grdDispWindow->textMatrix(r, 1) == name) {
+              s.ui->grdDispWindow->setRow(r);
+              s.ui->cmdSelect->click();
               break;
             }
           return d->result();
@@ -171,13 +173,13 @@ TEST_F(ExamMaster, AnExamAddedAndEditedIsPricedAtItsRates) {
   in.ensureLoaded();
   showActive(&in);
   pickInList(QStringLiteral("2600101"));
-  in.txtSname->setFocus();
-  typeEnter(in.txtSname, QStringLiteral("AQUINO"));
-  ASSERT_TRUE(in.txtEntry->isVisible()) << qPrintable(script->texts().join(QLatin1Char('\n')));
-  typeEnter(in.txtEntry, QStringLiteral("WC"));
-  typeEnter(in.txtEntry, added);
-  typeEnter(in.txtEntry, QStringLiteral("1"));
-  EXPECT_EQ(in.txtTotal->text(), QStringLiteral("2050.50"));
+  in.ui->txtSname->setFocus();
+  typeEnter(in.ui->txtSname, QStringLiteral("AQUINO"));
+  ASSERT_TRUE(in.ui->txtEntry->isVisible()) << qPrintable(script->texts().join(QLatin1Char('\n')));
+  typeEnter(in.ui->txtEntry, QStringLiteral("WC"));
+  typeEnter(in.ui->txtEntry, added);
+  typeEnter(in.ui->txtEntry, QStringLiteral("1"));
+  EXPECT_EQ(in.ui->txtTotal->text(), QStringLiteral("2050.50"));
   in.unload();
 }
 

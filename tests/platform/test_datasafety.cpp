@@ -7,11 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqliteConnection.h"
 #include "tests/support/TestDb.h"
 
@@ -20,17 +27,28 @@ using testing_support::TestDb;
 
 namespace {
 
-// Name, size and contents of every file in a folder (or "(none)" when it does not exist).
+// The permission bits of a file or folder, as chmod writes them.
+QString mode(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("?");
+  return QString::number(st.st_mode & 07777, 8);
+}
+
+// Sets the permission bits of a file or folder.
+void setMode(const QString& path, mode_t m) { ::chmod(QFile::encodeName(path).constData(), m); }
+
+// Folder mode, then name, size, mode and contents of every file in a folder (or "(none)"
+// when it does not exist).
 QString snapshot(const QString& dir) {
   if (!QFileInfo::exists(dir)) return QStringLiteral("(none)");
   QString out;
   for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
     QFile file(f.absoluteFilePath());
     file.open(QIODevice::ReadOnly);
-    out += f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') +
-           QString::fromLatin1(file.readAll().toHex().left(64)) + QLatin1Char('\n');
+    out += f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') + mode(f.absoluteFilePath()) +
+           QLatin1Char(' ') + QString::fromLatin1(file.readAll().toHex().left(64)) + QLatin1Char('\n');
   }
-  return out;
+  return mode(dir) + QLatin1Char('\n') + out;
 }
 
 // A second, raw connection to one database file: another workstation, a backup, a shell.
@@ -71,6 +89,21 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
       {"missing schema file",
        [](const QString&, const QString& defs) { QFile::remove(QDir(defs).filePath(QStringLiteral("schema/BILLING.sql"))); },
        QStringLiteral("BILLING.sql")},
+      // A mode that forbids writing is kept, even for the super-user, who could write anyway.
+      {"read-only RADIOLOGY.db (0444)",
+       [](const QString& data, const QString&) { setMode(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")), 0444); },
+       QStringLiteral("RADIOLOGY.db")},
+      {"read-only data folder (0500)", [](const QString& data, const QString&) { setMode(data, 0500); },
+       QStringLiteral("data")},
+      {"damaged sonavel.db",
+       [](const QString& data, const QString&) {
+         QFile f(QDir(data).filePath(QStringLiteral("sonavel.db")));
+         f.open(QIODevice::WriteOnly);
+         f.write(QByteArray(8192, 'x'));
+         f.close();
+         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+       },
+       QStringLiteral("sonavel.db")},
   };
   for (const BrokenFolder& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,6 +131,7 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
       }
       EXPECT_EQ(snapshot(data), before) << "nothing created or changed";
     }
+    setMode(data, 0700);
   }
 }
 
@@ -117,13 +151,16 @@ TEST(StartUpChecks, TheToolMakesANewFolderOwnerOnlyAndTheProgramNeverMakesOne) {
   db::openDatabase(data);
   ASSERT_TRUE(QFileInfo::exists(mainFile));
   EXPECT_FALSE(QFileInfo(mainFile).permissions() & others);
-  // A folder or main file made readable by others is closed again at the next start.
-  QFile::setPermissions(data, QFile::permissions(data) | QFile::ReadOther | QFile::ExeOther);
-  QFile::setPermissions(mainFile, QFile::permissions(mainFile) | QFile::ReadOther);
+  // A folder or file made readable by others is closed again at the next start; what its
+  // owner may do stays.
+  setMode(data, 0755);
+  setMode(mainFile, 0644);
+  setMode(QDir(data).filePath(QStringLiteral("BILLING.db")), 0640);
   EXPECT_FALSE(db::ensureDatabase(data));
   db::openDatabase(data);
-  EXPECT_FALSE(QFileInfo(data).permissions() & others);
-  EXPECT_FALSE(QFileInfo(mainFile).permissions() & others);
+  EXPECT_EQ(mode(data), QStringLiteral("700"));
+  EXPECT_EQ(mode(mainFile), QStringLiteral("600"));
+  EXPECT_EQ(mode(QDir(data).filePath(QStringLiteral("BILLING.db"))), QStringLiteral("600"));
 }
 
 TEST(StartUpChecks, AnUnchangedSchemaIsNotWrittenAgain) {
@@ -207,8 +244,13 @@ TEST_F(Locks, AReaderOfAFileTheSaveDoesNotWriteHoldsNothingUp) {
   EXPECT_NO_THROW(t.conn->execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"),
                                                   {QStringLiteral("O1"), QStringLiteral("US01"), 1, 100.0})));
   // A save that writes the file a reader holds waits for it: the lock is real.
-  EXPECT_THROW(save({}), db::DbError) << "a save locking every file waits for the reader";
-  EXPECT_EQ(rows("BILLING..tbCharges"), 2) << "the failed save left nothing";
+  EXPECT_THROW(db::inTransaction(*t.conn, {QStringLiteral("PATIENT_DATA")},
+                                 [&] {
+                                   t.conn->execute(Statement::sql(
+                                       QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum) VALUES ('X1')")));
+                                 }),
+               db::DbError);
+  EXPECT_EQ(rows("PATIENT_DATA..tbMaster"), 0) << "the failed save left nothing";
 }
 
 TEST_F(Locks, ASaveWritesOnlyWhatItNamed) {
@@ -233,3 +275,294 @@ TEST_F(Locks, AWaitingSaveSaysSoAndGoesOnWhenTheLockIsFree) {
 }
 
 }  // namespace
+
+// --- Upgrades ------------------------------------------------------------------------------
+
+namespace upgrade {
+
+QString schemaText(const QString& defs, const QString& name) {
+  QFile f(QDir(defs).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql")));
+  f.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(f.readAll());
+}
+
+struct Raw {
+  sqlite3* h = nullptr;
+  explicit Raw(const QString& file) { sqlite3_open(QFile::encodeName(file).constData(), &h); }
+  ~Raw() { sqlite3_close_v2(h); }
+  bool run(const QString& sql) { return sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+  QStringList rows(const QString& sql) {
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return {QStringLiteral("?")};
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList cells;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        cells << (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QStringLiteral("NULL"));
+      }
+      out << cells.join(QLatin1Char('|'));
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  // Each column with what it is: type, NOT NULL, default, key, collation; sorted by name.
+  QStringList columns(const QString& table) {
+    QStringList out;
+    for (const QString& row : rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('%1')").arg(table))) {
+      const QString name = row.section(QLatin1Char('|'), 0, 0);
+      const char* collation = nullptr;
+      sqlite3_table_column_metadata(h, "main", table.toUtf8().constData(), name.toUtf8().constData(), nullptr,
+                                    &collation, nullptr, nullptr, nullptr);
+      out << row + QLatin1Char('|') + QString::fromLatin1(collation ? collation : "");
+    }
+    out.sort();
+    return out;
+  }
+};
+
+// The files an early version would have made from today's schema: every table with only the
+// columns that no version can add (its keys and unique columns, else its first column), no
+// index, no view, no row of the one-row tables.
+void makeEarlyDatabase(const QString& defs, const QString& data) {
+  static const QRegularExpression key(QStringLiteral("\\b(PRIMARY\\s+KEY|UNIQUE)\\b"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tableKey(QStringLiteral("PRIMARY\\s+KEY\\s*\\(([^)]*)\\)"), QRegularExpression::CaseInsensitiveOption);
+  QDir().mkpath(data);
+  for (const QString& name : db::databaseNames()) {
+    Raw file(QDir(data).filePath(name + QStringLiteral(".db")));
+    for (const QString& st : db::splitStatements(schemaText(defs, name))) {
+      const QString table = db::createdTable(st);
+      if (table.isEmpty()) continue;
+      QStringList keyColumns;
+      QString constraint;
+      if (const auto m = tableKey.match(st); m.hasMatch() && !key.match(st.left(int(m.capturedStart()))).hasMatch()) {
+        constraint = m.captured(0);
+        for (const QString& c : m.captured(1).split(QLatin1Char(','))) keyColumns << c.trimmed().toUpper();
+      }
+      static const QRegularExpression notNull(QStringLiteral("\\bNOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption);
+      static const QRegularExpression withDefault(QStringLiteral("\\bDEFAULT\\b"), QRegularExpression::CaseInsensitiveOption);
+      QStringList kept;
+      bool rowsTakeThem = true;  // no column added later is NOT NULL without a default
+      const QList<db::ColumnDeclaration> columns = db::declaredColumns(st);
+      for (const db::ColumnDeclaration& c : columns) {
+        if (key.match(c.declaration).hasMatch() || keyColumns.contains(c.name.toUpper()) ||
+            (kept.isEmpty() && &c == &columns.last()))
+          kept << c.declaration;
+        else if (notNull.match(c.declaration).hasMatch() && !withDefault.match(c.declaration).hasMatch())
+          rowsTakeThem = false;
+      }
+      if (!constraint.isEmpty()) kept << constraint;
+      ASSERT_TRUE(file.run(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, kept.join(QStringLiteral(", ")))))
+          << qPrintable(table) << ": " << sqlite3_errmsg(file.h);
+      // A row, where the columns added later can take one: they must.
+      if (rowsTakeThem) file.run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+    }
+  }
+}
+
+}  // namespace upgrade
+
+// A database made before any column was added: every column comes with its whole rule (type,
+// NOT NULL, default, collation, key), the rows stay, and the indexes on the new columns are
+// made after them.
+TEST(Upgrades, ADatabaseWithoutEveryAddedColumnOpensWithTodaysSchema) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("early"));
+  const QString fresh = QDir(root.path()).filePath(QStringLiteral("fresh"));
+  upgrade::makeEarlyDatabase(db::definitionsDir(), data);
+  ASSERT_TRUE(db::ensureDatabase(fresh));
+  QHash<QString, QStringList> rowsBefore;
+  for (const QString& name : db::databaseNames()) {
+    upgrade::Raw early(QDir(data).filePath(name + QStringLiteral(".db")));
+    for (const QString& table : early.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")))
+      rowsBefore[name + QLatin1Char('.') + table] = early.rows(QStringLiteral("SELECT rowid FROM \"%1\"").arg(table));
+  }
+
+  ASSERT_NO_THROW(db::checkDatabase(data)) << "the upgrade";
+
+  int tables = 0;
+  for (const QString& name : db::databaseNames()) {
+    SCOPED_TRACE(name.toStdString());
+    upgrade::Raw got(QDir(data).filePath(name + QStringLiteral(".db")));
+    upgrade::Raw want(QDir(fresh).filePath(name + QStringLiteral(".db")));
+    const QString objects = QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY name");
+    EXPECT_EQ(got.rows(objects), want.rows(objects)) << "tables, views and indexes";
+    for (const QString& table : want.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
+      SCOPED_TRACE(table.toStdString());
+      EXPECT_EQ(got.columns(table), want.columns(table));
+      const QStringList after = got.rows(QStringLiteral("SELECT rowid FROM \"%1\"").arg(table));
+      for (const QString& row : rowsBefore.value(name + QLatin1Char('.') + table))
+        EXPECT_TRUE(after.contains(row)) << "row " << row.toStdString() << " is gone";
+      ++tables;
+    }
+  }
+  EXPECT_GT(tables, 50);
+  int rows = 0;
+  for (const QStringList& r : std::as_const(rowsBefore)) rows += int(r.size());
+  EXPECT_GT(rows, 20) << "the early tables held rows";
+}
+
+// A new column that ALTER TABLE cannot add (NOT NULL without a default, UNIQUE) comes with its
+// rule through a new table; rows it cannot hold stop the upgrade with the column named.
+TEST(Upgrades, ANewColumnThatNeedsARebuildKeepsItsRuleOrIsRefused) {
+  QTemporaryDir root;
+  QTemporaryDir defs;
+  QDir(defs.path()).mkpath(QStringLiteral("schema"));
+  for (const QString& name : db::databaseNames()) {
+    QString text = upgrade::schemaText(db::definitionsDir(), name);
+    if (name == QLatin1String("BILLING")) {
+      text.replace(QStringLiteral("RequestFlag TEXT NOT NULL DEFAULT ''     -- \"Y\" once a request was saved for the paid line"),
+                   QStringLiteral("RequestFlag TEXT NOT NULL DEFAULT '',\n  Extra TEXT NOT NULL,\n  Code TEXT UNIQUE COLLATE NOCASE"));
+      text += QStringLiteral("\nCREATE INDEX IF NOT EXISTS ixCashAssessmentExtra ON tbCashAssessment (Extra);\n");
+    }
+    QFile f(QDir(defs.path()).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+  }
+  ASSERT_TRUE(upgrade::schemaText(defs.path(), QStringLiteral("BILLING")).contains(QStringLiteral("Extra TEXT NOT NULL,")));
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString billing = QDir(data).filePath(QStringLiteral("BILLING.db"));
+  {
+    upgrade::Raw b(billing);
+    ASSERT_TRUE(b.run(QStringLiteral("INSERT INTO tbCashAssessment (RefNum) VALUES ('WC1'), ('WC2')")));
+  }
+  const QString before = snapshot(data);
+  try {
+    db::checkDatabase(data, defs.path());
+    ADD_FAILURE() << "rows without a value for a NOT NULL column were taken";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("tbCashAssessment")) && e.message().contains(QStringLiteral("Extra")))
+        << e.message().toStdString();
+  }
+  EXPECT_EQ(snapshot(data), before) << "nothing changed";
+
+  // Emptied, the table takes both columns with their rules; its running number goes on.
+  {
+    upgrade::Raw b(billing);
+    ASSERT_TRUE(b.run(QStringLiteral("DELETE FROM tbCashAssessment")));
+  }
+  ASSERT_NO_THROW(db::checkDatabase(data, defs.path()));
+  upgrade::Raw b(billing);
+  EXPECT_FALSE(b.run(QStringLiteral("INSERT INTO tbCashAssessment (RefNum) VALUES ('WC3')"))) << "Extra is NOT NULL";
+  EXPECT_TRUE(b.run(QStringLiteral("INSERT INTO tbCashAssessment (RefNum, Extra, Code) VALUES ('WC3', 'x', 'a')")));
+  EXPECT_FALSE(b.run(QStringLiteral("INSERT INTO tbCashAssessment (RefNum, Extra, Code) VALUES ('WC4', 'x', 'A')")))
+      << "Code is unique without regard to case";
+  EXPECT_EQ(b.rows(QStringLiteral("SELECT LineID FROM tbCashAssessment")), QStringList{QStringLiteral("3")});
+  EXPECT_EQ(b.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('ixCashAssessmentExtra', "
+                                  "'ixCashAssessmentToRequest', 'ixCashAssessmentRef')")),
+            QStringList{QStringLiteral("3")});
+}
+
+// --- Damage met while reading ----------------------------------------------------------------
+
+TEST(Damage, ADamagedPageMetWhileReadingNamesTheFileAndHowToRestoreIt) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  {
+    auto conn = db::openDatabase(data);
+    db::Transaction t(*conn, {QStringLiteral("RADIOLOGY")});
+    for (int i = 0; i < 400; ++i)
+      conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum, HospNum) VALUES (?, ?)"),
+                                   {QStringLiteral("ID%1").arg(i), QString(300, QLatin1Char('x'))}));
+    t.commit();
+  }
+  // The last pages of the file hold the rows just written: they are overwritten.
+  const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+  {
+    QFile f(radiology);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 20 * 4096);
+    f.seek(f.size() - 8 * 4096);
+    f.write(QByteArray(6 * 4096, char(0xA5)));
+  }
+  auto conn = db::openDatabase(data);  // the start-up reads no row of it
+  try {
+    conn->open(Statement::sql(QStringLiteral("SELECT count(*), max(HospNum) FROM RADIOLOGY..tbOBULRequest")));
+    ADD_FAILURE() << "the damaged rows were read without a word";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(radiology))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("is damaged"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("backup copy of RADIOLOGY.db"))) << e.message().toStdString();
+    EXPECT_FALSE(e.message().contains(QStringLiteral("BILLING"))) << "only the damaged file is named";
+  }
+  // The files that are whole are still read.
+  EXPECT_NO_THROW(conn->open(Statement::sql(QStringLiteral("SELECT count(*) FROM BILLING..tbCharges"))));
+}
+
+// --- Files beside the databases ------------------------------------------------------------
+
+// The super-journal of a commit across several files is its owner's alone, like the journals.
+TEST(Durability, TheCommitJournalsAreTheOwnersAlone) {
+  TestDb t;
+  // The files of the connection are opened through the program's own file layer.
+  char* vfsName = nullptr;
+  ASSERT_EQ(sqlite3_file_control(t.conn->handle(), "main", SQLITE_FCNTL_VFSNAME, &vfsName), SQLITE_OK);
+  const QString used = QString::fromUtf8(vfsName);
+  sqlite3_free(vfsName);
+  EXPECT_EQ(used, QStringLiteral("sonavel-owner-only"));
+  sqlite3_vfs* vfs = sqlite3_vfs_find("sonavel-owner-only");
+  ASSERT_NE(vfs, nullptr);
+  const mode_t old = ::umask(022);
+  const QString path = QDir(t.dir()).filePath(QStringLiteral("sonavel.db-mj0A1B2C3D"));
+  std::vector<char> buffer(size_t(vfs->szOsFile));
+  auto* file = reinterpret_cast<sqlite3_file*>(buffer.data());
+  int out = 0;
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_EQ(vfs->xOpen(vfs, name.constData(), file,
+                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_SUPER_JOURNAL, &out),
+            SQLITE_OK);
+  EXPECT_EQ(mode(path), QStringLiteral("600"));
+  file->pMethods->xClose(file);
+  ::umask(old);
+  // A multi-file commit goes through it.
+  EXPECT_NO_THROW(db::inTransaction(*t.conn, {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")}, [&] {
+    t.conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('X')")));
+    t.conn->execute(Statement::sql(QStringLiteral("INSERT INTO BILLING..tbCharges (IDNum, RevenueID, ItemID, DateCharge) "
+                                                  "VALUES ('X', 'WC', 'US01', getdate())")));
+  }));
+}
+
+// --- Turns ---------------------------------------------------------------------------------
+
+// Saves that wait for the same database go in the order they asked, whatever the moment the
+// lock comes free: each waits for the one before it, not for a lucky retry.
+TEST(Turns, WaitingSavesGoInTheOrderTheyAsked) {
+  TestDb t;
+  t.conn->close();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    auto first = db::openDatabase(t.dir());
+    QSemaphore waiting;
+    db::setLockWaitNotifier([&](bool on) {
+      if (on) waiting.release();
+    });
+    QMutex mutex;
+    QStringList order;
+    std::vector<std::unique_ptr<QThread>> savers;
+    {
+      db::Transaction held(*first, {QStringLiteral("RADIOLOGY")});
+      for (const QString& who : {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
+        savers.emplace_back(QThread::create([&, who] {
+          db::SqliteConnection c(t.dir(), db::catalogueFor());
+          c.setCommandTimeout(60);
+          db::Transaction tr(c, {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")});
+          {
+            QMutexLocker lock(&mutex);
+            order << who;
+          }
+          c.execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES (?)"), {who}));
+          tr.commit();
+        }));
+        savers.back()->start();
+        // The next one asks only once this one waits.
+        ASSERT_TRUE(waiting.tryAcquire(1, 30000)) << qPrintable(who) << " never waited";
+      }
+      held.commit();
+    }
+    for (auto& s : savers) s->wait();
+    db::setLockWaitNotifier(nullptr);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+  }
+}

@@ -6,6 +6,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "requests/ChargeGridHost.h"
+#include "requests/Forms.h"
 #include "requests/RequestPolicy.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"

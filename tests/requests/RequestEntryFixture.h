@@ -9,6 +9,7 @@
 #include "platform/report/frmReport.h"
 #include "platform/ui/FlexGrid.h"
 #include "requests/ChargeGrid.h"
+#include "requests/Forms.h"
 #include "requests/Registration.h"
 #include "requests/frmPF.h"
 #include "shell/Globals.h"
@@ -78,8 +79,8 @@ class RequestEntryTest : public ShellTest {
         QStringLiteral("frmPF"),
         [fee](QDialog* d) {
           auto& pf = static_cast<requests::frmPF&>(*d);
-          pf.Text1->setText(fee);
-          QTest::keyClick(pf.Text1, Qt::Key_Return);
+          pf.ui->Text1->setText(fee);
+          QTest::keyClick(pf.ui->Text1, Qt::Key_Return);
           return d->result();
         },
         where);

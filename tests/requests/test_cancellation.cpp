@@ -42,22 +42,22 @@ TEST_F(Cancellation, ShowsTheRequestWithItsPatient) {
                             {"txtAdmNo", "2600101"},
                             {"txtHospNo", "100001"},
                             {"txtRoomNo", "301"}});
-    EXPECT_EQ(w.txtTransDate->text(), QStringLiteral("12/12/2026"));
-    EXPECT_EQ(w.txtCSlip->text(), QStringLiteral("C1001W"));
-    EXPECT_EQ(w.txtTransNo->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.grdExams->textMatrix(1, 1), QStringLiteral("WC003"));
-    EXPECT_EQ(w.grdExams->textMatrix(1, 2), QStringLiteral("BIOPHYSICAL PROFILE"));
-    EXPECT_EQ(w.grdExams->textMatrix(1, 3), QStringLiteral("1800.00"));
+    EXPECT_EQ(w.ui->txtTransDate->text(), QStringLiteral("12/12/2026"));
+    EXPECT_EQ(w.ui->txtCSlip->text(), QStringLiteral("C1001W"));
+    EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.ui->grdExams->textMatrix(1, 1), QStringLiteral("WC003"));
+    EXPECT_EQ(w.ui->grdExams->textMatrix(1, 2), QStringLiteral("BIOPHYSICAL PROFILE"));
+    EXPECT_EQ(w.ui->grdExams->textMatrix(1, 3), QStringLiteral("1800.00"));
     EXPECT_FALSE(w.BillingDate().isValid()) << "the admission's bill is open";
-    EXPECT_EQ(QApplication::focusWidget(), w.txtSname);
+    EXPECT_EQ(QApplication::focusWidget(), w.ui->txtSname);
     // Close asks before leaving a shown request; No keeps the window.
-    w.cmdClose->click();
+    w.ui->cmdClose->click();
     EXPECT_TRUE(w.isLoaded());
     ASSERT_FALSE(script->messages.isEmpty());
     EXPECT_EQ(script->messages.last().text, QStringLiteral("Abandon current entry?"));
     EXPECT_EQ(script->messages.last().icon, ui::Icon::Question);
     script->answer(QMessageBox::Yes);
-    w.cmdClose->click();
+    w.ui->cmdClose->click();
     EXPECT_FALSE(w.isLoaded());
   }));
   EXPECT_EQ(status(2), QStringLiteral("P")) << "nothing cancelled";
@@ -85,7 +85,7 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
   for (const ProcCase& c : cases) {
     SCOPED_TRACE(c.procedure);
     ASSERT_TRUE(open(QString::number(c.requestNum), [](frmCancellation& w) {
-      w.cmdSave->click();
+      w.ui->cmdSave->click();
       EXPECT_FALSE(w.isLoaded()) << "a cancellation closes the window without a question";
     }));
     const auto sent = calls(QString::fromLatin1(c.procedure));
@@ -105,7 +105,7 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
   EXPECT_TRUE(script->messages.isEmpty()) << "no message confirms a cancellation";
 
   // A request already cancelled is not taken back twice.
-  ASSERT_TRUE(open(QStringLiteral("2"), [](frmCancellation& w) { w.cmdSave->click(); }));
+  ASSERT_TRUE(open(QStringLiteral("2"), [](frmCancellation& w) { w.ui->cmdSave->click(); }));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges WHERE RefNum = 'C1001W' AND Amount < 0")),
             QStringLiteral("1"));
 }
@@ -125,7 +125,7 @@ TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET RefNum = 'OR200001' WHERE RequestNum = 26003"));
   EXPECT_TRUE(open(QStringLiteral("26003"), [](frmCancellation& w) {
     EXPECT_EQ(w.BillingDate(), QDate(1900, 1, 1));
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
   }));
   EXPECT_EQ(script->messages.size(), 1);
   EXPECT_EQ(calls(QStringLiteral("spRadio_CashCancellation")).size(), 1);
@@ -134,9 +134,9 @@ TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
 TEST_F(Cancellation, UnknownRequestsOddCodesAndAnEmptyLine) {
   // No such request: an empty window that closes without a question.
   EXPECT_TRUE(open(QStringLiteral("999"), [](frmCancellation& w) {
-    EXPECT_TRUE(w.txtSname->text().isEmpty());
-    EXPECT_TRUE(w.grdExams->textMatrix(1, 1).isEmpty());
-    w.cmdClose->click();
+    EXPECT_TRUE(w.ui->txtSname->text().isEmpty());
+    EXPECT_TRUE(w.ui->grdExams->textMatrix(1, 1).isEmpty());
+    w.ui->cmdClose->click();
     EXPECT_FALSE(w.isLoaded());
   }));
   EXPECT_TRUE(script->messages.isEmpty());
@@ -144,12 +144,12 @@ TEST_F(Cancellation, UnknownRequestsOddCodesAndAnEmptyLine) {
   // An empty civil-status code is Single; a sex other than M or F selects neither.
   db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = '', Sex = 'U' WHERE HospNum = '100003'"));
   EXPECT_TRUE(open(QStringLiteral("4"), [](frmCancellation& w) {
-    EXPECT_TRUE(w.optCivil[1]->isChecked());
-    EXPECT_FALSE(w.optSex[0]->isChecked());
-    EXPECT_FALSE(w.optSex[1]->isChecked());
+    EXPECT_TRUE(w.ui->optCivil_1->isChecked());
+    EXPECT_FALSE(w.ui->optSex_0->isChecked());
+    EXPECT_FALSE(w.ui->optSex_1->isChecked());
     // The heading line chosen: its empty code and amount go, and nothing is cancelled.
-    w.grdExams->setRow(0);
-    w.cmdSave->click();
+    w.ui->grdExams->setRow(0);
+    w.ui->cmdSave->click();
   }));
   const auto sent = calls(QStringLiteral("spOB_OutCancellation2"));
   ASSERT_EQ(sent.size(), 1);

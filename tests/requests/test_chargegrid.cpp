@@ -22,11 +22,11 @@ class ChargeGridTest : public GridTest {
       auto& pf = static_cast<requests::frmPF&>(*d);
       for (const QString& fee : fees) {
         if (fee.isEmpty()) {
-          pf.cmdCancel->click();
+          pf.ui->cmdCancel->click();
           break;
         }
-        pf.Text1->setText(fee);
-        QTest::keyClick(pf.Text1, Qt::Key_Return);
+        pf.ui->Text1->setText(fee);
+        QTest::keyClick(pf.ui->Text1, Qt::Key_Return);
         if (!pf.isLoaded()) break;
       }
       return d->result();
@@ -165,7 +165,7 @@ TEST_F(ChargeGridTest, CancellingTheFeePromptLeavesTheLineAsItWas) {
   feePrompt({QString()});
   // The next prompt is left with Escape.
   script->onModal(QStringLiteral("frmPF"), [](QDialog* d) {
-    QTest::keyClick(static_cast<requests::frmPF*>(d)->Text1, Qt::Key_Escape);
+    QTest::keyClick(static_cast<requests::frmPF*>(d)->ui->Text1, Qt::Key_Escape);
     return d->result();
   });
   typeEnter(QStringLiteral("D001"));

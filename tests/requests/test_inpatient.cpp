@@ -11,6 +11,7 @@
 #include "shell/ModFuncReport.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/requests/RequestEntryFixture.h"
 
 using namespace testing_support;
@@ -27,9 +28,9 @@ class InPatientEntry : public RequestEntryTest {
     w.ensureLoaded();
     showActive(&w);
     pickInList(idNum);
-    w.txtSname->setFocus();
-    QTest::keyClicks(w.txtSname, surname);
-    QTest::keyClick(w.txtSname, Qt::Key_Return);
+    w.ui->txtSname->setFocus();
+    QTest::keyClicks(w.ui->txtSname, surname);
+    QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
     return w;
   }
 };
@@ -47,10 +48,10 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   script->onModal(QStringLiteral("frmInPatient"), [&](QDialog* d) {
     auto& w = static_cast<frmInPatient&>(*d);
     showActive(&w);
-    w.txtSname->setFocus();
-    QTest::keyClicks(w.txtSname, QStringLiteral("aqu"));
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("AQU")) << "typed letters are upper-cased";
-    QTest::keyClick(w.txtSname, Qt::Key_Return);
+    w.ui->txtSname->setFocus();
+    QTest::keyClicks(w.ui->txtSname, QStringLiteral("aqu"));
+    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("AQU")) << "typed letters are upper-cased";
+    QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
     expectPatientBoxes(&w, {{"txtSname", "AQUINO"},
                             {"txtFname", "LORNA"},
                             {"txtAdmNo", "2600101"},
@@ -60,21 +61,21 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
                             {"optCivil", "2"},
                             {"optSex", "1"}});
     EXPECT_EQ(w.RoomClassID(), QStringLiteral("A"));
-    EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D003"));
-    EXPECT_TRUE(w.Frame2->isEnabled());
-    EXPECT_TRUE(w.txtEntry->isVisible()) << "the grid takes the focus and opens its editor";
+    EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D003"));
+    EXPECT_TRUE(w.ui->Frame2->isEnabled());
+    EXPECT_TRUE(w.ui->txtEntry->isVisible()) << "the grid takes the focus and opens its editor";
 
     // An examination at the room-class rate, a reader's fee and two supplies.
-    typeEnter(w.txtEntry, QStringLiteral("WC"));
-    typeEnter(w.txtEntry, QStringLiteral("WC002"));
-    typeEnter(w.txtEntry, QStringLiteral("1"));
-    typeEnter(w.txtEntry, QStringLiteral("SN"));
-    typeEnter(w.txtEntry, QStringLiteral("D002"));
-    typeEnter(w.txtEntry, QStringLiteral("CS"));
-    typeEnter(w.txtEntry, QStringLiteral("1001"));
-    typeEnter(w.txtEntry, QStringLiteral("2"));
-    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("2170.00"));
-    w.cmdPrint->click();
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC002"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("1"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("SN"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("D002"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("CS"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("1001"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("2"));
+    EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("2170.00"));
+    w.ui->cmdPrint->click();
     driven = true;
     return d->result();
   });
@@ -86,7 +87,7 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
   EXPECT_FALSE(busy()) << "and goes when the preview is closed";
   EXPECT_FALSE(frmInPatient::instance().isLoaded()) << "a saved request closes the window";
   EXPECT_EQ(counter(), QStringLiteral("2002"));
-  EXPECT_EQ(m.lblChargeslip->text(), QStringLiteral("2002"));
+  EXPECT_EQ(m.ui->lblChargeslip->text(), QStringLiteral("2002"));
   EXPECT_EQ(db->rec->transactionsCommitted(), 1);
 
   // The rows sent, with their values bound.
@@ -159,18 +160,18 @@ TEST_F(InPatientEntry, AdmissionsThatCannotBeCharged) {
   for (const auto& c : cases) {
     script->messages.clear();
     frmInPatient& w = admit(QString::fromLatin1(c.surname), QString::fromLatin1(c.idNum));
-    EXPECT_EQ(w.txtAdmNo->text(), QString::fromLatin1(c.idNum));
+    EXPECT_EQ(w.ui->txtAdmNo->text(), QString::fromLatin1(c.idNum));
     if (c.message.isEmpty()) {
       EXPECT_TRUE(script->messages.isEmpty()) << c.idNum;
       EXPECT_TRUE(w.isLoaded());
-      EXPECT_TRUE(w.Frame2->isEnabled());
-      w.cmdClose->click();
+      EXPECT_TRUE(w.ui->Frame2->isEnabled());
+      w.ui->cmdClose->click();
     } else {
       ASSERT_EQ(script->texts(), QStringList{c.message}) << c.idNum;
       EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
       EXPECT_EQ(script->messages[0].title, noTitle());
       EXPECT_FALSE(w.isLoaded()) << "the window closes on a refused admission";
-      EXPECT_FALSE(w.Frame2->isEnabled());
+      EXPECT_FALSE(w.ui->Frame2->isEnabled());
     }
   }
   EXPECT_EQ(counter(), QStringLiteral("2001"));
@@ -178,13 +179,13 @@ TEST_F(InPatientEntry, AdmissionsThatCannotBeCharged) {
   // A list left without a choice changes nothing; leaving the box opens the list again.
   frmInPatient& w = admit(QStringLiteral("NOBODY"), QString());
   EXPECT_TRUE(w.isLoaded());
-  EXPECT_EQ(w.txtFname->text(), QString());
-  EXPECT_FALSE(w.Frame2->isEnabled());
+  EXPECT_EQ(w.ui->txtFname->text(), QString());
+  EXPECT_FALSE(w.ui->Frame2->isEnabled());
   const int lists = script->modalsShown.count(QStringLiteral("frmPickList"));
-  w.txtSname->setFocus();
-  w.cmdDoctor->setFocus();
+  w.ui->txtSname->setFocus();
+  w.ui->cmdDoctor->setFocus();
   EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), lists + 1);
-  w.cmdClose->click();
+  w.ui->cmdClose->click();
 }
 
 TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
@@ -196,7 +197,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   // Nothing that posts: an empty grid, then only a line of a department without stock.
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) line(g, 1, {"XR", "ANY", "X-Ray", "", "1", "100.00"});
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
     ASSERT_EQ(script->texts(), QStringList{QStringLiteral("There are no entries to be saved.")}) << pass;
     EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
     script->messages.clear();
@@ -205,7 +206,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   // A coded line without an amount sends the user to its quantity.
   line(g, 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "1200.00", "1", "1200.00"});
   line(g, 2, {"WC", "WC010", "HYSTEROSONOSALPINGOGRAPHY", "0.00", "1", "0.00"});
-  w.cmdPrint->click();
+  w.ui->cmdPrint->click();
   ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Enter the quantity for HYSTEROSONOSALPINGOGRAPHY.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_EQ(g.row(), 2);
@@ -217,7 +218,7 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   EXPECT_EQ(counter(), QStringLiteral("2001"));
   EXPECT_TRUE(calls(QStringLiteral("tbOBULOPD")).isEmpty());
   EXPECT_TRUE(calls(QStringLiteral("RADIOLOGY..spOB_")).isEmpty());
-  w.cmdClose->click();
+  w.ui->cmdClose->click();
   EXPECT_FALSE(w.isLoaded());
 }
 
@@ -236,7 +237,7 @@ TEST_F(InPatientEntry, AFailureOnTheThirdRowLeavesNoRowAndSpendsNoNumber) {
     return st.text() == QLatin1String("RADIOLOGY..spOB_SaveInCharge") && ++rows == 3;
   }, QStringLiteral("Disk full"));
 
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("Disk full")));
   EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The request was not saved")));
@@ -249,12 +250,12 @@ TEST_F(InPatientEntry, AFailureOnTheThirdRowLeavesNoRowAndSpendsNoNumber) {
   // The window keeps what was typed.
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(g.cell(3, Col::Code), QStringLiteral("WC003"));
-  EXPECT_EQ(w.txtAdmNo->text(), QStringLiteral("2600104"));
+  EXPECT_EQ(w.ui->txtAdmNo->text(), QStringLiteral("2600104"));
 
   // Once the database works again the same request lands under the number not spent.
   db->rec->clearFailures();
   script->messages.clear();
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
   EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 3);
   EXPECT_EQ(counter(), QStringLiteral("2002"));
@@ -265,44 +266,44 @@ TEST_F(InPatientEntry, DoctorChecksAndTheNursingUpdate) {
   script->messages.clear();
   // A code the list does not know: the message, and the focus stays in the box, so a click
   // on Save does nothing else.
-  w.txtDoctorID->setText(QStringLiteral("ZZZ"));
-  w.txtDoctorID->setFocus();
+  w.ui->txtDoctorID->setText(QStringLiteral("ZZZ"));
+  w.ui->txtDoctorID->setFocus();
   pickInList(QString());
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   ASSERT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
-  EXPECT_TRUE(w.txtDoctorID->hasFocus());
+  EXPECT_TRUE(w.ui->txtDoctorID->hasFocus());
   EXPECT_TRUE(w.isLoaded());
   // The same with the mouse: the press that takes the focus runs the check once, and the
   // release of the refused click reaches nothing.
   script->messages.clear();
-  QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.")});
-  EXPECT_TRUE(w.txtDoctorID->hasFocus());
+  EXPECT_TRUE(w.ui->txtDoctorID->hasFocus());
   // The next click is an ordinary one again.
-  QTest::mouseClick(w.chkHoliday, Qt::LeftButton);
+  QTest::mouseClick(w.ui->chkHoliday, Qt::LeftButton);
   EXPECT_EQ(script->messages.size(), 2) << "leaving the box again checks it again";
-  w.chkHoliday->setChecked(false);
+  w.ui->chkHoliday->setChecked(false);
 
   // A known code is written out as the doctor check writes it; "0" passes as it stands.
-  w.txtDoctorID->setText(QStringLiteral("D003"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D003"));
   EXPECT_TRUE(w.txtDoctorID_Validate());
-  EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("DR. GONZALES,TERESA LIM"));
-  w.txtDoctorID->setText(QStringLiteral(" 0 "));
+  EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. GONZALES,TERESA LIM"));
+  w.ui->txtDoctorID->setText(QStringLiteral(" 0 "));
   const int lists = script->modalsShown.count(QStringLiteral("frmPickList"));
   EXPECT_TRUE(w.txtDoctorID_Validate());
   EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")), lists);
   // "..." picks from the list: last name, ", ", first and middle name.
   pickInList(QStringLiteral("D005"));
-  w.cmdDoctor->click();
-  EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D005"));
-  EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("NAVARRO, CECILIA UY"));
+  w.ui->cmdDoctor->click();
+  EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D005"));
+  EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("NAVARRO, CECILIA UY"));
 
   // Once a nursing queue was opened in the run, every coded line is followed by its update.
   Globals::gstrFromNurseRequest = QStringLiteral("1");
   line(w.charges(), 1, {"WC", "WC003", "BIOPHYSICAL PROFILE", "1700.00", "1", "1700.00"});
   script->messages.clear();
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
   const auto updates = calls(QStringLiteral("spRadio_InNurseUpdate"));
   ASSERT_EQ(updates.size(), 1);
@@ -353,11 +354,11 @@ TEST_F(InPatientEntry, NursingModeLoadsTheStationsLinesAndPostsTheirPrice) {
   EXPECT_EQ(g.value(2, Col::Quantity), 2);
   EXPECT_EQ(g.grdTable->textMatrix(0, 3), QStringLiteral("Exam")) << "the headings are the grid's own";
   // The queue fills the boxes.
-  w.txtHospNo->setText(QStringLiteral("100007"));
-  w.txtAdmNo->setText(QStringLiteral("2600104"));
-  w.txtRoomNo->setText(QStringLiteral("501"));
-  w.txtDoctorID->setText(QStringLiteral("D001"));
-  w.cmdSave->click();
+  w.ui->txtHospNo->setText(QStringLiteral("100007"));
+  w.ui->txtAdmNo->setText(QStringLiteral("2600104"));
+  w.ui->txtRoomNo->setText(QStringLiteral("501"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+  w.ui->cmdSave->click();
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
   const auto rows = calls(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"));
   ASSERT_EQ(rows.size(), 2);

@@ -7,6 +7,7 @@
 #include "requests/clsRadioRevenueCode.h"
 #include "shell/Globals.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
 
@@ -105,9 +106,9 @@ TEST_F(LookupTest, RevenueCodePickedFromTheList) {
     auto& s = static_cast<frmSearch&>(*d);
     caption = s.windowTitle();
     criteria = s.Criteria;
-    listed = s.grdDispWindow->rows() - 1;
-    s.grdDispWindow->setRow(2);
-    s.cmdSelect->click();
+    listed = s.ui->grdDispWindow->rows() - 1;
+    s.ui->grdDispWindow->setRow(2);
+    s.ui->cmdSelect->click();
     return d->result();
   });
   ASSERT_TRUE(gRevenueCode().Validate(QStringLiteral("CENTRAL")));

@@ -34,11 +34,11 @@ class OutPatientEntry : public RequestEntryTest {
   frmOutPatient& filled(const QString& idNum, const QString& hospNum) {
     frmOutPatient& w = frmOutPatient::instance();
     w.ensureLoaded();
-    w.txtOPDNo->setText(idNum);
-    w.txtHospNo->setText(hospNum);
-    w.txtRoomNo->setText(QStringLiteral("OPD"));
-    w.txtSname->setText(QStringLiteral("ESPIRITU"));
-    w.txtFname->setText(QStringLiteral("MARIBEL"));
+    w.ui->txtOPDNo->setText(idNum);
+    w.ui->txtHospNo->setText(hospNum);
+    w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
+    w.ui->txtSname->setText(QStringLiteral("ESPIRITU"));
+    w.ui->txtFname->setText(QStringLiteral("MARIBEL"));
     return w;
   }
 };
@@ -53,25 +53,25 @@ TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
                             {"txtBirth", "07/21/1996"},
                             {"optCivil", "1"},
                             {"optSex", "1"}});
-    EXPECT_EQ(w.txtDoctorID->text(), QString());
-    EXPECT_EQ(w.lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
+    EXPECT_EQ(w.ui->txtDoctorID->text(), QString());
+    EXPECT_EQ(w.ui->lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
 
     // A doctor outside the master file: code "0" and the name typed, apostrophe and all.
-    w.txtDoctorID->setFocus();
-    QTest::keyClicks(w.txtDoctorID, QStringLiteral("0"));
-    QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
-    EXPECT_TRUE(w.txtEntry->isVisible()) << "Enter in the code box opens the grid's editor";
-    w.txtDoctor->setText(QStringLiteral("DR. O'NEIL'; DROP TABLE tbOBULRequest; --"));
-    w.txtEntry->setFocus();
-    typeEnter(w.txtEntry, QStringLiteral("WC"));
-    typeEnter(w.txtEntry, QStringLiteral("WC002"));
-    typeEnter(w.txtEntry, QStringLiteral("1"));
-    typeEnter(w.txtEntry, QStringLiteral("SN"));
-    typeEnter(w.txtEntry, QStringLiteral("D002"));
-    typeEnter(w.txtEntry, QStringLiteral("650"));  // the fee, into Price
-    typeEnter(w.txtEntry, QString());              // quantity 1
-    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("2150.00"));
-    w.cmdPrint->click();
+    w.ui->txtDoctorID->setFocus();
+    QTest::keyClicks(w.ui->txtDoctorID, QStringLiteral("0"));
+    QTest::keyClick(w.ui->txtDoctorID, Qt::Key_Return);
+    EXPECT_TRUE(w.ui->txtEntry->isVisible()) << "Enter in the code box opens the grid's editor";
+    w.ui->txtDoctor->setText(QStringLiteral("DR. O'NEIL'; DROP TABLE tbOBULRequest; --"));
+    w.ui->txtEntry->setFocus();
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC002"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("1"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("SN"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("D002"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("650"));  // the fee, into Price
+    typeEnter(w.ui->txtEntry, QString());              // quantity 1
+    EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("2150.00"));
+    w.ui->cmdPrint->click();
     driven = true;
   });
   ASSERT_TRUE(driven);
@@ -187,12 +187,12 @@ TEST_F(OutPatientEntry, SavesThatAreRefused) {
   };
   for (const auto& c : cases) {
     script->messages.clear();
-    w.txtDoctorID->setText(QString::fromLatin1(c.doctorID));
-    w.txtDoctor->setText(QString::fromLatin1(c.doctor));
+    w.ui->txtDoctorID->setText(QString::fromLatin1(c.doctorID));
+    w.ui->txtDoctor->setText(QString::fromLatin1(c.doctor));
     g.grdTable->setRows(2);
     line(g, 1, {"", "", "", "", "", ""});
     if (!c.lines.isEmpty()) line(g, 1, c.lines);
-    w.cmdPrint->click();
+    w.ui->cmdPrint->click();
     ASSERT_EQ(script->texts(), QStringList{c.text});
     EXPECT_EQ(script->messages[0].title, c.title);
     EXPECT_EQ(script->messages[0].icon, c.icon);
@@ -237,16 +237,16 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
       script->messages.clear();
       db->rec->clear();
       frmOutPatient& w = filled(QStringLiteral("O2600503"), QStringLiteral("100006"));
-      w.txtDoctorID->setText(QStringLiteral("D001"));
-      w.txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+      w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+      w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
       requests::ChargeGrid& g = w.charges();
       line(g, 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1500.00", "1", "1500.00"});
       if (paste) {
         g.EditCell(1, g.column(Col::Quantity));
         ASSERT_TRUE(g.isEditing());
         QApplication::clipboard()->setText(c.text);
-        w.txtEntry->selectAll();
-        w.txtEntry->paste();
+        w.ui->txtEntry->selectAll();
+        w.ui->txtEntry->paste();
         QCoreApplication::processEvents();
         EXPECT_EQ(g.cell(1, Col::Quantity), c.afterPaste);
         // A text the cell refuses is said at once.
@@ -254,7 +254,7 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
           EXPECT_EQ(script->texts(), QStringList{refusal(c.text)});
         else
           EXPECT_TRUE(script->messages.isEmpty());
-        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        QTest::keyClick(w.ui->txtEntry, Qt::Key_Return);
         script->messages.clear();
       } else {
         g.setCell(1, Col::Quantity, c.text);
@@ -268,7 +268,7 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
       }
       const QString quantity = g.cell(1, Col::Quantity);
       const bool noAmount = g.value(1, Col::Amount) == 0;
-      w.cmdSave->click();
+      w.ui->cmdSave->click();
       const bool posted = !calls(QStringLiteral("spOB_SaveOutCharge")).isEmpty();
       if (noAmount) {
         EXPECT_FALSE(posted);
@@ -294,10 +294,10 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
 
 TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   frmOutPatient& w = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
-  w.txtORNo->setText(QStringLiteral("OR104522 "));
+  w.ui->txtORNo->setText(QStringLiteral("OR104522 "));
   w.CashRequest = true;
-  w.txtDoctorID->setText(QStringLiteral("D003"));
-  w.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D003"));
+  w.ui->txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
   requests::ChargeGrid& g = w.charges();
   line(g, 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "0.00", "1", "0.00"});
   line(g, 2, {"SN", "D002", "PROF. FEE: DR. MENDOZA, CARLOS", "", "", "500.00"});
@@ -308,9 +308,9 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
       [](QDialog* d) {
         auto& shown = static_cast<frmOutPatient&>(*d);
         showActive(&shown);
-        EXPECT_FALSE(shown.cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
-        EXPECT_EQ(shown.txtTotal->text(), QStringLiteral("535.00"));
-        shown.cmdSave->click();
+        EXPECT_FALSE(shown.ui->cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
+        EXPECT_EQ(shown.ui->txtTotal->text(), QStringLiteral("535.00"));
+        shown.ui->cmdSave->click();
         return d->result();
       },
       [&] { w.showModal(); });
@@ -335,11 +335,11 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
 
   // Only a receipt number beginning "OR" is paid: another one takes a new number.
   frmOutPatient& again = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
-  again.txtORNo->setText(QStringLiteral("or104522"));
-  again.txtDoctorID->setText(QStringLiteral("D003"));
-  again.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  again.ui->txtORNo->setText(QStringLiteral("or104522"));
+  again.ui->txtDoctorID->setText(QStringLiteral("D003"));
+  again.ui->txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
   line(again.charges(), 1, {"WC", "WC002", "FIRST TRIMESTER ULTRASOUND", "1300.00", "1", "1300.00"});
-  again.cmdSave->click();
+  again.ui->cmdSave->click();
   EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 1);
   EXPECT_EQ(counter(), QStringLiteral("2002"));
 }
@@ -347,20 +347,20 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
 TEST_F(OutPatientEntry, EachOpeningStartsClean) {
   // Another caller fills the window for a paid in-patient cash request and never shows it.
   frmOutPatient& w = filled(QStringLiteral("2600101"), QStringLiteral("100001"));
-  w.lblRequestCaption->setText(QStringLiteral("In-Patient Cash Request Entry"));
-  w.txtORNo->setText(QStringLiteral("OR555"));
+  w.ui->lblRequestCaption->setText(QStringLiteral("In-Patient Cash Request Entry"));
+  w.ui->txtORNo->setText(QStringLiteral("OR555"));
   w.CashRequest = true;
   line(w.charges(), 1, {"WC", "WC001", "OB ULTRASOUND (PELVIC)", "0.00", "1", "0.00"});
 
   bool driven = false;
   chargePatient(QStringLiteral("O2600503"), [&](frmOutPatient& shown) {
-    EXPECT_EQ(shown.txtSname->text(), QStringLiteral("FLORES"));
-    EXPECT_EQ(shown.txtORNo->text(), QString());
+    EXPECT_EQ(shown.ui->txtSname->text(), QStringLiteral("FLORES"));
+    EXPECT_EQ(shown.ui->txtORNo->text(), QString());
     EXPECT_FALSE(shown.CashRequest);
-    EXPECT_EQ(shown.lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
+    EXPECT_EQ(shown.ui->lblRequestCaption->text(), QStringLiteral("Out-Patient Request Entry"));
     EXPECT_EQ(shown.charges().rows(), 2);
     EXPECT_EQ(shown.charges().cell(1, Col::Code), QString());
-    EXPECT_TRUE(shown.cmdPrint->isEnabled());
+    EXPECT_TRUE(shown.ui->cmdPrint->isEnabled());
     EXPECT_EQ(shown.Account, QStringLiteral("PHILCARE HMO"));
     driven = true;
   });
@@ -380,8 +380,8 @@ TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
   EXPECT_EQ(g.cell(1, Col::Price), QStringLiteral("1400.00"));
 
   // An examination, a reader's fee (two rows) and a supply: the third row fails.
-  w.txtDoctorID->setText(QStringLiteral("D003"));
-  w.txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  w.ui->txtDoctorID->setText(QStringLiteral("D003"));
+  w.ui->txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
   line(g, 1, {"WC", "WC005", "TRANSVAGINAL ULTRASOUND", "1400.00", "1", "1400.00"});
   line(g, 2, {"SN", "D002", "PROF. FEE: DR. MENDOZA, CARLOS", "500.00", "", "500.00"});
   line(g, 3, {"CS", "1002", "PROBE COVER, STERILE", "35.00", "1", "35.00", "188", "CS"});
@@ -389,7 +389,7 @@ TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
   db->rec->clear();
   int rows = 0;
   db->rec->failWhen([&rows](const db::Statement& st) { return st.isProcedure() && ++rows == 3; });
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("Injected failure")));
   EXPECT_EQ(calls(QStringLiteral("spOB_SaveRequestOnly")).size(), 1) << "the third row is the fee's request row";
@@ -402,10 +402,10 @@ TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
 
 TEST_F(OutPatientEntry, CostCenterSlipIsPreviewedFromTheReportsDatabase) {
   frmOutPatient& w = filled(QStringLiteral("O2600401"), QStringLiteral("100003"));
-  w.txtSname->setText(QStringLiteral("CASTILLO"));
-  w.txtFname->setText(QStringLiteral("JOANNA"));
-  w.txtMname->setText(QStringLiteral("REYES"));
-  w.txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+  w.ui->txtSname->setText(QStringLiteral("CASTILLO"));
+  w.ui->txtFname->setText(QStringLiteral("JOANNA"));
+  w.ui->txtMname->setText(QStringLiteral("REYES"));
+  w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
   w.RequestingNurse = QStringLiteral("2001");
   w.PrintCostCenterSlip(QStringLiteral("C991W"));
   ASSERT_EQ(previews.size(), 1);

@@ -76,23 +76,23 @@ TEST_F(PatientLookups, SeveralOrNoRegistrationsOpenThePicker) {
   bool choose = false;
   script->onModal(QStringLiteral("frmRegisteredOPD"), [&](QDialog* d) {
     auto& f = static_cast<frmRegisteredOPD&>(*d);
-    shownWith << f.txtSearch->text();
+    shownWith << f.ui->txtSearch->text();
     const auto searches = db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD"));
     EXPECT_FALSE(searches.isEmpty());
     firstSearch << searches.value(searches.size() - 1).values();
     if (!choose) {
-      f.cmdClose->click();
+      f.ui->cmdClose->click();
       return d->result();
     }
     // By admission number (current registrations), the second row.
-    f.cmbSearch->setCurrentIndex(1);
-    QTest::keyClick(f.txtSearch, Qt::Key_Return);
-    EXPECT_TRUE(f.cmdSelect->isEnabled());
-    EXPECT_EQ(f.grdTable->cols(), 6);
-    EXPECT_EQ(f.grdTable->textMatrix(0, 1), QStringLiteral("Adm #"));
-    EXPECT_EQ(f.grdTable->textMatrix(0, 5), QStringLiteral("Adm. Date"));
-    f.grdTable->setCurrent(2, 1);
-    f.cmdSelect->click();
+    f.ui->cmbSearch->setCurrentIndex(1);
+    QTest::keyClick(f.ui->txtSearch, Qt::Key_Return);
+    EXPECT_TRUE(f.ui->cmdSelect->isEnabled());
+    EXPECT_EQ(f.ui->grdTable->cols(), 6);
+    EXPECT_EQ(f.ui->grdTable->textMatrix(0, 1), QStringLiteral("Adm #"));
+    EXPECT_EQ(f.ui->grdTable->textMatrix(0, 5), QStringLiteral("Adm. Date"));
+    f.ui->grdTable->setCurrent(2, 1);
+    f.ui->cmdSelect->click();
     return d->result();
   });
   clsOutpatientSearch s;
@@ -113,37 +113,37 @@ TEST_F(PatientLookups, PickerSearches) {
   frmRegisteredOPD& f = frmRegisteredOPD::instance();
   f.PatientRecord = QStringLiteral("CAST");
   f.ensureLoaded();
-  EXPECT_EQ(f.cmbSearch->currentText(), QStringLiteral("Last Name"));
-  EXPECT_TRUE(f.chkCurrent->isChecked());
+  EXPECT_EQ(f.ui->cmbSearch->currentText(), QStringLiteral("Last Name"));
+  EXPECT_TRUE(f.ui->chkCurrent->isChecked());
   // The current registration of CASTILLO, its columns from column 1 on.
-  EXPECT_EQ(f.grdTable->rows(), 2);
-  EXPECT_EQ(f.grdTable->textMatrix(1, 1), QStringLiteral("O2600501"));
-  EXPECT_EQ(f.grdTable->textMatrix(1, 2), QStringLiteral("CASTILLO"));
-  EXPECT_TRUE(f.cmdSelect->isEnabled());
+  EXPECT_EQ(f.ui->grdTable->rows(), 2);
+  EXPECT_EQ(f.ui->grdTable->textMatrix(1, 1), QStringLiteral("O2600501"));
+  EXPECT_EQ(f.ui->grdTable->textMatrix(1, 2), QStringLiteral("CASTILLO"));
+  EXPECT_TRUE(f.ui->cmdSelect->isEnabled());
 
   // Nothing found: one empty line, and neither Select, double-click nor Enter chooses.
-  f.txtSearch->clear();
-  QTest::keyClicks(f.txtSearch, QStringLiteral("zz"));
-  EXPECT_EQ(f.txtSearch->text(), QStringLiteral("ZZ"));
-  QTest::keyClick(f.txtSearch, Qt::Key_Return);
-  EXPECT_EQ(f.grdTable->rows(), 2);
-  EXPECT_EQ(f.grdTable->textMatrix(1, 1), QString());
-  EXPECT_FALSE(f.cmdSelect->isEnabled());
-  emit f.grdTable->DblClick();
-  QTest::keyClick(f.grdTable, Qt::Key_Return);
+  f.ui->txtSearch->clear();
+  QTest::keyClicks(f.ui->txtSearch, QStringLiteral("zz"));
+  EXPECT_EQ(f.ui->txtSearch->text(), QStringLiteral("ZZ"));
+  QTest::keyClick(f.ui->txtSearch, Qt::Key_Return);
+  EXPECT_EQ(f.ui->grdTable->rows(), 2);
+  EXPECT_EQ(f.ui->grdTable->textMatrix(1, 1), QString());
+  EXPECT_FALSE(f.ui->cmdSelect->isEnabled());
+  emit f.ui->grdTable->DblClick();
+  QTest::keyClick(f.ui->grdTable, Qt::Key_Return);
   EXPECT_TRUE(f.isLoaded());
   EXPECT_FALSE(f.Valid);
 
   // The closed registration shows only with the box unticked, which searches again at once.
-  f.txtSearch->setText(QStringLiteral("CAST"));
-  f.chkCurrent->click();
+  f.ui->txtSearch->setText(QStringLiteral("CAST"));
+  f.ui->chkCurrent->click();
   const auto searches = db->rec->matching(QStringLiteral("spGlobal_RegisteredOPD"));
   ASSERT_FALSE(searches.isEmpty());
   EXPECT_EQ(searches.last().values(), (QVariantList{"0", "0", "CAST"}));
-  EXPECT_EQ(f.grdTable->rows(), 3);
-  EXPECT_TRUE(f.cmdSelect->isEnabled());
-  f.grdTable->setCurrent(2, 3);
-  QTest::keyClick(f.grdTable, Qt::Key_Return);
+  EXPECT_EQ(f.ui->grdTable->rows(), 3);
+  EXPECT_TRUE(f.ui->cmdSelect->isEnabled());
+  f.ui->grdTable->setCurrent(2, 3);
+  QTest::keyClick(f.ui->grdTable, Qt::Key_Return);
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("O2600401"));
   EXPECT_FALSE(f.isLoaded());
@@ -153,8 +153,8 @@ TEST_F(PatientLookups, PickerSearches) {
   f.ensureLoaded();
   EXPECT_FALSE(f.Valid);
   EXPECT_EQ(f.ResultCode, QString());
-  EXPECT_EQ(f.grdTable->textMatrix(1, 1), QStringLiteral("O2600503"));
-  f.cmdClose->click();
+  EXPECT_EQ(f.ui->grdTable->textMatrix(1, 1), QStringLiteral("O2600503"));
+  f.ui->cmdClose->click();
   EXPECT_FALSE(f.Valid);
 }
 

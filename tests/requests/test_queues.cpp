@@ -32,11 +32,13 @@ class NursingQueue : public RequestEntryTest {
     return q;
   }
   static int rowOf(frmNursingRequest& q, const QString& requestNum) {
-    for (int r = 1; r < q.grdRequest->rows(); ++r)
-      if (q.grdRequest->textMatrix(r, N::RequestNum) == requestNum) return r;
+    for (int r = 1; r < q.ui->grdRequest->rows(); ++r)
+      if (q.ui->grdRequest->textMatrix(r, N::RequestNum) == requestNum) return r;
     return -1;
   }
-  static void choose(frmNursingRequest& q, const QString& requestNum) { q.grdRequest->setCurrent(rowOf(q, requestNum), 3); }
+  static void choose(frmNursingRequest& q, const QString& requestNum) {
+    q.ui->grdRequest->setCurrent(rowOf(q, requestNum), 3);
+  }
   QString lineStatus(const QString& requestNum) {
     return scalar(QStringLiteral("SELECT group_concat(Status || ':' || RevokedBy, ',') FROM RADIOLOGY..tbOBNurseRequest "
                                  "WHERE RequestNum = ?"),
@@ -48,7 +50,7 @@ TEST_F(NursingQueue, ListsTheWaitingRequests) {
   EXPECT_EQ(Globals::gstrFromNurseRequest, QStringLiteral("0"));
   frmNursingRequest& q = queue();
   EXPECT_EQ(Globals::gstrFromNurseRequest, QStringLiteral("1")) << "loading the list sets the flag";
-  ui::FlexGrid* g = q.grdRequest;
+  ui::FlexGrid* g = q.ui->grdRequest;
   ASSERT_EQ(g->rows(), 3);
   ASSERT_EQ(g->cols(), N::Columns);
   EXPECT_EQ(g->textMatrix(0, N::RequestNum), QStringLiteral("RequestNum")) << "the heading shows the column names";
@@ -74,7 +76,7 @@ TEST_F(NursingQueue, ListsTheWaitingRequests) {
 TEST_F(NursingQueue, RevokeAsksThenRevokesAndReloads) {
   frmNursingRequest& q = queue();
   choose(q, QStringLiteral("NR1002"));
-  q.cmdCancel->click();  // declined (No is the answer by default)
+  q.ui->cmdCancel->click();  // declined (No is the answer by default)
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Are you sure to revoke the request?"));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Notification"));
@@ -83,24 +85,24 @@ TEST_F(NursingQueue, RevokeAsksThenRevokesAndReloads) {
   EXPECT_EQ(lineStatus(QStringLiteral("NR1002")), QStringLiteral("P:,P:"));
 
   script->answer(QMessageBox::Yes);
-  q.cmdCancel->click();
+  q.ui->cmdCancel->click();
   const auto revoke = calls(QStringLiteral("RADIOLOGY..spRadio_RevokeNurseRequest"));
   ASSERT_EQ(revoke.size(), 1);
   EXPECT_EQ(revoke[0].values(), (QVariantList{"NR1002", "9001"}));
   EXPECT_EQ(script->messages.last().text, QStringLiteral("Request has been revoked."));
   EXPECT_EQ(script->messages.last().icon, ui::Icon::Information);
   EXPECT_EQ(lineStatus(QStringLiteral("NR1002")), QStringLiteral("R:9001,R:9001"));
-  EXPECT_EQ(q.grdRequest->rows(), 2) << "the list is read again";
+  EXPECT_EQ(q.ui->grdRequest->rows(), 2) << "the list is read again";
   EXPECT_EQ(calls(QStringLiteral("spOB_NurseRequest")).size(), 2);
 
   // The last request revoked: an empty list, on which nothing more can be revoked or taken.
   script->answer(QMessageBox::Yes);
-  q.cmdCancel->click();
-  EXPECT_EQ(q.grdRequest->rows(), 2) << "one empty line under the heading";
-  EXPECT_TRUE(q.grdRequest->textMatrix(1, N::RequestNum).isEmpty());
+  q.ui->cmdCancel->click();
+  EXPECT_EQ(q.ui->grdRequest->rows(), 2) << "one empty line under the heading";
+  EXPECT_TRUE(q.ui->grdRequest->textMatrix(1, N::RequestNum).isEmpty());
   const int shown = script->messages.size();
-  q.cmdCancel->click();
-  emit q.grdRequest->DblClick();
+  q.ui->cmdCancel->click();
+  emit q.ui->grdRequest->DblClick();
   EXPECT_EQ(script->messages.size(), shown);
   EXPECT_EQ(calls(QStringLiteral("spRadio_RevokeNurseRequest")).size(), 2);
   EXPECT_TRUE(script->modalsShown.filter(QStringLiteral("Patient")).isEmpty());
@@ -111,17 +113,17 @@ TEST_F(NursingQueue, ARevokeThatFindsNothingSaysSo) {
   choose(q, QStringLiteral("NR1001"));
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBNurseRequest SET Status = 'S' WHERE RequestNum = 'NR1001'"));
   script->answer(QMessageBox::Yes);
-  q.cmdCancel->click();
+  q.ui->cmdCancel->click();
   ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_EQ(script->messages.last().text, QStringLiteral("The request was not revoked: it is no longer pending."));
-  EXPECT_EQ(q.grdRequest->rows(), 2);
+  EXPECT_EQ(q.ui->grdRequest->rows(), 2);
 }
 
 TEST_F(NursingQueue, PrintRequestFormPreviewsTheConsultationForm) {
   Globals::gstrRevenueID = QStringLiteral("XX");
   frmNursingRequest& q = queue();
   choose(q, QStringLiteral("NR1002"));
-  q.Command1->click();
+  q.ui->Command1->click();
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0].caption, QStringLiteral("Consultation Form"));
   const QString pdf = previews[0].pdf;
@@ -155,26 +157,27 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
                             {"txtTown", "DALVORO CITY, METRO MANILA"},
                             {"optCivil", "2"},
                             {"optSex", "1"}});
-    EXPECT_EQ(w.txtDoctorID->text(), QStringLiteral("D001"));
-    EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("DR. SANTIAGO, ELENA RAMOS"));
+    EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D001"));
+    EXPECT_EQ(w.ui->txtDoctor->text(), QStringLiteral("DR. SANTIAGO, ELENA RAMOS"));
     EXPECT_EQ(w.RequestingNurse, QStringLiteral("2001"));
     EXPECT_EQ(w.NursingRemarks, QStringLiteral("PLEASE DO TODAY"));
     EXPECT_EQ(w.RoomClassID(), QStringLiteral("F")) << "the class of room 501";
-    for (QLineEdit* box : {w.txtHospNo, w.txtAdmNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtAdmDate,
-                           w.txtBirth, w.txtAge, w.txtHouse, w.txtBarangay, w.txtTown})
+    for (QLineEdit* box :
+         {w.ui->txtHospNo, w.ui->txtAdmNo, w.ui->txtSname, w.ui->txtFname, w.ui->txtMname, w.ui->txtRoomNo,
+          w.ui->txtAdmDate, w.ui->txtBirth, w.ui->txtAge, w.ui->txtHouse, w.ui->txtBarangay, w.ui->txtTown})
       EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
-    EXPECT_TRUE(w.txtDoctorID->isEnabled());
-    EXPECT_TRUE(w.Frame2->isEnabled());
-    EXPECT_TRUE(w.grdTable->isEnabled());
+    EXPECT_TRUE(w.ui->txtDoctorID->isEnabled());
+    EXPECT_TRUE(w.ui->Frame2->isEnabled());
+    EXPECT_TRUE(w.ui->grdTable->isEnabled());
     EXPECT_EQ(w.charges().cell(1, Col::Code), QStringLiteral("WC003")) << "the station's line came with the request";
     showActive(&w);
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
     driven = true;
     return d->result();
   });
   frmNursingRequest& q = queue();
   choose(q, QStringLiteral("NR1001"));
-  emit q.grdRequest->DblClick();
+  emit q.ui->grdRequest->DblClick();
   ASSERT_TRUE(driven);
   const auto byAdmission = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
   ASSERT_FALSE(byAdmission.isEmpty());
@@ -191,8 +194,9 @@ TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {
   frmInPatient& w = frmInPatient::instance();
   w.ensureLoaded();
   EXPECT_FALSE(w.NursingRequest);
-  for (QLineEdit* box : {w.txtSname, w.txtAdmNo, w.txtAdmDate, w.txtTown}) EXPECT_TRUE(box->isEnabled());
-  EXPECT_TRUE(w.txtSname->text().isEmpty());
+  for (QLineEdit* box : {w.ui->txtSname, w.ui->txtAdmNo, w.ui->txtAdmDate, w.ui->txtTown})
+    EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(w.ui->txtSname->text().isEmpty());
   w.unload();
 }
 
@@ -202,29 +206,30 @@ TEST_F(NursingQueue, AnOutPatientsRequestIsTakenOverByEnter) {
     auto& w = static_cast<frmOutPatient&>(*d);
     EXPECT_TRUE(w.NursingRequest);
     EXPECT_EQ(w.IDNum, QStringLiteral("O2600501"));
-    EXPECT_EQ(w.txtOPDNo->text(), QStringLiteral("O2600501"));
-    EXPECT_EQ(w.txtHospNo->text(), QStringLiteral("100003"));
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("CASTILLO"));
-    EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("OPD"));
-    EXPECT_EQ(w.txtBirth->text(), QStringLiteral("07/21/1996"));
-    EXPECT_TRUE(w.optCivil[1]->isChecked());
+    EXPECT_EQ(w.ui->txtOPDNo->text(), QStringLiteral("O2600501"));
+    EXPECT_EQ(w.ui->txtHospNo->text(), QStringLiteral("100003"));
+    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("CASTILLO"));
+    EXPECT_EQ(w.ui->txtRoomNo->text(), QStringLiteral("OPD"));
+    EXPECT_EQ(w.ui->txtBirth->text(), QStringLiteral("07/21/1996"));
+    EXPECT_TRUE(w.ui->optCivil_1->isChecked());
     EXPECT_EQ(w.RequestingNurse, QStringLiteral("2001"));
     EXPECT_EQ(w.NursingRemarks, QStringLiteral("SPOTTING SINCE YESTERDAY; PLEASE ACCOMMODATE"));
     EXPECT_TRUE(w.Account.isEmpty());
     EXPECT_FALSE(w.CashRequest);
-    for (QLineEdit* box : {w.txtHospNo, w.txtOPDNo, w.txtSname, w.txtFname, w.txtMname, w.txtRoomNo, w.txtBirth, w.txtAge,
-                           w.txtHouse, w.txtBarangay, w.txtTown})
+    for (QLineEdit* box :
+         {w.ui->txtHospNo, w.ui->txtOPDNo, w.ui->txtSname, w.ui->txtFname, w.ui->txtMname, w.ui->txtRoomNo,
+          w.ui->txtBirth, w.ui->txtAge, w.ui->txtHouse, w.ui->txtBarangay, w.ui->txtTown})
       EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
     EXPECT_EQ(w.charges().cell(1, Col::Code), QStringLiteral("WC005"));
     EXPECT_EQ(w.charges().cell(2, Col::Code), QStringLiteral("1002"));
     driven = true;
-    w.cmdClose->click();
+    w.ui->cmdClose->click();
     return d->result();
   });
   frmNursingRequest& q = queue();
   choose(q, QStringLiteral("NR1002"));
-  q.grdRequest->setFocus();
-  QTest::keyClick(q.grdRequest, Qt::Key_Return);
+  q.ui->grdRequest->setFocus();
+  QTest::keyClick(q.ui->grdRequest, Qt::Key_Return);
   ASSERT_TRUE(driven);
   const auto byRegistration = calls(QStringLiteral("spOB_NurseRequestByIdNum"));
   ASSERT_FALSE(byRegistration.isEmpty());
@@ -232,7 +237,7 @@ TEST_F(NursingQueue, AnOutPatientsRequestIsTakenOverByEnter) {
 
   frmOutPatient& w = frmOutPatient::instance();
   w.ensureLoaded();
-  EXPECT_TRUE(w.txtOPDNo->isEnabled()) << "unlocked at the next load";
+  EXPECT_TRUE(w.ui->txtOPDNo->isEnabled()) << "unlocked at the next load";
   w.unload();
 }
 
@@ -241,15 +246,15 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
   // sex, and a room of class A.
   script->onModal(QStringLiteral("frmOutPatient"), [](QDialog* d) {
     auto& w = static_cast<frmOutPatient&>(*d);
-    for (QRadioButton* o : w.optCivil) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
-    EXPECT_TRUE(w.optSex[1]->isChecked()) << "a sex other than M is Female";
+    for (QRadioButton* o : requests::optCivilOf(*w.ui)) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_TRUE(w.ui->optSex_1->isChecked()) << "a sex other than M is Female";
     return int(QDialog::Rejected);
   });
   frmNursingRequest& q = queue();
   choose(q, QStringLiteral("NR1001"));
-  q.grdRequest->setTextMatrix(1, N::PatientType, QStringLiteral("i"));
-  q.grdRequest->setTextMatrix(1, N::CivilStatus, QStringLiteral("9"));
-  q.grdRequest->setTextMatrix(1, N::Sex, QStringLiteral("X"));
+  q.ui->grdRequest->setTextMatrix(1, N::PatientType, QStringLiteral("i"));
+  q.ui->grdRequest->setTextMatrix(1, N::CivilStatus, QStringLiteral("9"));
+  q.ui->grdRequest->setTextMatrix(1, N::Sex, QStringLiteral("X"));
   q.TakeOver();
   EXPECT_EQ(script->modalsShown, QStringList{QStringLiteral("frmOutPatient")});
   frmOutPatient::instance().unload();
@@ -263,7 +268,7 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
   for (const auto& [room, roomClass] : {std::pair{" 301 ", "A"}, std::pair{"999", ""}}) {
     frmNursingRequest& again = queue();
     choose(again, QStringLiteral("NR1001"));
-    again.grdRequest->setTextMatrix(1, N::RoomID, QString::fromLatin1(room));
+    again.ui->grdRequest->setTextMatrix(1, N::RoomID, QString::fromLatin1(room));
     again.TakeOver();
     ASSERT_FALSE(script->modalsShown.isEmpty());
     EXPECT_EQ(script->modalsShown.last(), QStringLiteral("frmInPatient"));
@@ -296,14 +301,14 @@ TEST_F(PrepaidQueue, RecognizedRecordsTheStatusAndPrintsTheSlip) {
   const auto searches = calls(QStringLiteral("spRadio_SearchPrepaidRequest"));
   ASSERT_FALSE(searches.isEmpty());
   EXPECT_EQ(searches.last().values(), QVariantList{"WC"});
-  ui::FlexGrid* g = q.grdRequest;
+  ui::FlexGrid* g = q.ui->grdRequest;
   ASSERT_EQ(g->rows(), 3);
   EXPECT_EQ(g->textMatrix(1, frmRequestFormPackage::RefNum), QStringLiteral("C998W"));
   EXPECT_EQ(g->textMatrix(1, frmRequestFormPackage::IDNum), QStringLiteral("O2600502"));
   EXPECT_EQ(g->textMatrix(1, 4), QStringLiteral("PRENATAL PACKAGE B"));
   EXPECT_EQ(g->textMatrix(2, frmRequestFormPackage::RefNum), QStringLiteral("C997W"));
 
-  q.cmdAccept->click();
+  q.ui->cmdAccept->click();
   const auto status = calls(QStringLiteral("spRadio_PrepaidRequestPrintStatus_WC"));
   ASSERT_EQ(status.size(), 1);
   EXPECT_EQ(status[0].values(), QVariantList{"C998W"});
@@ -319,24 +324,24 @@ TEST_F(PrepaidQueue, RecognizedRecordsTheStatusAndPrintsTheSlip) {
 
   // Print Request Form: the slip of the chosen row, no status.
   g->setCurrent(2, 1);
-  q.cmdPrint->click();
+  q.ui->cmdPrint->click();
   EXPECT_EQ(calls(QStringLiteral("spRadio_PrepaidRequestPrintStatus_WC")).size(), 1);
   ASSERT_EQ(previews.size(), 2);
   EXPECT_TRUE(previews[1].pdf.contains(QStringLiteral("No. C997W")));
   EXPECT_TRUE(previews[1].pdf.contains(QStringLiteral("2600106")));
 
   // Opened again: the recognized request is no longer listed.
-  q.cmdClose->click();
+  q.ui->cmdClose->click();
   frmRequestFormPackage& again = queue();
-  EXPECT_EQ(again.grdRequest->rows(), 2);
-  EXPECT_EQ(again.grdRequest->textMatrix(1, frmRequestFormPackage::RefNum), QStringLiteral("C997W"));
+  EXPECT_EQ(again.ui->grdRequest->rows(), 2);
+  EXPECT_EQ(again.ui->grdRequest->textMatrix(1, frmRequestFormPackage::RefNum), QStringLiteral("C997W"));
 }
 
 TEST_F(PrepaidQueue, AFailingStatusIsShownAndNothingPrints) {
   frmRequestFormPackage& q = queue();
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("PrintStatus_WC")); },
                     QStringLiteral("Deadlock victim"));
-  q.cmdAccept->click();
+  q.ui->cmdAccept->click();
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Error : Deadlock victim"));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Message"));
@@ -348,9 +353,9 @@ TEST_F(PrepaidQueue, AFailingStatusIsShownAndNothingPrints) {
 TEST_F(PrepaidQueue, RecognizedOnAnEmptyListDoesNothing) {
   db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioPrepaidRequest"));
   frmRequestFormPackage& q = queue();
-  EXPECT_EQ(q.grdRequest->rows(), 2) << "the design heading and one empty line";
-  EXPECT_EQ(q.grdRequest->fixedCols(), 1);
-  q.cmdAccept->click();
+  EXPECT_EQ(q.ui->grdRequest->rows(), 2) << "the design heading and one empty line";
+  EXPECT_EQ(q.ui->grdRequest->fixedCols(), 1);
+  q.ui->cmdAccept->click();
   EXPECT_TRUE(calls(QStringLiteral("spRadio_PrepaidRequestPrintStatus_WC")).isEmpty());
   EXPECT_TRUE(previews.isEmpty());
   EXPECT_TRUE(script->messages.isEmpty());
@@ -366,7 +371,7 @@ TEST_F(PrepaidQueue, LookUpsOfTheRequest) {
 
 TEST_F(PrepaidQueue, OpenedFromTheMainWindowsOpener) {
   script->onModal(QStringLiteral("frmRequestFormPackage"), [](QDialog* d) {
-    static_cast<frmRequestFormPackage&>(*d).cmdClose->click();
+    static_cast<frmRequestFormPackage&>(*d).ui->cmdClose->click();
     return d->result();
   });
   shell::open(QStringLiteral("frmRequestFormPackage"));

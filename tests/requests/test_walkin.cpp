@@ -80,29 +80,29 @@ class WalkInRegistration : public RequestEntryTest {
   }
   // A patient typed in every box, "Female", "Married" and the town of zip code 1200.
   void fill(frmWalkIn& w) {
-    typeInto(w.txtSname, QStringLiteral("dela cruz"));
-    typeInto(w.txtFname, QStringLiteral("ma. o'hara"));
-    typeInto(w.txtMname, QStringLiteral("santos"));
-    w.optSex[1]->setChecked(true);
-    typeInto(w.txtBirth, QStringLiteral("12/31/2000"));
-    typeInto(w.txtAge, QStringLiteral("25"));
-    w.optCivil[2]->setChecked(true);
-    typeInto(w.txtHouse, QStringLiteral("7 rizal st."));
-    typeInto(w.txtBarangay, QStringLiteral("poblacion"));
+    typeInto(w.ui->txtSname, QStringLiteral("dela cruz"));
+    typeInto(w.ui->txtFname, QStringLiteral("ma. o'hara"));
+    typeInto(w.ui->txtMname, QStringLiteral("santos"));
+    w.ui->optSex_1->setChecked(true);
+    typeInto(w.ui->txtBirth, QStringLiteral("12/31/2000"));
+    typeInto(w.ui->txtAge, QStringLiteral("25"));
+    w.ui->optCivil_2->setChecked(true);
+    typeInto(w.ui->txtHouse, QStringLiteral("7 rizal st."));
+    typeInto(w.ui->txtBarangay, QStringLiteral("poblacion"));
     pickInList(QStringLiteral("1200"));
-    w.cmdTown->click();
+    w.ui->cmdTown->click();
   }
 };
 
 TEST_F(WalkInRegistration, SaveRegistersThePatientUnderTheNextNumber) {
   counterAt(QStringLiteral("W123"), QStringLiteral("123"));
   const QVariantMap back = open([&](frmWalkIn& w) {
-    EXPECT_TRUE(w.optSex[0]->isChecked()) << "each opening starts with Male";
-    EXPECT_TRUE(w.optCivil[1]->isChecked()) << "and Single";
+    EXPECT_TRUE(w.ui->optSex_0->isChecked()) << "each opening starts with Male";
+    EXPECT_TRUE(w.ui->optCivil_1->isChecked()) << "and Single";
     fill(w);
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("DELA CRUZ")) << "typed letters are upper-cased";
-    EXPECT_EQ(w.txtTown->text(), QStringLiteral("SAN ROQUE, METRO MANILA"));
-    w.cmdSave->click();
+    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("DELA CRUZ")) << "typed letters are upper-cased";
+    EXPECT_EQ(w.ui->txtTown->text(), QStringLiteral("SAN ROQUE, METRO MANILA"));
+    w.ui->cmdSave->click();
   });
   EXPECT_EQ(back.value(QStringLiteral("NewEntry")), QVariant(true));
   EXPECT_TRUE(script->messages.isEmpty());
@@ -137,11 +137,11 @@ TEST_F(WalkInRegistration, TooManyHeldNumbersGiveAClearMessageAndSaveNothing) {
   for (int n = 1; n <= walkin::kMaxSkips + 1; ++n) savedWalkIn(QStringLiteral("X%1").arg(n));
   const int before = walkIns();
   const QVariantMap back = open([&](frmWalkIn& w) {
-    typeInto(w.txtSname, QStringLiteral("ramos"));
-    w.cmdSave->click();
+    typeInto(w.ui->txtSname, QStringLiteral("ramos"));
+    w.ui->cmdSave->click();
     EXPECT_TRUE(w.isLoaded()) << "the window stays open with what was typed";
-    EXPECT_EQ(w.txtSname->text(), QStringLiteral("RAMOS"));
-    w.cmdClose->click();
+    EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("RAMOS"));
+    w.ui->cmdClose->click();
   });
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("No free walk-in hospital number was found")))
@@ -159,11 +159,11 @@ TEST_F(WalkInRegistration, AFailedSaveSpendsNoNumberAndKeepsTheEntry) {
                     QStringLiteral("disk full"));
   const QVariantMap back = open([&](frmWalkIn& w) {
     fill(w);
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
     EXPECT_TRUE(w.isLoaded());
-    EXPECT_EQ(w.txtFname->text(), QStringLiteral("MA. O'HARA"));
+    EXPECT_EQ(w.ui->txtFname->text(), QStringLiteral("MA. O'HARA"));
     EXPECT_EQ(w.TownCode(), QStringLiteral("1200"));
-    w.cmdClose->click();
+    w.ui->cmdClose->click();
   });
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("disk full")});
   EXPECT_EQ(back.value(QStringLiteral("NewEntry")), QVariant(false));
@@ -174,19 +174,19 @@ TEST_F(WalkInRegistration, AFailedSaveSpendsNoNumberAndKeepsTheEntry) {
 TEST_F(WalkInRegistration, CloseWritesNothingAndTheNextOpeningStartsAfresh) {
   const QVariantMap first = open([&](frmWalkIn& w) {
     fill(w);
-    w.cmdClose->click();
+    w.ui->cmdClose->click();
   });
   EXPECT_EQ(first.value(QStringLiteral("NewEntry")), QVariant(false));
   EXPECT_TRUE(calls(QStringLiteral("spRadio_AddCashPatient")).isEmpty());
 
   // Opened again: empty boxes, Male and Single, no town code; saved without an address pick.
   open([&](frmWalkIn& w) {
-    for (QLineEdit* box : {w.txtSname, w.txtFname, w.txtBirth, w.txtAge, w.txtHouse, w.txtTown})
+    for (QLineEdit* box : {w.ui->txtSname, w.ui->txtFname, w.ui->txtBirth, w.ui->txtAge, w.ui->txtHouse, w.ui->txtTown})
       EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_TRUE(w.optSex[0]->isChecked());
-    EXPECT_TRUE(w.optCivil[1]->isChecked());
+    EXPECT_TRUE(w.ui->optSex_0->isChecked());
+    EXPECT_TRUE(w.ui->optCivil_1->isChecked());
     EXPECT_TRUE(w.TownCode().isEmpty());
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
   });
   const auto add = calls(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"));
   ASSERT_EQ(add.size(), 1) << script->texts().join(QLatin1Char('\n')).toStdString();
@@ -202,27 +202,27 @@ TEST_F(WalkInRegistration, EnterMovesOnAndTheBirthDateGivesTheAge) {
       QTest::keyClick(from, Qt::Key_Return);
       return QApplication::focusWidget();
     };
-    w.txtSname->setFocus();
-    EXPECT_EQ(enter(w.txtSname), w.txtFname);
-    EXPECT_EQ(enter(w.txtFname), w.txtMname);
-    EXPECT_EQ(enter(w.txtMname), w.optSex[0]);
-    EXPECT_EQ(enter(w.optSex[0]), w.txtBirth);
-    QTest::keyClicks(w.txtBirth, QStringLiteral("12/31/2000"));
-    EXPECT_EQ(enter(w.txtBirth), w.txtAge);
-    EXPECT_EQ(w.txtAge->text(), QStringLiteral("26")) << "2026 minus 2000, birthday or not";
-    EXPECT_EQ(enter(w.txtAge), w.optCivil[1]);
-    EXPECT_EQ(enter(w.optCivil[1]), w.txtHouse);
-    EXPECT_EQ(enter(w.txtHouse), w.txtBarangay);
-    EXPECT_EQ(enter(w.txtBarangay), w.txtTown);
-    EXPECT_EQ(enter(w.txtTown), w.txtTown) << "the town box takes no Enter";
+    w.ui->txtSname->setFocus();
+    EXPECT_EQ(enter(w.ui->txtSname), w.ui->txtFname);
+    EXPECT_EQ(enter(w.ui->txtFname), w.ui->txtMname);
+    EXPECT_EQ(enter(w.ui->txtMname), w.ui->optSex_0);
+    EXPECT_EQ(enter(w.ui->optSex_0), w.ui->txtBirth);
+    QTest::keyClicks(w.ui->txtBirth, QStringLiteral("12/31/2000"));
+    EXPECT_EQ(enter(w.ui->txtBirth), w.ui->txtAge);
+    EXPECT_EQ(w.ui->txtAge->text(), QStringLiteral("26")) << "2026 minus 2000, birthday or not";
+    EXPECT_EQ(enter(w.ui->txtAge), w.ui->optCivil_1);
+    EXPECT_EQ(enter(w.ui->optCivil_1), w.ui->txtHouse);
+    EXPECT_EQ(enter(w.ui->txtHouse), w.ui->txtBarangay);
+    EXPECT_EQ(enter(w.ui->txtBarangay), w.ui->txtTown);
+    EXPECT_EQ(enter(w.ui->txtTown), w.ui->txtTown) << "the town box takes no Enter";
 
     // A text that is no date leaves the age alone.
-    w.txtBirth->setText(QStringLiteral("UNKNOWN"));
-    w.txtAge->setText(QStringLiteral("40"));
-    w.txtBirth->setFocus();
-    enter(w.txtBirth);
-    EXPECT_EQ(w.txtAge->text(), QStringLiteral("40"));
-    w.cmdClose->click();
+    w.ui->txtBirth->setText(QStringLiteral("UNKNOWN"));
+    w.ui->txtAge->setText(QStringLiteral("40"));
+    w.ui->txtBirth->setFocus();
+    enter(w.ui->txtBirth);
+    EXPECT_EQ(w.ui->txtAge->text(), QStringLiteral("40"));
+    w.ui->cmdClose->click();
   });
 }
 
@@ -251,14 +251,14 @@ TEST_F(WalkInRegistration, BirthDatesAndAgesThatCannotBeAreRefused) {
     script->messages.clear();
     const int before = walkIns();
     open([&](frmWalkIn& w) {
-      typeInto(w.txtSname, QStringLiteral("RIVERA"));
-      w.txtBirth->setText(QLatin1String(c.birth));
-      w.txtAge->setText(QLatin1String(c.age));
-      w.cmdSave->click();
+      typeInto(w.ui->txtSname, QStringLiteral("RIVERA"));
+      w.ui->txtBirth->setText(QLatin1String(c.birth));
+      w.ui->txtAge->setText(QLatin1String(c.age));
+      w.ui->cmdSave->click();
       if (*c.message) {
         EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
         EXPECT_TRUE(w.isLoaded()) << "the window keeps the entry";
-        w.cmdClose->click();
+        w.ui->cmdClose->click();
       }
     });
     EXPECT_EQ(walkIns(), before + (*c.message ? 0 : 1));
@@ -266,13 +266,13 @@ TEST_F(WalkInRegistration, BirthDatesAndAgesThatCannotBeAreRefused) {
   // Enter in the birth-date box tells it at once and keeps the focus there.
   open([&](frmWalkIn& w) {
     script->messages.clear();
-    w.txtBirth->setText(QStringLiteral("01/01/9999"));
-    w.txtBirth->setFocus();
-    QTest::keyClick(w.txtBirth, Qt::Key_Return);
+    w.ui->txtBirth->setText(QStringLiteral("01/01/9999"));
+    w.ui->txtBirth->setFocus();
+    QTest::keyClick(w.ui->txtBirth, Qt::Key_Return);
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The birth date 01/01/9999 is later than today.")});
-    EXPECT_EQ(w.txtAge->text(), QString()) << "no negative age";
-    EXPECT_EQ(QApplication::focusWidget(), w.txtBirth);
-    w.cmdClose->click();
+    EXPECT_EQ(w.ui->txtAge->text(), QString()) << "no negative age";
+    EXPECT_EQ(QApplication::focusWidget(), w.ui->txtBirth);
+    w.ui->cmdClose->click();
   });
 }
 

@@ -33,17 +33,17 @@ class WalkInUpdate : public RequestEntryTest {
     return w;
   }
   static void search(frmWalkInUpdate& w, int by, const QString& text) {
-    w.cboSearchBy->setCurrentIndex(by);
-    w.txtSearch->setFocus();
-    w.txtSearch->clear();
-    QTest::keyClicks(w.txtSearch, text);
-    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    w.ui->cboSearchBy->setCurrentIndex(by);
+    w.ui->txtSearch->setFocus();
+    w.ui->txtSearch->clear();
+    QTest::keyClicks(w.ui->txtSearch, text);
+    QTest::keyClick(w.ui->txtSearch, Qt::Key_Return);
   }
   // Searches and opens the patient of the first row.
   frmWalkInUpdate& edit(const QString& hospNum) {
     frmWalkInUpdate& w = window();
     search(w, 1, hospNum);
-    w.cmdEdit->click();
+    w.ui->cmdEdit->click();
     return w;
   }
   QString stored(const QString& column, const QString& hospNum = QStringLiteral("W1001")) {
@@ -59,92 +59,92 @@ class WalkInUpdate : public RequestEntryTest {
 
 TEST_F(WalkInUpdate, SearchListsByLastNameOrHospitalNumber) {
   frmWalkInUpdate& w = window();
-  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
-  EXPECT_EQ(w.cboSearchBy->currentText(), QStringLiteral("Last Name"));
-  EXPECT_FALSE(w.cmdEdit->isEnabled()) << "nothing to edit before a search";
-  EXPECT_EQ(w.dtpBirthDate->date(), QDate(2026, 12, 12)) << "the picker starts at the server's date";
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+  EXPECT_EQ(w.ui->cboSearchBy->currentText(), QStringLiteral("Last Name"));
+  EXPECT_FALSE(w.ui->cmdEdit->isEnabled()) << "nothing to edit before a search";
+  EXPECT_EQ(w.ui->dtpBirthDate->date(), QDate(2026, 12, 12)) << "the picker starts at the server's date";
 
   search(w, 0, QStringLiteral("oc"));
-  EXPECT_EQ(w.txtSearch->text(), QStringLiteral("OC")) << "typed letters are upper-cased";
+  EXPECT_EQ(w.ui->txtSearch->text(), QStringLiteral("OC")) << "typed letters are upper-cased";
   const auto first = calls(QStringLiteral("spGlobal_ListWalkIn"));
   ASSERT_EQ(first.size(), 1);
   EXPECT_EQ(first[0].values(), (QVariantList{"0", "OC"}));
-  ASSERT_EQ(w.grdList->rows(), 2);
-  EXPECT_EQ(w.grdList->textMatrix(1, 1), QStringLiteral("W1002"));
-  EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("OCAMPO"));
-  EXPECT_EQ(w.grdList->textMatrix(0, 1), QStringLiteral("Hospital #"));
-  EXPECT_EQ(w.grdList->textMatrix(0, 4), QStringLiteral("Middle Name"));
-  EXPECT_EQ(w.grdList->colWidth(0), 0);
-  EXPECT_EQ(w.grdList->colWidth(1), 1500);
-  EXPECT_EQ(w.grdList->colWidth(2), 2250);
-  EXPECT_TRUE(w.cmdEdit->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), w.txtSearch);
+  ASSERT_EQ(w.ui->grdList->rows(), 2);
+  EXPECT_EQ(w.ui->grdList->textMatrix(1, 1), QStringLiteral("W1002"));
+  EXPECT_EQ(w.ui->grdList->textMatrix(1, 2), QStringLiteral("OCAMPO"));
+  EXPECT_EQ(w.ui->grdList->textMatrix(0, 1), QStringLiteral("Hospital #"));
+  EXPECT_EQ(w.ui->grdList->textMatrix(0, 4), QStringLiteral("Middle Name"));
+  EXPECT_EQ(w.ui->grdList->colWidth(0), 0);
+  EXPECT_EQ(w.ui->grdList->colWidth(1), 1500);
+  EXPECT_EQ(w.ui->grdList->colWidth(2), 2250);
+  EXPECT_TRUE(w.ui->cmdEdit->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), w.ui->txtSearch);
 
   search(w, 1, QStringLiteral("W100"));
-  EXPECT_EQ(w.grdList->rows(), 4);
+  EXPECT_EQ(w.ui->grdList->rows(), 4);
 
   // The text goes as typed, blanks included: no match, an empty list and no edit.
   search(w, 0, QStringLiteral("OCAMPO "));
   const auto lists = calls(QStringLiteral("spGlobal_ListWalkIn"));
   ASSERT_EQ(lists.size(), 3);
   EXPECT_EQ(lists.last().values(), (QVariantList{"0", "OCAMPO "}));
-  EXPECT_EQ(w.grdList->rows(), 1);
-  EXPECT_FALSE(w.cmdEdit->isEnabled());
-  w.grdList->setFocus();
-  QTest::keyClick(w.grdList, Qt::Key_Return);
-  emit w.grdList->DblClick();
+  EXPECT_EQ(w.ui->grdList->rows(), 1);
+  EXPECT_FALSE(w.ui->cmdEdit->isEnabled());
+  w.ui->grdList->setFocus();
+  QTest::keyClick(w.ui->grdList, Qt::Key_Return);
+  emit w.ui->grdList->DblClick();
   EXPECT_TRUE(calls(QStringLiteral("spGlobal_LoadWalkIn")).isEmpty());
-  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
 }
 
 TEST_F(WalkInUpdate, EditLoadsTheRecord) {
   frmWalkInUpdate& w = window();
   search(w, 0, QStringLiteral("NAV"));
-  QTest::keyClick(w.txtSearch, Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), w.grdList);
-  QTest::keyClick(w.grdList, Qt::Key_Return);
-  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
-  EXPECT_EQ(w.txtHospNum->text(), QStringLiteral("W1001"));
-  EXPECT_EQ(w.txtLastName->text(), QStringLiteral("NAVARRO"));
-  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("LIZA"));
-  EXPECT_EQ(w.dtpBirthDate->value(), QDate(1995, 8, 17));
-  EXPECT_EQ(w.txtAge->text(), QStringLiteral("31"));
-  EXPECT_EQ(w.cboSex->currentText(), QStringLiteral("FEMALE"));
-  EXPECT_EQ(w.cboCivilStatus->currentText(), QStringLiteral("MARRIED"));
-  EXPECT_EQ(w.txtStreet->text(), QStringLiteral("21 MABINI ST."));
-  EXPECT_EQ(w.txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
-  EXPECT_EQ(w.txtZipCode->text(), QStringLiteral("1100"));
+  QTest::keyClick(w.ui->txtSearch, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w.ui->grdList);
+  QTest::keyClick(w.ui->grdList, Qt::Key_Return);
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
+  EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1001"));
+  EXPECT_EQ(w.ui->txtLastName->text(), QStringLiteral("NAVARRO"));
+  EXPECT_EQ(w.ui->txtFirstName->text(), QStringLiteral("LIZA"));
+  EXPECT_EQ(w.ui->dtpBirthDate->value(), QDate(1995, 8, 17));
+  EXPECT_EQ(w.ui->txtAge->text(), QStringLiteral("31"));
+  EXPECT_EQ(w.ui->cboSex->currentText(), QStringLiteral("FEMALE"));
+  EXPECT_EQ(w.ui->cboCivilStatus->currentText(), QStringLiteral("MARRIED"));
+  EXPECT_EQ(w.ui->txtStreet->text(), QStringLiteral("21 MABINI ST."));
+  EXPECT_EQ(w.ui->txtTown->text(), QStringLiteral("DALVORO CITY, METRO MANILA"));
+  EXPECT_EQ(w.ui->txtZipCode->text(), QStringLiteral("1100"));
 
   // No birth date and no civil status: a picker without date, "SINGLE".
   search(w, 1, QStringLiteral("W1003"));
-  w.cmdEdit->click();
-  EXPECT_FALSE(w.dtpBirthDate->hasDate());
-  EXPECT_EQ(w.cboCivilStatus->currentText(), QStringLiteral("SINGLE"));
+  w.ui->cmdEdit->click();
+  EXPECT_FALSE(w.ui->dtpBirthDate->hasDate());
+  EXPECT_EQ(w.ui->cboCivilStatus->currentText(), QStringLiteral("SINGLE"));
 }
 
 TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
   // Names, sex and civil status.
-  retype(w.txtLastName, QStringLiteral("navarro-o'neil"));
-  retype(w.txtMiddleName, QStringLiteral("p."));
-  w.cboSex->setCurrentIndex(0);
-  w.cboCivilStatus->setCurrentIndex(3);
+  retype(w.ui->txtLastName, QStringLiteral("navarro-o'neil"));
+  retype(w.ui->txtMiddleName, QStringLiteral("p."));
+  w.ui->cboSex->setCurrentIndex(0);
+  w.ui->cboCivilStatus->setCurrentIndex(3);
   // Birth date and age: the age follows when the picker loses the focus.
-  w.dtpBirthDate->setFocus();
-  w.dtpBirthDate->setDate(QDate(1990, 12, 15));
-  w.txtStreet->setFocus();
+  w.ui->dtpBirthDate->setFocus();
+  w.ui->dtpBirthDate->setDate(QDate(1990, 12, 15));
+  w.ui->txtStreet->setFocus();
   ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The patient's age will be updated to 36.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::None);
-  EXPECT_EQ(w.txtAge->text(), QStringLiteral("36"));
+  EXPECT_EQ(w.ui->txtAge->text(), QStringLiteral("36"));
   // Address: Enter in the zip code box opens the address list with its text.
-  retype(w.txtStreet, QStringLiteral("9 bonifacio st."));
-  retype(w.txtBarangay, QStringLiteral("halang"));
-  retype(w.txtZipCode, QStringLiteral("4000"));
-  QTest::keyClick(w.txtZipCode, Qt::Key_Return);
-  EXPECT_EQ(w.txtTown->text(), QStringLiteral("CALAMBA, LAGUNA"));
-  EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+  retype(w.ui->txtStreet, QStringLiteral("9 bonifacio st."));
+  retype(w.ui->txtBarangay, QStringLiteral("halang"));
+  retype(w.ui->txtZipCode, QStringLiteral("4000"));
+  QTest::keyClick(w.ui->txtZipCode, Qt::Key_Return);
+  EXPECT_EQ(w.ui->txtTown->text(), QStringLiteral("CALAMBA, LAGUNA"));
+  EXPECT_EQ(QApplication::focusWidget(), w.ui->cmdSave);
 
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   const auto save = calls(QStringLiteral("PATIENT_DATA..spGlobal_UpdateWalkIn"));
   ASSERT_EQ(save.size(), 1);
   EXPECT_EQ(texts(save[0]), (QStringList{"W1001", "NAVARRO-O'NEIL", "LIZA", "P.", "12/15/1990", "36", "M", "3",
@@ -159,21 +159,21 @@ TEST_F(WalkInUpdate, EachFieldGroupIsSavedAndTheListRefreshed) {
             QStringLiteral("NAVARRO-O'NEIL|CALAMBA"));
 
   // The edit page is cleared (the lists keep their choice); the search runs again.
-  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
-  EXPECT_TRUE(w.txtHospNum->text().isEmpty());
-  EXPECT_TRUE(w.txtLastName->text().isEmpty());
-  EXPECT_FALSE(w.dtpBirthDate->hasDate());
-  EXPECT_EQ(w.cboCivilStatus->currentIndex(), 3);
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::SearchPage);
+  EXPECT_TRUE(w.ui->txtHospNum->text().isEmpty());
+  EXPECT_TRUE(w.ui->txtLastName->text().isEmpty());
+  EXPECT_FALSE(w.ui->dtpBirthDate->hasDate());
+  EXPECT_EQ(w.ui->cboCivilStatus->currentIndex(), 3);
   EXPECT_EQ(calls(QStringLiteral("spGlobal_ListWalkIn")).size(), 2);
-  EXPECT_EQ(w.grdList->textMatrix(1, 2), QStringLiteral("NAVARRO-O'NEIL"));
+  EXPECT_EQ(w.ui->grdList->textMatrix(1, 2), QStringLiteral("NAVARRO-O'NEIL"));
 }
 
 TEST_F(WalkInUpdate, NoBirthDateIsSavedEmptyAndASameAgeShowsNothing) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1003"));
-  w.dtpBirthDate->setFocus();
-  w.txtStreet->setFocus();
+  w.ui->dtpBirthDate->setFocus();
+  w.ui->txtStreet->setFocus();
   EXPECT_TRUE(script->messages.isEmpty()) << "no date, no age";
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   const auto save = calls(QStringLiteral("spGlobal_UpdateWalkIn"));
   ASSERT_EQ(save.size(), 1);
   EXPECT_EQ(save[0].value(4).toString(), QString());
@@ -182,8 +182,8 @@ TEST_F(WalkInUpdate, NoBirthDateIsSavedEmptyAndASameAgeShowsNothing) {
 
   // An age that already matches the birth date is left alone.
   frmWalkInUpdate& again = edit(QStringLiteral("W1002"));
-  again.dtpBirthDate->setFocus();
-  again.txtStreet->setFocus();
+  again.ui->dtpBirthDate->setFocus();
+  again.ui->txtStreet->setFocus();
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
 }
 
@@ -210,14 +210,14 @@ TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
     SCOPED_TRACE(c.birth.toString(Qt::ISODate).toStdString() + " / " + c.age);
     frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
     script->messages.clear();
-    w.dtpBirthDate->setFocus();
-    w.dtpBirthDate->setDate(c.birth);
-    w.txtStreet->setFocus();
-    EXPECT_EQ(w.txtAge->text(), QLatin1String(c.ageShown));
-    retype(w.txtAge, QLatin1String(c.age));
+    w.ui->dtpBirthDate->setFocus();
+    w.ui->dtpBirthDate->setDate(c.birth);
+    w.ui->txtStreet->setFocus();
+    EXPECT_EQ(w.ui->txtAge->text(), QLatin1String(c.ageShown));
+    retype(w.ui->txtAge, QLatin1String(c.age));
     script->messages.clear();
     const int saves = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
-    w.cmdSave->click();
+    w.ui->cmdSave->click();
     if (c.message.isEmpty()) {
       EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
       EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), c.birth.toString(Qt::ISODate) + '|' + c.age);
@@ -225,8 +225,8 @@ TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
     }
     EXPECT_EQ(script->texts(), QStringList{c.message});
     EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), saves) << "nothing is sent";
-    EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
-    QWidget* box = c.message == notAnAge.arg(c.age) ? static_cast<QWidget*>(w.txtAge) : w.dtpBirthDate;
+    EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
+    QWidget* box = c.message == notAnAge.arg(c.age) ? static_cast<QWidget*>(w.ui->txtAge) : w.ui->dtpBirthDate;
     EXPECT_TRUE(focused() == box || (focused() && focused() == box->focusProxy())) << "the focus is on the box";
     EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QStringLiteral("1995-08-17|31"));
   }
@@ -234,27 +234,27 @@ TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
 
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
-  retype(w.txtFirstName, QStringLiteral("gracia"));
+  retype(w.ui->txtFirstName, QStringLiteral("gracia"));
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("spGlobal_UpdateWalkIn")); },
                     QStringLiteral("The database is read-only"));
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   ASSERT_EQ(script->texts(), QStringList{QStringLiteral("The database is read-only")});
-  EXPECT_EQ(w.tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
-  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage) << "what was typed stays";
+  EXPECT_EQ(w.ui->txtFirstName->text(), QStringLiteral("GRACIA"));
   EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));
   db->rec->failWhen(nullptr);
 
   // A record that is gone by now: not updated, said so.
   db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W1002'"));
-  w.cmdSave->click();
+  w.ui->cmdSave->click();
   EXPECT_EQ(script->texts().last(),
             QStringLiteral("Patient's information was not updated: no walk-in patient has the hospital number W1002."));
-  EXPECT_EQ(w.txtFirstName->text(), QStringLiteral("GRACIA"));
+  EXPECT_EQ(w.ui->txtFirstName->text(), QStringLiteral("GRACIA"));
 
   // The edit page reached by hand, no patient opened: nothing is sent.
   const int before = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
-  w.txtHospNum->clear();
-  w.cmdSave->click();
+  w.ui->txtHospNum->clear();
+  w.ui->cmdSave->click();
   EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), before);
   EXPECT_EQ(script->texts().last(), QStringLiteral("Please search for the walk-in patient and click Edit before saving."));
   EXPECT_FALSE(script->texts().contains(QStringLiteral("Patient's information has been updated.")));
@@ -267,7 +267,7 @@ TEST_F(WalkInUpdate, OpenedFromItsOpenerAndClosed) {
       [&](QDialog* d) {
         auto& w = static_cast<frmWalkInUpdate&>(*d);
         loaded = w.isLoaded();
-        w.cmdClose->click();
+        w.ui->cmdClose->click();
         return d->result();
       },
       [] { shell::open(QStringLiteral("frmWalkInUpdate")); });

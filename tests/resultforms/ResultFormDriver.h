@@ -18,6 +18,8 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
+#include "ui_frmResultMaster.h"
+#include "ui_frmResultsFile.h"
 
 // Works a result form the way a user does: the window shown and active, keys typed into
 // whatever has the focus, buttons clicked.
@@ -233,21 +235,21 @@ class ResultFormTest : public testing_support::ShellTest {
   // The patient list of the F1 picker: finds her by "VILL" and takes her.
   static int takeVillarFromThePatientList(QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
-    w->txtSearch->setText(QStringLiteral("VILL"));
+    w->ui->txtSearch->setText(QStringLiteral("VILL"));
     w->Search();
-    const QTableWidgetItem* patient = w->grdTable->item(0, 1);
+    const QTableWidgetItem* patient = w->ui->grdTable->item(0, 1);
     EXPECT_TRUE(patient && patient->text() == QStringLiteral("41"));
-    w->grdTable->setCurrentCell(0, 2);
-    w->cmdSelect->click();
+    w->ui->grdTable->setCurrentCell(0, 2);
+    w->ui->cmdSelect->click();
     return d->result();
   }
   // Her results: request 43 listed first and taken.
   static int takeHerResult43(QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
-    const QTableWidgetItem* result = w->grdTable->item(0, 1);
+    const QTableWidgetItem* result = w->ui->grdTable->item(0, 1);
     EXPECT_TRUE(result && result->text() == QStringLiteral("43"));
-    w->grdTable->setCurrentCell(0, 2);
-    w->cmdSelect->click();
+    w->ui->grdTable->setCurrentCell(0, 2);
+    w->ui->cmdSelect->click();
     return d->result();
   }
   // The F1 road in the order sent: the patient list first, the request search that follows last.

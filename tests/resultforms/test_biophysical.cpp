@@ -22,6 +22,7 @@
 #include "results/road/frmResultsFile.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using namespace resultforms;
@@ -469,7 +470,7 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
   });
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     // The search that follows, by the last name now shown; closed without a choice.
-    EXPECT_EQ(static_cast<frmSearchRequest*>(d)->txtSearch->text(), QStringLiteral("VILLAR"));
+    EXPECT_EQ(static_cast<frmSearchRequest*>(d)->ui->txtSearch->text(), QStringLiteral("VILLAR"));
     return int(QDialog::Rejected);
   });
   openForm(older(), QString(), [&](ResultForm& f) {
@@ -491,10 +492,10 @@ TEST_F(OlderFormF1, WithoutAResultChosenTheRequestSearchDecides) {
   script->onModal(QStringLiteral("frmResultsFile"), [](QDialog*) { return int(QDialog::Rejected); });
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->txtSearch->setText(QStringLiteral("SORI"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->txtSearch->setText(QStringLiteral("SORI"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openForm(older(), QString(), [&](ResultForm& f) {

@@ -26,6 +26,7 @@
 #include "results/road/frmResultsFile.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using namespace resultforms;
@@ -773,7 +774,7 @@ TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNu
   script->allowModal(QStringLiteral("frmResultsFile"), takeHerResult43);
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     // The search that follows, by the last name now shown; closed without a choice.
-    EXPECT_EQ(static_cast<frmSearchRequest*>(d)->txtSearch->text(), QStringLiteral("VILLAR"));
+    EXPECT_EQ(static_cast<frmSearchRequest*>(d)->ui->txtSearch->text(), QStringLiteral("VILLAR"));
     return int(QDialog::Rejected);
   });
   for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmGynecologicWithColorFlow")}) {

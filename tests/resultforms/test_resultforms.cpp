@@ -23,8 +23,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "results/frmSearchRequest.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using resultforms::ResultForm;
@@ -438,9 +440,9 @@ TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {
 TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    EXPECT_EQ(list->txtSearch->text(), QStringLiteral("SORI"));
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    EXPECT_EQ(list->ui->txtSearch->text(), QStringLiteral("SORI"));
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openObstetrics(QString(), [](ResultForm& f) {
@@ -544,10 +546,10 @@ TEST_F(ObstetricForm, VerifyingNeedsTheVerificationRight) {
 TEST_F(ObstetricForm, F1ToAnotherRequestOnAFilledFormShowsAndSavesOnlyThatRequest) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->txtSearch->setText(QStringLiteral("SORI"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->txtSearch->setText(QStringLiteral("SORI"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   for (const bool stored : {false, true}) {
@@ -622,11 +624,11 @@ TEST_F(ObstetricForm, TheTabOrderOfTheWholeWindow) {
 TEST_F(ObstetricForm, F1OverAnOpenedRequestSavesTheOneFoundUnderTheOpeningFormType) {
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    EXPECT_EQ(list->txtSearch->text(), QStringLiteral("DELA CRUZ"));  // the locked box's name
-    list->txtSearch->setText(QStringLiteral("SORI"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    EXPECT_EQ(list->ui->txtSearch->text(), QStringLiteral("DELA CRUZ"));  // the locked box's name
+    list->ui->txtSearch->setText(QStringLiteral("SORI"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
@@ -811,8 +813,8 @@ TEST_F(ObstetricForm, TheSonologistAndCoSonologistPickers) {
       picker.cmdCancel_Click();
       return d->result();
     }
-    for (int r = 1; r < picker.grdDispWindow->rows(); ++r)
-      if (picker.grdDispWindow->textMatrix(r, 2) == code) picker.grdDispWindow->setRow(r);
+    for (int r = 1; r < picker.ui->grdDispWindow->rows(); ++r)
+      if (picker.ui->grdDispWindow->textMatrix(r, 2) == code) picker.ui->grdDispWindow->setRow(r);
     picker.cmdSelect_Click();
     return d->result();
   });

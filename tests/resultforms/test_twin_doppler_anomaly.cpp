@@ -19,6 +19,7 @@
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace rf_test;
 using resultforms::ControlRef;
@@ -382,8 +383,8 @@ TEST_P(FamilyForm, ItsOwnOpeningClosingAndSaving) {
   // load show it.
   script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   Globals::gstrSelectedFormType = QStringLiteral("Z");  // another code chosen on the road

@@ -13,6 +13,7 @@
 #include "results/clsRequestSearch.h"
 #include "results/road/frmEntry.h"
 #include "results/road/frmRetrieve.h"
+#include "shell/UserRights.h"
 #include "tests/resultroad/RoadFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/WindowDriver.h"
@@ -66,7 +67,12 @@ class FreeTextTest : public road_test::RoadTest {
     Globals::gstrDefaultRadName = QStringLiteral("CARLOS AQUINO MENDOZA");
     Globals::gstrSelectedFormType = QStringLiteral("1");
     Globals::gobjTarnel->RevenueID = QStringLiteral("WC");
+    UserRights::setHeld({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     db->rec->clear();
+  }
+  void TearDown() override {
+    UserRights::setHeld({});
+    RoadTest::TearDown();
   }
 
   // Runs `action`, which must open the window `name` of class W; `fn` works it, shown and
@@ -96,11 +102,28 @@ class FreeTextTest : public road_test::RoadTest {
     if (w.isLoaded()) w.unload();
   }
 
-  // The free-text window through the registry for `requestNum` (none: as "Free Typing
-  // Result " opens it), and the stored-result window.
+  // The free-text window through the registry as "Free Typing Result " opens it; with a
+  // `requestNum` the user then finds that request by typing its number into the last-name box.
   void openEntry(const QString& requestNum, const std::function<void(frmEntry&)>& fn,
                  std::source_location where = std::source_location::current()) {
-    work<frmEntry>(QStringLiteral("frmEntry"), [&] { openWith(QStringLiteral("frmEntry"), requestNum); }, fn, where);
+    work<frmEntry>(
+        QStringLiteral("frmEntry"), [&] { openWith(QStringLiteral("frmEntry"), QString()); },
+        [&](frmEntry& w) {
+          if (!requestNum.isEmpty()) {
+            findRequest(w, requestNum);
+            EXPECT_TRUE(w.requestLoaded()) << "request " << qPrintable(requestNum);
+            if (!w.requestLoaded()) return;
+          }
+          fn(w);
+        },
+        where);
+  }
+  // Types `text` into the last-name box and presses Enter: the request search.
+  static void findRequest(frmEntry& w, const QString& text) {
+    w.ui->txtSname->setFocus();
+    w.ui->txtSname->selectAll();
+    testing_support::type(text);
+    testing_support::press(Qt::Key_Return);
   }
   void openRetrieve(const QString& requestNum, const std::function<void(frmRetrieve&)>& fn,
                     std::source_location where = std::source_location::current()) {

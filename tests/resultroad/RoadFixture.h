@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
 #include <QTableWidget>
 
@@ -67,6 +68,14 @@ class RoadTest : public testing_support::ShellTest {
   }
   std::unique_ptr<testing_support::FakeOpeners> fakes;
 };
+
+// The age in full years today of a patient born on `birth`, as the patient look-ups give it.
+inline QString ageToday(const QDate& birth) {
+  const QDate today = QDate::currentDate();
+  int years = today.year() - birth.year();
+  if (QDate(today.year(), birth.month(), birth.day()) > today) --years;
+  return QString::number(years);
+}
 
 // The data row of `grid` whose column `column` reads `text`, or -1.
 inline int rowWith(QTableWidget* grid, int column, const QString& text) {

@@ -8,6 +8,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/resultroad/RoadFixture.h"
+#include "ui_frmResultFormat.h"
 
 using namespace road_test;
 
@@ -115,12 +116,12 @@ class Dispatch : public RoadTest {
   void chooserPicks(const QStringList& codes, std::source_location where = std::source_location::current()) {
     modal(QStringLiteral("frmResultFormat"), [this, codes](QDialog* d) {
       auto* w = static_cast<frmResultFormat*>(d);
-      chooserRows = columnTexts(w->grdResultFormat, 2);
+      chooserRows = columnTexts(w->ui->grdResultFormat, 2);
       for (const QString& c : codes) {
-        const int row = rowWith(w->grdResultFormat, 1, c);
+        const int row = rowWith(w->ui->grdResultFormat, 1, c);
         EXPECT_GE(row, 0) << "format " << qPrintable(c);
-        w->grdResultFormat->setCurrentCell(row, 2);
-        emit w->grdResultFormat->cellDoubleClicked(row, 2);
+        w->ui->grdResultFormat->setCurrentCell(row, 2);
+        emit w->ui->grdResultFormat->cellDoubleClicked(row, 2);
         afterEach << now();
       }
       w->close();
@@ -213,7 +214,7 @@ TEST_F(Dispatch, ADoubleClickOnAnEmptyFormatListOpensNothing) {
   searchFinds(QStringLiteral("35001"));
   modal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* w = static_cast<frmResultFormat*>(d);
-    EXPECT_EQ(ui::listgrid::dataRows(w->grdResultFormat), 0);
+    EXPECT_EQ(ui::listgrid::dataRows(w->ui->grdResultFormat), 0);
     w->grdResultFormat_DblClick();
     return int(QDialog::Rejected);
   });

@@ -11,7 +11,12 @@
 #include "results/road/frmResultMaster.h"
 #include "results/road/frmResultsFile.h"
 #include "shell/ModFunc.h"
+#include "shell/UserRights.h"
 #include "tests/resultroad/FreeTextFixture.h"
+#include "ui_frmResultFormat.h"
+#include "ui_frmResultMaster.h"
+#include "ui_frmResultsFile.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace freetext_test;
 using road_test::rowWith;
@@ -46,26 +51,37 @@ QString squeezed(QString text) {
 TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
   Preview preview;
   recordPreviews(preview);
-  // The pending-request list, then the format list with the free-text format.
-  modal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+  // The pending-request list (for the road, then for the window's own search by the last
+  // name), then the format list with the free-text format.
+  QStringList searchedFor;
+  modal(QStringLiteral("frmSearchRequest"), [&searchedFor](QDialog* d) {
     auto* w = static_cast<frmSearchRequest*>(d);
-    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35004")), 2);
-    w->cmdSelect->click();
+    searchedFor << w->ui->txtSearch->text();
+    w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, QStringLiteral("35004")), 2);
+    w->ui->cmdSelect->click();
     return int(QDialog::Accepted);
   });
   modal(QStringLiteral("frmResultFormat"), [](QDialog* d) {
     auto* w = static_cast<frmResultFormat*>(d);
-    const int row = rowWith(w->grdResultFormat, 1, QStringLiteral("1"));
-    w->grdResultFormat->setCurrentCell(row, 2);
-    emit w->grdResultFormat->cellDoubleClicked(row, 2);
+    const int row = rowWith(w->ui->grdResultFormat, 1, QStringLiteral("1"));
+    w->ui->grdResultFormat->setCurrentCell(row, 2);
+    emit w->ui->grdResultFormat->cellDoubleClicked(row, 2);
     w->close();
     return int(QDialog::Rejected);
   });
   const QString typed = QStringLiteral("IT'S A NORMAL UTERUS.");
-  QString expectedText, age;
+  // Typed (an apostrophe typed becomes a backtick), then pasted text kept as it is.
+  const QString expectedText = QStringLiteral("IT`S A NORMAL UTERUS.") + kPasted + longText();
   work<frmEntry>(
       QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("mnuResultFormatted")); },
       [&](frmEntry& w) {
+        // Handed the request, the window still opens empty: the user finds it by the last name.
+        EXPECT_EQ(w.RequestNum, QStringLiteral("35004"));
+        EXPECT_EQ(w.ui->txtTransNo->text(), QString());
+        EXPECT_FALSE(w.requestLoaded());
+        EXPECT_EQ(testing_support::focused(), w.ui->txtSname);
+        type(QStringLiteral("BAUTISTA"));
+        press(Qt::Key_Return);
         expectPatientBoxes(&w, {{"txtSname", "BAUTISTA"}, {"txtFname", "CARMELA"}, {"txtMname", "ORTIZ"},
                                 {"txtHospNo", "100003"}, {"txtAdmNo", "2600103"}, {"txtAdmDate", "12/11/2026"},
                                 {"txtRoomNo", "402"}, {"txtTransNo", "35004"}, {"txtTransDate", "12/11/2026"},
@@ -74,8 +90,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
                                 {"txtRadio", "CARLOS AQUINO MENDOZA"}, {"optSex", "1"}, {"optCivil", "2"}});
         EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
         EXPECT_EQ(committing(w), QStringLiteral("SPV"));
-        age = w.ui->txtAge->text();
-        EXPECT_FALSE(age.isEmpty());
+        EXPECT_EQ(w.ui->txtAge->text(), road_test::ageToday(QDate(1988, 11, 2)));
         EXPECT_EQ(w.ui->rtfDiagnosis->toPlainText(), QStringLiteral("MYOMA UTERI"));
         // A new file number, checked with Enter: the first of its kind.
         EXPECT_EQ(testing_support::focused(), w.ui->txtXrayNo);
@@ -90,8 +105,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
         w.ui->txtInterpret->selectAll();
         type(typed);
         w.ui->txtInterpret->insertPlainText(kPasted + longText());
-        expectedText = interpretation(w);
-        EXPECT_TRUE(expectedText.startsWith(QStringLiteral("IT`S A NORMAL UTERUS.\nO'BRIEN")));
+        EXPECT_EQ(interpretation(w), expectedText);
         w.ui->tabResult->setCurrentIndex(1);
         w.ui->rtfRemarks->setFocus();
         type(QStringLiteral("REPEAT IN <6> WEEKS"));
@@ -101,10 +115,11 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
         EXPECT_TRUE(w.isLoaded());
         EXPECT_EQ(w.ui->txtSname->text(), QString());
         EXPECT_FALSE(w.ui->txtSname->isReadOnly());
-        EXPECT_EQ(committing(w), QStringLiteral("---"));
+        EXPECT_EQ(committing(w), QStringLiteral("--V"));
         EXPECT_FALSE(w.ui->cmdCoded->isEnabled());
         EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("REPEAT IN <6> WEEKS")) << "the remarks stay";
       });
+  EXPECT_EQ(searchedFor, (QStringList{"", "BAUTISTA"}));
 
   // The three statements of the save, in one transaction, then the print record.
   // ... and the report reads that print record.
@@ -133,7 +148,7 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
   ASSERT_EQ(prints.size(), 1);
   EXPECT_EQ(prints[0].values(),
             (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES", "GYNECOLOGIC ULTRASOUND",
-                          "MARRIED", age, "FEMALE", "2600103", "35004", "402", "12/11/2026", expectedText,
+                          "MARRIED", road_test::ageToday(QDate(1988, 11, 2)), "FEMALE", "2600103", "35004", "402", "12/11/2026", expectedText,
                           "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., DALVORO CITY, ", "555-0101", "F-3003",
                           "0000000001", "9001", "", "REPEAT IN <6> WEEKS"}));
   EXPECT_EQ(db->rec->transactionsCommitted(), 1);
@@ -172,38 +187,38 @@ TEST_F(FreeText, AResultTypedFromTheRoadIsSavedAndPrintedAsTyped) {
 
 // ---- Verify, inquiry, a verified result ----
 
-TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyReprints) {
+TEST_F(FreeText, InquiryOpensTheWindowEmptyAndVerifyPrintVerifiesTheRequestFoundInIt) {
   Preview preview;
   recordPreviews(preview);
-  auto inquiry = [this] {
-    modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
-      auto* w = static_cast<frmResultMaster*>(d);
-      QTest::keyClicks(w->txtSearch, QStringLiteral("AQUINO"));
-      QTest::keyClick(w->txtSearch, Qt::Key_Return);
-      w->cmdSelect->click();
-      return int(QDialog::Accepted);
-    });
-    modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
-      auto* w = static_cast<frmResultsFile*>(d);
-      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35002")), 2);
-      w->cmdSelect->click();
-      return int(QDialog::Accepted);
-    });
-  };
-  const auto retrieve = [] { shell::open(QStringLiteral("RetrieveResult")); };
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    QTest::keyClicks(w->ui->txtSearch, QStringLiteral("AQUINO"));
+    QTest::keyClick(w->ui->txtSearch, Qt::Key_Return);
+    w->ui->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
+    auto* w = static_cast<frmResultsFile*>(d);
+    w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, QStringLiteral("35002")), 2);
+    w->ui->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
   // 35002 keeps its result without a form type, and its examination has no format: inquiry
-  // opens the free-text window on it, with the stored result.
-  inquiry();
-  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
-        EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35002"));
-        EXPECT_EQ(interpretation(w), QStringLiteral("NORMAL UTERUS."));
-        EXPECT_FALSE(w.resultVerified());
-        EXPECT_EQ(committing(w), QStringLiteral("SPV"));
-        w.ui->txtInterpret->moveCursor(QTextCursor::End);
-        w.ui->txtInterpret->insertPlainText(QStringLiteral(" NO MASS."));
-        w.ui->cmdVerifyPrint->click();
-        EXPECT_FALSE(w.isLoaded()) << "Verify/Print closes the window";
-      });
+  // opens the free-text window, which neither shows that request nor its stored result.
+  work<frmEntry>(QStringLiteral("frmEntry"), [] { shell::open(QStringLiteral("RetrieveResult")); }, [&](frmEntry& w) {
+    EXPECT_EQ(w.RequestNum, QStringLiteral("35002"));
+    EXPECT_EQ(w.ui->txtTransNo->text(), QString());
+    EXPECT_EQ(interpretation(w), QString());
+    EXPECT_EQ(committing(w), QStringLiteral("--V"));
+    findRequest(w, QStringLiteral("35002"));
+    EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35002"));
+    EXPECT_EQ(interpretation(w), QStringLiteral("TRANSVAGINAL ULTRASOUND")) << "the description, not the stored text";
+    EXPECT_EQ(committing(w), QStringLiteral("SPV"));
+    w.ui->txtInterpret->moveCursor(QTextCursor::End);
+    w.ui->txtInterpret->insertPlainText(QStringLiteral(": NO MASS."));
+    w.ui->cmdVerifyPrint->click();
+    EXPECT_FALSE(w.isLoaded()) << "Verify/Print closes the window";
+  });
   const auto verifications = sent(QStringLiteral("spMRI_VerifyResult"));
   ASSERT_EQ(verifications.size(), 1);
   EXPECT_EQ(verifications[0].values(), (QVariantList{"35002", "9001", today()}));
@@ -212,53 +227,45 @@ TEST_F(FreeText, InquiryShowsTheStoredResultWhichVerifyPrintVerifiesAndThenOnlyR
   EXPECT_EQ(stamps[0].values(), (QVariantList{"", "35002"})) << "opened without a stored form type";
   EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
   EXPECT_EQ(stored(35002, "Result, VerifyByID, VerifyDate"),
-            QStringLiteral("NORMAL UTERUS. NO MASS.|9001|") + QDate::currentDate().toString(Qt::ISODate));
+            QStringLiteral("TRANSVAGINAL ULTRASOUND: NO MASS.|9001|") + QDate::currentDate().toString(Qt::ISODate));
   EXPECT_EQ(preview.shown, 1);
-  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("Verified by: TESTER, TINA MAE")));
-  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("NORMAL UTERUS. NO MASS.")));
-
-  // Looked up again: read-only with its verifier; only printed again, as stored.
-  db->rec->clear();
-  inquiry();
-  work<frmEntry>(QStringLiteral("frmEntry"), retrieve, [&](frmEntry& w) {
-        EXPECT_TRUE(w.resultVerified());
-        EXPECT_EQ(w.lblVerified->text(), QStringLiteral("Verified by: TESTER, TINA MAE"));
-        EXPECT_TRUE(w.ui->txtInterpret->isReadOnly());
-        EXPECT_TRUE(w.ui->rtfRemarks->isReadOnly());
-        EXPECT_EQ(committing(w), QStringLiteral("--V"));
-        w.cmdSave_Click();  // refused even when asked directly
-        w.cmdPrint_Click();
-        EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
-        w.ui->cmdVerifyPrint->click();
-      });
-  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
-  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
-  EXPECT_EQ(sent(QStringLiteral("spMRI_ResultPrint")).size(), 1);
-  EXPECT_EQ(preview.shown, 2);
-  EXPECT_EQ(stored(35002, "Result, VerifyByID"), QStringLiteral("NORMAL UTERUS. NO MASS.|9001"));
+  EXPECT_TRUE(preview.pdf.contains(QStringLiteral("TRANSVAGINAL ULTRASOUND: NO MASS.")));
 }
 
-TEST_F(FreeText, ASavedResultIsShownWhenItsRequestIsFoundAgainAndASaveEditsIt) {
+TEST_F(FreeText, TheRemarksAndTheCoRadiologistCarryOverIntoTheNextRequestAndItsLoad) {
   openEntry({}, [&](frmEntry& w) {
-    // Found by its number typed in the last-name box.
-    w.ui->txtSname->setFocus();
-    type(QStringLiteral("35004"));
-    press(Qt::Key_Return);
+    // Typed before any request is found: kept by the load.
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QStringLiteral("D006")));
+    w.ui->cmdRadio2->click();
+    w.ui->rtfRemarks->setPlainText(QStringLiteral("TYPED FIRST"));
+    const QDate resultDate(2026, 12, 20);
+    findRequest(w, QStringLiteral("35004"));
     ASSERT_TRUE(w.requestLoaded());
+    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("TYPED FIRST"));
+    EXPECT_EQ(w.ui->txtRadioID2->text(), QStringLiteral("D006"));
+    w.ui->dtpResultDate->setDate(resultDate);
     w.ui->txtInterpret->setPlainText(QStringLiteral("FIRST READING."));
-    w.ui->rtfRemarks->setPlainText(QStringLiteral("FIRST REMARK"));
     w.ui->cmdSave->click();
-    EXPECT_FALSE(w.requestLoaded());
-    EXPECT_EQ(interpretation(w), QString());
-    w.ui->txtSname->setFocus();
-    type(QStringLiteral("35004"));
-    press(Qt::Key_F1);
-    EXPECT_EQ(interpretation(w), QStringLiteral("FIRST READING."));
-    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("FIRST REMARK"));
-    w.ui->txtInterpret->setPlainText(QStringLiteral("SECOND READING."));
+    // Saved: an empty window, the radiologist gone; the co-radiologist, the remarks and the
+    // result date stay.
+    expectPatientBoxes(&w, {{"txtSname", ""}, {"txtTransNo", ""}, {"txtRadioID", ""}, {"txtRadio", ""},
+                            {"txtRadioID2", "D006"}, {"txtRadio2", "MIGUEL CRUZ SALVADOR"}});
+    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("TYPED FIRST"));
+    EXPECT_EQ(w.ui->dtpResultDate->date(), resultDate);
+    // Changed, then the same request found again: its stored result does not replace them.
+    script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QStringLiteral("D003")));
+    w.ui->cmdRadio2->click();
+    w.ui->rtfRemarks->setPlainText(QStringLiteral("TYPED SECOND"));
+    w.ui->txtRadioID->setText(QStringLiteral("D002"));
+    findRequest(w, QStringLiteral("35004"));
+    EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUND"));
+    EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("TYPED SECOND"));
+    EXPECT_EQ(w.ui->txtRadioID2->text(), QStringLiteral("D003"));
+    EXPECT_EQ(w.ui->txtRadio2->text(), QStringLiteral("TERESA LIM GONZALES"));
+    EXPECT_EQ(w.ui->txtRadioID->text(), QStringLiteral("D002"));
     w.ui->cmdSave->click();
   });
-  EXPECT_EQ(stored(35004, "Result, Remarks"), QStringLiteral("SECOND READING.|FIRST REMARK"));
+  EXPECT_EQ(stored(35004, "Result, Remarks, RadCode2"), QStringLiteral("GYNECOLOGIC ULTRASOUND|TYPED SECOND|D003"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
             QStringLiteral("1"));
 }
@@ -336,9 +343,10 @@ TEST_F(FreeText, NothingIsSavedPrintedOrVerifiedWithoutARequest) {
     EXPECT_EQ(w.ui->txtRadio->text(), QStringLiteral("CARLOS AQUINO MENDOZA"));
     EXPECT_EQ(testing_support::focused(), w.ui->txtSname);
     EXPECT_EQ(w.StatusPanel->text(), QStringLiteral("Press F1 for List of Patients"));
+    EXPECT_EQ(committing(w), QStringLiteral("--V"));
     w.ui->txtInterpret->setFocus();
     type(QStringLiteral("TEXT WITHOUT A PATIENT"));
-    EXPECT_EQ(committing(w), QStringLiteral("---"));
+    EXPECT_EQ(committing(w), QStringLiteral("SPV")) << "the buttons follow the text";
     pressAlt(Qt::Key_S);
     w.cmdSave_Click();
     w.cmdPrint_Click();
@@ -393,6 +401,44 @@ TEST_F(FreeText, ClosingWithAPatientAsksAndARefusalGivesTheButtonsBack) {
   EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
 }
 
+// ---- The verification right ----
+
+TEST_F(FreeText, VerifyPrintIsDisabledAndInertForAUserWithoutTheVerificationRight) {
+  UserRights::setHeld({QStringLiteral("4"), QStringLiteral("5")});
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    EXPECT_EQ(committing(w), QStringLiteral("SP-"));
+    // A click, Enter where it would take the focus, Alt+P (its letter, Save/Print's too)
+    // while Save/Print is off, and its handler itself.
+    QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
+    w.ui->cmdVerifyPrint->setFocus();
+    press(Qt::Key_Return);
+    w.ui->txtInterpret->clear();
+    pressAlt(Qt::Key_P);
+    w.cmdVerifyPrint_Click();
+    // A refused close gives the committing buttons back, but not this one.
+    script->answer(QMessageBox::No);
+    w.ui->cmdCancel->click();
+    EXPECT_EQ(committing(w), QStringLiteral("SP-"));
+    w.cmdVerifyPrint_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.requestLoaded());
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
+  EXPECT_EQ(stored(35004, "VerifyByID"), QString());
+
+  // The same user given the right verifies.
+  UserRights::setHeld({QStringLiteral("6")});
+  Preview preview;
+  recordPreviews(preview);
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    EXPECT_EQ(committing(w), QStringLiteral("SPV"));
+    w.ui->cmdVerifyPrint->click();
+  });
+  EXPECT_EQ(sent(QStringLiteral("spMRI_VerifyResult")).size(), 1);
+  EXPECT_EQ(stored(35004, "VerifyByID"), QStringLiteral("9001"));
+}
+
 // ---- The request load ----
 
 TEST_F(FreeText, TheLoadShowsTheRequestAsTheRulesSay) {
@@ -434,8 +480,8 @@ TEST_F(FreeText, TheLoadShowsTheRequestAsTheRulesSay) {
                          "Description, Status) VALUES (36001, 'H9', ?, 'WC', 'WC006', '', 'P')"),
           {c.idNum}));
       w.ClearEntry();
-      w.optCivil[4]->setChecked(true);
-      w.optSex[0]->setChecked(true);
+      w.ui->optCivil_4->setChecked(true);
+      w.ui->optSex_0->setChecked(true);
       w.ui->rtfDiagnosis->setPlainText(QStringLiteral("EARLIER DIAGNOSIS"));
       w.ui->rtfRemarks->setPlainText(QStringLiteral("EARLIER PATIENT'S REMARKS"));
       ASSERT_TRUE(w.LoadRequest(QStringLiteral("36001")));
@@ -444,11 +490,26 @@ TEST_F(FreeText, TheLoadShowsTheRequestAsTheRulesSay) {
       EXPECT_EQ(w.ui->tabResult->isTabEnabled(2), c.diagnosisPage);
       // A numeric admission without a history row, or an out-patient: the box keeps its text.
       EXPECT_EQ(w.ui->rtfDiagnosis->toPlainText(), QStringLiteral("EARLIER DIAGNOSIS"));
-      EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QString()) << "the previous patient's remarks are gone";
+      EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("EARLIER PATIENT'S REMARKS")) << "the remarks carry over";
       EXPECT_EQ(interpretation(w), QString());
       EXPECT_EQ(committing(w), QStringLiteral("--V")) << "an empty description leaves Save off";
     }
   });
+}
+
+TEST_F(FreeText, ThePrintedAddressIsItsFirst60CharactersWithBackticks) {
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = '12 O''Hara Street, Phase 2, Block 7, Lot 19', "
+                         "Barangay = 'San Pedro', Town = 'STA. ROSA D''LIMA', Province = '' WHERE HospNum = '100003';"));
+  Preview preview;
+  recordPreviews(preview);
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    EXPECT_EQ(w.ui->txtAddress->text(),
+              QStringLiteral("12 O'Hara Street, Phase 2, Block 7, Lot 19, San Pedro, STA. ROSA D'LIMA, "));
+    w.ui->cmdPrint->click();
+  });
+  const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+  ASSERT_EQ(prints.size(), 1);
+  EXPECT_EQ(prints[0].value(13), QVariant(QStringLiteral("12 O`Hara Street, Phase 2, Block 7, Lot 19, San Pedro, STA. ")));
 }
 
 // ---- File numbers, pickers, coded interpretations, keys ----
@@ -479,32 +540,54 @@ TEST_F(FreeText, FileNumbersAreListedCheckedAndAnotherPatientsNumberIsAskedFor) 
   EXPECT_EQ(lookups.last().values(), (QVariantList{"WC", "1", "F-2002"}));
 }
 
-TEST_F(FreeText, ACodedInterpretationIsAppendedAndTheSearchComponentGetsItsDepartmentBack) {
+TEST_F(FreeText, ACodedInterpretationIsAppendedFromTheXRayList) {
   QStringList listed;
   openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
     script->setModal(QStringLiteral("frmPickList"), pickFromList(0, QString(), &listed));
     w.ui->txtInterpret->setFocus();
     pressAlt(Qt::Key_O);
     EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUNDTHE UTERUS IS NORMAL. IT'S ANTEVERTED.\n"));
-    EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
-    EXPECT_EQ(Globals::gobjTarnel->SectionID, QString());
-    // Leaving the list without a choice changes nothing and gives the department back too.
+    // Leaving the list without a choice changes nothing.
     script->setModal(QStringLiteral("frmPickList"), [](QDialog* d) { return int(d->result()); });
     w.ui->cmdCoded->click();
-    EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
-    // A file number checked afterwards is looked up in the department.
-    w.ui->txtXrayNo->setFocus();
-    type(QStringLiteral("F-2002"));
-    script->answer(QMessageBox::No);
-    press(Qt::Key_Return);
+    EXPECT_EQ(interpretation(w), QStringLiteral("GYNECOLOGIC ULTRASOUNDTHE UTERUS IS NORMAL. IT'S ANTEVERTED.\n"));
   });
   EXPECT_EQ(listed, QStringList{"NUT"});
   const auto lists = sent(QStringLiteral("spTarnel_Interpretations"));
-  ASSERT_GE(lists.size(), 1);
+  ASSERT_EQ(lists.size(), 2);
   EXPECT_EQ(lists[0].values(), (QVariantList{"XR", "IXM", ""}));
-  const auto lookups = sent(QStringLiteral("spTarnel_FileNumbers"));
-  ASSERT_EQ(lookups.size(), 1);
-  EXPECT_EQ(lookups[0].value(0), QVariant(QStringLiteral("WC")));
+  // The search component keeps the list's department and section.
+  EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("XR"));
+  EXPECT_EQ(Globals::gobjTarnel->SectionID, QStringLiteral("IXM"));
+}
+
+TEST_F(FreeText, TheFilmsUsedAreTakenFromTheirDialogAndClearedWithTheEntry) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtTransNo->setText(QStringLiteral(" 35004 "));  // blanks around the number are not handed over
+    // Closed without saving: nothing is taken.
+    fake().add(QStringLiteral("frmFilmsUsedEntry"), {{"Valid", false}, {"Film1", 9}});
+    w.ui->cmdFilms->click();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{}));
+    fake().add(QStringLiteral("frmFilmsUsedEntry"), {{"Valid", true}, {"Film1", 2}, {"Film3", 1}, {"Film7", 4}});
+    w.ui->cmdFilms->click();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{2, 0, 1, 0, 0, 0, 4}));
+    w.ClearEntry();
+    EXPECT_EQ(w.FilmsUsed, (std::array<qint16, 7>{}));
+  });
+  EXPECT_EQ(fake().argsOf.value(0), (QVariantMap{{"RequestNum", "35004"}})) << "the number trimmed";
+}
+
+TEST_F(FreeText, TabRunsThroughTheEntryBoxesAndTheButtons) {
+  QStringList chain;
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtSname->setFocus();
+    for (int i = 0; i < 8; ++i) {
+      press(Qt::Key_Tab);
+      chain << testing_support::focused()->objectName();
+    }
+  });
+  EXPECT_EQ(chain, (QStringList{"txtXrayNo", "txtDoctorID", "txtRadioID", "cmdCoded", "cmdSave", "cmdPrint", "cmdCancel",
+                                "txtSname"}));
 }
 
 TEST_F(FreeText, KeysHintsAndDoctorPickers) {

@@ -10,6 +10,8 @@
 #include "results/road/frmResultsFile.h"
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
+#include "ui_frmResultMaster.h"
+#include "ui_frmResultsFile.h"
 
 using namespace road_test;
 
@@ -23,9 +25,9 @@ class Inquiry : public RoadTest {
   }
   // In the patient picker: types `text` into the search box and presses Enter.
   static void searchFor(frmResultMaster* w, const QString& text) {
-    w->txtSearch->clear();
-    QTest::keyClicks(w->txtSearch, text);
-    QTest::keyClick(w->txtSearch, Qt::Key_Return);
+    w->ui->txtSearch->clear();
+    QTest::keyClicks(w->ui->txtSearch, text);
+    QTest::keyClick(w->ui->txtSearch, Qt::Key_Return);
   }
   static void enterOnList(QTableWidget* grid) { QTest::keyClick(grid, Qt::Key_Return); }
   QList<QVariantList> searchesSent() const {
@@ -41,19 +43,19 @@ TEST_F(Inquiry, PatientSearchSendsTheTrimmedUpperCasedTextAndHandsBackThePatient
   modal(QStringLiteral("frmResultMaster"), [this](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Result Inquiry"));
-    EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Result Master File    "));
-    EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
-    EXPECT_FALSE(w->cmdSelect->isEnabled());
+    EXPECT_EQ(w->ui->lblTitle->text(), QStringLiteral("Result Master File    "));
+    EXPECT_EQ(w->ui->cmbSearch->currentText(), QStringLiteral("Last Name"));
+    EXPECT_FALSE(w->ui->cmdSelect->isEnabled());
     searchFor(w, QStringLiteral("  aqu "));
-    EXPECT_EQ(w->txtSearch->text(), QStringLiteral("  AQU "));
-    EXPECT_EQ(columnTexts(w->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
-    EXPECT_TRUE(w->cmdSelect->isEnabled());
+    EXPECT_EQ(w->ui->txtSearch->text(), QStringLiteral("  AQU "));
+    EXPECT_EQ(columnTexts(w->ui->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
+    EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
     // A second search that finds nobody leaves the patients listed and selectable.
     searchFor(w, QStringLiteral("zz"));
-    EXPECT_EQ(columnTexts(w->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
-    EXPECT_TRUE(w->cmdSelect->isEnabled());
-    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("100002")), 2);
-    enterOnList(w->grdTable);
+    EXPECT_EQ(columnTexts(w->ui->grdTable, 2), (QStringList{"AQUILINO", "AQUINO"}));
+    EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
+    w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, QStringLiteral("100002")), 2);
+    enterOnList(w->ui->grdTable);
     EXPECT_FALSE(w->isLoaded()) << "Select closes the picker";
     return int(QDialog::Accepted);
   });
@@ -66,10 +68,10 @@ TEST_F(Inquiry, PatientSearchSendsTheTrimmedUpperCasedTextAndHandsBackThePatient
 TEST_F(Inquiry, AdmissionNumberModeAndAFullName) {
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
-    w->cmbSearch->setCurrentIndex(0);
+    w->ui->cmbSearch->setCurrentIndex(0);
     searchFor(w, QStringLiteral("2600101"));
-    EXPECT_EQ(columnTexts(w->grdTable, 1), QStringList{"100001"});
-    emit w->grdTable->cellDoubleClicked(0, 2);
+    EXPECT_EQ(columnTexts(w->ui->grdTable, 1), QStringList{"100001"});
+    emit w->ui->grdTable->cellDoubleClicked(0, 2);
     return int(QDialog::Accepted);
   });
   EXPECT_EQ(pickPatient(), (QVariantMap{{"Valid", true}, {"ResultCode", "100001"}, {"RecordName", "AQUINO, LORNA DIAZ"}}));
@@ -81,7 +83,7 @@ TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
     searchFor(w, QStringLiteral("AQUINO"));
-    w->cmdSelect->click();
+    w->ui->cmdSelect->click();
     return int(QDialog::Accepted);
   });
   ASSERT_TRUE(pickPatient().value("Valid").toBool());
@@ -90,12 +92,12 @@ TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
   // and Esc closes it without a choice.
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
-    EXPECT_EQ(w->txtSearch->text(), QString());
-    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
-    EXPECT_FALSE(w->cmdSelect->isEnabled());
-    EXPECT_EQ(w->cmbSearch->currentText(), QStringLiteral("Last Name"));
-    QTest::keyClick(w->txtSearch, Qt::Key_Down);
-    enterOnList(w->grdTable);
+    EXPECT_EQ(w->ui->txtSearch->text(), QString());
+    EXPECT_EQ(ui::listgrid::dataRows(w->ui->grdTable), 0);
+    EXPECT_FALSE(w->ui->cmdSelect->isEnabled());
+    EXPECT_EQ(w->ui->cmbSearch->currentText(), QStringLiteral("Last Name"));
+    QTest::keyClick(w->ui->txtSearch, Qt::Key_Down);
+    enterOnList(w->ui->grdTable);
     w->cmdSelect_Click();
     EXPECT_TRUE(w->isLoaded());
     QTest::keyClick(w, Qt::Key_Escape);
@@ -111,15 +113,15 @@ TEST_F(Inquiry, TheResultsListHandsBackTheRequestAndItsStoredFormType) {
   auto choose = [this](const QString& requestNum) {
     modal(QStringLiteral("frmResultsFile"), [requestNum](QDialog* d) {
       auto* w = static_cast<frmResultsFile*>(d);
-      EXPECT_EQ(w->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
-      EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Patient's Results File    "));
+      EXPECT_EQ(w->ui->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
+      EXPECT_EQ(w->ui->lblTitle->text(), QStringLiteral("Patient's Results File    "));
       // The patient's results of this department only; the request number is hidden.
-      EXPECT_EQ(columnTexts(w->grdTable, 1), (QStringList{"35002", "35001"}));
-      EXPECT_TRUE(w->grdTable->isColumnHidden(1));
-      EXPECT_EQ(w->grdTable->horizontalHeaderItem(9)->text(), QStringLiteral("FormType"));
-      EXPECT_TRUE(w->cmdSelect->isEnabled());
-      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, requestNum), 2);
-      w->cmdSelect->click();
+      EXPECT_EQ(columnTexts(w->ui->grdTable, 1), (QStringList{"35002", "35001"}));
+      EXPECT_TRUE(w->ui->grdTable->isColumnHidden(1));
+      EXPECT_EQ(w->ui->grdTable->horizontalHeaderItem(9)->text(), QStringLiteral("FormType"));
+      EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
+      w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, requestNum), 2);
+      w->ui->cmdSelect->click();
       return int(QDialog::Accepted);
     });
   };
@@ -138,13 +140,13 @@ TEST_F(Inquiry, APatientWithoutResultsCanOnlyClose) {
   Globals::gstrSelectedFormType = QStringLiteral("PREV");
   modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
-    EXPECT_EQ(ui::listgrid::dataRows(w->grdTable), 0);
-    EXPECT_FALSE(w->cmdSelect->isEnabled());
-    emit w->grdTable->cellDoubleClicked(0, 1);
-    enterOnList(w->grdTable);
+    EXPECT_EQ(ui::listgrid::dataRows(w->ui->grdTable), 0);
+    EXPECT_FALSE(w->ui->cmdSelect->isEnabled());
+    emit w->ui->grdTable->cellDoubleClicked(0, 1);
+    enterOnList(w->ui->grdTable);
     w->cmdSelect_Click();
     EXPECT_TRUE(w->isLoaded());
-    w->cmdClose->click();
+    w->ui->cmdClose->click();
     return int(QDialog::Rejected);
   });
   EXPECT_EQ(pickResult("100003"), (QVariantMap{{"Valid", false}, {"ResultCode", ""}, {"FormType", "PREV"}}));
@@ -156,14 +158,14 @@ TEST_F(Inquiry, PickResultChainsThePickersAndAClosedSecondShowingGivesNothing) {
   modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
     auto* w = static_cast<frmResultMaster*>(d);
     searchFor(w, QStringLiteral("aquino"));
-    w->cmdSelect->click();
+    w->ui->cmdSelect->click();
     return int(QDialog::Accepted);
   });
   modal(QStringLiteral("frmResultsFile"), [](QDialog* d) {
     auto* w = static_cast<frmResultsFile*>(d);
-    EXPECT_EQ(w->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
-    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35001")), 2);
-    w->cmdSelect->click();
+    EXPECT_EQ(w->ui->lblName->text(), QStringLiteral("AQUINO, LORNA DIAZ"));
+    w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, QStringLiteral("35001")), 2);
+    w->ui->cmdSelect->click();
     return int(QDialog::Accepted);
   });
   EXPECT_EQ(ModFunc::PickResult(), QStringLiteral("35001"));
@@ -187,13 +189,13 @@ TEST_F(Inquiry, TheInquiryOpensTheResultWindowOfThePickedResult) {
     modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
       auto* w = static_cast<frmResultMaster*>(d);
       searchFor(w, QStringLiteral("AQUINO"));
-      w->cmdSelect->click();
+      w->ui->cmdSelect->click();
       return int(QDialog::Accepted);
     });
     modal(QStringLiteral("frmResultsFile"), [requestNum](QDialog* d) {
       auto* w = static_cast<frmResultsFile*>(d);
-      w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, requestNum), 2);
-      w->cmdSelect->click();
+      w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, requestNum), 2);
+      w->ui->cmdSelect->click();
       return int(QDialog::Accepted);
     });
   };

@@ -4,7 +4,9 @@
 #include <QDateTimeEdit>
 
 #include "results/frmSearchRequest.h"
+#include "shell/UserRights.h"
 #include "tests/resultroad/FreeTextFixture.h"
+#include "ui_frmSearchRequest.h"
 
 using namespace freetext_test;
 using road_test::rowWith;
@@ -45,7 +47,7 @@ TEST_F(Retrieve, TheStoredResultIsShownAndACorrectionLandsWithItsFileNumber) {
                             {"txtXrayNo", "US-77"}, {"txtDoctorID", "D003"}, {"txtDoctor", "TERESA LIM GONZALES"},
                             {"txtRadioID", "D002"}, {"txtRadio", "CARLOS AQUINO MENDOZA"}, {"txtRadioID2", "D006"},
                             {"txtRadio2", "MIGUEL CRUZ SALVADOR"}, {"optSex", "1"}, {"optCivil", "2"},
-                            {"txtAddress", "8 O'Donnell St., DALVORO CITY, "}, {"txtTelNum", "555-0101"}});
+                            {"txtAddress", "8 O'Donnell St., "}, {"txtTelNum", "555-0101"}});
     // The soft line break of the old editor is gone; a plain line feed stays.
     EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("LINE ONELINE TWO\nLINE THREE"));
     EXPECT_EQ(w.ui->rtfRemarks->toPlainText(), QStringLiteral("SEEN"));
@@ -98,28 +100,17 @@ TEST_F(Retrieve, AFileNumberChangedOnlyByBlanksSendsNoUpdateAndAFailedUpdateUndo
   EXPECT_EQ(stored(35004, "Result, FileNum"), QStringLiteral("LINE ONELINE TWO\nLINE THREE|"));
 }
 
-TEST_F(Retrieve, VerifyPrintTakesThePickedRequestAndPrintsItAsNowStoredWithItsVerifier) {
+TEST_F(Retrieve, VerifyPrintPrintsTheResultAsNowStoredWithItsVerifier) {
   Preview preview;
   recordPreviews(preview);
-  // The number finds no request: the one picked from the list is shown, saved and printed.
-  modal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
-    auto* w = static_cast<frmSearchRequest*>(d);
-    EXPECT_EQ(w->txtSearch->text(), QStringLiteral("99999"));
-    w->txtSearch->setText(QStringLiteral("BAU"));
-    w->LoadRequestList();
-    w->grdTable->setCurrentCell(rowWith(w->grdTable, 1, QStringLiteral("35004")), 2);
-    w->cmdSelect->click();
-    return int(QDialog::Accepted);
-  });
-  QString age;
-  openRetrieve(QStringLiteral("99999"), [&](frmRetrieve& w) {
-    EXPECT_EQ(w.ui->txtTransNo->text(), QStringLiteral("35004"));
-    age = w.ui->txtAge->text();
-    EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("LINE ONELINE TWO\nLINE THREE"));
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    EXPECT_TRUE(w.ui->cmdVerifyPrint->isEnabled());
     w.ui->cmdVerifyPrint->click();
     EXPECT_FALSE(w.isLoaded());
   });
-  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmSearchRequest")), 1) << "no second search";
+  // The window's load ran twice, the second time out of sight, and found the request both times.
+  EXPECT_EQ(sent(QStringLiteral("spOB_SearchRequest")).size(), 2);
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmSearchRequest")));
   const auto saves = sent(QStringLiteral("spMRI_SaveRetrieve2"));
   ASSERT_EQ(saves.size(), 1);
   EXPECT_EQ(saves[0].value(0), QVariant(QStringLiteral("35004")));
@@ -130,15 +121,87 @@ TEST_F(Retrieve, VerifyPrintTakesThePickedRequestAndPrintsItAsNowStoredWithItsVe
   ASSERT_EQ(prints.size(), 1);
   EXPECT_EQ(prints[0].values(),
             (QVariantList{"BAUTISTA, CARMELA ORTIZ", "100003", "TERESA LIM GONZALES, M.D.", "PELVIC ULTRASOUND", "MARRIED",
-                          age, "FEMALE", "2600103", "35004", "402", "12/12/2026", "LINE ONELINE TWO\nLINE THREE",
-                          "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., DALVORO CITY, ", "555-0101", "US-77",
-                          "0000000003", "9001", "MIGUEL CRUZ SALVADOR, M.D.", "SEEN"}));
+                          road_test::ageToday(QDate(1988, 11, 2)), "FEMALE", "2600103", "35004", "402", "12/12/2026", "LINE ONELINE TWO\nLINE THREE",
+                          "CARLOS AQUINO MENDOZA, M.D., FPCR", "8 O`Donnell St., ", "555-0101", "US-77", "0000000003",
+                          "9001", "MIGUEL CRUZ SALVADOR, M.D.", "SEEN"}));
   EXPECT_EQ(stored(35004, "VerifyByID"), QStringLiteral("9001"));
   EXPECT_EQ(preview.shown, 1);
   EXPECT_EQ(preview.caption, QStringLiteral("Result: BAUTISTA, CARMELA ORTIZ"));
   for (const QString& shown : {QStringLiteral("Verified by: TESTER, TINA MAE"), QStringLiteral("Encoded by: JMD"),
                                QStringLiteral("LINE ONELINE TWO"), QStringLiteral("MIGUEL CRUZ SALVADOR, M.D.")})
     EXPECT_TRUE(preview.pdf.contains(shown)) << shown.toStdString();
+}
+
+TEST_F(Retrieve, ANumberThatFindsNoRequestKeepsItsOwnNumberWithThePickedPatient) {
+  modal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* w = static_cast<frmSearchRequest*>(d);
+    EXPECT_EQ(w->ui->txtSearch->text(), QStringLiteral("99999"));
+    w->ui->txtSearch->setText(QStringLiteral("BAU"));
+    w->LoadRequestList();
+    w->ui->grdTable->setCurrentCell(rowWith(w->ui->grdTable, 1, QStringLiteral("35004")), 2);
+    w->ui->cmdSelect->click();
+    return int(QDialog::Accepted);
+  });
+  openRetrieve(QStringLiteral("99999"), [&](frmRetrieve& w) {
+    // The picked request's patient and examination, the window's own number, and no result
+    // stored under it: every action stays available.
+    expectPatientBoxes(&w, {{"txtTransNo", "99999"}, {"txtHospNo", "100003"}, {"txtSname", "BAUTISTA"},
+                            {"txtTest", "GYNECOLOGIC ULTRASOUND"}, {"txtControlNum", ""}});
+    EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QString());
+    EXPECT_EQ(w.ui->lblRemarks->text(), QStringLiteral("Interpretation"));
+    EXPECT_TRUE(w.ui->cmdSave->isEnabled());
+    EXPECT_TRUE(w.ui->cmdPrint->isEnabled());
+    EXPECT_TRUE(w.ui->cmdVerifyPrint->isEnabled());
+  });
+  const auto lookups = sent(QStringLiteral("spOB_InquiryResult"));
+  ASSERT_EQ(lookups.size(), 1);
+  EXPECT_EQ(lookups[0].values(), QVariantList{"99999"});
+}
+
+TEST_F(Retrieve, ThePrintRecordAsTheRulesSay) {
+  struct Case {
+    QString civil, sex, doctorID, radCode;
+    QString civilWord, sexWord, doctor, radiologist;
+  };
+  const QList<Case> cases{
+      // Codes that select no option keep "Single" and "Male"; a blank doctor prints nothing.
+      {"7", "X", "", "D002", "SINGLE", "MALE", "", "CARLOS AQUINO MENDOZA, M.D., FPCR"},
+      // No radiologist: asked first, then printed as the title's fallback alone.
+      {"3", "F", "D003", "", "WIDOW/ER", "FEMALE", "TERESA LIM GONZALES, M.D.", ", M.D."},
+  };
+  Preview preview;
+  recordPreviews(preview);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("civil [" + c.civil + "] radiologist [" + c.radCode + "]").toStdString());
+    db->rec->clear();
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = ?, Sex = ? WHERE HospNum = '100003'"),
+        {c.civil, c.sex}));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET DoctorID = ?, RadCode = ?, RadName = '', "
+                       "ResultDate = '2026-12-12' WHERE RequestNum = 35004"),
+        {c.doctorID, c.radCode}));
+    openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+      // A result date changed in the picker is saved; the printed one is the date as loaded.
+      w.ui->dtpResultDate->setDate(QDate(2027, 1, 5));
+      if (c.radCode.isEmpty()) script->answer(QMessageBox::Yes);
+      w.ui->cmdPrint->click();
+    });
+    const auto saves = sent(QStringLiteral("spMRI_SaveRetrieve2"));
+    const auto prints = sent(QStringLiteral("spOB_ResultPrint"));
+    ASSERT_EQ(saves.size(), 1);
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(saves[0].value(6), QVariant(QStringLiteral("01/05/2027")));
+    EXPECT_EQ(prints[0].value(10), QVariant(QStringLiteral("12/12/2026")));
+    EXPECT_EQ(prints[0].value(4), QVariant(c.civilWord));
+    EXPECT_EQ(prints[0].value(6), QVariant(c.sexWord));
+    EXPECT_EQ(prints[0].value(2), QVariant(c.doctor));
+    EXPECT_EQ(prints[0].value(12), QVariant(c.radiologist));
+    EXPECT_EQ(script->shown(QStringLiteral("Please fill up the entry for the RADIOLOGIST. Do you want to save the entry "
+                                           "without a Radiologist?")),
+              c.radCode.isEmpty());
+    script->messages.clear();
+  }
 }
 
 TEST_F(Retrieve, SavePrintKeepsTheWindowOpenSoASecondOneSavesAndPrintsAgain) {
@@ -167,8 +230,6 @@ TEST_F(Retrieve, AVerifiedResultIsReadOnlyAndCanOnlyBePrinted) {
     EXPECT_TRUE(w.ui->cmdPriny1->isVisible());
     EXPECT_FALSE(w.ui->cmdSave->isEnabled());
     EXPECT_FALSE(w.ui->cmdVerifyPrint->isEnabled());
-    w.cmdSave_Click();  // refused even when asked directly
-    w.cmdVerifyPrint_Click();
     w.ui->cmdPriny1->click();
   });
   EXPECT_TRUE(sent(QStringLiteral("spMRI_SaveRetrieve2")).isEmpty());
@@ -179,23 +240,61 @@ TEST_F(Retrieve, AVerifiedResultIsReadOnlyAndCanOnlyBePrinted) {
   EXPECT_TRUE(preview.pdf.contains(QStringLiteral("TWELVE WEEKS.")));
 }
 
-TEST_F(Retrieve, WithoutARequestTheWindowDoesNotOpenAndWithoutAResultNothingIsSaved) {
+TEST_F(Retrieve, WithoutARequestTheWindowDoesNotOpenAndWithoutAResultEveryActionStays) {
   // The request list closed without a choice.
   modal(QStringLiteral("frmSearchRequest"), [](QDialog*) { return int(QDialog::Rejected); });
   shell::open(QStringLiteral("frmRetrieve"), {{QStringLiteral("RequestNum"), QStringLiteral("99999")}});
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmRetrieve")));
 
-  // A request without a stored result: nothing to correct or verify.
+  // A request without a stored result: shown unverified, and Save saves (after the question
+  // for the radiologist that no result names).
   db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004;"));
   openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
-    EXPECT_FALSE(w.resultLoaded());
     EXPECT_EQ(w.ui->lblRemarks->text(), QStringLiteral("Interpretation"));
-    EXPECT_FALSE(w.ui->cmdSave->isEnabled());
-    EXPECT_FALSE(w.ui->cmdPrint->isEnabled());
+    EXPECT_TRUE(w.ui->cmdSave->isEnabled());
+    EXPECT_TRUE(w.ui->cmdPrint->isEnabled());
+    EXPECT_TRUE(w.ui->cmdVerifyPrint->isEnabled());
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdSave->click();
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_EQ(sent(QStringLiteral("spMRI_SaveRetrieve2")).size(), 1);
+}
+
+TEST_F(Retrieve, TheAddressTakesTheTownAndProvinceOnlyWithAZipCode) {
+  struct Case {
+    QString houseStreet, barangay, town, province, zip, address;
+  };
+  const QList<Case> cases{
+      {"12 Luna St.", "", "DALVORO CITY", "LAGUNA", "", "12 Luna St., "},
+      {"", "", "DALVORO CITY", "LAGUNA", "4027", "DALVORO CITY, LAGUNA"},
+      {"12 Luna St.", "Poblacion", "", "", "4027", "12 Luna St., Poblacion, , "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("zip [" + c.zip + "] town [" + c.town + "]").toStdString());
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = ?, Barangay = ?, Town = ?, Province = ?, "
+                       "ZipCode = ? WHERE HospNum = '100003'"),
+        {c.houseStreet, c.barangay, c.town, c.province, c.zip}));
+    openRetrieve(QStringLiteral("35004"),
+                 [&](frmRetrieve& w) { EXPECT_EQ(w.ui->txtAddress->text(), c.address); });
+  }
+}
+
+TEST_F(Retrieve, VerifyPrintIsDisabledAndInertForAUserWithoutTheVerificationRight) {
+  UserRights::setHeld({QStringLiteral("5")});
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    EXPECT_TRUE(w.ui->cmdSave->isEnabled());
     EXPECT_FALSE(w.ui->cmdVerifyPrint->isEnabled());
-    w.cmdSave_Click();
+    QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
+    w.ui->cmdVerifyPrint->setFocus();
+    testing_support::press(Qt::Key_Return);
+    w.cmdVerifyPrint_Click();
+    EXPECT_TRUE(w.isLoaded());
   });
   EXPECT_TRUE(sent(QStringLiteral("spMRI_SaveRetrieve2")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
+  EXPECT_EQ(stored(35004, "VerifyByID"), QString());
 }
 
 // ---- The demo data ----

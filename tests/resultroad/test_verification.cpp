@@ -16,6 +16,8 @@
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
 #include "tests/support/WindowDriver.h"
+#include "ui_frmVerification.h"
+#include "ui_frmVerificationList.h"
 
 using namespace road_test;
 using testing_support::showActive;
@@ -29,13 +31,13 @@ class Verification : public RoadTest {
   void listAndHandOver(const QString& lastName, const QString& requestNum) {
     modal(QStringLiteral("frmVerificationList"), [this, lastName, requestNum](QDialog* d) {
       auto* w = static_cast<frmVerificationList*>(d);
-      QTest::keyClicks(w->txtLastName, lastName);
-      QTest::keyClick(w->txtLastName, Qt::Key_Return);
-      listed = columnTexts(w->grdVerify, 2);
-      fieldCount = w->grdVerify->columnCount() - 1;
+      QTest::keyClicks(w->ui->txtLastName, lastName);
+      QTest::keyClick(w->ui->txtLastName, Qt::Key_Return);
+      listed = columnTexts(w->ui->grdVerify, 2);
+      fieldCount = w->ui->grdVerify->columnCount() - 1;
       if (!requestNum.isEmpty()) {
-        w->grdVerify->setCurrentCell(rowWith(w->grdVerify, 2, requestNum), 3);
-        emit w->grdVerify->cellDoubleClicked(w->grdVerify->currentRow(), 3);
+        w->ui->grdVerify->setCurrentCell(rowWith(w->ui->grdVerify, 2, requestNum), 3);
+        emit w->ui->grdVerify->cellDoubleClicked(w->ui->grdVerify->currentRow(), 3);
       }
       return int(QDialog::Rejected);
     });
@@ -45,18 +47,18 @@ class Verification : public RoadTest {
     modal(QStringLiteral("frmVerification"), [this, button](QDialog* d) {
       auto* v = static_cast<frmVerification*>(d);
       listClosedAtVerification = !frmVerificationList::instance().isLoaded();
-      boxes = {v->txtHospNo->text(),   v->txtTransNo->text(), v->txtSname->text(),     v->txtFname->text(),
-               v->txtMname->text(),    v->txtTest->text(),    v->txtAdmNo->text(),     v->txtTransDate->text(),
-               v->txtNoFilm->text(),   v->txtRoomNo->text(),  v->txtDoctor->text(),    v->txtBirth->text(),
-               v->txtAge->text().isEmpty() ? "" : "age", v->txtAdmDate->text(), v->lblResultDate->text(),
-               v->txtRadio->text()};
-      interpretation = v->txtInterpret->toPlainText();
-      female = v->optSex[1]->isChecked();
-      married = v->optCivil[2]->isChecked();
-      readOnly = v->txtTransNo->isReadOnly() && v->txtInterpret->isReadOnly();
+      boxes = {v->ui->txtHospNo->text(),   v->ui->txtTransNo->text(), v->ui->txtSname->text(),     v->ui->txtFname->text(),
+               v->ui->txtMname->text(),    v->ui->txtTest->text(),    v->ui->txtAdmNo->text(),     v->ui->txtTransDate->text(),
+               v->ui->txtNoFilm->text(),   v->ui->txtRoomNo->text(),  v->ui->txtDoctor->text(),    v->ui->txtBirth->text(),
+               v->ui->txtAge->text(), v->ui->txtAdmDate->text(), v->ui->lblResultDate->text(),
+               v->ui->txtRadio->text()};
+      interpretation = v->ui->txtInterpret->toPlainText();
+      female = v->ui->optSex_1->isChecked();
+      married = v->ui->optCivil_2->isChecked();
+      readOnly = v->ui->txtTransNo->isReadOnly() && v->ui->txtInterpret->isReadOnly();
       v->findChild<QPushButton*>(QLatin1String(button))->click();
       stillOpen = v->isLoaded();
-      if (stillOpen) v->cmdCancel->click();
+      if (stillOpen) v->ui->cmdCancel->click();
       return int(QDialog::Accepted);
     });
   }
@@ -84,7 +86,7 @@ TEST_F(Verification, AVerifiedResultRecordsWhoVerifiedItToday) {
   EXPECT_EQ(db->rec->matching(QStringLiteral("spMRI_VerificationList")).value(0).values(), QVariantList{"AQU"});
   EXPECT_TRUE(listClosedAtVerification) << "the list closes before the result is shown";
   EXPECT_EQ(boxes, (QStringList{"100001", "35001", "AQUINO", "LORNA", "DIAZ", "WC001 - OB ULTRASOUND (PELVIC)", "2600101",
-                                "12/09/2026", "3", "301", "TERESA GONZALES", "03/14/1992", "age", "12/09/2026",
+                                "12/09/2026", "3", "301", "TERESA GONZALES", "03/14/1992", ageToday(QDate(1992, 3, 14)), "12/09/2026",
                                 "12/09/2026", "CARLOS AQUINO MENDOZA"}));
   EXPECT_EQ(interpretation, QStringLiteral("SINGLE LIVE FETUS.\nCEPHALIC."));
   EXPECT_TRUE(female && married && readOnly);
@@ -127,12 +129,12 @@ TEST_F(Verification, AHandOverNeedsAListedResult) {
     auto* w = static_cast<frmVerificationList*>(d);
     // Before any search, and after one that found nothing.
     w->grdVerify_DblClick();
-    QTest::keyClicks(w->txtLastName, QStringLiteral("NOBODY"));
-    QTest::keyClick(w->txtLastName, Qt::Key_Return);
-    EXPECT_EQ(ui::listgrid::dataRows(w->grdVerify), 0);
-    QTest::keyClick(w->grdVerify, Qt::Key_Return);
+    QTest::keyClicks(w->ui->txtLastName, QStringLiteral("NOBODY"));
+    QTest::keyClick(w->ui->txtLastName, Qt::Key_Return);
+    EXPECT_EQ(ui::listgrid::dataRows(w->ui->grdVerify), 0);
+    QTest::keyClick(w->ui->grdVerify, Qt::Key_Return);
     EXPECT_TRUE(w->isLoaded());
-    w->cmdClose->click();
+    w->ui->cmdClose->click();
     return int(QDialog::Rejected);
   });
   shell::open(QStringLiteral("frmVerificationList"));
@@ -147,11 +149,11 @@ TEST_F(Verification, TheTextWrapsAndEscClosesNeitherWindow) {
   modal(QStringLiteral("frmVerificationList"), [&](QDialog* d) {
     auto* w = static_cast<frmVerificationList*>(d);
     showActive(w);
-    w->txtLastName->setFocus();
-    QTest::keyClick(w->txtLastName, Qt::Key_Escape);
+    w->ui->txtLastName->setFocus();
+    QTest::keyClick(w->ui->txtLastName, Qt::Key_Escape);
     QTest::keyClick(w, Qt::Key_Escape);
     listStayed = w->isLoaded() && w->isVisible();
-    w->cmdClose->click();
+    w->ui->cmdClose->click();
     return d->result();
   });
   shell::open(QStringLiteral("frmVerificationList"));
@@ -161,17 +163,17 @@ TEST_F(Verification, TheTextWrapsAndEscClosesNeitherWindow) {
   frmVerification v;
   const QString line = QStringLiteral("THE UTERUS IS ANTEVERTED AND ENLARGED, WITH A SINGLE LIVE INTRAUTERINE FETUS IN "
                                       "CEPHALIC PRESENTATION AND A POSTERIOR HIGH-LYING PLACENTA.");
-  v.txtInterpret->setPlainText(line + QStringLiteral("\n") + line + QStringLiteral("\n") + line);
+  v.ui->txtInterpret->setPlainText(line + QStringLiteral("\n") + line + QStringLiteral("\n") + line);
   showActive(&v);
   QTest::keyClick(&v, Qt::Key_Escape);
   EXPECT_TRUE(v.isVisible());
-  const QTextBlock first = v.txtInterpret->document()->firstBlock();
+  const QTextBlock first = v.ui->txtInterpret->document()->firstBlock();
   ASSERT_NE(first.layout(), nullptr);
   EXPECT_GT(first.layout()->lineCount(), 1) << "a long line wraps";
-  EXPECT_EQ(v.txtInterpret->toPlainText().count(QLatin1Char('\n')), 2) << "the text keeps its own lines";
-  EXPECT_TRUE(v.txtInterpret->verticalScrollBar()->isVisible());
-  EXPECT_FALSE(v.txtInterpret->horizontalScrollBar()->isVisible());
-  v.cmdCancel->click();
+  EXPECT_EQ(v.ui->txtInterpret->toPlainText().count(QLatin1Char('\n')), 2) << "the text keeps its own lines";
+  EXPECT_TRUE(v.ui->txtInterpret->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(v.ui->txtInterpret->horizontalScrollBar()->isVisible());
+  v.ui->cmdCancel->click();
 }
 
 TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {
@@ -201,16 +203,18 @@ TEST_F(Verification, TheBoxesShowTheRowAsTheRulesSay) {
     row[18] = c.date;
     QStringList names;
     for (int f = 1; f <= 20; ++f) names << QStringLiteral("F%1").arg(f);
-    ui::listgrid::bind(list.grdVerify, db::Recordset(names, {row}));
+    ui::listgrid::bind(list.ui->grdVerify, db::Recordset(names, {row}));
     frmVerification v;
     list.fill(v, 0);
-    EXPECT_TRUE(v.optSex[c.sexShown]->isChecked());
-    EXPECT_FALSE(v.optSex[1 - c.sexShown]->isChecked());
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(v.optCivil[i]->isChecked(), i == c.civilShown) << "civil " << i;
-    EXPECT_EQ(v.txtTest->text(), c.test);
-    EXPECT_EQ(v.txtTransDate->text(), c.dateShown);
-    EXPECT_EQ(v.lblResultDate->text(), c.dateShown);
-    EXPECT_EQ(v.txtBirth->text(), QString());
+    EXPECT_EQ(v.ui->optSex_0->isChecked(), c.sexShown == 0);
+    EXPECT_EQ(v.ui->optSex_1->isChecked(), c.sexShown == 1);
+    const QRadioButton* civil[] = {v.ui->optCivil_0, v.ui->optCivil_1, v.ui->optCivil_2,
+                                   v.ui->optCivil_3, v.ui->optCivil_4, v.ui->optCivil_5};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(civil[i]->isChecked(), i == c.civilShown) << "civil " << i;
+    EXPECT_EQ(v.ui->txtTest->text(), c.test);
+    EXPECT_EQ(v.ui->txtTransDate->text(), c.dateShown);
+    EXPECT_EQ(v.ui->lblResultDate->text(), c.dateShown);
+    EXPECT_EQ(v.ui->txtBirth->text(), QString());
   }
 }
 

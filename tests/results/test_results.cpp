@@ -13,11 +13,13 @@
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "results/frmSearchRequest.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
+#include "ui_frmSearchRequest.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ namespace {
 // The request numbers the list shows, in its order.
 QStringList listed(const frmSearchRequest& f) {
   QStringList out;
-  for (int r = 0; r < f.grdTable->rowCount(); ++r) out << f.grdTable->item(r, 1)->text();
+  for (int r = 0; r < f.ui->grdTable->rowCount(); ++r) out << f.ui->grdTable->item(r, 1)->text();
   return out;
 }
 
@@ -96,18 +98,18 @@ TEST_F(RequestSearch, ARequestNumberIsTakenAtOnceAndLeavesNoFormType) {
 TEST_F(RequestSearch, ALastNameOpensTheListWithItsSearchAndThePickIsReadAgain) {
   onList([](frmSearchRequest& f) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Search Requests"));
-    EXPECT_EQ(f.lblCaption->text(), QStringLiteral("Requests for Result Entry     "));
-    EXPECT_EQ(f.txtSearch->text(), QStringLiteral("DELA"));
-    EXPECT_EQ(f.cmbSearch->currentText(), QStringLiteral("Last Name"));
+    EXPECT_EQ(f.ui->lblCaption->text(), QStringLiteral("Requests for Result Entry     "));
+    EXPECT_EQ(f.ui->txtSearch->text(), QStringLiteral("DELA"));
+    EXPECT_EQ(f.ui->cmbSearch->currentText(), QStringLiteral("Last Name"));
     // Pending requests of the department only, by last name.
     EXPECT_EQ(listed(f), (QStringList{"41", "42"}));
-    EXPECT_TRUE(f.cmdSelect->isEnabled());
-    EXPECT_EQ(f.grdTable->horizontalHeaderItem(2)->text(), QStringLiteral("Slip #"));
-    EXPECT_EQ(f.grdTable->horizontalHeaderItem(9)->text(), QStringLiteral("Date"));
-    EXPECT_TRUE(f.grdTable->isColumnHidden(1));
-    EXPECT_TRUE(f.grdTable->isColumnHidden(7));
-    EXPECT_EQ(f.grdTable->item(0, 9)->text(), QStringLiteral("12/12/2026"));
-    doubleClickRow(f.grdTable, 1);
+    EXPECT_TRUE(f.ui->cmdSelect->isEnabled());
+    EXPECT_EQ(f.ui->grdTable->horizontalHeaderItem(2)->text(), QStringLiteral("Slip #"));
+    EXPECT_EQ(f.ui->grdTable->horizontalHeaderItem(9)->text(), QStringLiteral("Date"));
+    EXPECT_TRUE(f.ui->grdTable->isColumnHidden(1));
+    EXPECT_TRUE(f.ui->grdTable->isColumnHidden(7));
+    EXPECT_EQ(f.ui->grdTable->item(0, 9)->text(), QStringLiteral("12/12/2026"));
+    doubleClickRow(f.ui->grdTable, 1);
   });
   Globals::gstrFormType = QStringLiteral("O");
   clsRequestSearch s;
@@ -126,22 +128,22 @@ TEST_F(RequestSearch, ALastNameOpensTheListWithItsSearchAndThePickIsReadAgain) {
 
 TEST_F(RequestSearch, ASlipNumberSearchTypedInLowerCaseIsSentInCapitals) {
   onList([](frmSearchRequest& f) {
-    EXPECT_TRUE(f.txtSearch->text().isEmpty());
+    EXPECT_TRUE(f.ui->txtSearch->text().isEmpty());
     EXPECT_EQ(listed(f), (QStringList{"41", "42", "43"}));  // an empty last name lists every pending request
-    f.cmbSearch->setCurrentIndex(1);
-    f.txtSearch->setFocus();
-    QTest::keyClicks(f.txtSearch, QStringLiteral(" c09"));
-    EXPECT_EQ(f.txtSearch->text(), QStringLiteral(" C09"));
-    QTest::keyClick(f.txtSearch, Qt::Key_Return);
+    f.ui->cmbSearch->setCurrentIndex(1);
+    f.ui->txtSearch->setFocus();
+    QTest::keyClicks(f.ui->txtSearch, QStringLiteral(" c09"));
+    EXPECT_EQ(f.ui->txtSearch->text(), QStringLiteral(" C09"));
+    QTest::keyClick(f.ui->txtSearch, Qt::Key_Return);
     EXPECT_EQ(listed(f), (QStringList{"43"}));
     // A search that finds nothing leaves the list as it was, and Select stays.
-    f.txtSearch->setText(QStringLiteral("ZZZ"));
-    f.cmdSearch->click();
+    f.ui->txtSearch->setText(QStringLiteral("ZZZ"));
+    f.ui->cmdSearch->click();
     EXPECT_EQ(listed(f), (QStringList{"43"}));
-    EXPECT_TRUE(f.cmdSelect->isEnabled());
-    QTest::keyClick(f.txtSearch, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), f.grdTable);
-    QTest::keyClick(f.grdTable, Qt::Key_Return);
+    EXPECT_TRUE(f.ui->cmdSelect->isEnabled());
+    QTest::keyClick(f.ui->txtSearch, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.ui->grdTable);
+    QTest::keyClick(f.ui->grdTable, Qt::Key_Return);
   });
   clsRequestSearch s;
   s.RevenueID = QStringLiteral("WC");
@@ -160,15 +162,17 @@ TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFals
   s.CancelMode = true;
   ASSERT_TRUE(s.Validate(QStringLiteral("43")));
   onList([](frmSearchRequest& f) {
-    EXPECT_EQ(f.lblCaption->text(), QStringLiteral("Requests for Cancellation     "));
+    EXPECT_EQ(f.ui->lblCaption->text(), QStringLiteral("Requests for Cancellation     "));
     EXPECT_EQ(listed(f), (QStringList{"41", "42", "43"}));  // request 44 has its result: not cancellable
-    QTest::keyClick(f.grdTable, Qt::Key_Escape);
+    QTest::keyClick(f.ui->grdTable, Qt::Key_Escape);
   });
   Globals::gstrFormType = QStringLiteral("O");
   EXPECT_FALSE(s.Validate(QString()));
   EXPECT_EQ(s.RequestNum(), QStringLiteral("43"));
   EXPECT_EQ(Globals::gstrFormType, QStringLiteral("O"));
   EXPECT_EQ(frmSearchRequest::instance().Valid, false);
+  // The first search's call, then the second's and the list's own.
+  ASSERT_EQ(searches().size(), 3);
   for (const db::Statement& st : searches())
     EXPECT_EQ(st.text(), QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel"));
 }
@@ -177,10 +181,10 @@ TEST_F(RequestSearch, AnEmptyListOffersNoSelectAndItsCloseLeavesEverythingAlone)
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'R'"));
   onList([](frmSearchRequest& f) {
     EXPECT_EQ(f.requestCount(), 0);
-    EXPECT_FALSE(f.cmdSelect->isEnabled());
-    QTest::keyClick(f.grdTable, Qt::Key_Return);  // nothing to take
+    EXPECT_FALSE(f.ui->cmdSelect->isEnabled());
+    QTest::keyClick(f.ui->grdTable, Qt::Key_Return);  // nothing to take
     EXPECT_TRUE(f.isVisible());
-    f.cmdClose->click();
+    f.ui->cmdClose->click();
   });
   clsRequestSearch s;
   s.RevenueID = QStringLiteral("WC");
@@ -189,7 +193,7 @@ TEST_F(RequestSearch, AnEmptyListOffersNoSelectAndItsCloseLeavesEverythingAlone)
 }
 
 TEST_F(RequestSearch, EachShowingStartsWithoutTheEarlierChoice) {
-  onList([](frmSearchRequest& f) { doubleClickRow(f.grdTable, 0); });
+  onList([](frmSearchRequest& f) { doubleClickRow(f.ui->grdTable, 0); });
   clsRequestSearch first;
   first.RevenueID = QStringLiteral("WC");
   ASSERT_TRUE(first.Validate(QStringLiteral("REY")));
@@ -257,9 +261,9 @@ TEST_F(SonologistLookUp, AnExactCodeIsTakenWithoutThePicker) {
 TEST_F(SonologistLookUp, AnEmptyCriteriaListsTheReadersAndThePickIsReadByItsCode) {
   onPicker([](frmSearch& picker) {
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(picker.grdDispWindow->rows(), 3);  // heading and the two active readers
-    EXPECT_EQ(picker.grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
-    picker.grdDispWindow->setRow(2);
+    EXPECT_EQ(picker.ui->grdDispWindow->rows(), 3);  // heading and the two active readers
+    EXPECT_EQ(picker.ui->grdDispWindow->textMatrix(2, 1), QStringLiteral("SANTIAGO, ELENA"));
+    picker.ui->grdDispWindow->setRow(2);
     picker.cmdSelect_Click();
   });
   clsSonologist s;

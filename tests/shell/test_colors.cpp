@@ -12,8 +12,10 @@
 #include "shell/ElapseTimer.h"
 #include "shell/Globals.h"
 #include "shell/frmColorScheme.h"
+#include "ui_frmColorScheme.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
@@ -67,8 +69,8 @@ TEST_F(Colors, TheMainWindowTintsItsWorkAreaOnActivation) {
   m.show();
   QApplication::setActiveWindow(&m);
   QApplication::sendEvent(&m, &activate);
-  EXPECT_EQ(background(m.Picture2), QColor(Qt::green));
-  EXPECT_NE(background(m.pctMainMenu), QColor(Qt::red)) << "the main window applies only the background colour";
+  EXPECT_EQ(background(m.ui->Picture2), QColor(Qt::green));
+  EXPECT_NE(background(m.ui->pctMainMenu), QColor(Qt::red)) << "the main window applies only the background colour";
   m.hide();
 }
 
@@ -76,20 +78,20 @@ TEST_F(Colors, TheColourWindowPicksPreviewsAndApplies) {
   store("BandColor", QStringLiteral("255"));
   frmColorScheme& w = frmColorScheme::instance();
   w.ensureLoaded();
-  EXPECT_EQ(frmColorScheme::swatchValue(w.lblBackColor), ColorScheme::kBackColorDefault);
-  EXPECT_EQ(frmColorScheme::swatchValue(w.lblBandColor), 255);
-  EXPECT_EQ(background(w.lblBandColor), QColor(Qt::red));
+  EXPECT_EQ(frmColorScheme::swatchValue(w.ui->lblBackColor), ColorScheme::kBackColorDefault);
+  EXPECT_EQ(frmColorScheme::swatchValue(w.ui->lblBandColor), 255);
+  EXPECT_EQ(background(w.ui->lblBandColor), QColor(Qt::red));
 
   // A cancelled dialog changes nothing; a chosen colour is previewed.
-  w.pickColor(w.lblOther);
+  w.pickColor(w.ui->lblOther);
   script->onModal(QStringLiteral("dlgColor"), [](QDialog* d) {
     static_cast<QColorDialog*>(d)->setCurrentColor(QColor(0x10, 0x20, 0x30));
     d->accept();
     return int(QDialog::Accepted);
   });
-  w.pickColor(w.lblBandColor);
-  EXPECT_EQ(frmColorScheme::swatchValue(w.lblBandColor), 0x302010);
-  EXPECT_EQ(background(w.Label1), QColor(0x10, 0x20, 0x30));
+  w.pickColor(w.ui->lblBandColor);
+  EXPECT_EQ(frmColorScheme::swatchValue(w.ui->lblBandColor), 0x302010);
+  EXPECT_EQ(background(w.ui->Label1), QColor(0x10, 0x20, 0x30));
   w.cmdApply_Click();
   EXPECT_EQ(stored("BackColor"), QStringLiteral("-2147483633"));
   EXPECT_EQ(stored("BandColor"), QString::number(0x302010));
@@ -104,12 +106,12 @@ TEST_F(Colors, CloseLosesThePreviews) {
     static_cast<QColorDialog*>(d)->setCurrentColor(Qt::yellow);
     return int(QDialog::Accepted);
   });
-  w.pickColor(w.lblBackColor);
+  w.pickColor(w.ui->lblBackColor);
   EXPECT_EQ(background(&w), QColor(Qt::yellow));
   w.cmdClose_Click();
   EXPECT_TRUE(stored("BackColor").isEmpty());
   w.ensureLoaded();
-  EXPECT_EQ(frmColorScheme::swatchValue(w.lblBackColor), ColorScheme::kBackColorDefault);
+  EXPECT_EQ(frmColorScheme::swatchValue(w.ui->lblBackColor), ColorScheme::kBackColorDefault);
 }
 
 TEST(ElapsedTime, FormatsSecondsInEachMode) {

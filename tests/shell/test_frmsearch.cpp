@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/Globals.h"
 #include "shell/frmSearch.h"
+#include "ui_frmSearch.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
 
@@ -56,7 +57,7 @@ class SearchTest : public ShellTest {
            std::source_location where = std::source_location::current()) {
     script->drive(
         QStringLiteral("frmSearch"), shownActive<frmSearch>([&](frmSearch& s) {
-          s.txtSearchStr->setFocus();
+          s.ui->txtSearchStr->setFocus();
           drive(s);
         }),
         [&] { f.showModal(); }, where);
@@ -69,18 +70,18 @@ TEST_F(SearchTest, OpeningListsTheRowsOfTheCriteria) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
   run(f, [](frmSearch& s) {
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(s.lblTitle->text(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(s.lblSTitle->text(), QStringLiteral("Radiologists"));
-    EXPECT_EQ(s.lblHospital->text(), QStringLiteral("SAN ISIDRO MEDICAL CENTER"));
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("40"));
-    EXPECT_TRUE(s.cmdSelect->isEnabled());
-    EXPECT_EQ(s.grdDispWindow->textMatrix(0, 1), QStringLiteral("Name"));
-    EXPECT_TRUE(s.grdDispWindow->cellFontBold(0, 1));
-    EXPECT_EQ(s.grdDispWindow->colWidth(1), 4155) << "4150 twips, to the pixel";
-    EXPECT_EQ(s.grdDispWindow->row(), 1);
-    EXPECT_EQ(s.txtSearchStr->text(), QStringLiteral("SANA, ANA")) << "the box shows the current row";
-    EXPECT_EQ(s.txtSearchStr->selectedText(), s.txtSearchStr->text());
-    s.cmdCancel->click();
+    EXPECT_EQ(s.ui->lblTitle->text(), QStringLiteral("Radiologists"));
+    EXPECT_EQ(s.ui->lblSTitle->text(), QStringLiteral("Radiologists"));
+    EXPECT_EQ(s.ui->lblHospital->text(), QStringLiteral("SAN ISIDRO MEDICAL CENTER"));
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("40"));
+    EXPECT_TRUE(s.ui->cmdSelect->isEnabled());
+    EXPECT_EQ(s.ui->grdDispWindow->textMatrix(0, 1), QStringLiteral("Name"));
+    EXPECT_TRUE(s.ui->grdDispWindow->cellFontBold(0, 1));
+    EXPECT_EQ(s.ui->grdDispWindow->colWidth(1), 4155) << "4150 twips, to the pixel";
+    EXPECT_EQ(s.ui->grdDispWindow->row(), 1);
+    EXPECT_EQ(s.ui->txtSearchStr->text(), QStringLiteral("SANA, ANA")) << "the box shows the current row";
+    EXPECT_EQ(s.ui->txtSearchStr->selectedText(), s.ui->txtSearchStr->text());
+    s.ui->cmdCancel->click();
   });
   EXPECT_FALSE(f.Valid);
   const auto sent = db->rec->matching(QStringLiteral("tbCoDoctor"));
@@ -99,13 +100,13 @@ TEST_F(SearchTest, EveryPlaceholderIsReplacedInsideTheValues) {
   // A search text that looks like SQL is searched for as it stands.
   frmSearch& f = prepare(QStringLiteral("O'NEIL'; DROP TABLE x; --"));
   run(f, [](frmSearch& s) {
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("0"));
-    s.cmdCancel->click();
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("0"));
+    s.ui->cmdCancel->click();
   });
   f.Criteria = QStringLiteral("O'NEIL");
   run(f, [](frmSearch& s) {
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("1"));
-    QTest::keyClick(s.txtSearchStr, Qt::Key_Return);
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("1"));
+    QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Return);
   });
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("X1"));
@@ -115,17 +116,17 @@ TEST_F(SearchTest, EveryPlaceholderIsReplacedInsideTheValues) {
 TEST_F(SearchTest, TypingUpperCasesAndSearchesTheWholeText) {
   frmSearch& f = prepare(QString());
   run(f, [this](frmSearch& s) {
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("41"));
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("41"));
     const int before = queriesRun();
-    s.txtSearchStr->clear();
-    QTest::keyClicks(s.txtSearchStr, QStringLiteral("sanb"));
-    EXPECT_EQ(s.txtSearchStr->text(), QStringLiteral("SANB"));
+    s.ui->txtSearchStr->clear();
+    QTest::keyClicks(s.ui->txtSearchStr, QStringLiteral("sanb"));
+    EXPECT_EQ(s.ui->txtSearchStr->text(), QStringLiteral("SANB"));
     EXPECT_EQ(s.Criteria, QStringLiteral("SANB"));
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("2"));
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("2"));
     EXPECT_EQ(queriesRun(), before + 4) << "one search per typed letter";
     ASSERT_FALSE(db->rec->statements().isEmpty());
     EXPECT_EQ(db->rec->statements().last().values(), QVariantList{QStringLiteral("SANB")});
-    s.cmdCancel->click();
+    s.ui->cmdCancel->click();
   });
 }
 
@@ -134,9 +135,9 @@ TEST_F(SearchTest, AQueryWithoutPlaceholderRunsTheSameStatement) {
       QStringLiteral("SELECT LastName AS Name, DoctorID FROM BUILD_FILE..tbCoDoctor WHERE FirstName = ?"), {QStringLiteral("ROSE")});
   frmSearch& f = prepare(QStringLiteral("X"), all);
   run(f, [](frmSearch& s) {
-    QTest::keyClicks(s.txtSearchStr, QStringLiteral("ZZ"));
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("1")) << "typing does not narrow the list";
-    s.cmdCancel->click();
+    QTest::keyClicks(s.ui->txtSearchStr, QStringLiteral("ZZ"));
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("1")) << "typing does not narrow the list";
+    s.ui->cmdCancel->click();
   });
   for (const db::Statement& st : db->rec->matching(QStringLiteral("tbCoDoctor"))) EXPECT_EQ(st, all);
 }
@@ -144,16 +145,16 @@ TEST_F(SearchTest, AQueryWithoutPlaceholderRunsTheSameStatement) {
 TEST_F(SearchTest, EnterTakesTheTopVisibleRowNotTheClickedOne) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
   run(f, [](frmSearch& s) {
-    ui::FlexGrid* g = s.grdDispWindow;
+    ui::FlexGrid* g = s.ui->grdDispWindow;
     // The user walks down the list to the fourth row...
     g->setFocus();
     for (int i = 0; i < 3; ++i) QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(g->row(), 4);
-    EXPECT_EQ(s.txtSearchStr->text(), QStringLiteral("SAND, ANA")) << "a row move writes column 1 into the box";
+    EXPECT_EQ(s.ui->txtSearchStr->text(), QStringLiteral("SAND, ANA")) << "a row move writes column 1 into the box";
     // ...scrolls so that row 10 is at the top, and presses Enter in the search box.
     g->setTopRow(10);
-    s.txtSearchStr->setFocus();
-    QTest::keyClick(s.txtSearchStr, Qt::Key_Return);
+    s.ui->txtSearchStr->setFocus();
+    QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Return);
   });
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("D010"));
@@ -162,13 +163,13 @@ TEST_F(SearchTest, EnterTakesTheTopVisibleRowNotTheClickedOne) {
 TEST_F(SearchTest, DownArrowGoesToTheTopRowAndEnterInTheListChooses) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
   run(f, [](frmSearch& s) {
-    s.grdDispWindow->setTopRow(5);
-    QTest::keyClick(s.txtSearchStr, Qt::Key_Down);
-    EXPECT_EQ(s.grdDispWindow->row(), 5);
-    EXPECT_TRUE(s.grdDispWindow->hasFocus());
+    s.ui->grdDispWindow->setTopRow(5);
+    QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Down);
+    EXPECT_EQ(s.ui->grdDispWindow->row(), 5);
+    EXPECT_TRUE(s.ui->grdDispWindow->hasFocus());
     EXPECT_FALSE(s.requeryArmed()) << "Down does not arm the search";
-    QTest::keyClick(s.grdDispWindow, Qt::Key_Down);
-    QTest::keyClick(s.grdDispWindow, Qt::Key_Return);
+    QTest::keyClick(s.ui->grdDispWindow, Qt::Key_Down);
+    QTest::keyClick(s.ui->grdDispWindow, Qt::Key_Return);
   });
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("D006"));
@@ -178,20 +179,20 @@ TEST_F(SearchTest, AnotherArrowArmsTheSearchForTheNextRowMove) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
   run(f, [this](frmSearch& s) {
     const int before = queriesRun();
-    QTest::keyClick(s.txtSearchStr, Qt::Key_Left);
+    QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Left);
     EXPECT_TRUE(s.requeryArmed());
     EXPECT_EQ(queriesRun(), before) << "the text did not change";
-    s.grdDispWindow->setFocus();
-    QTest::keyClick(s.grdDispWindow, Qt::Key_Down);
+    s.ui->grdDispWindow->setFocus();
+    QTest::keyClick(s.ui->grdDispWindow, Qt::Key_Down);
     EXPECT_EQ(queriesRun(), before + 1);
     EXPECT_EQ(s.Criteria, QStringLiteral("SANB, ANA"));
-    EXPECT_EQ(s.lblTotal->text(), QStringLiteral("0"));
-    EXPECT_FALSE(s.cmdSelect->isEnabled());
+    EXPECT_EQ(s.ui->lblTotal->text(), QStringLiteral("0"));
+    EXPECT_FALSE(s.ui->cmdSelect->isEnabled());
     EXPECT_FALSE(s.requeryArmed());
     // With no row, Enter in the box does nothing and the picker stays open.
-    QTest::keyClick(s.txtSearchStr, Qt::Key_Return);
+    QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Return);
     EXPECT_TRUE(s.isLoaded());
-    s.cmdCancel->click();
+    s.ui->cmdCancel->click();
   });
   EXPECT_FALSE(f.Valid);
 }
@@ -199,12 +200,12 @@ TEST_F(SearchTest, AnotherArrowArmsTheSearchForTheNextRowMove) {
 TEST_F(SearchTest, SelectOnTheHeadingRowDoesNothing) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
   run(f, [](frmSearch& s) {
-    s.grdDispWindow->setRow(0);
-    s.cmdSelect->click();
+    s.ui->grdDispWindow->setRow(0);
+    s.ui->cmdSelect->click();
     EXPECT_TRUE(s.isLoaded()) << "the window stays open";
     EXPECT_FALSE(s.Valid);
-    s.grdDispWindow->setRow(2);
-    s.cmdSelect->click();
+    s.ui->grdDispWindow->setRow(2);
+    s.ui->cmdSelect->click();
   });
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("D002"));
@@ -212,13 +213,13 @@ TEST_F(SearchTest, SelectOnTheHeadingRowDoesNothing) {
 
 TEST_F(SearchTest, EscapeAndTheCloseBoxCancel) {
   frmSearch& f = prepare(QStringLiteral("SAN"));
-  run(f, [](frmSearch& s) { QTest::keyClick(s.txtSearchStr, Qt::Key_Escape); });
+  run(f, [](frmSearch& s) { QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Escape); });
   EXPECT_FALSE(f.Valid);
   EXPECT_FALSE(f.isLoaded());
 
   run(f, [](frmSearch& s) {
-    QTest::mouseDClick(s.grdDispWindow->viewport(), Qt::LeftButton, {},
-                       s.grdDispWindow->visualRect(s.grdDispWindow->model()->index(2, 0)).center());
+    QTest::mouseDClick(s.ui->grdDispWindow->viewport(), Qt::LeftButton, {},
+                       s.ui->grdDispWindow->visualRect(s.ui->grdDispWindow->model()->index(2, 0)).center());
   });
   EXPECT_TRUE(f.Valid);
   EXPECT_EQ(f.ResultCode, QStringLiteral("D003"));
@@ -236,7 +237,7 @@ TEST_F(SearchTest, AFailingQueryEndsTheCallAndLeavesThePickerReady) {
   EXPECT_THROW(f.showModal(), db::DbError);
   EXPECT_FALSE(f.isLoaded());
   db->rec->clearFailures();
-  run(f, [](frmSearch& s) { QTest::keyClick(s.txtSearchStr, Qt::Key_Return); });
+  run(f, [](frmSearch& s) { QTest::keyClick(s.ui->txtSearchStr, Qt::Key_Return); });
   EXPECT_TRUE(f.Valid) << "the next showing loads the picker again";
   EXPECT_EQ(f.ResultCode, QStringLiteral("D001"));
 }

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/shell/FakeOpeners.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
@@ -35,8 +36,12 @@ class MainWindow : public ShellTest {
       if (UserRights::isEnabled(UserRights::command(main(), name))) on << name;
     return on;
   }
+  // Every guarded command on, and every right held (a command checks its right when it runs).
   void enableEverything() {
     for (const QString& name : UserRights::guardedCommands()) UserRights::setEnabled(UserRights::command(main(), name), true);
+    QStringList all;
+    for (int id = 1; id <= 23; ++id) all << QString::number(id);
+    UserRights::setHeld(all);
   }
   void click(const QString& name) {
     QObject* c = UserRights::command(main(), name);
@@ -164,33 +169,33 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
   QWidget* heldOpen = nullptr;
   auto seen = [&] {
     QStringList s;
-    for (QWidget* w : {m.pctOutType, m.pctDailyCensus, m.pctOtherOptions})
+    for (QWidget* w : {m.ui->pctOutType, m.ui->pctDailyCensus, m.ui->pctOtherOptions})
       if (w->isVisible()) s << w->objectName();
-    if (!m.pctMainMenu->isEnabled()) s << QStringLiteral("menu column off");
+    if (!m.ui->pctMainMenu->isEnabled()) s << QStringLiteral("menu column off");
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != &m && w != heldOpen && w->isVisible()) s << QStringLiteral("window ") + w->objectName();
     return s;
   };
   auto reset = [&] {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    for (QWidget* w : {m.pctOutType, m.pctDailyCensus, m.pctOtherOptions}) w->hide();
-    m.pctMainMenu->setEnabled(true);
+    for (QWidget* w : {m.ui->pctOutType, m.ui->pctDailyCensus, m.ui->pctOtherOptions}) w->hide();
+    m.ui->pctMainMenu->setEnabled(true);
     openers.opened.clear();
     heldOpen = nullptr;
   };
   // Brings `w` into view: its accordion panel, the Other Options panel, the notice strip.
   auto reach = [&](QWidget* w) {
-    const QList<std::pair<QWidget*, QPushButton*>> panels{{m.pctRequest, m.Command1}, {m.pctResults, m.Command2},
-                                                          {m.pctReports, m.Command3}, {m.pctBuildFile, m.Command4},
-                                                          {m.pctMaintenance, m.Command5}};
+    const QList<std::pair<QWidget*, QPushButton*>> panels{{m.ui->pctRequest, m.ui->Command1}, {m.ui->pctResults, m.ui->Command2},
+                                                          {m.ui->pctReports, m.ui->Command3}, {m.ui->pctBuildFile, m.ui->Command4},
+                                                          {m.ui->pctMaintenance, m.ui->Command5}};
     for (const auto& [panel, button] : panels)
       if (panel->isAncestorOf(w)) QTest::mouseClick(button, Qt::LeftButton);
-    if (m.pctOtherOptions->isAncestorOf(w)) {
-      QTest::mouseClick(m.Command5, Qt::LeftButton);
+    if (m.ui->pctOtherOptions->isAncestorOf(w)) {
+      QTest::mouseClick(m.ui->Command5, Qt::LeftButton);
       QTest::mouseClick(m.findChild<QWidget*>(QStringLiteral("btnOtherOptions")), Qt::LeftButton);
-      ASSERT_TRUE(m.pctOtherOptions->isVisible());
+      ASSERT_TRUE(m.ui->pctOtherOptions->isVisible());
     }
-    if (m.pctPending->isAncestorOf(w)) m.pctPending->show();
+    if (m.ui->pctPending->isAncestorOf(w)) m.ui->pctPending->show();
   };
   // The ways to a menu item, its menu shown: the mouse resting on it, a click, a double-click,
   // the keys that move to it and open it, its letter and its shortcut.
@@ -224,7 +229,7 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
   // The ways to a button or picture: a click, a double-click, its keys and its accelerator.
   auto widgetRoutes = [&](QWidget* w, bool enabled) {
     if (enabled) {
-      if (w == m.Image6) QTest::mouseDClick(w, Qt::LeftButton);
+      if (w == m.ui->Image6) QTest::mouseDClick(w, Qt::LeftButton);
       else QTest::mouseClick(w, Qt::LeftButton);
       return;
     }
@@ -239,6 +244,9 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
   };
 
   ASSERT_EQ(UserRights::guardedCommands().size(), 31);
+  QHash<QString, QString> rightOf;
+  for (int id = 1; id <= 23; ++id)
+    if (const QString c = UserRights::commandForRight(QString::number(id)); !c.isEmpty()) rightOf.insert(c, QString::number(id));
   for (const QString& name : UserRights::guardedCommands()) {
     SCOPED_TRACE(name.toStdString());
     QString rights;
@@ -264,15 +272,28 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
     EXPECT_TRUE(script->messages.isEmpty());
     EXPECT_TRUE(db->rec->statements().isEmpty());
 
-    // Enabled, the same way works (the charge-slip settings button has no action).
-    if (name == QLatin1String("cmdChargeSlipSettings")) continue;
+    // Drawn enabled (as before a lock), the route that works is still inert without the right:
+    // the command checks it when it runs.
+    if (name == QLatin1String("cmdChargeSlipSettings")) continue;  // no action at all
     reset();
     UserRights::setEnabled(command, true);
     if (widget) reach(widget);
     const QStringList idle = seen();
     if (action) menuRoutes(action, true);
     else widgetRoutes(widget, true);
-    EXPECT_TRUE(!openers.opened.isEmpty() || seen() != idle) << "enabled, the route did nothing";
+    EXPECT_TRUE(openers.opened.isEmpty()) << qPrintable(openers.opened.join(QLatin1Char(',')));
+    if (!action) EXPECT_EQ(seen(), idle);
+    reset();
+
+    // With its right, the same way works.
+    if (!rightOf.contains(name)) continue;  // no right enables it
+    giveRights(QStringLiteral("E5"), QLatin1Char('|') + rightOf.value(name));
+    UserRights::load(m);
+    ASSERT_TRUE(UserRights::isEnabled(command));
+    if (widget) reach(widget);
+    if (action) menuRoutes(action, true);
+    else widgetRoutes(widget, true);
+    EXPECT_TRUE(!openers.opened.isEmpty() || seen() != idle) << "with its right, the route did nothing";
     reset();
   }
 }
@@ -282,24 +303,24 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
 TEST_F(MainWindow, TheAccordionMovesThePanelButtons) {
   frmMain& m = main();
   auto tops = [&] {
-    return QList<int>{m.Command2->y(), m.Command3->y(), m.Command4->y(), m.Command5->y()};
+    return QList<int>{m.ui->Command2->y(), m.ui->Command3->y(), m.ui->Command4->y(), m.ui->Command5->y()};
   };
   EXPECT_EQ(tops(), (QList<int>{ui::tw(6300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
-  EXPECT_EQ(m.Command1->y(), 0);
-  EXPECT_EQ(m.command6->y(), ui::tw(7500));
-  m.Command5->click();
+  EXPECT_EQ(m.ui->Command1->y(), 0);
+  EXPECT_EQ(m.ui->command6->y(), ui::tw(7500));
+  m.ui->Command5->click();
   EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(600), ui::tw(900), ui::tw(1200)}));
-  EXPECT_FALSE(m.pctMaintenance->isHidden());
-  EXPECT_TRUE(m.pctRequest->isHidden());
-  m.Command2->click();
+  EXPECT_FALSE(m.ui->pctMaintenance->isHidden());
+  EXPECT_TRUE(m.ui->pctRequest->isHidden());
+  m.ui->Command2->click();
   EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
-  EXPECT_FALSE(m.pctResults->isHidden());
-  EXPECT_TRUE(m.pctMaintenance->isHidden());
-  m.Command2->click();  // the open panel again: nothing moves
+  EXPECT_FALSE(m.ui->pctResults->isHidden());
+  EXPECT_TRUE(m.ui->pctMaintenance->isHidden());
+  m.ui->Command2->click();  // the open panel again: nothing moves
   EXPECT_EQ(tops(), (QList<int>{ui::tw(300), ui::tw(6600), ui::tw(6900), ui::tw(7200)}));
-  EXPECT_FALSE(m.pctResults->isHidden());
-  EXPECT_EQ(m.pctReports->x(), ui::tw(60));
-  EXPECT_EQ(m.pctReports->y(), ui::tw(1020));
+  EXPECT_FALSE(m.ui->pctResults->isHidden());
+  EXPECT_EQ(m.ui->pctReports->x(), ui::tw(60));
+  EXPECT_EQ(m.ui->pctReports->y(), ui::tw(1020));
 }
 
 TEST_F(MainWindow, OptionPanelsDisableTheMenuColumnUntilTheyClose) {
@@ -307,20 +328,20 @@ TEST_F(MainWindow, OptionPanelsDisableTheMenuColumnUntilTheyClose) {
   enableEverything();
   openers.add(QStringLiteral("frmScheduling"));
   openers.add(QStringLiteral("frmReprint"), {}, [&](const QVariantMap&) {
-    EXPECT_TRUE(m.pctMainMenu->isEnabled());
-    EXPECT_TRUE(m.pctOtherOptions->isHidden());
+    EXPECT_TRUE(m.ui->pctMainMenu->isEnabled());
+    EXPECT_TRUE(m.ui->pctOtherOptions->isHidden());
   });
   click(QStringLiteral("btnOtherOptions"));
-  EXPECT_FALSE(m.pctMainMenu->isEnabled());
-  EXPECT_FALSE(m.pctOtherOptions->isHidden());
-  EXPECT_EQ(m.pctOtherOptions->pos(), QPoint(ui::tw(60), ui::tw(2340)));
+  EXPECT_FALSE(m.ui->pctMainMenu->isEnabled());
+  EXPECT_FALSE(m.ui->pctOtherOptions->isHidden());
+  EXPECT_EQ(m.ui->pctOtherOptions->pos(), QPoint(ui::tw(60), ui::tw(2340)));
   click(QStringLiteral("cmdSchedule"));
   EXPECT_EQ(openers.opened, QStringList{"frmScheduling"});
-  EXPECT_FALSE(m.pctMainMenu->isEnabled()) << "scheduling returns to the open panel";
-  EXPECT_FALSE(m.pctOtherOptions->isHidden());
+  EXPECT_FALSE(m.ui->pctMainMenu->isEnabled()) << "scheduling returns to the open panel";
+  EXPECT_FALSE(m.ui->pctOtherOptions->isHidden());
   click(QStringLiteral("cmdOtherOptionsBack"));
-  EXPECT_TRUE(m.pctMainMenu->isEnabled());
-  EXPECT_TRUE(m.pctOtherOptions->isHidden());
+  EXPECT_TRUE(m.ui->pctMainMenu->isEnabled());
+  EXPECT_TRUE(m.ui->pctOtherOptions->isHidden());
   click(QStringLiteral("btnOtherOptions"));
   click(QStringLiteral("cmdDuplicate"));
   EXPECT_EQ(openers.opened.last(), QStringLiteral("frmReprint"));
@@ -336,10 +357,10 @@ TEST_F(MainWindow, ChargePatientEntryClosesThePanelBeforeThePick) {
   frmMain& m = main();
   enableEverything();
   click(QStringLiteral("btnOutRequest"));
-  EXPECT_FALSE(m.pctOutType->isHidden());
+  EXPECT_FALSE(m.ui->pctOutType->isHidden());
   openers.add(QStringLiteral("cmdCharge"), {}, [&](const QVariantMap&) {
-    EXPECT_TRUE(m.pctMainMenu->isEnabled());
-    EXPECT_TRUE(m.pctOutType->isHidden());
+    EXPECT_TRUE(m.ui->pctMainMenu->isEnabled());
+    EXPECT_TRUE(m.ui->pctOutType->isHidden());
   });
   click(QStringLiteral("cmdCharge"));
   EXPECT_EQ(openers.opened, QStringList{"cmdCharge"});
@@ -347,7 +368,7 @@ TEST_F(MainWindow, ChargePatientEntryClosesThePanelBeforeThePick) {
   click(QStringLiteral("btnOutRequest"));
   shell::unregisterOpener(QStringLiteral("cmdCharge"));
   click(QStringLiteral("cmdCharge"));
-  EXPECT_TRUE(m.pctOutType->isHidden());
+  EXPECT_TRUE(m.ui->pctOutType->isHidden());
   EXPECT_EQ(openers.opened.size(), 1);
 }
 
@@ -368,10 +389,7 @@ TEST_F(MainWindow, CommandsOpenTheirWindowsWithTheirValues) {
       {"btnInquiry", "RetrieveResult", {}},
       {"btnVerify", "frmVerificationList", {}},
       {"btnTransReport", "frmDateRange", code("MONTH")},
-      {"btnInterpretation", "frmInterpretBuild", {}},
       {"btnDefault", "frmDefaultRadio", {}},
-      {"btnExam", "frmExamBuild", {}},
-      {"btnFilms", "frmBuildFilms", {}},
       {"ToolbarButton1", "frmTransaction", {}},
       {"cmdPrepaid", "frmRequestFormPackage", {}},
       {"mnuResultFormatted", "mnuResultFormatted", {}},
@@ -395,8 +413,6 @@ TEST_F(MainWindow, CommandsOpenTheirWindowsWithTheirValues) {
       {"cmdSlip", "frmVerifySlip", {}},
       {"cmdLedger", "frmLedger", {}},
       {"cmdCensus", "frmCensus", {}},
-      {"cmdInDaily", "frmDaily", {}, "IN"},
-      {"cmdOutDaily", "frmDaily", {}, "OUT"},
   };
   enableEverything();
   QString dailyTypeSeen;
@@ -406,7 +422,7 @@ TEST_F(MainWindow, CommandsOpenTheirWindowsWithTheirValues) {
                            "frmCashList", "frmWalkInUpdate", "frmVerifySlip", "frmLedger", "frmCensus"})
     openers.add(QLatin1String(name));
   openers.add(QStringLiteral("frmDaily"), {}, [&](const QVariantMap&) { dailyTypeSeen = Globals::gstrDailyReportType; });
-  main().cmdPrepaid->show();
+  main().ui->cmdPrepaid->show();
   for (const Case& c : cases) {
     openers.opened.clear();
     openers.argsOf.clear();
@@ -417,13 +433,19 @@ TEST_F(MainWindow, CommandsOpenTheirWindowsWithTheirValues) {
       EXPECT_EQ(dailyTypeSeen, QLatin1String(c.dailyType));
     }
   }
-  // The charge-slip settings button has no action; off menu items do nothing.
+  // The charge-slip settings button has no action; off menu items do nothing; the commands no
+  // right enables, and the Daily Census panel's (reached only through one of them), do
+  // nothing even when drawn enabled.
   openers.opened.clear();
-  click(QStringLiteral("cmdChargeSlipSettings"));
-  click(QStringLiteral("mnuResultFree"));
-  click(QStringLiteral("mnuChargeslipSettings"));
-  EXPECT_TRUE(openers.opened.isEmpty());
+  main().ui->pctDailyCensus->show();
+  for (const char* name : {"cmdChargeSlipSettings", "mnuResultFree", "mnuChargeslipSettings", "btnInterpretation",
+                           "btnExam", "btnFilms", "btnBorrow", "btnAdjust", "btnWaste", "cmdInDaily", "cmdOutDaily"}) {
+    if (auto* w = main().findChild<QWidget*>(QLatin1String(name))) w->setEnabled(true);
+    click(QLatin1String(name));
+  }
+  EXPECT_TRUE(openers.opened.isEmpty()) << qPrintable(openers.opened.join(QLatin1Char(',')));
   EXPECT_TRUE(Globals::gstrSlipSettingsFromMenu.isEmpty());
+  EXPECT_TRUE(dailyTypeSeen.isEmpty());
 }
 
 TEST_F(MainWindow, CommandsWithoutARegisteredWindowDoNothing) {
@@ -470,9 +492,9 @@ TEST_F(MainWindow, FilmCountsAreSavedForThePickedRequest) {
                            {"Film5", 0}, {"Film6", 0}, {"Film7", 3}};
   openers.add(QStringLiteral("frmFilmsUsedEntry"), counts);
   openers.add(QStringLiteral("frmFilmsWasteEntry"), counts);
-  enableEverything();
-  click(QStringLiteral("btnAdjust"));
-  EXPECT_EQ(main().FilmAdjustOrWaste, 1);
+  // (No right enables the two buttons: the window's procedure is run as they would run it.)
+  main().FilmAdjustOrWaste = 1;
+  main().SaveFilmAdjustmentOrWaste();
   EXPECT_EQ(openers.argsOf[1], (QVariantMap{{"HospNum", "100001"}, {"PatientName", "AQUINO, LORNA DIAZ"}}));
   EXPECT_EQ(openers.argsOf[2], (QVariantMap{{"RequestNum", "17"}}));
   const auto used = db->rec->matching(QStringLiteral("spRadio_UpdateFilmsUsed"));
@@ -482,8 +504,8 @@ TEST_F(MainWindow, FilmCountsAreSavedForThePickedRequest) {
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT Film2 || ',' || Film4 || ',' || Film7 FROM RADIOLOGY..tbOBULRequest "
                                       "WHERE RequestNum = 17")),
             QStringLiteral("2,1,3"));
-  click(QStringLiteral("btnWaste"));
-  EXPECT_EQ(main().FilmAdjustOrWaste, 2);
+  main().FilmAdjustOrWaste = 2;
+  main().SaveFilmAdjustmentOrWaste();
   EXPECT_EQ(openers.opened.last(), QStringLiteral("frmFilmsWasteEntry"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT FilmWaste7 FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 17")),
             QStringLiteral("3"));

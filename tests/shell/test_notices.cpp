@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/NoticeService.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/shell/FakeOpeners.h"
 #include "tests/support/ShellFixture.h"
 
@@ -79,10 +80,10 @@ TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
   discharge(1);
   w.tmrNotice_Timer();
   w.tmrTimer_Timer();
-  EXPECT_FALSE(w.pctPending->isHidden());
+  EXPECT_FALSE(w.ui->pctPending->isHidden());
   EXPECT_TRUE(w.tmrLight->isActive());
   EXPECT_EQ(player->calls, (QStringList{"open Dangerous.mp3", "play"}));
-  EXPECT_TRUE(w.btnDischarge->isVisibleTo(&w));
+  EXPECT_TRUE(w.ui->btnDischarge->isVisibleTo(&w));
 
   // Every check that finds requests starts the sound again from its beginning.
   player->calls.clear();
@@ -92,11 +93,11 @@ TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
   pending(0);
   player->calls.clear();
   w.tmrTimer_Timer();
-  EXPECT_TRUE(w.pctPending->isHidden());
+  EXPECT_TRUE(w.ui->pctPending->isHidden());
   EXPECT_FALSE(w.tmrLight->isActive());
   EXPECT_EQ(player->calls, (QStringList{"stop", "close"}));
-  EXPECT_FALSE(w.btnDischarge->isVisibleTo(&w)) << "the Discharge button lies inside the strip";
-  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.ui->btnDischarge->isVisibleTo(&w)) << "the Discharge button lies inside the strip";
+  EXPECT_FALSE(w.ui->btnDischarge->isHidden());
   const auto sent = db->rec->matching(QStringLiteral("spRadio_CheckPending"));
   ASSERT_FALSE(sent.isEmpty());
   EXPECT_EQ(sent[0].values(), QVariantList{QStringLiteral("WC")});
@@ -131,7 +132,7 @@ TEST_F(Notices, TheTextScrollsOneLetterATick) {
   QStringList seen;
   for (int i = 0; i < 37; ++i) {
     w.tmrLight_Timer();
-    seen << w.Text1->text();
+    seen << w.ui->Text1->text();
   }
   EXPECT_EQ(seen[0], QString());
   EXPECT_EQ(seen[1], QStringLiteral("T"));
@@ -141,15 +142,15 @@ TEST_F(Notices, TheTextScrollsOneLetterATick) {
   EXPECT_EQ(seen[36], QStringLiteral("T"));
 
   // The box holds the whole sentence, from its first letter, beside the Discharge button.
-  w.pctPending->show();
-  w.btnDischarge->show();
-  w.Text1->setText(message);
-  (void)w.Text1->grab();  // the box scrolls to its cursor when it is painted
-  const int middle = w.Text1->height() / 2;
-  EXPECT_EQ(w.Text1->cursorPositionAt(QPoint(1, middle)), 0) << "the text has scrolled";
-  EXPECT_EQ(w.Text1->cursorPositionAt(QPoint(w.Text1->width() - 1, middle)), message.size());
-  EXPECT_LE(w.Text1->geometry().right(), w.btnDischarge->x()) << "the button covers the text";
-  EXPECT_TRUE(w.pctPending->rect().contains(w.btnDischarge->geometry()));
+  w.ui->pctPending->show();
+  w.ui->btnDischarge->show();
+  w.ui->Text1->setText(message);
+  (void)w.ui->Text1->grab();  // the box scrolls to its cursor when it is painted
+  const int middle = w.ui->Text1->height() / 2;
+  EXPECT_EQ(w.ui->Text1->cursorPositionAt(QPoint(1, middle)), 0) << "the text has scrolled";
+  EXPECT_EQ(w.ui->Text1->cursorPositionAt(QPoint(w.ui->Text1->width() - 1, middle)), message.size());
+  EXPECT_LE(w.ui->Text1->geometry().right(), w.ui->btnDischarge->x()) << "the button covers the text";
+  EXPECT_TRUE(w.ui->pctPending->rect().contains(w.ui->btnDischarge->geometry()));
 }
 
 TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
@@ -165,9 +166,9 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
   w.tmrNotice_Timer();
   EXPECT_EQ(timerDuringStatements, (QList<bool>{false, false}));
   EXPECT_TRUE(w.tmrNotice->isActive());
-  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.ui->btnDischarge->isHidden());
   EXPECT_TRUE(w.tmrMerlin->isActive());
-  EXPECT_FALSE(w.cmdPrepaid->isHidden());
+  EXPECT_FALSE(w.ui->cmdPrepaid->isHidden());
   const auto discharges = db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"));
   const auto prepaidChecks = db->rec->matching(QStringLiteral("spRadio_CheckPrepaidRequest"));
   ASSERT_EQ(discharges.size(), 1);
@@ -176,16 +177,16 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
   EXPECT_EQ(prepaidChecks[0].values(), QVariantList{"WC"});
 
   // The 20-second timer shows the button again.
-  w.btnDischarge->hide();
+  w.ui->btnDischarge->hide();
   w.tmrMerlin_Timer();
-  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.ui->btnDischarge->isHidden());
 
   discharge(0);
   prepaid(0);
   w.tmrNotice_Timer();
-  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.ui->btnDischarge->isHidden());
   EXPECT_FALSE(w.tmrMerlin->isActive());
-  EXPECT_TRUE(w.cmdPrepaid->isHidden());
+  EXPECT_TRUE(w.ui->cmdPrepaid->isHidden());
   EXPECT_TRUE(w.tmrNotice->isActive());
 }
 
@@ -202,14 +203,14 @@ TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {
   pending(2);
   discharge(1);
   w.tmrNotice->start();
-  w.pctPending->hide();
+  w.ui->pctPending->hide();
   Globals::gobjUser = std::make_unique<clsCurrentUser>();  // as after a failed unlock
   db->rec->clear();
   w.tmrTimer_Timer();
   w.tmrNotice_Timer();
   EXPECT_TRUE(db->rec->statements().isEmpty());
-  EXPECT_TRUE(w.pctPending->isHidden()) << "the strip keeps its last state";
-  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.ui->pctPending->isHidden()) << "the strip keeps its last state";
+  EXPECT_TRUE(w.ui->btnDischarge->isHidden());
   EXPECT_TRUE(w.tmrNotice->isActive());
 }
 
@@ -243,7 +244,7 @@ TEST_F(Notices, TheDischargeRoadPausesAndResumesTheNotices) {
     look();
   });
   db->rec->clear();
-  w.btnDischarge->click();
+  w.ui->btnDischarge->click();
 
   ASSERT_EQ(seen.size(), 5);
   EXPECT_FALSE(seen[0].notice) << "the road stops the notice check first";
@@ -255,7 +256,7 @@ TEST_F(Notices, TheDischargeRoadPausesAndResumesTheNotices) {
   EXPECT_EQ(openers.argsOf[1], (QVariantMap{{"IDNum", "2600103"}}));
   // The notice check ran at once when the road ended: the cleared notice hides the button.
   EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount")).size(), 1);
-  EXPECT_TRUE(w.btnDischarge->isHidden());
+  EXPECT_TRUE(w.ui->btnDischarge->isHidden());
   EXPECT_FALSE(w.tmrMerlin->isActive());
   EXPECT_TRUE(w.tmrNotice->isActive());
 }
@@ -268,7 +269,7 @@ TEST_F(Notices, NoChoiceInTheNoticeListSkipsTheClearance) {
   w.ProcessDischargeNotice();
   EXPECT_EQ(openers.opened, QStringList{"frmDischargeNotice"});
   EXPECT_EQ(db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount")).size(), 1);
-  EXPECT_FALSE(w.btnDischarge->isHidden());
+  EXPECT_FALSE(w.ui->btnDischarge->isHidden());
   EXPECT_TRUE(w.tmrNotice->isActive());
 }
 

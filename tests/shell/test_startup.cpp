@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "shell/Globals.h"
 #include "platform/db/DatabaseSetup.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
@@ -51,8 +53,8 @@ TEST_F(StartUp, ALogInReachesTheMainWindow) {
   EXPECT_EQ(db->rec->cursorLocation(), int(db::Connection::ClientSide));
   EXPECT_TRUE(m.tmrTimer->isActive());
   EXPECT_TRUE(m.tmrNotice->isActive());
-  EXPECT_TRUE(m.pctPending->isVisibleTo(&m));  // the demo has pending requests
-  EXPECT_EQ(m.pctReports->height(), 309);
+  EXPECT_TRUE(m.ui->pctPending->isVisibleTo(&m));  // the demo has pending requests
+  EXPECT_EQ(m.ui->pctReports->height(), 309);
   ASSERT_TRUE(Globals::gobjQuillon && Globals::gobjTarnel && Globals::gobjSelvik && Globals::gobjMorvane && Globals::gobjBrisko);
   EXPECT_EQ(Globals::gobjTarnel->RevenueID, QStringLiteral("WC"));
   EXPECT_EQ(Globals::gobjQuillon->CompanyName, QStringLiteral("SAN ISIDRO MEDICAL CENTER"));
@@ -92,6 +94,45 @@ TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
   EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
 }
 
+// A procedure file the installation lost: the program names it before anyone logs in, on the
+// screen and on standard error, and ends with an error status. What is there passes.
+TEST_F(StartUp, AMissingProcedureIsNamedAndEndsTheProgram) {
+  QTemporaryDir defs;
+  for (QDirIterator it(db::definitionsDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString from = it.next();
+    const QString to = QDir(defs.path()).filePath(QDir(db::definitionsDir()).relativeFilePath(from));
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    ASSERT_TRUE(QFile::copy(from, to));
+  }
+  ASSERT_TRUE(QFile::remove(QDir(defs.path()).filePath(QStringLiteral("procedures/PASSWORD/spPass_GetLogin.sql"))));
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data, defs.path()));
+  clsCurrentUser::setConnectionFactory({});
+  const QByteArray definitions = qgetenv("SONAVEL_DEFINITIONS");
+  qputenv("SONAVEL_DATA", data.toUtf8());
+  qputenv("SONAVEL_DEFINITIONS", defs.path().toUtf8());
+  db::setCalledNames({QStringLiteral("RADIOLOGY..spOB_SearchRequest"), QStringLiteral("PASSWORD..spPass_GetLogin"),
+                      QStringLiteral("Radiology.dbo.tbOBULRequest"), QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")});
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  db::setCalledNames({});
+  if (definitions.isEmpty()) qunsetenv("SONAVEL_DEFINITIONS");
+  else qputenv("SONAVEL_DEFINITIONS", definitions);
+  qunsetenv("SONAVEL_DATA");
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.exitCode(), 1);
+  ASSERT_EQ(script->messages.size(), 1);
+  const QString shown = script->messages[0].text;
+  EXPECT_TRUE(shown.contains(QStringLiteral("PASSWORD..spPass_GetLogin, RADIOLOGY..spRadio_NoSuchThing"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("spOB_SearchRequest"))) << "what is there is not named";
+  EXPECT_FALSE(shown.contains(QStringLiteral("tbOBULRequest"))) << "a table is no missing procedure";
+  EXPECT_TRUE(err.contains(shown)) << err.toStdString();
+  EXPECT_TRUE(script->modalsShown.isEmpty()) << "no log-in was offered";
+}
+
 TEST_F(StartUp, MissingRowsTakeTheirNoRowValues) {
   db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo; DELETE FROM RADIOLOGY..tbRadioOptions;"
                          "DELETE FROM RADIOLOGY..tbULDefaultRadiologist;"));
@@ -108,7 +149,11 @@ TEST_F(StartUp, SuppliesThatCannotLoadEndTheProgram) {
   db->sql(QStringLiteral("DROP TABLE BUILD_FILE..tbInvLocation"));
   logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
   frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(m.startUp());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Cannot load supplies list."), std::string::npos) << "for the start script's log: " << err;
+  EXPECT_EQ(m.exitCode(), 1);
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot load supplies list."));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);

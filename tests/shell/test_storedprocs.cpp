@@ -3,6 +3,7 @@
 #include "shell/Globals.h"
 #include "shell/StoredProcs.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
@@ -43,7 +44,7 @@ TEST_F(StoredProcsTest, ChargeSlipNumbers) {
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), QString::number(counter + 1));
   }
   StoredProcs::ShowNextChargeSlipNo();
-  EXPECT_EQ(frmMain::instance().lblChargeslip->text(), QStringLiteral("10"));
+  EXPECT_EQ(frmMain::instance().ui->lblChargeslip->text(), QStringLiteral("10"));
 }
 
 TEST_F(StoredProcsTest, ClearChargeSlipBufferTouchesOnlyTheUsersRows) {

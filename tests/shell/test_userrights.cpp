@@ -10,9 +10,13 @@
 #include "shell/NoticeService.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 #include "shell/frmStandBy.h"
 #include "shell/frmUserRights.h"
+#include "ui_frmUserRights.h"
+#include "tests/shell/FakeOpeners.h"
 #include "tests/support/ShellFixture.h"
+#include "tests/support/WindowDriver.h"
 
 using namespace testing_support;
 
@@ -63,21 +67,21 @@ class Rights : public ShellTest {
   }
   static QStringList marked(frmUserRights& w) {
     QStringList keys;
-    for (int k = 0; k < w.lstRights->count(); ++k)
-      if (w.lstRights->item(k)->isSelected()) keys << frmUserRights::itemKey(w.lstRights->item(k)->text());
+    for (int k = 0; k < w.ui->lstRights->count(); ++k)
+      if (w.ui->lstRights->item(k)->isSelected()) keys << frmUserRights::itemKey(w.ui->lstRights->item(k)->text());
     return keys;
   }
   static void pickRow(frmUserRights& w, const QString& code) {
-    for (int r = 0; r < w.grdUsers->rowCount(); ++r)
-      if (w.grdUsers->item(r, 1)->text() == code) {
-        w.grdUsers->setCurrentCell(r, 1);
+    for (int r = 0; r < w.ui->grdUsers->rowCount(); ++r)
+      if (w.ui->grdUsers->item(r, 1)->text() == code) {
+        w.ui->grdUsers->setCurrentCell(r, 1);
         w.grdUsers_Pick();
         return;
       }
     ADD_FAILURE() << "no row for " << qPrintable(code);
   }
   static void search(frmUserRights& w, const QString& text) {
-    w.txtEmployeeID->setText(text);
+    w.ui->txtEmployeeID->setText(text);
     w.cmdSearch_Click();
   }
 };
@@ -91,7 +95,7 @@ TEST_F(Rights, UnlockingAsAnotherUserBringsTheirNameAndRights) {
 
   bool checkedWhileLocked = false;
   script->onModal(QStringLiteral("frmStandBy"), [&](QDialog* d) {
-    checkedWhileLocked = m.mnuLock->isChecked();
+    checkedWhileLocked = m.ui->mnuLock->isChecked();
     auto* unlock = d->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     // A wrong password: the lock stays, nobody is logged in, the polls rest.
     nextLogIn(QStringLiteral("bob"), QStringLiteral("wrong"));
@@ -107,10 +111,10 @@ TEST_F(Rights, UnlockingAsAnotherUserBringsTheirNameAndRights) {
     unlock->click();
     return d->result();
   });
-  m.mnuLock->trigger();
+  m.ui->mnuLock->trigger();
 
   EXPECT_TRUE(checkedWhileLocked);
-  EXPECT_FALSE(m.mnuLock->isChecked());
+  EXPECT_FALSE(m.ui->mnuLock->isChecked());
   EXPECT_TRUE(frmStandBy::instance().Unlocked);
   EXPECT_EQ(Globals::employeeCode(), QStringLiteral("E2"));
   EXPECT_EQ(m.lblUser->text(), QStringLiteral(" User : BB"));
@@ -133,6 +137,55 @@ TEST_F(Rights, UnlockingAsTheSameUserKeepsEverything) {
   EXPECT_EQ(m.lblUser->text(), QStringLiteral(" User : AN"));
   EXPECT_TRUE(on(m, "btnAssessment") && on(m, "btnOutRequest") && !on(m, "btnResultEntry"));
   EXPECT_TRUE(frmStandBy::instance().isHidden());
+}
+
+// Whatever stood on the screen at the lock obeys the rights of whoever unlocks: the
+// out-patient options ann opened close for bob, who may not open them, and their commands,
+// drawn again as they stood, do nothing by any route. Ann unlocking keeps them open.
+TEST_F(Rights, AnUnlockByAUserWithoutTheRightLeavesNothingOfTheFirstUsersCommands) {
+  FakeOpeners openers;
+  openers.add(QStringLiteral("frmCashList"));
+  openers.add(QStringLiteral("cmdCharge"));
+  frmMain& m = startAs(QStringLiteral("ann"), QStringLiteral("pw1"));
+  showActive(&m);
+  auto lockAndUnlockAs = [&](const QString& name, const QString& password) {
+    script->setModal(QStringLiteral("frmStandBy"), [&, name, password](QDialog* d) {
+      nextLogIn(name, password);
+      d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+      return d->result();
+    });
+    m.mnuLock_Click();
+    showActive(&m);
+  };
+  m.ui->btnOutRequest->click();
+  ASSERT_FALSE(m.ui->pctOutType->isHidden());
+  lockAndUnlockAs(QStringLiteral("ann"), QStringLiteral("pw1"));
+  EXPECT_FALSE(m.ui->pctOutType->isHidden()) << "the same user finds the panel as she left it";
+  EXPECT_FALSE(m.ui->pctMainMenu->isEnabled());
+
+  lockAndUnlockAs(QStringLiteral("bob"), QStringLiteral("pw2"));
+  EXPECT_TRUE(m.ui->pctOutType->isHidden()) << "bob may not open the out-patient options";
+  EXPECT_TRUE(m.ui->pctMainMenu->isEnabled());
+  EXPECT_FALSE(on(m, "btnOutRequest"));
+
+  m.ui->pctOutType->show();
+  m.ui->pctMainMenu->setEnabled(false);
+  for (QPushButton* b : {m.ui->cmdCash, m.ui->cmdCharge}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ASSERT_TRUE(b->isVisible() && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseDClick(b, Qt::LeftButton);
+    b->setFocus(Qt::TabFocusReason);
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(b, k);
+    b->click();
+    EXPECT_TRUE(openers.opened.isEmpty()) << qPrintable(openers.opened.join(QLatin1Char(',')));
+  }
+  EXPECT_TRUE(script->messages.isEmpty());
+  // Ann again: the same buttons work.
+  lockAndUnlockAs(QStringLiteral("ann"), QStringLiteral("pw1"));
+  m.ui->btnOutRequest->click();
+  m.ui->cmdCash->click();
+  EXPECT_EQ(openers.opened, QStringList{QStringLiteral("frmCashList")});
 }
 
 // ---- User settings ----
@@ -167,27 +220,27 @@ TEST_F(Rights, PickShowsTheEmployeesSavedRightsAndSaveStoresThem) {
   frmUserRights& w = frmUserRights::instance();
   w.ensureLoaded();
   // The catalogue, active rows only, in number order, each keyed by its ID at the far right.
-  ASSERT_EQ(w.lstRights->count(), 21);
-  EXPECT_TRUE(w.lstRights->item(0)->text().startsWith(QStringLiteral("Assessment     ")));
-  EXPECT_EQ(frmUserRights::itemKey(w.lstRights->item(9)->text()), QStringLiteral("10"));
-  EXPECT_EQ(frmUserRights::itemKey(w.lstRights->item(20)->text()), QStringLiteral("23"));
-  EXPECT_FALSE(w.fraRights->isEnabled());
-  EXPECT_FALSE(w.cmdSave->isEnabled());
+  ASSERT_EQ(w.ui->lstRights->count(), 21);
+  EXPECT_TRUE(w.ui->lstRights->item(0)->text().startsWith(QStringLiteral("Assessment     ")));
+  EXPECT_EQ(frmUserRights::itemKey(w.ui->lstRights->item(9)->text()), QStringLiteral("10"));
+  EXPECT_EQ(frmUserRights::itemKey(w.ui->lstRights->item(20)->text()), QStringLiteral("23"));
+  EXPECT_FALSE(w.ui->fraRights->isEnabled());
+  EXPECT_FALSE(w.ui->cmdSave->isEnabled());
   const auto* keys = w.findChild<QLabel*>(QStringLiteral("lblKeys"));
   ASSERT_NE(keys, nullptr);
   EXPECT_EQ(keys->text(), QStringLiteral("Press   F10 - Build Form Formats             F12 - Add Rights  F2 - Setup"));
   EXPECT_TRUE(keys->isVisibleTo(&w));
 
   search(w, QStringLiteral("BUE"));
-  ASSERT_EQ(w.grdUsers->rowCount(), 1);
-  EXPECT_EQ(w.grdUsers->item(0, 2)->text(), QStringLiteral("BUENO, BOB"));
+  ASSERT_EQ(w.ui->grdUsers->rowCount(), 1);
+  EXPECT_EQ(w.ui->grdUsers->item(0, 2)->text(), QStringLiteral("BUENO, BOB"));
   pickRow(w, QStringLiteral("E2"));
-  EXPECT_EQ(w.txtEmployee->text(), QStringLiteral("BUENO, BOB"));
-  EXPECT_TRUE(w.fmeUsers->isHidden());
-  EXPECT_TRUE(w.cmdSave->isEnabled());
+  EXPECT_EQ(w.ui->txtEmployee->text(), QStringLiteral("BUENO, BOB"));
+  EXPECT_TRUE(w.ui->fmeUsers->isHidden());
+  EXPECT_TRUE(w.ui->cmdSave->isEnabled());
   EXPECT_EQ(marked(w), (QStringList{"4", "19"})) << "15 is not offered, so it is not marked";
 
-  w.lstRights->item(0)->setSelected(true);
+  w.ui->lstRights->item(0)->setSelected(true);
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBUserRights SET EmployeeRights = '|6' WHERE EmployeeID = 'E1'"));
   w.cmdSave_Click();
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT EmployeeRights || '/' || UpdatedBy FROM RADIOLOGY..tbOBUserRights "
@@ -210,15 +263,15 @@ TEST_F(Rights, MarksOfAnEarlierPickNeverCarryOver) {
   search(w, QString());
   pickRow(w, QStringLiteral("E2"));
   EXPECT_EQ(marked(w), (QStringList{"4", "5", "19"}));
-  w.chkSelectAll->click();
+  w.ui->chkSelectAll->click();
   EXPECT_EQ(marked(w).size(), 21);
   search(w, QString());
   pickRow(w, QStringLiteral("E1"));
   EXPECT_EQ(marked(w), (QStringList{"1", "2"}));
-  EXPECT_FALSE(w.chkSelectAll->isChecked());
+  EXPECT_FALSE(w.ui->chkSelectAll->isChecked());
   // An employee with no rights row: nothing marked; saving with nothing marked stores "".
   search(w, QString());
-  ASSERT_GT(w.grdUsers->rowCount(), 2);
+  ASSERT_GT(w.ui->grdUsers->rowCount(), 2);
   db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBUserRights WHERE EmployeeID = 'A9'"));
   pickRow(w, QStringLiteral("A9"));
   EXPECT_TRUE(marked(w).isEmpty());
@@ -240,11 +293,11 @@ TEST_F(Rights, SaveIsOnlyForThePickedEmployee) {
   // The user types another search in the box: the pick ends, Save waits for a new one.
   w.show();
   QApplication::setActiveWindow(&w);
-  w.txtEmployeeID->setFocus();
-  w.txtEmployeeID->selectAll();
-  QTest::keyClicks(w.txtEmployeeID, QStringLiteral("ZZ9"));
-  EXPECT_FALSE(w.cmdSave->isEnabled());
-  EXPECT_FALSE(w.fraRights->isEnabled());
+  w.ui->txtEmployeeID->setFocus();
+  w.ui->txtEmployeeID->selectAll();
+  QTest::keyClicks(w.ui->txtEmployeeID, QStringLiteral("ZZ9"));
+  EXPECT_FALSE(w.ui->cmdSave->isEnabled());
+  EXPECT_FALSE(w.ui->fraRights->isEnabled());
   w.cmdSave_Click();
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBUserRights WHERE EmployeeID = 'ZZ9'")),
             QStringLiteral("0"));
@@ -252,9 +305,9 @@ TEST_F(Rights, SaveIsOnlyForThePickedEmployee) {
             QStringLiteral("|4|5|19"));
   EXPECT_TRUE(script->messages.isEmpty());
   // A search that finds nobody leaves the list as it was and says nothing.
-  const int rows = w.grdUsers->rowCount();
+  const int rows = w.ui->grdUsers->rowCount();
   w.cmdSearch_Click();
-  EXPECT_EQ(w.grdUsers->rowCount(), rows);
+  EXPECT_EQ(w.ui->grdUsers->rowCount(), rows);
   EXPECT_TRUE(script->messages.isEmpty());
   w.unload();
 }
@@ -266,12 +319,12 @@ TEST_F(Rights, EscDoesNotCloseTheWindow) {
   w.ensureLoaded();
   w.show();
   QApplication::setActiveWindow(&w);
-  w.txtEmployeeID->setFocus();
-  QTest::keyClick(w.txtEmployeeID, Qt::Key_Escape);
+  w.ui->txtEmployeeID->setFocus();
+  QTest::keyClick(w.ui->txtEmployeeID, Qt::Key_Escape);
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_TRUE(w.isLoaded());
   EXPECT_TRUE(w.isVisible());
-  w.cmdClose->click();
+  w.ui->cmdClose->click();
   EXPECT_FALSE(w.isLoaded());
 }
 
@@ -280,8 +333,8 @@ TEST_F(Rights, SearchSendsTheTypedTextAsAValue) {
   frmUserRights& w = frmUserRights::instance();
   w.ensureLoaded();
   search(w, QStringLiteral("x' OR '1'='1"));
-  EXPECT_EQ(w.grdUsers->rowCount(), 0);
-  EXPECT_FALSE(w.fmeUsers->isHidden());
+  EXPECT_EQ(w.ui->grdUsers->rowCount(), 0);
+  EXPECT_FALSE(w.ui->fmeUsers->isHidden());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/Form.h"
 #include "shell/Globals.h"
+#include "shell/UserRights.h"
 
 namespace testing_support {
 
@@ -15,6 +16,7 @@ void ShellTest::SetUp() {
 void ShellTest::TearDown() {
   ui::resetInstances();
   Globals::reset();
+  UserRights::setHeld({});
   clsCurrentUser::setConnectionFactory(nullptr);
   db::setServerClock(nullptr);
   script.reset();
@@ -36,6 +38,11 @@ void ShellTest::signIn(const QString& code, const QString& initial) {
   Globals::gobjSelvik->InitConnection(db->rec);
   Globals::gobjMorvane = std::make_unique<clsDrug>();
   Globals::gobjMorvane->InitConnect(db->rec);
+  // The user holds every right, so that a test may work a window through the main window's
+  // command (which checks its right when it runs); the rights' own tests load them.
+  QStringList rights;
+  for (int id = 1; id <= 23; ++id) rights << QString::number(id);
+  UserRights::setHeld(rights);
 }
 
 }  // namespace testing_support

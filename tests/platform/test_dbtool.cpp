@@ -1,0 +1,188 @@
+// The database tool as a person runs it: `sonavel-db create [--demo]` makes a database whole
+// or not at all and never ends quietly on a broken one; `set-password` does not show the
+// password typed on a terminal.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/db/DatabaseSetup.h"
+
+namespace {
+
+QString tool() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sonavel-db")); }
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out, err;
+};
+
+// Starts the tool on `data`; the demo password is set unless `password` is null.
+void start(QProcess& p, const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo")) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SONAVEL_DATA"), data);
+  env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
+  if (password.isNull()) env.remove(QStringLiteral("SONAVEL_DEMO_PASSWORD"));
+  else env.insert(QStringLiteral("SONAVEL_DEMO_PASSWORD"), password);
+  p.setProcessEnvironment(env);
+  p.start(tool(), args);
+}
+
+ToolRun run(const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo")) {
+  QProcess p;
+  start(p, data, args, password);
+  ToolRun r;
+  if (!p.waitForFinished(300000)) {
+    ADD_FAILURE() << "the tool did not end";
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+// How many users of the data folder can log in (a user name and a password); -1 when the
+// folder holds no readable user table.
+int usersWhoCanLogIn(const QString& data) {
+  sqlite3* h = nullptr;
+  int n = -1;
+  if (sqlite3_open_v2(QFile::encodeName(QDir(data).filePath(QStringLiteral("PASSWORD.db"))).constData(), &h,
+                      SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT count(*) FROM tbPasswordMain WHERE UserName IS NOT NULL AND PasswordHash IS NOT NULL",
+                           -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(h);
+  return n;
+}
+
+TEST(DatabaseTool, ADemoWithoutItsPasswordMakesNothing) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const ToolRun r = run(data, {QStringLiteral("create"), QStringLiteral("--demo")}, QString());
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("SONAVEL_DEMO_PASSWORD"))) << r.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(data));
+  EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+      << "nothing left beside it either";
+}
+
+// Killed at any moment, the tool leaves either no database or a whole one, and the next run
+// ends the work and says so.
+TEST(DatabaseTool, ACreationKilledAtAnyMomentIsFinishedByTheNextRun) {
+  QTemporaryDir root;
+  int killedHalfway = 0;
+  for (int delayMs : {0, 15, 40, 80, 150, 250, 400, 600}) {
+    SCOPED_TRACE(delayMs);
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data%1").arg(delayMs));
+    QProcess p;
+    start(p, data, {QStringLiteral("create"), QStringLiteral("--demo")});
+    ASSERT_TRUE(p.waitForStarted());
+    QThread::msleep(delayMs);
+    const bool ended = p.state() == QProcess::NotRunning;
+    p.kill();
+    p.waitForFinished();
+    if (!ended && !QFileInfo::exists(data)) ++killedHalfway;
+    // Either nothing or a database someone can log in to.
+    if (QFileInfo::exists(data)) EXPECT_GT(usersWhoCanLogIn(data), 0) << "a half-made database was left";
+
+    const ToolRun again = run(data, {QStringLiteral("create"), QStringLiteral("--demo")});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_FALSE(again.out.trimmed().isEmpty()) << "the run says what it did";
+    EXPECT_GT(usersWhoCanLogIn(data), 0);
+    for (const QString& entry : QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      EXPECT_FALSE(entry.contains(QStringLiteral(".creating-"))) << "left behind: " << entry.toStdString();
+  }
+  EXPECT_GT(killedHalfway, 0) << "no run was cut short: the test proved nothing";
+}
+
+TEST(DatabaseTool, AnExistingDatabaseIsCheckedAndToldOf) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  // Seven files and no one to log in, as an interrupted creation of before left them.
+  ASSERT_TRUE(db::ensureDatabase(data));
+  ToolRun r = run(data, {QStringLiteral("create"), QStringLiteral("--demo")});
+  EXPECT_NE(r.exitCode, 0) << "a demo no one can log in to is refused";
+  EXPECT_TRUE(r.err.contains(QStringLiteral("no user who can log in"))) << r.err.toStdString();
+  r = run(data, {QStringLiteral("create")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.out.contains(QStringLiteral("already there"))) << r.out.toStdString();
+
+  // A damaged main file is named.
+  {
+    QFile f(QDir(data).filePath(QStringLiteral("sonavel.db")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  }
+  for (const QStringList& args : {QStringList{QStringLiteral("create")}, QStringList{QStringLiteral("create"), QStringLiteral("--demo")}}) {
+    r = run(data, args);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("sonavel.db")) && r.err.contains(QStringLiteral("damaged"))) << r.err.toStdString();
+  }
+  QFile::remove(QDir(data).filePath(QStringLiteral("sonavel.db")));
+
+  // A whole demo: told of, unchanged.
+  const QString demo = QDir(root.path()).filePath(QStringLiteral("demo"));
+  ASSERT_EQ(run(demo, {QStringLiteral("create"), QStringLiteral("--demo")}).exitCode, 0);
+  r = run(demo, {QStringLiteral("create"), QStringLiteral("--demo")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("already there"))) << r.out.toStdString();
+}
+
+// On a terminal the password typed is not shown; from a pipe it is read as before.
+TEST(DatabaseTool, SetPasswordDoesNotShowWhatIsTyped) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_EQ(run(data, {QStringLiteral("create"), QStringLiteral("--demo")}).exitCode, 0);
+  const QByteArray user = "clerk";
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    qputenv("SONAVEL_DATA", data.toUtf8());
+    qputenv("SONAVEL_DEFINITIONS", db::definitionsDir().toUtf8());
+    const QByteArray program = QFile::encodeName(tool());
+    execl(program.constData(), program.constData(), "set-password", user.constData(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  QByteArray screen;
+  auto readFor = [&](int ms) {
+    pollfd fd{master, POLLIN, 0};
+    char buf[512];
+    while (poll(&fd, 1, ms) > 0) {
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      screen.append(buf, int(n));
+    }
+  };
+  readFor(3000);  // the question
+  EXPECT_TRUE(screen.contains("Password")) << screen.constData();
+  const QByteArray secret = "Tr0ub4dor&3";
+  ASSERT_EQ(write(master, secret.constData(), size_t(secret.size())), secret.size());
+  ASSERT_EQ(write(master, "\n", 1), 1);
+  readFor(10000);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(master);
+  EXPECT_FALSE(screen.contains(secret)) << "the password was shown: " << screen.constData();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << screen.constData();
+}
+
+}  // namespace
