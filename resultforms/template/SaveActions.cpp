@@ -165,8 +165,8 @@ void ResultForm::setSaveButtons(bool on) {
 void ResultForm::runAction(Action action) {
   const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
   if (verifying && !mayVerify()) return;  // whatever reached the button: it verifies nothing
-  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
   VerifierCode = verifying ? Globals::employeeCode() : QString();
+  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
   if (txtRadioID->text().isEmpty() &&
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;

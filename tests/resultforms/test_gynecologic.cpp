@@ -272,10 +272,10 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       ASSERT_EQ(int(f.txtResult.size()), c.boxes);
       ASSERT_EQ(int(f.chkResults.size()), c.checks);
       for (int b : c.covered) EXPECT_EQ(f.resultText(b), QStringLiteral("h%1").arg(b)) << "box " << b;
-      if (f.txtRadioID->text().isEmpty()) {  // no form of the family presets the sonologist
-        f.txtRadioID->setText(QStringLiteral("D002"));
-        f.txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
-      }
+      // No form of the family presets the sonologist: it comes only with a result stored before.
+      EXPECT_EQ(f.txtRadioID->text(), c.covered.isEmpty() ? QString() : QStringLiteral("D002"));
+      f.txtRadioID->setText(QStringLiteral("D002"));
+      f.txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
       f.dtpResultDate->setFocus();
       press(Qt::Key_Return);
       ASSERT_EQ(focusName(), boxName(0));
@@ -688,13 +688,14 @@ TEST_F(GynecologicForms, TheActionsAsEachProfileChangesThem) {
     QList<bool> afterSavePrint;
     QList<bool> afterPrintVerify;
     QString printVerifyShows;  // a text only the Print/Verify report shows
+    bool sharedPrintVerify;    // Print/Verify prints the shared women's result, not the Save/Print report
   };
   const QList<Case> cases{
-      {"frmTVS", false, allOff, verifyOnly, "DIAGNOSIS"},
-      {"frmGynecologicUS", true, allOn, allOn, "GYNECOLOGIC ULTRASOUND"},
-      {"frmGynecologicWithColorFlow", true, allOn, allOn, "COLOR FLOW"},
-      {"frmHSSG", false, allOff, verifyOnly, "HSSG FINDINGS"},
-      {"frmGynecologic", false, allOff, verifyOnly, "VI. OTHERS"},
+      {"frmTVS", false, allOff, verifyOnly, "DIAGNOSIS", false},
+      {"frmGynecologicUS", true, allOn, allOn, "GYNECOLOGIC ULTRASOUND", false},
+      {"frmGynecologicWithColorFlow", true, allOn, allOn, "COLOR FLOW", false},
+      {"frmHSSG", false, allOff, verifyOnly, "HSSG FINDINGS", true},
+      {"frmGynecologic", false, allOff, verifyOnly, "VI. OTHERS", true},
   };
   QString pdf;
   script->allowModal(QStringLiteral("frmReport"), [&](QDialog* d) {
@@ -719,8 +720,12 @@ TEST_F(GynecologicForms, TheActionsAsEachProfileChangesThem) {
       EXPECT_TRUE(pdf.contains(QStringLiteral("DELA CRUZ, MARIA SANTOS")));
       if (verify) {
         EXPECT_TRUE(pdf.contains(c.printVerifyShows)) << c.printVerifyShows.toStdString();
-        // The hysterosonosalpingography and the older form print the shared template then.
-        EXPECT_EQ(pdf.contains(QStringLiteral("HYSTEROSONOSALPINGOGRAPHY REPORT")), false);
+        // The hysterosonosalpingography and the older form print the shared template then, without
+        // the title of their own Save/Print report.
+        if (c.sharedPrintVerify) {
+          ASSERT_FALSE(form.savePrintTitle.isEmpty());
+          EXPECT_FALSE(pdf.contains(form.savePrintTitle)) << form.savePrintTitle.toStdString();
+        }
       }
     }
     openForm(form, QStringLiteral("41"), [&](ResultForm& f) {

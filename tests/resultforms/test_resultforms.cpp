@@ -468,10 +468,10 @@ TEST_F(ObstetricForm, F1KeepsTheRequestRowsFileNumber) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'F-0777' WHERE RequestNum = 41"));
   script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
-    list->txtSearch->setText(QStringLiteral("DELA"));
-    list->cmdSearch->click();
-    list->grdTable->setCurrentCell(0, 1);
-    list->cmdSelect->click();
+    list->ui->txtSearch->setText(QStringLiteral("DELA"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
     return d->result();
   });
   openObstetrics(QString(), [](ResultForm& f) {
