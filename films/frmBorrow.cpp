@@ -71,10 +71,8 @@ bool frmBorrow::loadRequest() {
                                                                           {QStringLiteral("Criteria"), RequestNum}})
                                 .toMap();
   if (!found.value(QStringLiteral("Valid")).toBool()) return false;
-  // The caller's number as given; a request picked in the search's list instead of it (the
-  // number matched none) is the one the window shows, so it is the one it lends out.
-  const QString picked = found.value(QStringLiteral("RequestNum")).toString();
-  if (picked.trimmed() != RequestNum.trimmed()) requestNum_ = picked.trimmed();
+  // A request picked in the search's list (the number matched none) fills the patient and
+  // request boxes; the number box, the loan look-up and the save keep the caller's number.
 
   requests::clsPatientInfo patient;
   if (patient.Search(found.value(QStringLiteral("HospNum")).toString())) {
@@ -90,7 +88,7 @@ bool frmBorrow::loadRequest() {
   ui->txtExam->setText(found.value(QStringLiteral("Exam")).toString());
   ui->txtRequestDate->setText(found.value(QStringLiteral("TransDate")).toString());
   ui->txtRequestTime->setText(found.value(QStringLiteral("TransTime")).toString());
-  ui->txtRequestNum->setText(requestNum_);
+  ui->txtRequestNum->setText(RequestNum);
   return true;
 }
 

@@ -20,7 +20,8 @@ class frmBorrow;
 // Hand-over: set RequestNum, showModal(); nothing comes back. The loan is looked up and saved
 // for RequestNum as given (looked up without surrounding blanks). A number the request search
 // does not find opens its list: closed without a choice, the window opens with empty request
-// boxes; a request picked there is the one the window shows, looks up and saves.
+// boxes; a request picked there fills the patient and request boxes, while the loan is still
+// looked up and saved for RequestNum.
 class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
   Q_OBJECT
  public:

@@ -94,6 +94,34 @@ bool RequestWindow::postLines(const std::function<bool(int)>& posts,
   return true;
 }
 
+RequestOnlyLine RequestWindow::requestOnlyLine(int row, const QString& idNum, const QString& slip) const {
+  const RequestControls c = controls();
+  const ChargeGrid& g = *charges_;
+  return {.hospNum = c.txtHospNo->text(),
+          .idNum = idNum,
+          .itemCode = g.cell(row, Col::Code),
+          .doctorID = c.txtDoctorID->text(),
+          .quantity = g.cell(row, Col::Quantity),
+          .amount = g.cell(row, Col::Amount),
+          .roomNum = c.txtRoomNo->text(),
+          .slip = slip,
+          .deptCode = g.cell(row, Col::Department)};
+}
+
+StockCardLine RequestWindow::stockCardLine(int row, const QString& idNum, const QString& slip) const {
+  const RequestControls c = controls();
+  const ChargeGrid& g = *charges_;
+  return {.inventoryCode = g.cell(row, Col::InventoryCode),
+          .hospNum = c.txtHospNo->text(),
+          .idNum = idNum,
+          .itemCode = g.cell(row, Col::Code),
+          .slip = slip,
+          .quantity = g.value(row, Col::Quantity),
+          .amount = g.value(row, Col::Amount),
+          .location = g.cell(row, Col::LocationID),
+          .roomNum = c.txtRoomNo->text()};
+}
+
 void RequestWindow::closeAfterSave(const QString& slip, const QString& idNumber, bool print) {
   if (print) {
     try {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "requests/PatientBoxes.h"
+#include "requests/RequestCommon.h"
 
 class QCheckBox;
 class QFrame;
@@ -100,6 +101,12 @@ class RequestWindow : public ui::Dialog {
   bool postLines(const std::function<bool(int row)>& posts, const std::function<QString(db::Connection&)>& number,
                  const std::function<void(db::Connection&, int row, const QString& slip)>& postLine,
                  const QString& done, QString& slip, bool busyUntilTold = false);
+  // The rows of grid line `row` under `slip` for the patient and doctor in the boxes, and
+  // the admission or registration number `idNum`: the request-only row (its amount the
+  // line's Amount) and a supply's stock-card line (the line's inventory code, quantity,
+  // amount and stock location).
+  RequestOnlyLine requestOnlyLine(int row, const QString& idNum, const QString& slip) const;
+  StockCardLine stockCardLine(int row, const QString& idNum, const QString& slip) const;
   // After a save: with `print`, the charge slip of `idNumber` is previewed (the hourglass stays
   // over the program until the preview is closed); then the window
   // closes (whatever becomes of the print, so the lines cannot be posted twice) and the main

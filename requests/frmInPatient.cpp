@@ -212,35 +212,20 @@ void frmInPatient::postLine(db::Connection& conn, int r, const QString& slip, do
     conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOB_SaveInCharge"), args));
   } else if (dept == QLatin1String("SN")) {
     postDoctorFee(conn, QStringLiteral("I"), slip, ui->txtAdmNo->text(), code, g.cell(r, Col::Amount));
-    postRequestOnly(conn, {.hospNum = ui->txtHospNo->text(),
-                           .idNum = ui->txtAdmNo->text(),
-                           .itemCode = code,
-                           .doctorID = ui->txtDoctorID->text(),
-                           .quantity = g.cell(r, Col::Quantity),
-                           .amount = g.cell(r, Col::Amount),
-                           .roomNum = ui->txtRoomNo->text(),
-                           .slip = slip,
-                           .deptCode = dept});
+    postRequestOnly(conn, requestOnlyLine(r, ui->txtAdmNo->text(), slip));
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
+    // A station's supply line is posted at its price, without an inventory code or location.
     const QString amount = nursing ? g.cell(r, Col::Price) : g.cell(r, Col::Amount);
-    postStockCard(conn, {.inventoryCode = nursing ? QString() : g.cell(r, Col::InventoryCode),
-                         .hospNum = ui->txtHospNo->text(),
-                         .idNum = ui->txtAdmNo->text(),
-                         .itemCode = code,
-                         .slip = slip,
-                         .quantity = g.value(r, Col::Quantity),
-                         .amount = conv::leadingNumber(amount),
-                         .location = nursing ? QString() : g.cell(r, Col::LocationID),
-                         .roomNum = ui->txtRoomNo->text()});
-    postRequestOnly(conn, {.hospNum = ui->txtHospNo->text(),
-                           .idNum = ui->txtAdmNo->text(),
-                           .itemCode = code,
-                           .doctorID = ui->txtDoctorID->text(),
-                           .quantity = g.cell(r, Col::Quantity),
-                           .amount = amount,
-                           .roomNum = ui->txtRoomNo->text(),
-                           .slip = slip,
-                           .deptCode = dept});
+    StockCardLine supply = stockCardLine(r, ui->txtAdmNo->text(), slip);
+    supply.amount = conv::leadingNumber(amount);
+    if (nursing) {
+      supply.inventoryCode.clear();
+      supply.location.clear();
+    }
+    postStockCard(conn, supply);
+    RequestOnlyLine request = requestOnlyLine(r, ui->txtAdmNo->text(), slip);
+    request.amount = amount;
+    postRequestOnly(conn, request);
   }
   if (Globals::gstrFromNurseRequest == QLatin1String("1"))
     postNursingUpdate(conn, ui->txtHospNo->text(), ui->txtAdmNo->text(), code);

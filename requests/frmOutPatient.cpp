@@ -196,31 +196,14 @@ void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, b
     if (NursingRequest) postNursingUpdate(conn, ui->txtHospNo->text(), ui->txtOPDNo->text(), code);
     return;
   }
-  const RequestOnlyLine line{.hospNum = ui->txtHospNo->text(),
-                             .idNum = ui->txtOPDNo->text(),
-                             .itemCode = code,
-                             .doctorID = ui->txtDoctorID->text(),
-                             .quantity = g.cell(r, Col::Quantity),
-                             .amount = g.cell(r, Col::Amount),
-                             .roomNum = ui->txtRoomNo->text(),
-                             .slip = slip,
-                             .deptCode = dept};
   if (dept == QLatin1String("SN")) {
     // A paid request's fees were settled at the cashier.
     if (paid) return;
     postDoctorFee(conn, QStringLiteral("O"), slip, ui->txtOPDNo->text(), code, g.cell(r, Col::Amount));
-    postRequestOnly(conn, line);
+    postRequestOnly(conn, requestOnlyLine(r, ui->txtOPDNo->text(), slip));
   } else if (!g.cell(r, Col::LocationID).isEmpty()) {
-    postStockCard(conn, {.inventoryCode = g.cell(r, Col::InventoryCode),
-                         .hospNum = ui->txtHospNo->text(),
-                         .idNum = ui->txtOPDNo->text(),
-                         .itemCode = code,
-                         .slip = slip,
-                         .quantity = g.value(r, Col::Quantity),
-                         .amount = g.value(r, Col::Amount),
-                         .location = g.cell(r, Col::LocationID),
-                         .roomNum = ui->txtRoomNo->text()});
-    postRequestOnly(conn, line);
+    postStockCard(conn, stockCardLine(r, ui->txtOPDNo->text(), slip));
+    postRequestOnly(conn, requestOnlyLine(r, ui->txtOPDNo->text(), slip));
   }
 }
 

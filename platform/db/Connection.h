@@ -37,8 +37,8 @@ class Connection {
   void setCursorLocation(int loc) { cursor_ = loc; }
   int cursorLocation() const { return cursor_; }
 
-  // Transactions nest: only the outermost commit or rollback reaches the database;
-  // an inner rollback makes the whole transaction roll back.
+  // Transactions nest: only the outermost commit makes anything last; an inner rollback
+  // undoes what was done since its own begin and leaves the outer transaction going.
   virtual void beginTransaction() = 0;
   // A transaction that writes only the databases named (by their names, "RADIOLOGY"...):
   // only their files are locked for writing, so a reader of another file holds it up in no

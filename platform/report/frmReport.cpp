@@ -2,13 +2,13 @@
 
 #include "ui_frmReport.h"
 
-frmReport::frmReport(QWidget* parent) : QDialog(parent), ui_(new Ui::frmReport) {
-  ui_->setupUi(this);
-  crvReport = ui_->crvReport;
+frmReport::frmReport(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmReport>()) {
+  ui->setupUi(this);
+  crvReport = ui->crvReport;
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
   setWindowState(windowState() | Qt::WindowMaximized);
   setSizeGripEnabled(false);
 }
 
-frmReport::~frmReport() { delete ui_; }
+frmReport::~frmReport() = default;

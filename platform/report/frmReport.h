@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
 #include "platform/report/ReportViewer.h"
 
@@ -19,5 +20,5 @@ class frmReport : public QDialog {
   report::ReportViewer* crvReport;
 
  private:
-  Ui::frmReport* ui_;
+  const std::unique_ptr<Ui::frmReport> ui;
 };

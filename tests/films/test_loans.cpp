@@ -242,8 +242,8 @@ TEST_F(FilmLoans, ARequestTheSearchDoesNotFind) {
   EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).last()),
             (QStringList{"WC", "0", "999", "", "", "9001"}));
 
-  // A request picked in the list is the one shown, looked up and saved (the number given
-  // matched no request).
+  // A request picked in the list fills the patient and request boxes; the number box, the
+  // loan look-up and the save keep the number given.
   script->setModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     auto* list = static_cast<frmSearchRequest*>(d);
     list->Valid = true;
@@ -251,13 +251,13 @@ TEST_F(FilmLoans, ARequestTheSearchDoesNotFind) {
     return int(QDialog::Accepted);
   });
   openLoan(QStringLiteral("998"), [&](frmBorrow& w) {
-    EXPECT_EQ(w.ui->txtRequestNum->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.ui->txtRequestNum->text(), QStringLiteral("998"));
     EXPECT_EQ(w.ui->txtName->text(), QStringLiteral("CASTILLO, JOANNA REYES"));
     typeInto(w.ui->txtBorrowedBy, QStringLiteral("DR. SANTIAGO"));
     w.ui->cmdSave->click();
   });
-  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_LoadBorrowedFilm")).last()), (QStringList{"WC", "4"}));
-  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).last())[2], QStringLiteral("4"));
+  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_LoadBorrowedFilm")).last()), (QStringList{"WC", "998"}));
+  EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).last())[2], QStringLiteral("998"));
 }
 
 TEST_F(FilmLoans, FileNumberByDepartment) {

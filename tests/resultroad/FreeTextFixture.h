@@ -13,7 +13,6 @@
 #include "results/clsRequestSearch.h"
 #include "results/road/frmEntry.h"
 #include "results/road/frmRetrieve.h"
-#include "shell/UserRights.h"
 #include "tests/resultroad/RoadFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/WindowDriver.h"
@@ -67,12 +66,7 @@ class FreeTextTest : public road_test::RoadTest {
     Globals::gstrDefaultRadName = QStringLiteral("CARLOS AQUINO MENDOZA");
     Globals::gstrSelectedFormType = QStringLiteral("1");
     Globals::gobjTarnel->RevenueID = QStringLiteral("WC");
-    UserRights::setHeld({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     db->rec->clear();
-  }
-  void TearDown() override {
-    UserRights::setHeld({});
-    RoadTest::TearDown();
   }
 
   // Runs `action`, which must open the window `name` of class W; `fn` works it, shown and

@@ -590,6 +590,46 @@ TEST_F(FreeText, TabRunsThroughTheEntryBoxesAndTheButtons) {
                                 "txtSname"}));
 }
 
+TEST_F(FreeText, EnterDeleteAndTheHintsAsTheKeyTableSays) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtRadioID2->setText(QStringLiteral("D006"));
+    w.ui->txtRadio2->setText(QStringLiteral("MIGUEL CRUZ SALVADOR"));
+    const QList<std::pair<QLineEdit*, QLineEdit*>> names{{w.ui->txtDoctor, w.ui->txtDoctorID},
+                                                         {w.ui->txtRadio, w.ui->txtRadioID},
+                                                         {w.ui->txtRadio2, w.ui->txtRadioID2}};
+    for (const auto& [name, code] : names) {
+      SCOPED_TRACE(name->objectName().toStdString());
+      const QString kept = code->text();
+      name->setFocus();
+      press(Qt::Key_Delete);
+      EXPECT_EQ(name->text(), QString());
+      EXPECT_EQ(code->text(), kept);
+    }
+    const QList<std::pair<QWidget*, QWidget*>> moves{
+        {w.ui->txtDoctorID, w.ui->txtRadioID},   {w.ui->txtDoctor, w.ui->txtRadio},
+        {w.ui->txtRadioID, w.ui->dtpResultDate}, {w.ui->txtRadio, w.ui->txtInterpret},
+        {w.ui->txtRadioID2, w.ui->txtInterpret}, {w.ui->dtpResultDate, w.ui->txtInterpret}};
+    for (const auto& [from, to] : moves) {
+      SCOPED_TRACE(from->objectName().toStdString());
+      from->setFocus();
+      press(Qt::Key_Return);
+      EXPECT_EQ(testing_support::focused(), to);
+    }
+    const QList<std::pair<QWidget*, QString>> hints{
+        {w.ui->txtSname, "Press F1 for List of Patients"},
+        {w.ui->txtDoctorID, "Press F1 for List of Doctors."},
+        {w.ui->txtRadioID, "Press F1 for List of Doctors."},
+        {w.ui->txtRadioID2, "Press F1 for List of Doctors."},
+        {w.ui->dtpResultDate, "Enter result date in 'mm/dd/yyyy' format."}};
+    for (const auto& [box, hint] : hints) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      w.StatusPanel->clear();
+      box->setFocus();
+      EXPECT_EQ(w.StatusPanel->text(), hint);
+    }
+  });
+}
+
 TEST_F(FreeText, KeysHintsAndDoctorPickers) {
   openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
     // A typed apostrophe arrives as a backtick in every box.
