@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/conv/Conv.h"
+#include "platform/conv/Count.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/FlexGrid.h"
@@ -205,8 +206,10 @@ void editFilms(ChargeGrid& grid) {
   if (first < 0) return;
   const int r = grid.row();
   QVariantMap args;
+  // The line's counts are read as the films dialog reads its own cells (the dialog writes
+  // only counts of its 16-bit range back).
   for (int i = 0; i < 7; ++i)
-    args.insert(QStringLiteral("Film%1").arg(i + 1), int(conv::roundHalfUp(conv::leadingNumber(grid.cellAt(r, first + i)))));
+    args.insert(QStringLiteral("Film%1").arg(i + 1), int(qBound(-32768.0, conv::filmCount(grid.cellAt(r, first + i)), 32767.0)));
   const QVariantMap counts = shell::open(shell::opener::frmFilms, args).toMap();
   if (counts.isEmpty()) return;
   for (int i = 0; i < 7; ++i)

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include "components/search/PickList.h"
+#include "requests/RequestCommon.h"
 #include "requests/frmPF.h"
 #include "shell/Globals.h"
+#include "shell/Openers.h"
 #include "tests/requests/GridFixture.h"
 
 using namespace testing_support;
@@ -538,6 +540,36 @@ TEST_F(ChargeGridTest, OtherErrorsInTheExaminationLookUpShowTheirMessage) {
   EXPECT_EQ(at(1, Col::Name), QStringLiteral("OB ULTRASOUND (PELVIC)")) << "what was written before the error stays";
   EXPECT_EQ(at(1, Col::Price), QString());
   EXPECT_EQ(editorAt(), QStringLiteral("1,2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChargeGridTest, TheFilmButtonHandsTheDialogTheLinesCountsAndTakesThemBack) {
+  // The counts are read as the dialog reads its own cells: blanks ignored, halves to even.
+  QVariantMap handedIn;
+  shell::registerOpener(QStringLiteral("frmFilms"), [&](const QVariantMap& args) -> QVariant {
+    handedIn = args;
+    QVariantMap back;
+    for (int s = 1; s <= 7; ++s) back.insert(QStringLiteral("Film%1").arg(s), s == 2 ? -1 : 0);
+    return back;
+  });
+  outPatient();
+  requests::ChargeGrid& g = charges();
+  const int first = g.column(Col::Film1);
+  ASSERT_GE(first, 0);
+  const QStringList cells{QStringLiteral("1 2"), QStringLiteral("2.5"), QStringLiteral("3.5"), QStringLiteral("3 sheets"),
+                          QStringLiteral("abc"), QString(), QStringLiteral("-1")};
+  for (int i = 0; i < 7; ++i) g.setCellAt(1, first + i, cells[i]);
+  ASSERT_EQ(g.row(), 1);
+  requests::editFilms(g);
+  const int expected[] = {12, 2, 4, 3, 0, 0, -1};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(handedIn.value(QStringLiteral("Film%1").arg(i + 1)).toInt(), expected[i]) << cells[i].toStdString();
+    EXPECT_EQ(g.cellAt(1, first + i), i == 1 ? QStringLiteral("-1") : QStringLiteral("0"));
+  }
+  shell::unregisterOpener(QStringLiteral("frmFilms"));
 }
 
 }  // namespace
