@@ -2,14 +2,26 @@
 
 #include <QDate>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "platform/report/Template.h"
 #include "results/frmSearchRequest.h"
 #include "results/road/frmResultFormat.h"
 #include "results/road/frmResultMaster.h"
 #include "results/road/frmResultsFile.h"
+#include "results/road/frmVerification.h"
+#include "results/road/frmVerificationList.h"
 #include "shell/ModFunc.h"
 #include "shell/UserRights.h"
 #include "tests/resultroad/FreeTextFixture.h"
@@ -17,6 +29,7 @@
 #include "ui_frmResultMaster.h"
 #include "ui_frmResultsFile.h"
 #include "ui_frmSearchRequest.h"
+#include "ui_frmVerification.h"
 
 using namespace freetext_test;
 using road_test::rowWith;
@@ -691,3 +704,79 @@ TEST_F(FreeText, TheCoRadiologistPrintsWithTheFallbackTitleAndAMammographyLoadRe
 }
 
 }  // namespace
+
+// ---- Layout ----
+
+// Whether every caption of window `w` (labels, frames, options, buttons, pages) and every box
+// that holds text shows its whole text in its own font.
+void expectWholeTexts(QWidget& w) {
+  w.grab();  // laid out as shown
+  auto shown = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+  const QString window = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+  for (QLabel* l : w.findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(&w) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(shown(l->text())), l->contentsRect().width())
+        << qPrintable(window) << " " << qPrintable(l->objectName());
+  }
+  for (QGroupBox* g : w.findChildren<QGroupBox*>()) {
+    if (!g->isVisibleTo(&w) || g->title().isEmpty()) continue;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    EXPECT_LE(label.right(), g->rect().right()) << qPrintable(window) << " " << qPrintable(g->objectName());
+  }
+  for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(&w) || b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+    const int needed = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(shown(b->text())) + 4
+                                                     : b->sizeHint().width();
+    EXPECT_LE(needed, b->width()) << qPrintable(window) << " " << qPrintable(b->objectName());
+  }
+  for (QTabWidget* t : w.findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i)
+      EXPECT_LE(t->tabBar()->fontMetrics().horizontalAdvance(shown(t->tabText(i))) + 8, t->tabBar()->tabRect(i).width())
+          << qPrintable(window) << " page " << i;
+  for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+    if (!e->isVisibleTo(&w) || e->text().isEmpty() || qobject_cast<QDateTimeEdit*>(e->parent())) continue;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    // The box keeps two pixels each side of its text.
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 4, inside.width() - m.left() - m.right())
+        << qPrintable(window) << " " << qPrintable(e->objectName()) << " \"" << qPrintable(e->text()) << "\"";
+  }
+}
+
+TEST_F(FreeText, EveryCaptionAndFilledBoxShowsItsWholeText) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtRadioID2->setText(QStringLiteral("D006"));
+    w.ui->txtRadio2->setText(QStringLiteral("MIGUEL CRUZ SALVADOR"));
+    expectWholeTexts(w);
+  });
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    w.ui->txtDoctor->setText(QStringLiteral("TERESA LIM GONZALES"));
+    w.ui->txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
+    w.ui->txtRadio2->setText(QStringLiteral("MIGUEL CRUZ SALVADOR"));
+    expectWholeTexts(w);
+  });
+  // The verification of a result as the list hands it over.
+  frmVerification v;
+  const std::pair<QLineEdit*, const char*> row[] = {
+      {v.ui->txtHospNo, "100003"},        {v.ui->txtTransNo, "35004"},   {v.ui->txtSname, "DELA CRUZ-VILLANUEVA"},
+      {v.ui->txtFname, "MARIA CLARISSA"}, {v.ui->txtMname, "MENDOZA"},   {v.ui->txtTest, "WC006 - GYNECOLOGIC ULTRASOUND"},
+      {v.ui->txtAdmNo, "2600103"},        {v.ui->txtTransDate, "12/11/2026"}, {v.ui->txtNoFilm, "2"},
+      {v.ui->txtRoomNo, "402"},           {v.ui->txtDoctor, "TERESA LIM GONZALES"}, {v.ui->txtBirth, "11/02/1988"},
+      {v.ui->txtAge, "38"},               {v.ui->txtAdmDate, "12/11/2026"}, {v.ui->txtRadio, "CARLOS AQUINO MENDOZA"}};
+  for (const auto& [box, text] : row) box->setText(QString::fromUtf8(text));
+  v.ui->lblResultDate->setText(QStringLiteral("12/12/2026"));
+  expectWholeTexts(v);
+  // The lists, as they open.
+  expectWholeTexts(frmVerificationList::instance());
+  expectWholeTexts(frmSearchRequest::instance());
+  expectWholeTexts(frmResultMaster::instance());
+  expectWholeTexts(frmResultsFile::instance());
+  expectWholeTexts(frmResultFormat::instance());
+}
