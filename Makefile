@@ -57,6 +57,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_resultform
 	$(BUILD_DIR)/bin/bench_periodreport
 	$(BUILD_DIR)/bin/bench_fairwait
+	bench/rss_main_window.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

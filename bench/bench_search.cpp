@@ -1,22 +1,30 @@
-// The searches a user waits on, at hospital scale: 1,000,000 examination requests (three in
-// four of the women's-care unit, 200 of them pending), 300,000 patients, their admissions,
-// registrations, results, nursing-station lines and prepaid requests. Each search runs
-// through the connection as the client calls it; before the timings every procedure's plan
-// is printed with its whole-table scans (the SCAN lines of EXPLAIN QUERY PLAN), and after
-// them a summary against the target of 5 ms per search.
+// Every procedure a window waits on (bench/WaitedProcedures.h), timed on a department's ten
+// years up to today: 1,000,000 request lines, 303,000 patients (101,000 of them walk-ins)
+// whose surnames are as skewed as real ones (the commonest on about one patient in ten),
+// 60,000 admissions (the latest still in the wards), 240,000 out-patient registrations,
+// 150,000 cash assessments of two lines each, nearly a million results, and the nursing
+// stations' lines, prepaid requests, discharge notices, schedules, film loans, file numbers
+// and posted charges that go with them. Each call runs through the connection as the client
+// calls it, so a time includes reading the rows into the client's record set. Before the
+// timings every procedure's plan is printed with its whole-table scans (the SCAN lines of
+// EXPLAIN QUERY PLAN); after them a summary against the goals: a call that returns a
+// screenful (at most 100 rows) under 5 ms, a longer list under 50 ms.
 //
 //   bench_search [--benchmark_filter=REGEX] [other Google Benchmark options]
 //   SONAVEL_DEFINITIONS=DIR bench_search     measures another set of procedures and indexes
 //   bench_search --keep                       keeps the data folder (its path is printed)
+//   bench_search --data DIR                   times the data of a kept folder (its schema brought up
+//                                             to date first), without making the data again
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QTimeZone>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -24,27 +32,45 @@
 #include <string>
 #include <vector>
 
+#include "bench/WaitedProcedures.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqliteConnection.h"
 
 namespace {
 
-constexpr int kRequests = 1000000;
-constexpr int kPatients = 300000;
+constexpr int kRequests = 1000000;     // request lines, two to a charge slip or receipt
+constexpr int kHospitalPatients = 202000;
+constexpr int kWalkIns = 101000;
 constexpr int kAdmissions = 60000;
+constexpr int kCurrentAdmissions = 310;
 constexpr int kRegistrations = 240000;
-constexpr int kPending = 200;
-constexpr double kTargetMs = 5.0;
+constexpr int kCurrentRegistrations = 500;
+constexpr int kSurnames = 5000;
+constexpr int kPending = 200;          // the unit's requests still waiting for their result
+constexpr double kScreenfulMs = 5.0;   // a call that returns at most kScreenful rows
+constexpr double kListMs = 50.0;       // a longer list
+constexpr int kScreenful = 100;
 
-// Surnames and given names the patients are drawn from: common ones and made-up two-part
-// ones, about 600 surnames in all, each worn by some 500 patients.
+// Deterministic pseudo-random numbers: the same data at every run.
+quint64 mix(quint64 x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+double unit(quint64 stream, quint64 k) { return double(mix(stream * 0x100000001b3ULL + k) >> 11) / 9007199254740992.0; }
+int pick(quint64 stream, quint64 k, int n) { return int(unit(stream, k) * n); }
+
+// Surnames: the common ones first, then made-up ones of two or three parts; a surname's share
+// falls with its rank as 1/rank, so the first is worn by about one patient in nine.
 const char* kCommon[] = {"SANTOS",   "REYES",   "CRUZ",     "BAUTISTA", "OCAMPO",  "GARCIA",   "MENDOZA", "TORRES",
                          "TOMAS",    "ANDRADE", "CASTILLO", "FLORES",   "VILLANUEVA", "RAMOS", "CASTRO",  "RIVERA",
                          "AQUINO",   "NAVARRO", "SALAZAR",  "MERCADO",  "DELA CRUZ", "DE LEON", "DEL ROSARIO", "SAN JOSE",
                          "GONZALES", "LOPEZ",   "HERNANDEZ", "PEREZ",   "DIAZ",    "MORALES", "ROXAS",   "LAUREL"};
 const char* kHead[] = {"BA", "CA", "DA", "GA", "LA", "MA", "NA", "PA", "SA", "TA", "VI", "DU", "LU", "MO", "SO",
                        "RO", "TI", "BE"};
+const char* kMid[] = {"", "LI", "RA", "NO", "GU", "BI", "TO", "ME", "SI", "DA"};
 const char* kTail[] = {"LANGCA", "RINGAN", "NOBAN", "GUIAO", "SILAG", "MBAYAN", "TUBIG", "LINAO", "BAYOG", "DIONG",
                        "PALAD", "MUNDA", "GALLO", "RASCO", "QUITO", "LACSON", "MOGAN", "BUHAY", "YAPIT", "SADIA",
                        "LUNAS", "HIMAN", "PUNAY", "GAMBOA", "TABAL", "SIPAT", "RUBIO", "NAVIA", "ABAO", "LIRIO", "MACAS",
@@ -52,9 +78,41 @@ const char* kTail[] = {"LANGCA", "RINGAN", "NOBAN", "GUIAO", "SILAG", "MBAYAN", 
 const char* kGiven[] = {"MARIA", "ANA", "ROSALIE", "MILAGROS", "THERESA", "ANGELICA", "CRISTINA", "DIANA", "ELENA",
                         "JOCELYN", "MARICEL", "LORNA", "GRACE", "JENNIFER", "ROWENA", "CHERRY", "NORMA", "LIZA",
                         "CARMELA", "FE", "LUZ", "REGINA", "SHEILA", "IMELDA", "ROSARIO", "TERESITA", "JOY", "PRECIOUS"};
+const char* kExams[] = {"WC001", "WC002", "WC003", "WC004", "WC005", "WC006", "WC007", "WC008"};
+const char* kExamNames[] = {"OB ULTRASOUND (PELVIC)",  "FIRST TRIMESTER ULTRASOUND", "BIOPHYSICAL PROFILE",
+                            "BPS WITH DOPPLER",        "TRANSVAGINAL ULTRASOUND",    "GYNECOLOGIC ULTRASOUND",
+                            "CONGENITAL ANOMALY SCAN", "TWIN PREGNANCY ULTRASOUND"};
+const int kExamPrices[] = {1200, 1500, 1800, 2800, 1600, 1400, 3500, 2500};
+const char* kFormTypes[] = {"3", "5", "6", "7", "8", "9", "10", "11", "13", "15", "16", "T", "O", "P", "F", "B", "X"};
+
+class Surnames {
+ public:
+  Surnames() {
+    for (const char* s : kCommon) names_ << QString::fromLatin1(s);
+    for (const char* t : kTail)
+      for (const char* m : kMid)
+        for (const char* h : kHead) {
+          if (names_.size() >= kSurnames) break;
+          names_ << QString::fromLatin1(h) + QString::fromLatin1(m) + QString::fromLatin1(t);
+        }
+    double sum = 0;
+    for (int r = 1; r <= names_.size(); ++r) cumulative_.push_back(sum += 1.0 / r);
+    for (double& c : cumulative_) c /= sum;
+  }
+  const QString& draw(double u) const {
+    const auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), u);
+    return names_[std::min<qsizetype>(it - cumulative_.begin(), names_.size() - 1)];
+  }
+  const QString& at(int rank) const { return names_[rank]; }
+
+ private:
+  QStringList names_;
+  std::vector<double> cumulative_;
+};
 
 QTemporaryDir* g_dir = nullptr;
 std::shared_ptr<db::SqliteConnection> g_conn;
+std::map<QString, QString> g_values;  // the "$name" values of the calls
 
 QString firstValue(const QString& sql, const QVariantList& values = {}) {
   const db::Recordset rs = g_conn->open(db::Statement::sql(sql, values));
@@ -67,7 +125,7 @@ QString firstValue(const QString& sql, const QVariantList& values = {}) {
 }
 
 // A statement prepared once and run once per row, its values bound in order: whole numbers,
-// texts, and an invalid QVariant for NULL.
+// real numbers, texts, and an invalid QVariant for NULL.
 class Rows {
  public:
   Rows(sqlite3* h, const char* sql) : h_(h), sql_(sql) {
@@ -84,6 +142,7 @@ class Rows {
       ++k;
       if (!v.isValid()) sqlite3_bind_null(st_, k);
       else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) sqlite3_bind_int64(st_, k, v.toLongLong());
+      else if (v.typeId() == QMetaType::Double) sqlite3_bind_double(st_, k, v.toDouble());
       else sqlite3_bind_text(st_, k, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
     }
     if (sqlite3_step(st_) != SQLITE_DONE) fail(h_, sql_);
@@ -99,220 +158,443 @@ class Rows {
 // One statement run once with its values.
 void runOnce(sqlite3* h, const char* sql, std::initializer_list<QVariant> values = {}) { Rows(h, sql).run(values); }
 
-// The time so many minutes after the start of 2016, as the tables store times.
-QString minutesIn(qint64 minutes) {
-  static const QDateTime start(QDate(2016, 1, 1), QTime(0, 0), QTimeZone::utc());
-  return start.addSecs(minutes * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// The ten years: `at(f)` is the moment a fraction f of them has passed (f = 1: now).
+struct Span {
+  QDateTime start, end;
+  qint64 seconds = 0;
+  QDateTime at(double f) const { return start.addSecs(qint64(f * double(seconds))); }
+  static QString text(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+  QString textAt(double f) const { return text(at(f)); }
+};
+
+QString hospitalPatient(int p) { return QString::number(2000001 + p); }  // p from 0
+QString walkIn(int w) { return QStringLiteral("W%1").arg(w + 1, 7, 10, QLatin1Char('0')); }
+QString admission(int a) { return QString::number(3000001 + a); }
+QString registration(int o) { return QStringLiteral("O%1").arg(o + 1, 7, 10, QLatin1Char('0')); }
+
+// The patient of admission a, registration o: hospital patients drawn at random.
+int admittedPatient(int a) { return pick(11, quint64(a), kHospitalPatients); }
+int registeredPatient(int o) { return pick(12, quint64(o), kHospitalPatients); }
+
+Span tenYears() {
+  Span span;
+  span.end = QDateTime::currentDateTime();
+  span.start = span.end.addDays(-3652);
+  span.seconds = span.start.secsTo(span.end);
+  return span;
 }
 
-QString outPatientID(qint64 n) { return QStringLiteral("O%1").arg(n, 7, 10, QLatin1Char('0')); }
-
-void prepareData() {
-  g_dir = new QTemporaryDir;
-  db::ensureDatabase(g_dir->path());
-  g_conn = db::openDatabase(g_dir->path());
+void makeData(const Span& span, const Surnames& surnames) {
+  db::loadDemoData(*g_conn);  // the master files: examinations, rooms, doctors, users...
   sqlite3* h = g_conn->handle();
   QElapsedTimer clock;
   clock.start();
+  const QString wc = QStringLiteral("WC");
+  const auto phase = [&clock](const char* what) {
+    std::printf("  %6.1f s  %s\n", clock.elapsed() / 1000.0, what);
+    std::fflush(stdout);
+  };
 
-  QStringList surnames, given;
-  for (const char* s : kCommon) surnames << QString::fromLatin1(s);
-  for (const char* a : kHead)
-    for (const char* b : kTail) surnames << QString::fromLatin1(a) + QString::fromLatin1(b);
-  for (const char* s : kGiven) given << QString::fromLatin1(s);
-  const qint64 ns = surnames.size(), ng = given.size();
-  const QString unit = QStringLiteral("WC"), doctor = QStringLiteral("D001");
-
-  // Patient p has hospital number 1000000 + p; admission a belongs to patient a * 31 % P + 1
-  // and registration o to patient o * 17 % P + 1.
-  const auto hospNum = [](qint64 p) { return QString::number(1000000 + p); };
-  const auto admitted = [&](qint64 a) { return hospNum(a * 31 % kPatients + 1); };
-  const auto registered = [&](qint64 o) { return hospNum(o * 17 % kPatients + 1); };
   runOnce(h, "BEGIN");
+  // Master files beside the demo's: doctors, rooms on eight stations (a few without one),
+  // towns, accounts, employees, coded interpretations and other sections' examinations.
   {
-    Rows rows(h,
-              "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, "
-              "Town, Province) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const QDate born(1955, 1, 1);
-    for (qint64 i = 1; i <= kPatients; ++i)
-      rows.run({hospNum(i), surnames[i * 7919 % ns], given[i * 13 % ng], surnames[i * 104729 % ns],
-                born.addDays(i * 37 % 20000).toString(Qt::ISODate), QStringLiteral("F"), QStringLiteral("2"),
-                QStringLiteral("DALVORO CITY"), QStringLiteral("METRO MANILA")});
+    Rows doctors(h, "INSERT INTO BUILD_FILE.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, Specialty) "
+                    "VALUES (?, ?, ?, ?, 'M.D.', 'Obstetrics')");
+    for (int d = 0; d < 60; ++d)
+      doctors.run({QStringLiteral("D1%1").arg(d, 2, 10, QLatin1Char('0')), surnames.at(d * 7 % 300),
+                   QString::fromLatin1(kGiven[d % 28]), surnames.at(d * 11 % 300)});
+    Rows rooms(h, "INSERT INTO BUILD_FILE.tbCoRoom (RoomID, RoomClassID, Station) VALUES (?, ?, ?)");
+    for (int r = 0; r < 160; ++r)
+      rooms.run({QStringLiteral("R%1").arg(r + 500), QString(QChar('A' + r % 5)),
+                 r % 40 == 39 ? QString() : QStringLiteral("%1F").arg(2 + r % 8)});
+    Rows towns(h, "INSERT INTO BUILD_FILE.tbCoAddress (ZipCode, Town, Province) VALUES (?, ?, ?)");
+    for (int t = 0; t < 300; ++t)
+      towns.run({QString::number(5000 + t), QStringLiteral("SAN %1").arg(surnames.at(t + 40)), QStringLiteral("LAGUNA")});
+    Rows accounts(h, "INSERT INTO BUILD_FILE.tbCoAccount (AccountNum, Company) VALUES (?, ?)");
+    for (int a = 0; a < 50; ++a) accounts.run({QStringLiteral("B%1").arg(a + 100), QStringLiteral("COMPANY %1").arg(a)});
+    Rows employees(h, "INSERT INTO PASSWORD.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, "
+                      "DeptCode, Position) VALUES (?, ?, ?, '', 'X', ?, 'Staff')");
+    for (int e = 0; e < 400; ++e)
+      employees.run({QString::number(5000 + e), surnames.draw(unit(13, quint64(e))), QString::fromLatin1(kGiven[e % 28]),
+                     e % 10 == 0 ? wc : QStringLiteral("NS")});
+    Rows codes(h, "INSERT INTO RADIOLOGY.tbOBInterpretation (Code, RevenueID, Description, SectionID, Interpretation) "
+                  "VALUES (?, 'WC', ?, 'US', 'NORMAL FINDINGS.')");
+    for (int c = 0; c < 300; ++c) codes.run({QStringLiteral("I%1").arg(c + 100), QStringLiteral("FINDING %1").arg(c)});
+    Rows exams(h, "INSERT INTO BUILD_FILE.tbCoOtherRevenue (OtherRevenueID, RevenueID, OtherRevenue, Fixrate, RateA) "
+                  "VALUES (?, ?, ?, 'Y', 900)");
+    for (const char* s : {"XR", "US", "CT"})
+      for (int x = 1; x <= 10; ++x)
+        exams.run({QStringLiteral("%1%2").arg(QLatin1String(s)).arg(x, 3, 10, QLatin1Char('0')), QString::fromLatin1(s),
+                   QStringLiteral("%1 EXAMINATION %2").arg(QLatin1String(s)).arg(x)});
   }
-  // Admissions: the latest 300 current; registrations: the latest 500 current, one in fifty
-  // revoked.
+  phase("master files");
+  // Patients: the hospital's, then the walk-ins (each in the master file too).
   {
-    Rows rows(h,
-              "INSERT INTO PATIENT_DATA.tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr) "
-              "VALUES (?, ?, ?, ?, ?, ?)");
-    for (qint64 i = 1; i <= kAdmissions; ++i)
-      rows.run({QString::number(2000000 + i), admitted(i), minutesIn(i * 80),
-                i > kAdmissions - 300 ? QVariant() : QVariant(minutesIn(3 * 24 * 60 + i * 80)), QStringLiteral("501"),
-                doctor});
-  }
-  {
-    Rows rows(h,
-              "INSERT INTO PATIENT_DATA.tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate) "
-              "VALUES (?, ?, ?, ?, ?, ?)");
-    for (qint64 i = 1; i <= kRegistrations; ++i)
-      rows.run({outPatientID(i), registered(i), minutesIn(i * 20), i % 50 == 0 ? QStringLiteral("R") : QString(), doctor,
-                i > kRegistrations - 500 ? QVariant() : QVariant(minutesIn(i * 20 + 300))});
-  }
-  // Requests: two lines per charge slip, one visit in five an admission's; three lines in
-  // four the unit's, the rest X-ray, ultrasound and CT; one in fifty cancelled. The unit's
-  // requests carry the patient's file number, issued once per patient.
-  {
-    Rows rows(h,
-              "INSERT INTO RADIOLOGY.tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, "
-              "Amount, TransDate, RequestDocID, UserID, Status, RequestDept, PatientType, FileNum) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const QString sections[] = {QStringLiteral("XR"), QStringLiteral("US"), QStringLiteral("CT")};
-    for (qint64 i = 1; i <= kRequests; ++i) {
-      const bool inPatient = i % 5 == 0;
-      const QString hosp = inPatient ? admitted((i / 5) % kAdmissions + 1) : registered(i % kRegistrations + 1);
-      const QString revenue = i % 4 != 0 ? unit : sections[i % 3];
-      rows.run({i, hosp,
-                inPatient ? QString::number(2000000 + (i / 5) % kAdmissions + 1) : outPatientID(i % kRegistrations + 1),
-                QStringLiteral("C%1W").arg(i / 2 + 10000), revenue, QStringLiteral("WC00%1").arg(i % 7 + 1),
-                QStringLiteral("OB ULTRASOUND"), 1100, minutesIn(i * 5), doctor, QStringLiteral("1002"),
-                i % 50 == 7 ? QStringLiteral("C") : QStringLiteral("R"), unit,
-                inPatient ? QStringLiteral("I") : QStringLiteral("O"),
-                revenue == unit ? QStringLiteral("OB-") + hosp : QString()});
+    Rows master(h, "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, "
+                   "CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province, CompanyClassID) "
+                   "VALUES (?, ?, ?, ?, ?, 'F', '2', ?, 'POBLACION', ?, 'SAN ROQUE', 'LAGUNA', ?)");
+    Rows cash(h, "INSERT INTO PATIENT_DATA.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, "
+                 "Barangay, ZipCode, BirthDate, CivilStatus, Age, Sex, RegisteredDate) "
+                 "VALUES (?, ?, ?, ?, ?, 'POBLACION', ?, ?, '2', ?, 'F', ?)");
+    const QDate born(1960, 1, 1);
+    for (int i = 0; i < kHospitalPatients + kWalkIns; ++i) {
+      const bool walk = i >= kHospitalPatients;
+      const int w = i - kHospitalPatients;
+      const QString hosp = walk ? walkIn(w) : hospitalPatient(i);
+      const QString last = surnames.draw(unit(1, quint64(i)));
+      const QString first = QString::fromLatin1(kGiven[pick(2, quint64(i), 28)]);
+      const QString middle = surnames.draw(unit(3, quint64(i)));
+      const QDate birth = born.addDays(pick(4, quint64(i), 16000));
+      const QString street = QStringLiteral("%1 MABINI ST.").arg(i % 300 + 1);
+      const QString zip = QString::number(5000 + i % 300);
+      master.run({hosp, last, first, middle, birth.toString(Qt::ISODate), street, zip,
+                  i % 20 == 0 ? QStringLiteral("P") : QString()});
+      if (walk)
+        cash.run({hosp, last, first, middle, street, zip, birth.toString(Qt::ISODate),
+                  QString::number(birth.daysTo(QDate::currentDate()) / 365),
+                  span.textAt((w + 0.5) / kWalkIns)});
     }
   }
+  phase("patients");
+  // Admissions: the latest ones still in the wards; each with its admitting diagnosis, and a
+  // discharge notice cleared when it left (a few of the current ones with a notice open).
+  {
+    Rows adm(h, "INSERT INTO PATIENT_DATA.tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate, RoomID, AttendingDr, "
+                "AccountNum, OkeyOB) VALUES (?, ?, ?, ?, ?, ?, ?, 1)");
+    Rows history(h, "INSERT INTO PATIENT_DATA.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)");
+    Rows notice(h, "INSERT INTO RADIOLOGY.tbRadioDischargeNotice (IDNum, RevenueID, NoticeDate, NurseID, Status, "
+                   "ClearedBy, ClearedDate) VALUES (?, 'WC', ?, '2001', ?, ?, ?)");
+    for (int a = 0; a < kAdmissions; ++a) {
+      const QDateTime in = span.at((a + 0.5) / kAdmissions);
+      const bool current = a >= kAdmissions - kCurrentAdmissions;
+      const QDateTime out = in.addSecs(3600 * (48 + 24 * (a % 6)));
+      adm.run({admission(a), hospitalPatient(admittedPatient(a)), Span::text(in), current ? QVariant() : Span::text(out),
+               QStringLiteral("R%1").arg(500 + a % 160), QStringLiteral("D1%1").arg(a % 60, 2, 10, QLatin1Char('0')),
+               a % 5 == 0 ? QStringLiteral("B%1").arg(100 + a % 50) : QString()});
+      history.run({admission(a), QStringLiteral("G%1P%2, PREGNANCY UTERINE").arg(1 + a % 4).arg(a % 3)});
+      if (!current)
+        notice.run({admission(a), Span::text(out.addSecs(-7200)), QStringLiteral("C"), QStringLiteral("1002"),
+                    Span::text(out.addSecs(-3600))});
+      else if (a % 25 == 0)
+        notice.run({admission(a), Span::text(span.end.addSecs(-3600 * (a % 7))), QStringLiteral("O"), QString(), QVariant()});
+    }
+  }
+  phase("admissions");
+  // Out-patient registrations: the latest ones open, one in fifty revoked.
+  {
+    Rows reg(h, "INSERT INTO PATIENT_DATA.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, OPDStatus, DoctorID, DcrDate) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (int o = 0; o < kRegistrations; ++o) {
+      const QDateTime in = span.at((o + 0.5) / kRegistrations);
+      reg.run({registration(o), hospitalPatient(registeredPatient(o)), Span::text(in),
+               o % 7 == 0 ? QStringLiteral("B%1").arg(100 + o % 50) : QString(),
+               o % 50 == 0 ? QStringLiteral("R") : QString(), QStringLiteral("D1%1").arg(o % 60, 2, 10, QLatin1Char('0')),
+               o >= kRegistrations - kCurrentRegistrations ? QVariant() : QVariant(Span::text(in.addSecs(5 * 3600)))});
+    }
+  }
+  phase("registrations");
+  // Request lines, two to a slip: a fifth of the slips an admission's, half an out-patient
+  // registration's (charge slips "C...W"), the rest walk-ins' paid at the cashier under an
+  // official receipt (each from a cash assessment of two lines: the examination and a supply).
+  // Most lines are the unit's examinations; a slip of another section (X-ray, ultrasound, CT)
+  // is that section's, and a few lines are readers' fees and supplies charged with the unit's
+  // requests. One line in a hundred is cancelled.
+  {
+    Rows req(h, "INSERT INTO RADIOLOGY.tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, "
+                "Quantity, Amount, TransDate, RequestDocID, RoomID, UserID, Status, FormType, FileNum, RequestDept, "
+                "PatientType, Film1, Film3, FilmWaste1) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, '1002', ?, ?, ?, ?, ?, ?, ?, ?)");
+    Rows assess(h, "INSERT INTO BILLING.tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, "
+                   "Amount, UserID, IDNum, HospNum, DoctorID, DoctorName, RevenueID, ORNumber, Printed, RequestFlag) "
+                   "VALUES (?, ?, ?, ?, ?, 1, ?, '1002', 'CASH', ?, 'D001', 'DR. SANTIAGO, ELENA', 'WC', ?, 'Y', 'Y')");
+    const char* sections[] = {"XR", "US", "CT"};
+    for (int s = 0; s < kRequests / 2; ++s) {
+      const double f = (s + 0.5) / (kRequests / 2);
+      const QDateTime when = span.at(f);
+      const double kindDraw = unit(20, quint64(s));
+      const char kind = kindDraw < 0.2 ? 'I' : kindDraw < 0.7 ? 'O' : 'W';
+      QString hosp, id, room, ref;
+      if (kind == 'I') {
+        const int a = std::clamp(int(f * kAdmissions) - pick(21, quint64(s), 3), 0, kAdmissions - 1);
+        hosp = hospitalPatient(admittedPatient(a));
+        id = admission(a);
+        room = QStringLiteral("R%1").arg(500 + a % 160);
+      } else if (kind == 'O') {
+        const int o = std::clamp(int(f * kRegistrations) - pick(22, quint64(s), 2), 0, kRegistrations - 1);
+        hosp = hospitalPatient(registeredPatient(o));
+        id = registration(o);
+      } else {
+        const int w = std::clamp(int(f * kWalkIns) - pick(23, quint64(s), 40), 0, kWalkIns - 1);
+        hosp = walkIn(w);
+        id = QStringLiteral("CASH");
+      }
+      ref = kind == 'W' ? QStringLiteral("OR%1").arg(500000 + s) : QStringLiteral("C%1W").arg(10000 + s);
+      const bool other = kind != 'W' && unit(24, quint64(s)) < 0.15;
+      const QString section = other ? QString::fromLatin1(sections[s % 3]) : wc;
+      const QString doctor = QStringLiteral("D1%1").arg(pick(25, quint64(s), 60), 2, 10, QLatin1Char('0'));
+      for (int k = 0; k < 2; ++k) {
+        const int n = 2 * s + k;
+        const double lineDraw = unit(26, quint64(n));
+        QString revenue = section, item, description;
+        int price = 900;
+        if (k == 1 && !other && lineDraw < 0.01) {
+          revenue = QStringLiteral("SN");
+          item = doctor;
+          description = QStringLiteral("READERS FEE");
+          price = 500;
+        } else if (k == 1 && !other && lineDraw < 0.02) {
+          revenue = QStringLiteral("CS");
+          item = QStringLiteral("1001");
+          description = QStringLiteral("ULTRASOUND GEL 250ML");
+          price = 85;
+        } else if (other) {
+          item = QStringLiteral("%1%2").arg(section).arg(1 + pick(27, quint64(n), 10), 3, 10, QLatin1Char('0'));
+          description = QStringLiteral("%1 EXAMINATION").arg(section);
+        } else {
+          const int e = pick(27, quint64(n), 8);
+          item = QString::fromLatin1(kExams[e]);
+          description = QString::fromLatin1(kExamNames[e]);
+          price = kExamPrices[e];
+        }
+        const bool exam = revenue == section;
+        const bool cancelled = unit(28, quint64(n)) < 0.01;
+        req.run({qint64(100001 + n), hosp, id, ref, revenue, item, description, double(price), Span::text(when.addSecs(k)),
+                 doctor, room, cancelled ? QStringLiteral("C") : QStringLiteral("R"),
+                 exam && !cancelled && section == wc ? QVariant(QString::fromLatin1(kFormTypes[pick(29, quint64(n), 17)]))
+                                                       : QVariant(),
+                 section == wc ? QStringLiteral("OB-") + hosp : QString(), section,
+                 kind == 'I' ? QStringLiteral("I") : QStringLiteral("O"), exam && n % 3 == 0 ? 1 : 0,
+                 exam && n % 5 == 0 ? 2 : 0, exam && n % 97 == 0 ? 1 : 0});
+        if (kind == 'W')
+          assess.run({QStringLiteral("WC%1").arg(100000 + s), QString(), when.date().toString(Qt::ISODate),
+                      k == 0 ? wc : QStringLiteral("CS"), k == 0 ? item : QStringLiteral("1001"),
+                      double(k == 0 ? price : 85), hosp, ref});
+      }
+    }
+  }
+  phase("request lines and assessments");
+  // The assessments carry their patient's name as the assessment window writes it.
+  runOnce(h, "UPDATE BILLING.tbCashAssessment SET PatientName = (SELECT m.LastName || ', ' || m.FirstName || ' ' || "
+             "m.MiddleName FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = tbCashAssessment.HospNum)");
+  // The latest assessments: twenty not paid yet, thirty paid and waiting for their request.
+  {
+    Rows assess(h, "INSERT INTO BILLING.tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, "
+                   "Amount, UserID, IDNum, HospNum, DoctorID, DoctorName, RevenueID, ORNumber) "
+                   "SELECT ?, m.LastName || ', ' || m.FirstName || ' ' || m.MiddleName, ?, ?, ?, 1, ?, '1002', 'CASH', "
+                   "m.HospNum, 'D001', 'DR. SANTIAGO, ELENA', 'WC', ? FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = ?");
+    for (int x = 0; x < 50; ++x)
+      for (int k = 0; k < 2; ++k)
+        assess.run({QStringLiteral("WC%1").arg(900000 + x), span.end.date().toString(Qt::ISODate),
+                    k == 0 ? wc : QStringLiteral("CS"), k == 0 ? QString::fromLatin1(kExams[x % 8]) : QStringLiteral("1001"),
+                    double(k == 0 ? kExamPrices[x % 8] : 85),
+                    x < 20 ? QVariant() : QVariant(QStringLiteral("OR9%1").arg(x, 5, 10, QLatin1Char('0'))),
+                    walkIn(kWalkIns - 1 - x)});
+  }
+  phase("assessment names");
+  // The unit's latest requests wait for their result, and the other sections' latest ones.
   runOnce(h,
-          "INSERT INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
-          "SELECT ?1, m.HospNum, ?2 || m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.rowid "
-          "FROM (SELECT DISTINCT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = ?1) d "
-          "JOIN PATIENT_DATA.tbMaster m ON m.HospNum = d.HospNum",
-          {unit, QStringLiteral("OB-")});
-  // The latest 200 of the unit's requests are pending, and the latest 60 of the other sections'.
+          "UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P', FormType = NULL WHERE RequestNum IN (SELECT RequestNum FROM "
+          "RADIOLOGY.tbOBULRequest WHERE RevenueID = ? AND Status = 'R' ORDER BY RequestNum DESC LIMIT ?)",
+          {wc, kPending});
   runOnce(h,
-          "UPDATE RADIOLOGY.tbOBULRequest SET Status = ? WHERE RequestNum IN (SELECT RequestNum FROM "
-          "RADIOLOGY.tbOBULRequest WHERE RevenueID = ? ORDER BY RequestNum DESC LIMIT ?)",
-          {QStringLiteral("P"), unit, kPending});
-  runOnce(h,
-          "UPDATE RADIOLOGY.tbOBULRequest SET Status = ? WHERE RequestNum IN (SELECT RequestNum FROM "
-          "RADIOLOGY.tbOBULRequest WHERE RevenueID <> ? ORDER BY RequestNum DESC LIMIT ?)",
-          {QStringLiteral("P"), unit, 60});
-  // Every request read has its result, read an hour and verified two hours after the request;
-  // the unit's latest 300 await verification.
+          "UPDATE RADIOLOGY.tbOBULRequest SET Status = 'P' WHERE RequestNum IN (SELECT RequestNum FROM "
+          "RADIOLOGY.tbOBULRequest WHERE RevenueID IN ('XR', 'US', 'CT') AND Status = 'R' ORDER BY RequestNum DESC LIMIT 60)");
+  // Every examination read has its result, read an hour after the request and verified an
+  // hour later; the unit's latest 300 await verification. Results of the structured forms
+  // keep their store (a fifth the spOB sets', a fifth the spRadio set's) and a few values.
   runOnce(h,
           "INSERT INTO RADIOLOGY.tbOBULResult (RequestNum, HospNum, IDNum, FormType, Result, RadCode, ResultDate, "
-          "UserID, VerifyByID, VerifyDate) SELECT RequestNum, HospNum, IDNum, ?1, ?2, ?3, datetime(TransDate, ?4), ?5, "
-          "?5, datetime(TransDate, ?6) FROM RADIOLOGY.tbOBULRequest WHERE Status = ?7",
-          {QStringLiteral("X"), QStringLiteral("NORMAL SIZED UTERUS."), QStringLiteral("D002"), QStringLiteral("+1 hour"),
-           QStringLiteral("1003"), QStringLiteral("+2 hours"), QStringLiteral("R")});
+          "UserID, VerifyByID, VerifyDate, Family, Kind, RadName, R001, R002, R003, DateSaved) "
+          "SELECT RequestNum, HospNum, IDNum, FormType, 'NORMAL SIZED UTERUS.', 'D002', datetime(TransDate, '+1 hour'), "
+          "'1003', '1003', datetime(TransDate, '+2 hours'), "
+          "CASE RequestNum % 5 WHEN 1 THEN 'OB' WHEN 2 THEN 'RADIO' ELSE '' END, "
+          "CASE WHEN RequestNum % 5 IN (1, 2) THEN 'O' ELSE '' END, 'MENDOZA, CARLOS', '1', 'CEPHALIC', '32 WEEKS', "
+          "datetime(TransDate, '+1 hour') "
+          "FROM RADIOLOGY.tbOBULRequest WHERE Status = 'R' AND RevenueID NOT IN ('SN', 'CS') "
+          "AND RequestNum > 100000");
   runOnce(h,
           "UPDATE RADIOLOGY.tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum IN (SELECT "
           "s.RequestNum FROM RADIOLOGY.tbOBULResult s JOIN RADIOLOGY.tbOBULRequest r ON r.RequestNum = s.RequestNum "
-          "WHERE r.RevenueID = ? ORDER BY s.RequestNum DESC LIMIT ?)",
-          {unit, 300});
-  // The nursing stations' lines: 100,000 served, 20 waiting; prepaid requests: 15 waiting.
+          "WHERE r.RevenueID = ? ORDER BY s.RequestNum DESC LIMIT 300)",
+          {wc});
+  phase("results");
+  // The cancelled lines' cancellations; the charges the admissions' and registrations' slips
+  // posted; one file number per patient of the unit, in the order first issued.
+  runOnce(h,
+          "INSERT INTO RADIOLOGY.tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, UserID, CancelDate) "
+          "SELECT RequestNum, IDNum, ItemID, Amount, RefNum, CASE WHEN substr(RefNum, 1, 2) = 'OR' THEN 'C' ELSE PatientType "
+          "END, '1002', datetime(TransDate, '+30 minutes') FROM RADIOLOGY.tbOBULRequest WHERE Status = 'C' "
+          "AND RequestNum > 100000");
+  runOnce(h,
+          "INSERT INTO BILLING.tbCharges (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, "
+          "DateCharge, UserID, PatientType, RequestDept, DoctorID) "
+          "SELECT HospNum, IDNum, RevenueID, ItemID, Description, 1, Amount, RefNum, TransDate, UserID, PatientType, "
+          "RequestDept, RequestDocID FROM RADIOLOGY.tbOBULRequest WHERE substr(RefNum, 1, 1) = 'C' AND Status <> 'C' "
+          "AND RequestNum > 100000");
+  runOnce(h,
+          "INSERT OR IGNORE INTO RADIOLOGY.tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, "
+          "ControlNum, IssuedDate) "
+          "SELECT ?1, f.HospNum, f.FileNum, m.LastName, m.FirstName, m.MiddleName, row_number() OVER (ORDER BY f.First), "
+          "date(f.First) FROM (SELECT HospNum, FileNum, min(TransDate) AS First FROM RADIOLOGY.tbOBULRequest "
+          "WHERE RevenueID = ?1 AND FileNum <> '' GROUP BY HospNum) f JOIN PATIENT_DATA.tbMaster m ON m.HospNum = f.HospNum",
+          {wc});
+  phase("cancellations, charges, file numbers");
+  // The nursing stations' lines for admissions: 100,000 served, the latest 20 waiting;
+  // prepaid requests: 20,000 recognized, the latest 15 waiting.
   {
-    Rows rows(h,
-              "INSERT INTO RADIOLOGY.tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Amount, "
-              "NurseID, RequestDate, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (qint64 i = 1; i <= 100020; ++i)
-      rows.run({admitted(i % kAdmissions + 1), QString::number(2000000 + i % kAdmissions + 1), unit,
-                QStringLiteral("WC003"), QStringLiteral("BIOPHYSICAL PROFILE"), 1800, 1800, QStringLiteral("2001"),
-                minutesIn(i * 45), i > 100000 ? QStringLiteral("P") : QStringLiteral("S")});
+    Rows rows(h, "INSERT INTO RADIOLOGY.tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Amount, "
+                 "NurseID, RequestDate, Status, RequestNum) VALUES (?, ?, 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1800, "
+                 "1800, '2001', ?, ?, ?)");
+    for (int i = 0; i < 100020; ++i) {
+      const double f = (i + 0.5) / 100020;
+      const int a = i >= 100000 ? kAdmissions - 1 - (i - 100000) * 7 : std::min(int(f * kAdmissions), kAdmissions - 1);
+      rows.run({hospitalPatient(admittedPatient(a)), admission(a), span.textAt(f),
+                i >= 100000 ? QStringLiteral("P") : QStringLiteral("S"), QStringLiteral("NR%1").arg(i / 2)});
+    }
   }
   {
-    Rows rows(h,
-              "INSERT INTO RADIOLOGY.tbRadioPrepaidRequest (RefNum, RevenueID, HospNum, IDNum, PackageName, "
-              "RequestDocID, TransDate, PrintStatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    for (qint64 i = 1; i <= 20015; ++i)
-      rows.run({QStringLiteral("P%1").arg(i), unit, registered(i % kRegistrations + 1), outPatientID(i % kRegistrations + 1),
-                QStringLiteral("PRENATAL PACKAGE"), doctor, minutesIn(i * 240),
-                i > 20000 ? QString() : QStringLiteral("Y")});
+    Rows rows(h, "INSERT INTO RADIOLOGY.tbRadioPrepaidRequest (RefNum, RevenueID, HospNum, IDNum, PackageName, "
+                 "RequestDocID, TransDate, PrintStatus) VALUES (?, 'WC', ?, ?, 'PRENATAL PACKAGE', 'D001', ?, ?)");
+    for (int i = 0; i < 20015; ++i) {
+      const double f = (i + 0.5) / 20015;
+      const int o = std::min(int(f * kRegistrations), kRegistrations - 1);
+      rows.run({QStringLiteral("P%1").arg(i), hospitalPatient(registeredPatient(o)), registration(o), span.textAt(f),
+                i >= 20000 ? QString() : QStringLiteral("Y")});
+    }
   }
+  phase("nursing lines, prepaid requests");
+  // Schedules, eight a day, a dozen of them today; film loans, the latest twenty still out.
+  {
+    Rows rows(h, "INSERT INTO RADIOLOGY.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, RefNum, ItemID, "
+                 "UserID, EntryDate) VALUES ('WC', ?, ?, ?, ?, '', 'MS001', '1002', ?)");
+    for (int i = 0; i < 29216; ++i) {
+      const double f = (i + 0.5) / 29216;
+      const int o = std::min(int(f * kRegistrations), kRegistrations - 1);
+      rows.run({span.at(f).date().toString(Qt::ISODate), QStringLiteral("%1:00:00").arg(8 + i % 9, 2, 10, QLatin1Char('0')),
+                hospitalPatient(registeredPatient(o)), registration(o), span.textAt(f)});
+    }
+    for (int i = 0; i < 12; ++i)
+      rows.run({span.end.date().toString(Qt::ISODate), QStringLiteral("%1:30:00").arg(8 + i % 9, 2, 10, QLatin1Char('0')),
+                hospitalPatient(registeredPatient(kRegistrations - 1 - i)), registration(kRegistrations - 1 - i),
+                span.textAt(0.9999)});
+  }
+  runOnce(h,
+          "INSERT INTO RADIOLOGY.tbRadioBorrowedFilm (RevenueID, RequestNum, BorrowedBy, Location, BorrowedDate, "
+          "BorrowUserID, ReturnedBy, ReturnedDate, ReturnUserID) "
+          "SELECT 'WC', RequestNum, 'DR. SANTIAGO', 'OPD CLINIC', datetime(TransDate, '+1 day'), '1002', "
+          "CASE WHEN RequestNum > ?1 THEN NULL ELSE 'DR. SANTIAGO' END, "
+          "CASE WHEN RequestNum > ?1 THEN NULL ELSE datetime(TransDate, '+8 days') END, "
+          "CASE WHEN RequestNum > ?1 THEN NULL ELSE '1002' END "
+          "FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'R' AND RequestNum % 199 = 0 "
+          "AND RequestNum > 100000",
+          {qint64(100001 + kRequests - 4000)});
+  phase("schedules, loans");
   runOnce(h, "COMMIT");
-  const qint64 ms = clock.elapsed();
-  std::printf("Data made in %.1f s: %s requests (%s of the unit, %s of them pending), %s patients, "
-              "%s results (%s unverified), %s admissions, %s registrations\n",
-              ms / 1000.0, qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest"))),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ?"),
-                                    {unit})),
-              qPrintable(firstValue(
-                  QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ? AND Status = ?"),
-                  {unit, QStringLiteral("P")})),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbMaster"))),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult"))),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE VerifyByID IS NULL"))),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbPatient2"))),
-              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbOutPatient"))));
+  std::printf("Data made in %.1f s\n", clock.elapsed() / 1000.0);
+}
+
+// The data of a folder made earlier (--data DIR, kept with --keep), or ten years made now.
+void prepareData(const QString& dataDir) {
+  const Span span = tenYears();
+  const Surnames surnames;
+  if (dataDir.isEmpty()) {
+    g_dir = new QTemporaryDir;
+    db::ensureDatabase(g_dir->path());
+    g_conn = db::openDatabase(g_dir->path());
+    g_conn->skipDiskSyncs();
+    makeData(span, surnames);
+  } else {
+    QElapsedTimer clock;
+    clock.start();
+    g_conn = db::openDatabase(dataDir);  // a schema that changed is applied again here
+    std::printf("Data of %s opened in %.1f s\n", qPrintable(dataDir), clock.elapsed() / 1000.0);
+  }
+
+  // The values the calls name: numbers and names of the data.
+  auto& v = g_values;
+  const auto one = [](const char* sql, QVariantList values = {}) { return firstValue(QString::fromLatin1(sql), values); };
+  v["$employee"] = QStringLiteral("1003");
+  v["$pendingRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'");
+  v["$pendingSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$pendingRequest"]});
+  v["$readRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = '' AND RequestNum < ?",
+                          {qint64(100001 + kRequests / 2)});
+  v["$obRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'OB' AND RequestNum < ?",
+                        {qint64(100001 + kRequests / 2)});
+  v["$radioRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'RADIO' AND RequestNum < ?",
+                           {qint64(100001 + kRequests / 2)});
+  v["$patient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$readRequest"]});
+  v["$fileNum"] = QStringLiteral("OB-") + v["$patient"];
+  v["$admission"] = one("SELECT r.IDNum FROM RADIOLOGY.tbOBULRequest r JOIN PATIENT_DATA.tbPatient2 p ON p.IDNum = r.IDNum "
+                        "WHERE p.DischargeDate IS NULL GROUP BY r.IDNum ORDER BY count(*) DESC, r.IDNum LIMIT 1");
+  v["$registration"] = one("SELECT max(IDNum) FROM PATIENT_DATA.tbOutPatient WHERE DcrDate IS NULL AND OPDStatus <> 'R'");
+  v["$oldRegistration"] = registration(kRegistrations / 3);
+  v["$walkIn"] = walkIn(kWalkIns / 2);
+  v["$rareName"] = surnames.at(kSurnames - 10);
+  v["$assessment"] = QStringLiteral("WC%1").arg(100000 + kRequests / 2 - 10);
+  v["$orWaiting"] = QStringLiteral("OR900040");
+  v["$chargeSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE substr(RefNum, 1, 1) = 'C' AND RevenueID = 'WC' "
+                         "AND IDNum = ? ORDER BY RequestNum DESC LIMIT 1", {v["$admission"]});
+  v["$slipPatient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RefNum = ?", {v["$chargeSlip"]});
+  v["$nurseAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
+  v["$nurseRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
+  v["$prepaidRef"] = one("SELECT RefNum FROM RADIOLOGY.tbRadioPrepaidRequest WHERE PrintStatus <> 'Y' LIMIT 1");
+  v["$noticeAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbRadioDischargeNotice WHERE Status = 'O' LIMIT 1");
+  v["$loanRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbRadioBorrowedFilm WHERE ReturnedDate IS NULL LIMIT 1");
+  v["$today"] = span.end.date().toString(QStringLiteral("MM/dd/yyyy"));
+  v["$monthAgo"] = span.end.date().addDays(-30).toString(QStringLiteral("MM/dd/yyyy"));
+
+  const auto count = [](const char* sql) { return firstValue(QString::fromLatin1(sql)).toStdString(); };
+  std::printf("Ten years, %s to %s:\n", qPrintable(span.start.date().toString(Qt::ISODate)),
+              qPrintable(span.end.date().toString(Qt::ISODate)));
+  std::printf("  %s request lines (%s of the unit, %s of them pending), %s results (%s unverified)\n",
+              count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC'").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbOBULResult").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbOBULResult WHERE VerifyByID IS NULL").c_str());
+  std::printf("  %s patients (%s walk-ins; %s named %s), %s admissions (%s in the wards), %s registrations (%s open)\n",
+              count("SELECT count(*) FROM PATIENT_DATA.tbMaster").c_str(), count("SELECT count(*) FROM PATIENT_DATA.tbCashPatient").c_str(),
+              qPrintable(firstValue(QStringLiteral("SELECT count(*) FROM PATIENT_DATA.tbMaster WHERE LastName = ?"),
+                                    {surnames.at(0)})),
+              qPrintable(surnames.at(0)), count("SELECT count(*) FROM PATIENT_DATA.tbPatient2").c_str(),
+              count("SELECT count(*) FROM PATIENT_DATA.tbPatient2 WHERE DischargeDate IS NULL").c_str(),
+              count("SELECT count(*) FROM PATIENT_DATA.tbOutPatient").c_str(),
+              count("SELECT count(*) FROM PATIENT_DATA.tbOutPatient WHERE DcrDate IS NULL").c_str());
+  std::printf("  %s assessment lines, %s posted charges, %s file numbers, %s nursing lines, %s prepaid requests\n",
+              count("SELECT count(*) FROM BILLING.tbCashAssessment").c_str(), count("SELECT count(*) FROM BILLING.tbCharges").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbOBFileNum").c_str(), count("SELECT count(*) FROM RADIOLOGY.tbOBNurseRequest").c_str(),
+              count("SELECT count(*) FROM RADIOLOGY.tbRadioPrepaidRequest").c_str());
   std::fflush(stdout);
 }
 
-
-struct Search {
+struct Call {
   std::string label;
   QString procedure;
   QVariantList args;
 };
 
-std::vector<Search> searches() {
-  const QString wc = QStringLiteral("WC");
-  const QString pendingNum = firstValue(
-      QStringLiteral("SELECT max(RequestNum) FROM RADIOLOGY..tbOBULRequest WHERE RevenueID = ? AND Status = ?"),
-      {wc, QStringLiteral("P")});
-  const QString doneNum = QString::number(kRequests / 2 + 1);  // 'WC', with its result
-  const QString pendingSlip =
-      firstValue(QStringLiteral("SELECT RefNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {pendingNum});
-  const QString patient =
-      firstValue(QStringLiteral("SELECT HospNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?"), {doneNum});
-  const QString admission = firstValue(QStringLiteral("SELECT max(IDNum) FROM PATIENT_DATA..tbPatient2"));
-  const QString registration = firstValue(
-      QStringLiteral("SELECT max(IDNum) FROM PATIENT_DATA..tbOutPatient WHERE OPDStatus <> ? AND DcrDate IS NULL"),
-      {QStringLiteral("R")});
-  const QString search = QStringLiteral("RADIOLOGY..spOB_SearchRequest");
-  const QString cancel = QStringLiteral("RADIOLOGY..spOB_SearchRequestCancel");
-  return {
-      {"poll: pending count", QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {wc}},
-      {"poll: prepaid requests", QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest"), {wc}},
-      {"poll: discharge notices", QStringLiteral("RADIOLOGY..spRadio_LoadDischargeNoticeCount"), {wc}},
-      {"pending search 0: pending number", search, {QStringLiteral("0"), wc, pendingNum}},
-      {"pending search 0: read number", search, {QStringLiteral("0"), wc, doneNum}},
-      {"pending search 0: no such number", search, {QStringLiteral("0"), wc, QStringLiteral("SANTOS")}},
-      {"pending search 1: last name", search, {QStringLiteral("1"), wc, QStringLiteral("SANTOS")}},
-      {"pending search 1: every pending", search, {QStringLiteral("1"), wc, QString()}},
-      {"pending search 2: slip", search, {QStringLiteral("2"), wc, pendingSlip}},
-      {"pending search 2: every pending", search, {QStringLiteral("2"), wc, QString()}},
-      {"cancel search 0: number", cancel, {QStringLiteral("0"), wc, pendingNum}},
-      {"cancel search 1: last name", cancel, {QStringLiteral("1"), wc, QStringLiteral("SANTOS")}},
-      {"cancel search 2: slip", cancel, {QStringLiteral("2"), wc, pendingSlip}},
-      {"load request", QStringLiteral("RADIOLOGY..spOB_LoadRequest"), {pendingNum}},
-      {"file numbers: last name", QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
-       {wc, QStringLiteral("2"), QStringLiteral("SANTOS")}},
-      {"file numbers: number", QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"),
-       {wc, QStringLiteral("1"), QStringLiteral("OB-") + patient}},
-      {"patient of request", QStringLiteral("RADIOLOGY..spRadio_PatientInfo"), {patient}},
-      {"file number of patient", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"), {wc, QStringLiteral("2"), patient}},
-      {"patient of file number", QStringLiteral("RADIOLOGY..spOB_SearchFileNum"),
-       {wc, QStringLiteral("1"), QStringLiteral("OB-") + patient}},
-      {"result format of request", QStringLiteral("RADIOLOGY..spRadio_GetResultFormat"), {QStringLiteral("US"), pendingNum}},
-      {"verification list: all", QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {QString()}},
-      {"verification list: last name", QStringLiteral("RADIOLOGY..spMRI_VerificationList"), {QStringLiteral("SANTOS")}},
-      {"inquiry patients 0: admission", QStringLiteral("RADIOLOGY..spOB_ResultMaster"), {QStringLiteral("0"), wc, admission}},
-      {"inquiry patients 0: registration", QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-       {QStringLiteral("0"), wc, registration}},
-      {"inquiry patients 1: last name", QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-       {QStringLiteral("1"), wc, QStringLiteral("SANTOS")}},
-      {"inquiry patients 1: name start", QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-       {QStringLiteral("1"), wc, QStringLiteral("MALU")}},
-      {"inquiry results of patient", QStringLiteral("RADIOLOGY..spOB_ResultFile"), {patient, wc}},
-      {"queue: nursing stations", QStringLiteral("RADIOLOGY..spOB_NurseRequest"), {}},
-      {"queue: prepaid requests", QStringLiteral("RADIOLOGY..spRadio_SearchPrepaidRequest"), {wc}},
-      {"queue: request forms", QStringLiteral("RADIOLOGY..spOB_RequestTransaction"), {wc}},
-      {"cashier's list", QStringLiteral("RADIOLOGY..spRadio_CashList"), {QStringLiteral("4"), QString()}},
-      {"patient look-up: admitted", QStringLiteral("PATIENT_DATA..spTarnel_InPatients"), {QStringLiteral("SANTOS")}},
-      {"patient look-up: out-patients", QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {QStringLiteral("SANTOS")}},
-      {"registered OPD: last name", QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
-       {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("SANTOS")}},
-      {"registered OPD: number", QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
-       {QStringLiteral("1"), QStringLiteral("1"), registration}},
-  };
+// The calls of WaitedProcedures.h with their "$name" values filled in.
+std::vector<Call> calls() {
+  std::vector<Call> out;
+  for (const bench::WaitedCall& w : bench::waitedCalls()) {
+    Call c{w.label, QString::fromLatin1(w.procedure), {}};
+    for (const QVariant& a : w.args) {
+      const QString s = a.toString();
+      if (a.isValid() && s.startsWith(QLatin1Char('$'))) {
+        const auto it = g_values.find(s);
+        if (it == g_values.end() || it->second.isEmpty()) {
+          std::fprintf(stderr, "bench_search: no value for %s (%s)\n", qPrintable(s), w.label);
+          std::exit(1);
+        }
+        c.args << it->second;
+      } else {
+        c.args << a;
+      }
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
 }
 
 // A SCAN line of a plan that reads a stored table or index, not a one-row constant, a
@@ -321,7 +603,8 @@ bool readsWholeTable(const QString& detail, const QString& statement) {
   if (!detail.startsWith(QLatin1String("SCAN ")) || detail == QLatin1String("SCAN CONSTANT ROW")) return false;
   const QString object = detail.mid(5).section(QLatin1Char(' '), 0, 0);
   if (object.startsWith(QLatin1Char('('))) return false;
-  static const QRegularExpression cte(QStringLiteral("(?:\\bWITH|,)\\s*(\\w+)\\s*(?:\\([^)]*\\))?\\s+AS\\s*\\("),
+  static const QRegularExpression cte(QStringLiteral("(?:\\bWITH|,)\\s*(\\w+)\\s*(?:\\([^)]*\\))?\\s+AS\\s*(?:NOT\\s+)?"
+                                                     "(?:MATERIALIZED\\s*)?\\("),
                                       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression alias(QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)\\s+(?:AS\\s+)?(\\w+)"),
                                         QRegularExpression::CaseInsensitiveOption);
@@ -336,10 +619,10 @@ bool readsWholeTable(const QString& detail, const QString& statement) {
 
 // Each procedure's plan (EXPLAIN QUERY PLAN of every statement), followed by its lines that
 // read a whole stored table or index (SCAN).
-void printPlans(const std::vector<Search>& list) {
+void printPlans(const std::vector<Call>& list) {
   std::set<QString> done;
   std::printf("\nPlans; the SCAN lines read a whole table or index:\n");
-  for (const Search& s : list) {
+  for (const Call& s : list) {
     if (!done.insert(db::ProcedureCatalogue::key(s.procedure)).second) continue;
     const db::Procedure* p = g_conn->catalogue().find(s.procedure);
     if (!p) {
@@ -370,13 +653,21 @@ void printPlans(const std::vector<Search>& list) {
 
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  struct Time {
+    std::string name;
+    double ms;
+    int rows;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());  // in ms, the unit set below
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+        const auto rows = r.counters.find("rows");
+        times.push_back({r.run_name.function_name, r.GetAdjustedRealTime(),  // in ms, the unit set below
+                         rows == r.counters.end() ? 0 : int(rows->second.value)});
+      }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::vector<std::pair<std::string, double>> times;
+  std::vector<Time> times;
 };
 
 }  // namespace
@@ -385,18 +676,20 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   bool keep = false;
-  for (int i = 1; i < argc; ++i) keep = keep || std::strcmp(argv[i], "--keep") == 0;
-  prepareData();
-  if (keep) {
+  QString dataDir;
+  for (int i = 1; i < argc; ++i) {
+    keep = keep || std::strcmp(argv[i], "--keep") == 0;
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dataDir = QString::fromLocal8Bit(argv[++i]);
+  }
+  prepareData(dataDir);
+  if (keep && g_dir) {
     g_dir->setAutoRemove(false);
     std::printf("Data folder kept: %s\n", qPrintable(g_dir->path()));
   }
-  const std::vector<Search> list = searches();
+  const std::vector<Call> list = calls();
   printPlans(list);
-  std::map<std::string, int> rows;
-  for (const Search& s : list) {
-    const std::string name = s.label;
-    benchmark::RegisterBenchmark(name.c_str(), [s](benchmark::State& state) {
+  for (const Call& s : list) {
+    benchmark::RegisterBenchmark(s.label.c_str(), [s](benchmark::State& state) {
       for (auto _ : state) {
         try {
           const db::Recordset rs = g_conn->open(db::Statement::proc(s.procedure, s.args));
@@ -406,18 +699,20 @@ int main(int argc, char** argv) {
           break;
         }
       }
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
   }
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   int over = 0;
-  std::printf("\nTarget: every search under %.0f ms at %d requests\n", kTargetMs, kRequests);
-  for (const auto& [name, ms] : reporter.times) {
-    const bool slow = ms >= kTargetMs;
+  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms\n",
+              kRequests, kScreenful, kScreenfulMs, kListMs);
+  for (const auto& t : reporter.times) {
+    const double goal = t.rows <= kScreenful ? kScreenfulMs : kListMs;
+    const bool slow = t.ms >= goal;
     over += slow;
-    std::printf("  %-36s %10.3f ms%s\n", name.c_str(), ms, slow ? "   OVER" : "");
+    std::printf("  %-42s %10.3f ms %8d rows%s\n", t.name.c_str(), t.ms, t.rows, slow ? "   OVER" : "");
   }
-  std::printf("%d of %zu over the target\n", over, reporter.times.size());
+  std::printf("%d of %zu over their goal\n", over, reporter.times.size());
   g_conn.reset();
   delete g_dir;
   return 0;

@@ -125,6 +125,7 @@ void frmSearchRequest::showRows(const db::Recordset& rs) {
   shown_ = rs;
   lg::bind(ui->grdTable, rs);
   // Dates show as the windows show dates.
+  lg::fillAll(ui->grdTable);
   for (int r = 0; r < lg::dataRows(ui->grdTable); ++r)
     if (QTableWidgetItem* cell = ui->grdTable->item(r, kDateColumn)) cell->setText(conv::shownDate(cell->text()));
 }

@@ -96,6 +96,8 @@ void frmTransaction::ShowList() {
   g->bind(rs);
   const int widths[] = {250, 1, 1000, 1000, 2500, 800, 2500, 1, 1000};
   for (int c = 0; c < 9 && c < g->cols(); ++c) g->setColWidth(c, widths[c]);
+  // Paid rows are coloured and every row shows its printed mark: all the rows' cells are made.
+  g->fillAll();
   for (int r = 1; r < g->rows(); ++r) {
     if (g->textMatrix(r, kReference).startsWith(QLatin1String("OR")))
       for (int c = 1; c < g->cols(); ++c)

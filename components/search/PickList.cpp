@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/Ui.h"
 
 namespace components {
@@ -69,13 +70,9 @@ void PickList::search(const QString& criterion) {
   grdList->clear();
   grdList->setColumnCount(cols.size());
   grdList->setHorizontalHeaderLabels(cols);
-  grdList->setRowCount(rows_.recordCount());
-  for (int r = 0; r < rows_.recordCount(); ++r) {
-    for (int c = 0; c < cols.size(); ++c) {
-      const int idx = rows_.indexOf(cols[c]);
-      grdList->setItem(r, c, new QTableWidgetItem(db::Field(rows_.at(r, idx)).text()));
-    }
-  }
+  QVector<int> fields;
+  for (const QString& c : cols) fields << rows_.indexOf(c);
+  ui::LazyRows::fill(grdList, rows_, fields);
   grdList->resizeColumnsToContents();
   if (rows_.recordCount() > 0) grdList->setCurrentCell(0, 0);
   lblCount->setText(QStringLiteral("%1 record(s)").arg(rows_.recordCount()));

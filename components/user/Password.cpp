@@ -7,6 +7,8 @@
 
 namespace user {
 namespace {
+std::atomic<int> g_hashes{0};
+
 void initSodium() {
   static const bool ok = sodium_init() >= 0;
   if (!ok) throw std::runtime_error("The password library could not be initialised");
@@ -19,6 +21,7 @@ QString hashPassword(const QString& password, HashCost cost) {
   char out[crypto_pwhash_STRBYTES];
   const auto ops = cost == HashCost::Minimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
   const auto mem = cost == HashCost::Minimal ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  ++g_hashes;
   const int rc = crypto_pwhash_str(out, pw.constData(), size_t(pw.size()), ops, mem);
   sodium_memzero(pw.data(), size_t(pw.size()));
   if (rc != 0) throw std::runtime_error("Out of memory while hashing a password");
@@ -26,18 +29,29 @@ QString hashPassword(const QString& password, HashCost cost) {
 }
 
 namespace {
-std::atomic<int> g_checks{0};
+QString base64(const unsigned char* bytes, size_t n) {
+  char out[sodium_base64_ENCODED_LEN(64, sodium_base64_VARIANT_ORIGINAL_NO_PADDING)];
+  sodium_bin2base64(out, sizeof out, bytes, n, sodium_base64_VARIANT_ORIGINAL_NO_PADDING);
+  return QString::fromLatin1(out);
+}
 }  // namespace
 
-int passwordChecks() { return g_checks.load(); }
+int passwordHashes() { return g_hashes.load(); }
 
 const QString& standInHash() {
-  // A hash of random bytes, made once, at the cost of the users' hashes.
+  // The form and the cost of a hash hashPassword makes, with a random salt and a random
+  // digest: a check against it runs the hashing once, as a user's check does, and no password
+  // gives that digest. Making it runs no hashing.
   static const QString hash = [] {
     initSodium();
-    unsigned char random[32];
-    randombytes_buf(random, sizeof random);
-    return hashPassword(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex()));
+    unsigned char salt[crypto_pwhash_SALTBYTES];
+    unsigned char digest[32];
+    randombytes_buf(salt, sizeof salt);
+    randombytes_buf(digest, sizeof digest);
+    return QStringLiteral("$argon2id$v=19$m=%1,t=%2,p=1$%3$%4")
+        .arg(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)
+        .arg(crypto_pwhash_OPSLIMIT_INTERACTIVE)
+        .arg(base64(salt, sizeof salt), base64(digest, sizeof digest));
   }();
   return hash;
 }
@@ -50,7 +64,7 @@ bool verifyWithoutHash(const QString& password) {
 bool verifyPassword(const QString& hash, const QString& password) {
   initSodium();
   if (hash.isEmpty()) return verifyWithoutHash(password);
-  ++g_checks;
+  ++g_hashes;
   const QByteArray h = hash.toLatin1();
   QByteArray pw = password.toUtf8();
   const bool ok = crypto_pwhash_str_verify(h.constData(), pw.constData(), size_t(pw.size())) == 0;

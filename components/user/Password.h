@@ -14,11 +14,12 @@ bool verifyPassword(const QString& hash, const QString& password);
 // user names exist.
 bool verifyWithoutHash(const QString& password);
 
-// The hash verifyWithoutHash checks against. Made at its first use, which costs one hashing:
-// a log-in takes it before it looks the user up, so that cost falls on any first log-in alike.
+// The hash verifyWithoutHash checks against: one of the form and cost of the users' hashes,
+// made without hashing, so that every log-in attempt, the first too, hashes exactly once.
 const QString& standInHash();
 
-// How many password checks this process has run (real and stand-in ones alike).
-int passwordChecks();
+// How many times this process has run the password hashing: passwords hashed and checked,
+// the stand-in checks among them.
+int passwordHashes();
 
 }  // namespace user

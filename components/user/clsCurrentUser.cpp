@@ -51,7 +51,6 @@ void clsCurrentUser::showmain() {
 namespace user {
 std::optional<Employee> checkCredentials(db::Connection& conn, const QString& userName, const QString& password,
                                          const QString& deptCode) {
-  standInHash();
   db::Recordset rs =
       conn.open(db::Statement::proc(QStringLiteral("PASSWORD..spPass_GetLogin"), {userName, deptCode}));
   // An unknown name costs what a wrong password costs.

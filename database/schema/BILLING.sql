@@ -16,6 +16,11 @@ CREATE TABLE IF NOT EXISTS tbCharges (
   DoctorID    TEXT NOT NULL DEFAULT ''    -- the requesting doctor (a reader's fee: the reader)
 );
 CREATE INDEX IF NOT EXISTS ixChargesItem ON tbCharges (IDNum, RevenueID, ItemID);
+-- The charges of a slip (whether a slip number was used).
+CREATE INDEX IF NOT EXISTS ixChargesRef ON tbCharges (RefNum);
+-- The charge slips' numbers ("C" digits "W", letter case aside), the highest last.
+CREATE INDEX IF NOT EXISTS ixChargesSlipNumber ON tbCharges (CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
+ WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*';
 
 -- Cash assessments: one row per assessed line, all lines of one assessment under its number
 -- in RefNum. The cashier writes the official-receipt number into ORNumber when the patient
@@ -41,11 +46,18 @@ CREATE TABLE IF NOT EXISTS tbCashAssessment (
 );
 CREATE INDEX IF NOT EXISTS ixCashAssessmentRef ON tbCashAssessment (RefNum);
 CREATE INDEX IF NOT EXISTS ixCashAssessmentOR ON tbCashAssessment (ORNumber);
+-- The lines of an official receipt as the cashier types it (blanks around it aside).
+CREATE INDEX IF NOT EXISTS ixCashAssessmentORTrim ON tbCashAssessment (trim(ifnull(ORNumber, '')));
 -- The paid lines no request has taken yet (the cashier's list), and a department's lines by
 -- date (the request-form print queue).
 CREATE INDEX IF NOT EXISTS ixCashAssessmentToRequest ON tbCashAssessment (PatientName)
   WHERE RequestFlag = '' AND trim(ifnull(ORNumber, '')) <> '';
 CREATE INDEX IF NOT EXISTS ixCashAssessmentDate ON tbCashAssessment (RevenueID, TransDate);
+-- A department's assessments one after the other, each assessment's lines by date (the
+-- assessment status list sums them in that order), and by the patient's name letter case
+-- aside (its search by the start of the name).
+CREATE INDEX IF NOT EXISTS ixCashAssessmentDeptRef ON tbCashAssessment (RevenueID, RefNum, TransDate);
+CREATE INDEX IF NOT EXISTS ixCashAssessmentNameNoCase ON tbCashAssessment (RevenueID, PatientName COLLATE NOCASE);
 
 -- The assessment number counter: one row; AssessmentNum is the next number to give (the
 -- assessment number is the department's revenue ID followed by it).

@@ -27,8 +27,11 @@ CREATE TABLE IF NOT EXISTS tbMaster (
   TelNum      TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
--- Last names letter case aside, for searches by the start of a name.
-CREATE INDEX IF NOT EXISTS ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE);
+-- Last names letter case aside with the patient's number, for searches by the start of a
+-- name that go on to the patient's admissions, registrations or requests (it replaces the
+-- index on the names alone).
+DROP INDEX IF EXISTS ixMasterLastNameNoCase;
+CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (
@@ -88,7 +91,13 @@ CREATE TABLE IF NOT EXISTS tbCashPatient (
   RegisteredDate TEXT,
   UpdatedDate    TEXT
 );
-CREATE INDEX IF NOT EXISTS ixCashPatientName ON tbCashPatient (LastName, FirstName);
+-- The walk-ins in the order the lists show them, with their addresses (it replaces the index
+-- on the names alone), and by the start of the last name or of the number, letter case aside, for the searches.
+DROP INDEX IF EXISTS ixCashPatientName;
+CREATE INDEX IF NOT EXISTS ixCashPatientSort ON tbCashPatient (LastName, FirstName, MiddleName, Hospnum, HouseStreet,
+  Barangay, ZipCode);
+CREATE INDEX IF NOT EXISTS ixCashPatientNameNoCase ON tbCashPatient (LastName COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS ixCashPatientNumNoCase ON tbCashPatient (Hospnum COLLATE NOCASE);
 
 -- The walk-in number counter; one row. lastopd is the last walk-in hospital number given
 -- (a letter followed by digits), transnum its digits.

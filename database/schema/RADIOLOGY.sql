@@ -70,8 +70,15 @@ CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
+-- An admission's or registration's requests with their slips (the census counts the slips
+-- of each admission in the wards).
+CREATE INDEX IF NOT EXISTS ixRequestIDNum ON tbOBULRequest (IDNum, RefNum, Status);
 -- A department's requests by date (the request-form print queue reads the last days').
 CREATE INDEX IF NOT EXISTS ixRequestDeptDate ON tbOBULRequest (RevenueID, TransDate);
+-- The charge slips' numbers ("C" digits "W"), the highest last: where the charge-slip series
+-- may continue from. The search repeats these terms word for word, or the index is not read.
+CREATE INDEX IF NOT EXISTS ixRequestSlipNumber ON tbOBULRequest (CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
+ WHERE substr(RefNum, 1, 1) = 'C' AND RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*';
 
 -- File numbers issued by a department (RevenueID; "XM" holds the mammogram numbers), one per
 -- patient. ControlNum counts the patients a number was issued to, in order.
@@ -87,6 +94,8 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
   PRIMARY KEY (RevenueID, HospNum)
 );
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
+-- A department's numbers in the order they were issued (the number issued last).
+CREATE INDEX IF NOT EXISTS ixFileNumIssued ON tbOBFileNum (RevenueID, ifnull(IssuedDate, ''), ControlNum, FileNum);
 -- The numbers by number alone and by last name letter case aside, for the record search.
 CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
 CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
@@ -181,6 +190,10 @@ CREATE TABLE IF NOT EXISTS tbRadioDischargeNotice (
   Remarks      TEXT NOT NULL DEFAULT ''      -- the notice's own remarks
 );
 CREATE INDEX IF NOT EXISTS ixDischargeNoticeDept ON tbRadioDischargeNotice (RevenueID, Status);
+-- A department's notices by the day they were cleared (the notices cleared today), and an
+-- admission's notices.
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeCleared ON tbRadioDischargeNotice (RevenueID, date(ClearedDate));
+CREATE INDEX IF NOT EXISTS ixDischargeNoticeID ON tbRadioDischargeNotice (IDNum, RevenueID, Status);
 
 -- Prepaid-package requests that arrive with their charge slips made; PrintStatus is 'Y'
 -- once the department has recognized the request.
@@ -320,6 +333,8 @@ CREATE TABLE IF NOT EXISTS tbOBNurseRequest (
 );
 CREATE INDEX IF NOT EXISTS ixNurseRequestID ON tbOBNurseRequest (IDNum, Status);
 CREATE INDEX IF NOT EXISTS ixNurseRequestStatus ON tbOBNurseRequest (Status);
+-- The lines of a station's request (its consultation form).
+CREATE INDEX IF NOT EXISTS ixNurseRequestNum ON tbOBNurseRequest (RequestNum);
 
 -- Requests cancelled through the request and charge-slip cancellation windows: which
 -- procedure cancelled them (Kind 'C' cash, 'I' admission, 'O' out-patient registration, 'S' a

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -45,6 +46,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void FlexGrid::setRows(int n) {
+  fillAll();
   Silently s(silent_);
   n = std::max(n, fixedRows_);
   const int old = rowCount();
@@ -57,6 +59,7 @@ void FlexGrid::setRows(int n) {
 }
 
 void FlexGrid::setCols(int n) {
+  fillAll();
   Silently s(silent_);
   n = std::max(n, fixedCols_);
   const int old = columnCount();
@@ -71,6 +74,7 @@ void FlexGrid::setCols(int n) {
 void FlexGrid::setFixedRows(int n) {
   n = std::clamp(n, 0, 1);
   if (n == fixedRows_) return;
+  fillAll();
   Silently s(silent_);
   if (n == 1) {
     // The first row becomes the heading row.
@@ -102,6 +106,7 @@ void FlexGrid::setFixedRows(int n) {
 void FlexGrid::setFixedCols(int n) {
   n = std::clamp(n, 0, 1);
   if (n == fixedCols_) return;
+  fillAll();
   Silently s(silent_);
   if (n == 1) {
     if (columnCount() == 0) insertColumn(0);
@@ -151,8 +156,9 @@ QString FlexGrid::textMatrix(int row, int col) const {
     QTableWidgetItem* it = headerItem(row, col);
     return it ? it->text() : QString();
   }
-  QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_);
-  return it ? it->text() : QString();
+  if (QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_)) return it->text();
+  const LazyRows* lazy = LazyRows::of(this);
+  return lazy && lazy->pending(row - fixedRows_) ? lazy->text(row - fixedRows_, col - fixedCols_) : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
@@ -166,6 +172,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     ensureHeaderItem(row, col)->setText(text);
     return;
   }
+  if (LazyRows* lazy = LazyRows::of(this)) lazy->makeRow(row - fixedRows_);
   QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_);
   if (it) {
     it->setText(text);
@@ -266,20 +273,22 @@ void FlexGrid::bind(const db::Recordset& rs) {
   Silently s(silent_);
   const bool redraw = updatesEnabled();
   setUpdatesEnabled(false);
+  LazyRows::drop(this);
+  clearContents();
   setCols(rs.fieldCount() + fixedCols_);
-  setRows(rs.recordCount() + fixedRows_);
   if (fixedRows_)
     for (int c = 0; c < rs.fieldCount(); ++c) setTextMatrix(0, c + fixedCols_, rs.fieldName(c));
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    if (fixedCols_) setTextMatrix(r + fixedRows_, 0, QString());
-    for (int c = 0; c < rs.fieldCount(); ++c)
-      setTextMatrix(r + fixedRows_, c + fixedCols_, db::Field(rs.at(r, c)).text());
-  }
+  // The record set's fields stand in the columns after the fixed one, one to one.
+  QVector<int> fields(columnCount());
+  for (int c = 0; c < fields.size(); ++c) fields[c] = c < rs.fieldCount() ? c : -1;
+  LazyRows::fill(this, rs, fields, fixedCols_ > 0);
   row_ = rows() > fixedRows_ ? fixedRows_ : 0;
   col_ = cols() > fixedCols_ ? fixedCols_ : 0;
   syncQtCurrent();
   setUpdatesEnabled(redraw);
 }
+
+void FlexGrid::fillAll() { LazyRows::fillAll(this); }
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
@@ -292,6 +301,7 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold) {
   if (fr || fc) {
     it = ensureHeaderItem(row, col);
   } else {
+    if (LazyRows* lazy = LazyRows::of(this)) lazy->makeRow(row - fixedRows_);
     it = item(row - fixedRows_, col - fixedCols_);
     if (!it) {
       it = new QTableWidgetItem;

@@ -65,8 +65,11 @@ class FlexGrid : public QTableWidget {
   void addItem(const QString& tabbedText = {});
 
   // Takes the rows of a record set: the heading row holds the column names, the data rows
-  // its values; the record set's first column stands in the first non-fixed column.
+  // its values; the record set's first column stands in the first non-fixed column. A long
+  // list makes its cells as they come into view (LazyRows); textMatrix reads every row.
   void bind(const db::Recordset& rs);
+  // Makes the cells of every bound row now, for code that works on the grid's items.
+  void fillAll();
 
   // Bold text of one cell (a heading cell among them).
   void setCellFontBold(int row, int col, bool bold);

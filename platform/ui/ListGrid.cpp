@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/Ui.h"
 
 namespace ui::listgrid {
@@ -30,6 +31,7 @@ void onChoose(QTableWidget* grid, std::function<void()> choose) {
 }
 
 void clear(QTableWidget* grid) {
+  LazyRows::drop(grid);
   grid->clear();
   grid->setRowCount(0);
   grid->setColumnCount(0);
@@ -42,11 +44,10 @@ void bind(QTableWidget* grid, const db::Recordset& rs) {
   QStringList headings{QString()};
   headings << rs.columns();
   grid->setHorizontalHeaderLabels(headings);
-  grid->setRowCount(rs.recordCount());
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    grid->setItem(r, 0, new QTableWidgetItem);
-    for (int c = 0; c < rs.fieldCount(); ++c) grid->setItem(r, c + 1, new QTableWidgetItem(db::Field(rs.at(r, c)).text()));
-  }
+  // Column 0 is the selector; field c stands in column c + 1.
+  QVector<int> fields{-1};
+  for (int c = 0; c < rs.fieldCount(); ++c) fields << c;
+  LazyRows::fill(grid, rs, fields);
   if (rs.recordCount() > 0) grid->setCurrentCell(0, rs.fieldCount() > 0 ? 1 : 0);
   grid->setUpdatesEnabled(true);
 }
@@ -70,8 +71,11 @@ int currentRow(const QTableWidget* grid) {
 
 QString text(const QTableWidget* grid, int row, int column) {
   if (row < 0 || row >= grid->rowCount() || column < 0 || column >= grid->columnCount()) return {};
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item ? item->text() : QString();
+  if (const QTableWidgetItem* item = grid->item(row, column)) return item->text();
+  const LazyRows* lazy = LazyRows::of(grid);
+  return lazy && lazy->pending(row) ? lazy->text(row, column) : QString();
 }
+
+void fillAll(QTableWidget* grid) { LazyRows::fillAll(grid); }
 
 }  // namespace ui::listgrid

@@ -17,8 +17,11 @@ namespace ui::listgrid {
 void prepare(QTableWidget* grid);
 // A double-click on a row of the grid, or Enter in it, runs `choose`.
 void onChoose(QTableWidget* grid, std::function<void()> choose);
-// Replaces what the grid shows with the rows of `rs`; the first data row becomes current.
+// Replaces what the grid shows with the rows of `rs`; the first data row becomes current. A
+// long list makes its cells as they come into view (LazyRows); text() reads every row.
 void bind(QTableWidget* grid, const db::Recordset& rs);
+// Makes the cells of every bound row now, for code that works on the grid's items.
+void fillAll(QTableWidget* grid);
 // Empties the grid (no rows, no columns).
 void clear(QTableWidget* grid);
 // Sets a column's width in twips; 0 hides the column. A column the grid lacks is left alone.

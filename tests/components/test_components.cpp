@@ -58,23 +58,29 @@ TEST(Password, HashesAreSaltedAndVerify) {
   EXPECT_FALSE(user::verifyPassword(QString(), pw));
 }
 
-// A stranger cannot tell from the time a log-in takes whether a user name exists: every
-// refusal runs one password check, the unknown name's against a stand-in hash.
-TEST_F(Components, EveryRefusedLogInCostsOnePasswordCheck) {
+// Every log-in attempt, the process's first among them, runs the password hashing exactly
+// once: a known user's check against the user's hash, and a stranger's (an unknown name, a
+// user without a password) against a stand-in of the same cost, so that the time an attempt
+// takes does not tell which user names exist.
+TEST_F(Components, EveryLogInAttemptHashesOnce) {
   t.sql(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, UserName, DeptCode) "
                        "VALUES ('E2', 'NOHASH', 'nohash', 'WC')"));
-  user::checkCredentials(*t.rec, QStringLiteral("ana"), QStringLiteral("warm-up"));
   const struct {
     const char* user;
     const char* password;
-  } refusals[] = {{"ana", "wrong"}, {"nobody", "s3cret!"}, {"", ""}, {"nohash", "x"}};
-  for (const auto& r : refusals) {
-    const int before = user::passwordChecks();
-    EXPECT_FALSE(user::checkCredentials(*t.rec, QLatin1String(r.user), QLatin1String(r.password))) << r.user;
-    EXPECT_EQ(user::passwordChecks(), before + 1) << r.user;
+    bool accepted;
+  } attempts[] = {{"nobody", "s3cret!", false}, {"ana", "wrong", false}, {"", "", false},
+                  {"nohash", "x", false},       {"ana", "s3cret!", true}};
+  for (const auto& a : attempts) {
+    const int before = user::passwordHashes();
+    EXPECT_EQ(user::checkCredentials(*t.rec, QLatin1String(a.user), QLatin1String(a.password)).has_value(), a.accepted)
+        << a.user;
+    EXPECT_EQ(user::passwordHashes(), before + 1) << a.user;
   }
-  // The stand-in costs what a user's hash costs.
-  EXPECT_TRUE(user::standInHash().startsWith(user::hashPassword(QStringLiteral("x")).section(QLatin1Char('$'), 0, 3)));
+  // The stand-in has the form and cost of a user's hash, and no password matches it.
+  EXPECT_TRUE(user::standInHash().startsWith(user::hashPassword(QStringLiteral("x")).section(QLatin1Char('$'), 0, 3) +
+                                             QLatin1Char('$')));
+  EXPECT_FALSE(user::verifyPassword(user::standInHash(), QString()));
 }
 
 TEST_F(Components, EachUserGetsAHashOfItsOwn) {

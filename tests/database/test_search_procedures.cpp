@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
+#include "bench/WaitedProcedures.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/ProcedureCatalogue.h"
 #include "tests/support/TestDb.h"
@@ -146,6 +149,194 @@ SELECT FileNum, HospNum, LastName, FirstName, MiddleName, ControlNum, RevenueID
  ORDER BY CASE WHEN @Mode = '1' THEN -ControlNum ELSE 0 END, LastName, FirstName, FileNum;
 )";
 
+const char* kCashAssessmentInfoBefore = R"(-- @ListOption
+-- @SearchMode
+-- @SearchText
+SELECT IDNum, HospNum, LastName, FirstName, MiddleName, RoomClassID, Address
+  FROM (SELECT 'CASH' AS IDNum, c.Hospnum AS HospNum, c.LastName, c.FirstName, c.MiddleName, '' AS RoomClassID,
+               trim(c.HouseStreet || ' ' || c.Barangay || ' ' || ifnull(a.Town, ''), ' ') AS Address,
+               1 AS ListOption
+          FROM PATIENT_DATA..tbCashPatient c
+          LEFT JOIN BUILD_FILE..tbCoAddress a ON a.ZipCode = c.ZipCode
+        UNION ALL
+        SELECT p.IDNum, m.HospNum, m.LastName, m.FirstName, m.MiddleName, ifnull(r.RoomClassID, ''),
+               trim(m.HouseStreet || ' ' || m.Barangay || ' ' || m.Town, ' '), 3
+          FROM PATIENT_DATA..tbPatient2 p
+          JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
+          LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID
+         WHERE p.DischargeDate IS NULL
+        UNION ALL
+        SELECT o.IDNum, m.HospNum, m.LastName, m.FirstName, m.MiddleName, '',
+               trim(m.HouseStreet || ' ' || m.Barangay || ' ' || m.Town, ' '), 4
+          FROM PATIENT_DATA..tbOutPatient o
+          JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+         WHERE o.DcrDate IS NULL AND o.OPDStatus <> 'R')
+ WHERE ListOption = CAST(@ListOption AS INTEGER)
+   AND CASE WHEN CAST(@SearchMode AS INTEGER) = 2
+            THEN trim(ifnull(@SearchText, '')) <> ''
+                 AND (HospNum = trim(@SearchText) OR (IDNum = trim(@SearchText) AND IDNum <> 'CASH'))
+            ELSE ifnull(@SearchText, '') = ''
+                 OR LastName LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+                 OR HospNum LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+                 OR IDNum <> 'CASH' AND IDNum LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+       END
+ ORDER BY LastName, FirstName, MiddleName, HospNum;
+)";
+
+const char* kCashPatientBefore = R"(-- @Name
+SELECT c.Hospnum AS HospNum, 'CASH' AS IDNum, c.LastName, c.FirstName, c.MiddleName, c.HouseStreet, c.Barangay,
+       trim(ifnull(t.Town, '') || CASE WHEN ifnull(t.Province, '') <> '' THEN ', ' || t.Province ELSE '' END) AS Town,
+       c.BirthDate, c.Age, c.CivilStatus, c.Sex
+  FROM PATIENT_DATA..tbCashPatient c
+  LEFT JOIN BUILD_FILE..tbCoAddress t ON t.ZipCode = c.ZipCode
+ WHERE trim(ifnull(@Name, '')) <> ''
+   AND (c.LastName LIKE trim(@Name) || '%' OR c.Hospnum = trim(@Name))
+ ORDER BY c.LastName, c.FirstName, c.Hospnum;
+)";
+
+const char* kAssessmentStatusSearchBefore = R"(-- @RevenueID
+-- @LastName
+SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
+       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
+       max(trim(ifnull(ORNumber, ''))) AS ORNumber
+  FROM BILLING..tbCashAssessment
+ WHERE RevenueID = @RevenueID
+   AND PatientName LIKE replace(replace(replace(ifnull(@LastName, ''), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+ GROUP BY RefNum, RevenueID
+ ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+)";
+
+const char* kListWalkInBefore = R"(-- @SearchBy
+-- @SearchText
+SELECT Hospnum AS HospNum, LastName, FirstName, MiddleName
+  FROM PATIENT_DATA..tbCashPatient
+ WHERE CASE WHEN @SearchBy = '1' THEN Hospnum ELSE LastName END LIKE replace(replace(replace(ifnull(@SearchText, ''),
+         '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+ ORDER BY LastName, FirstName, MiddleName, Hospnum;
+)";
+
+const char* kDischargeNoticesBefore = R"(-- @RevenueID
+SELECT trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', ') AS PatientName,
+       ifnull(p.RoomID, '') AS RoomID, n.IDNum,
+       trim(ifnull(e.LastName, '') || ', ' || ifnull(e.FirstName, ''), ', ') AS DischargeNurse,
+       n.NoticeDate, CASE WHEN n.Status = 'C' THEN n.ClearedDate END AS ClearDate
+  FROM RADIOLOGY..tbRadioDischargeNotice n
+  LEFT JOIN PATIENT_DATA..tbPatient2 p ON p.IDNum = n.IDNum
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
+  LEFT JOIN PASSWORD..tbPasswordMain e ON e.EmployeeID = n.NurseID
+ WHERE n.RevenueID = @RevenueID
+   AND (n.Status = 'O' OR date(n.ClearedDate) = date(getdate()))
+ ORDER BY n.Status DESC, n.NoticeDate, n.NoticeID;
+)";
+
+const char* kChargesByPatientBefore = R"(-- @RevenueID
+-- @IDNum
+SELECT r.RefNum, r.TransDate, r.ItemID, r.Description, r.Quantity, r.Amount, r.UserID
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.IDNum = trim(ifnull(@IDNum, '')) AND r.RequestDept = @RevenueID AND r.Status <> 'C'
+UNION ALL
+SELECT r.RefNum, r.TransDate, r.ItemID, r.Description, r.Quantity, r.Amount, r.UserID
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.IDNum = trim(ifnull(@IDNum, '')) AND r.RequestDept = '' AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+ ORDER BY 2 DESC, 1, 3;
+)";
+
+const char* kRequestFileBefore = R"(-- @HospNum
+-- @RevenueID
+SELECT r.RequestNum AS "Request #",
+       CASE WHEN r.TransDate IS NULL OR r.TransDate = '' THEN '' ELSE strftime('%m/%d/%Y', r.TransDate) END AS "Request Date",
+       r.RefNum AS "Slip #",
+       r.Description AS Examination,
+       CASE r.Status WHEN 'R' THEN 'WITH RESULT' ELSE 'PENDING' END AS Status,
+       r.IDNum AS "Adm #",
+       r.ItemID AS Code
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.HospNum = @HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+ ORDER BY r.TransDate DESC, r.RequestNum DESC;
+)";
+
+const char* kConsultationBefore = R"(-- @RequestNum
+-- @DepartmentID
+SELECT n.NurseRequestNum, ifnull(nullif(n.RequestNum, ''), CAST(n.NurseRequestNum AS TEXT)) AS RequestNum,
+       n.HospNum, n.IDNum, n.RevenueID, n.ItemID, n.Description, n.Quantity, n.Amount, n.Remarks, n.RequestDate,
+       n.Status, @DepartmentID AS DepartmentID,
+       ifnull((SELECT ItemName FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = @DepartmentID), '') AS Department,
+       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', ')
+         AS PatientName,
+       ifnull(m.Sex, '') AS Sex, m.BirthDate,
+       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN ''
+            ELSE CAST((strftime('%Y', getdate()) - strftime('%Y', m.BirthDate))
+                      - (strftime('%m-%d', getdate()) < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+       CASE WHEN a.IDNum IS NOT NULL THEN a.RoomID ELSE 'OPD' END AS RoomID,
+       CASE WHEN a.IDNum IS NOT NULL THEN 'IN-PATIENT' ELSE 'OUT-PATIENT' END AS PatientType,
+       ifnull((SELECT 'DR. ' || d.LastName || ', ' || d.FirstName || ' ' || d.MiddleName FROM BUILD_FILE..tbCoDoctor d
+                WHERE d.DoctorID = CASE WHEN n.DoctorID <> '' THEN n.DoctorID
+                                        ELSE ifnull(a.AttendingDr, ifnull(o.DoctorID, '')) END), '') AS DoctorName,
+       ifnull((SELECT LastName || ', ' || FirstName || ' ' || MiddleName FROM PASSWORD..tbPasswordMain
+                WHERE EmployeeID = n.NurseID), n.NurseID) AS NurseName
+  FROM RADIOLOGY..tbOBNurseRequest n
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = n.HospNum
+  LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = n.IDNum
+  LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = n.IDNum
+ WHERE ifnull(nullif(n.RequestNum, ''), CAST(n.NurseRequestNum AS TEXT)) = @RequestNum
+ ORDER BY n.NurseRequestNum;
+)";
+
+const char* kPeriodCancellationsBefore = R"(-- @RevenueID
+-- @StartDate
+-- @EndDate
+SELECT c.CancelDate, c.RequestNum, ifnull(nullif(c.RefNum, ''), r.RefNum) AS RefNum, r.HospNum, r.IDNum,
+       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', ') AS Patient,
+       r.ItemID, r.Description, c.Amount,
+       CASE c.Kind WHEN 'C' THEN 'CASH' WHEN 'I' THEN 'IN-PATIENT' WHEN 'O' THEN 'OUT-PATIENT'
+                   WHEN 'S' THEN 'SUPPLY RETURNED' ELSE c.Kind END AS CancelKind,
+       ifnull(nullif(trim(ifnull(e.FirstName, '') || ' ' || ifnull(e.LastName, '')), ''), c.UserID) AS CancelledBy
+  FROM RADIOLOGY..tbOBULCancellation c
+  JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = c.RequestNum
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+  LEFT JOIN PASSWORD..tbPasswordMain e ON e.EmployeeID = c.UserID
+ WHERE (r.RevenueID = @RevenueID OR r.RequestDept = @RevenueID)
+   AND c.CancelDate >= date(convert(datetime, @StartDate))
+   AND c.CancelDate < date(convert(datetime, @EndDate), '+1 day')
+ ORDER BY c.CancelDate, c.CancelID;
+)";
+
+const char* kChargeslipProfileBefore = R"(-- @CSlip         the number part of the next charge-slip number
+WITH issued(n) AS (
+  SELECT CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER) FROM RADIOLOGY..tbOBULRequest
+   WHERE RefNum >= 'C0' AND RefNum < 'C:' AND RefNum LIKE 'C%W'
+     AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'
+  UNION ALL
+  SELECT CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER) FROM BILLING..tbCharges
+   WHERE RefNum LIKE 'C%W' AND NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*')
+UPDATE RADIOLOGY..tbOBULOPD
+   SET CSlip = CAST(@CSlip AS INTEGER)
+ WHERE trim(ifnull(@CSlip, '')) <> '' AND NOT trim(@CSlip) GLOB '*[^0-9]*' AND length(trim(@CSlip)) <= 9
+   AND CAST(@CSlip AS INTEGER) > ifnull((SELECT max(n) FROM issued), 0);
+SELECT CSlip,
+       ifnull((SELECT max(CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER)) FROM (
+                 SELECT RefNum FROM RADIOLOGY..tbOBULRequest
+                  WHERE RefNum >= 'C0' AND RefNum < 'C:' AND RefNum LIKE 'C%W'
+                 UNION ALL
+                 SELECT RefNum FROM BILLING..tbCharges WHERE RefNum LIKE 'C%W')
+               WHERE NOT substr(RefNum, 2, length(RefNum) - 2) GLOB '*[^0-9]*'), 0) AS LastIssued
+  FROM RADIOLOGY..tbOBULOPD;
+)";
+
+const char* kRequestMasterBefore = R"(-- @Mode
+-- @RevenueID
+-- @SearchText
+SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
+       MAX(r.RequestNum) AS "Request Number"
+  FROM RADIOLOGY..tbOBULRequest r
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+ WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
+   AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
+ GROUP BY m.HospNum, m.LastName, m.FirstName, m.MiddleName
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
@@ -240,12 +431,77 @@ INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, First
   ('CT', 'T12', 'OB-0713', 'SANTOS', 'BEA', '', 4);
 )";
 
+// Walk-ins, assessments, notices, nursing lines and cancellations for the rewritten lists:
+// names and numbers with wildcards, letter case and non-ASCII letters, a walk-in whose number
+// is a name, twins in name, assessments of two departments (one whose lines differ in date),
+// notices open, cleared today and earlier, and lines of one station's request with and
+// without its number.
+const char* kMoreFixture = R"(
+INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
+  ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
+  ('w002', 'santos', 'bea', '', '', '', ''),
+  ('W003', 'DE_LEON', 'MARIA', '', '', '', '9999'),
+  ('W004', '100% SURE', 'X', '', '', '', ''),
+  ('W005', 'PEÑA', 'LUZ', '', '', '', ''),
+  ('W006', 'peña', 'luz', '', '', '', ''),
+  ('W_07', 'O''BRIEN', 'KATE', '', '', '', ''),
+  ('W%08', 'ZAMORA', 'ZENY', '', '', '', ''),
+  ('W009', '', 'NONAME', '', '', '', ''),
+  ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
+  ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
+  ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
+  ('T13', 'A', 'SHORT', '', '', '', ''),
+  ('SANTOSW', 'YU', 'AMY', '', '', '', '');
+INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, Amount, IDNum, HospNum,
+  DoctorName, RevenueID, ORNumber) VALUES
+  ('WC1', 'SANTOS, ANA B', '2026-12-01', 'WC', 'WC001', 1, 1200, 'CASH', 'W001', 'DR. A', 'WC', NULL),
+  ('WC1', 'SANTOS, ANA B', '2026-12-01', 'CS', '1001', 1, 102, 'CASH', 'W001', 'DR. A', 'WC', NULL),
+  ('WC2', 'santos, bea', '2026-12-02', 'WC', 'WC002', 1, 1500, 'CASH', 'w002', 'DR. B', 'WC', ' OR77 '),
+  ('WC3', 'DE_LEON, MARIA', '2026-12-02', 'WC', 'WC003', 2, 3600, 'CASH', 'W003', '', 'WC', 'OR78'),
+  ('WC4', '100% SURE, X', '2026-12-03', 'WC', 'WC001', 1, 1200, 'O2600921', 'T12', '', 'WC', ''),
+  ('WC5', 'PEÑA, LUZ', '2026-12-03', 'WC', 'WC001', 1, 1200, 'CASH', 'W005', '', 'WC', NULL),
+  ('WC6', 'peña, luz', '2026-12-03', 'WC', 'WC001', 1, 1200, 'CASH', 'W006', '', 'WC', NULL),
+  ('XR1', 'SANTOS, ANA B', '2026-12-03', 'XR', 'XR001', 1, 500, 'CASH', 'W001', '', 'XR', NULL),
+  ('WC8', 'ZAMORA, ZENY', '2026-12-05', 'WC', 'WC001', 1, 1200, 'CASH', 'W%08', 'DR. Z', 'WC', NULL),
+  ('WC8', 'ZAMORA, ZENY', '2026-12-04', 'WC', 'WC002', 1, 1500, 'CASH', 'W%08', 'DR. Z', 'WC', 'OR79'),
+  ('WC9', 'O''BRIEN, KATE', '2026-12-05', 'WC', 'WC001', 1, 1200, 'CASH', 'W_07', '', 'WC', NULL),
+  ('WC10', '', '2026-12-05', 'WC', 'WC001', 1, 1200, 'CASH', 'W009', '', 'WC', NULL);
+INSERT INTO RADIOLOGY..tbRadioDischargeNotice (IDNum, RevenueID, NoticeDate, NurseID, Status, ClearedBy, ClearedDate) VALUES
+  ('2600_901', 'WC', '2026-12-01 09:00:00', '1002', 'O', '', NULL),
+  ('2600902', 'WC', '2026-12-01 08:00:00', '', 'O', '', NULL),
+  ('2600903', 'WC', '2026-12-01 10:00:00', '1002', 'C', '1002', getdate()),
+  ('2600904', 'WC', '2026-11-01 10:00:00', '1002', 'C', '1002', datetime(getdate(), '-1 day')),
+  ('2600906', 'WC', '2026-12-02 10:00:00', '1002', 'X', '1002', getdate()),
+  ('2600907', 'XR', '2026-12-02 10:00:00', '1002', 'O', '', NULL),
+  ('2600908', 'WC', '2026-12-02 10:00:00', '1002', 'C', '1002', date(getdate())),
+  ('2600909', 'WC', '2026-12-02 11:00:00', '1002', 'O', '', getdate());
+INSERT INTO RADIOLOGY..tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Amount, NurseID, RequestDate,
+  Status, RequestNum, DoctorID) VALUES
+  ('T12', '2600_901', 'WC', 'WC003', 'BIOPHYSICAL', 1800, '2001', '2026-12-01 08:00:00', 'P', 'NR1', 'D001'),
+  ('T12', '2600_901', 'WC', 'WC001', 'OB ULTRASOUND', 1200, '2001', '2026-12-01 08:00:00', 'P', 'NR1', ''),
+  ('T13', '2600902', 'WC', 'WC001', 'OB ULTRASOUND', 1200, '2001', '2026-12-01 09:00:00', 'P', '', ''),
+  ('T13', 'O2600922', 'WC', 'WC002', 'FIRST TRIMESTER', 1500, '2001', '2026-12-01 09:00:00', 'S', NULL, ''),
+  ('T14', '2600903', 'WC', 'WC002', 'FIRST TRIMESTER', 1500, '2001', '2026-12-01 09:00:00', 'P', '1', '');
+UPDATE RADIOLOGY..tbOBULRequest SET RequestDept = 'WC' WHERE RequestNum IN (7001, 7002, 7012);
+INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, TransDate,
+  Status, RequestDept) VALUES
+  (7101, 'T01', 'o2600901', 'c77w', 'SN', 'D002', 'READERS FEE', '2026-12-01 08:00:00', 'R', 'WC'),
+  (7102, 'T01', 'o2600901', 'c77w', 'CS', '1001', 'GEL', '2026-12-01 08:00:00', 'C', 'WC'),
+  (7103, 'T12', 'O2600912', '', '', '', 'NO DEPARTMENT', '2026-12-01 08:00:00', 'R', '');
+INSERT INTO RADIOLOGY..tbOBULCancellation (RequestNum, IDNum, ItemID, Amount, RefNum, Kind, UserID, CancelDate) VALUES
+  (7003, '2600_13', 'WC003', 1800, 'C7_7W', 'I', '1002', '2026-12-01 09:00:00'),
+  (7019, 'o2600901', 'WC002', 1500, '', 'O', '9999', '2026-12-03 23:59:59'),
+  (7102, 'o2600901', '1001', 85, 'c77w', 'S', '1002', '2026-12-04 00:00:00'),
+  (7018, 'O2600912', 'XR001', 500, 'C106W', 'C', '1002', '2026-11-30 12:00:00');
+)";
+
 const QVariantList& texts() {
   static const QVariantList t = {
       QVariant(), "", " ", "1", "2", " 2 ", "02", "2.0", "7001", "7003", "7006", "abc", "A", "a", "AQ", "aquino",
       "de", "DE", "de la", "DE_", "de_", "%", "_", "%A", "A%O", "100%", "PE", "pe", "PEÑ", "peñ", "Ñ", "O'", "@",
       "z", "Z", "[", "santos", "Santos", "C10", "c1", "C7_", "c%", "C77W", "o26", "O26", "26", "2600_", "2600%",
-      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007", "OB-0713", "ob-0701", "OB-0701", "OB-0001", "100001"};
+      "999999999999999999999", "-1", "T13", "T1", "O2600924", "o26009", "O26009", "2600_9", "2600_901", "100007", "OB-0713", "ob-0701", "OB-0701", "OB-0001", "100001",
+      "W0", "w0", "W_", "W%", "ZAMORA", "SANTOSW", "santos, a", "NR1", "nr1", "3", "01"};
   return t;
 }
 
@@ -270,14 +526,25 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
     {"RADIOLOGY", "ixFileNumNameNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
-    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterLastNameNoCase"},
+    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterNameNoCase"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
-    {"PATIENT_DATA", "ixOutPatientIDNoCase"}};
+    {"PATIENT_DATA", "ixOutPatientIDNoCase"}, {"RADIOLOGY", "ixRequestIDNum"},
+    {"RADIOLOGY", "ixDischargeNoticeCleared"}, {"RADIOLOGY", "ixDischargeNoticeID"},
+    {"RADIOLOGY", "ixNurseRequestNum"},       {"RADIOLOGY", "ixFileNumIssued"},
+    {"PATIENT_DATA", "ixCashPatientSort"},    {"PATIENT_DATA", "ixCashPatientNameNoCase"},
+    {"PATIENT_DATA", "ixCashPatientNumNoCase"}, {"BILLING", "ixCashAssessmentDeptRef"},
+    {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
+    {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
+    {"BILLING", "ixChargesSlipNumber"}};
+// The indexes the new ones replace.
+const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
+                                 "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
+                                 "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)"};
 
 void makeEarlierIndexes(db::Connection& conn) {
   for (const auto& [dbName, index] : kNewIndexes)
     conn.execute(db::Statement::sql(QStringLiteral("DROP INDEX %1.%2").arg(QLatin1String(dbName), QLatin1String(index))));
-  conn.execute(db::Statement::sql(QStringLiteral("CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)")));
+  for (const char* sql : kEarlierIndexes) conn.execute(db::Statement::sql(QString::fromLatin1(sql)));
 }
 
 class SearchProcedures : public ::testing::Test {
@@ -285,6 +552,7 @@ class SearchProcedures : public ::testing::Test {
   void SetUp() override {
     db.loadDemo();
     db.sql(QString::fromUtf8(kFixture));
+    db.sql(QString::fromUtf8(kMoreFixture));
     // A copy of the same data with the indexes of before, read through the earlier texts.
     for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
       ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
@@ -293,7 +561,13 @@ class SearchProcedures : public ::testing::Test {
         {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},
         {"before_VerificationList", kVerificationListBefore}, {"before_InPatients", kInPatientsBefore},
         {"before_OutPatients", kOutPatientsBefore},           {"before_RegisteredOPD", kRegisteredOPDBefore},
-        {"before_SearchFileNum", kSearchFileNumBefore},       {"before_FileNumbers", kFileNumbersBefore}};
+        {"before_SearchFileNum", kSearchFileNumBefore},       {"before_FileNumbers", kFileNumbersBefore},
+        {"before_CashAssessmentInfo", kCashAssessmentInfoBefore}, {"before_CashPatient", kCashPatientBefore},
+        {"before_AssessmentStatusSearch", kAssessmentStatusSearchBefore}, {"before_ListWalkIn", kListWalkInBefore},
+        {"before_DischargeNotices", kDischargeNoticesBefore}, {"before_ChargesByPatient", kChargesByPatientBefore},
+        {"before_RequestFile", kRequestFileBefore},           {"before_Consultation", kConsultationBefore},
+        {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore},
+        {"before_ChargeslipProfile", kChargeslipProfileBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -423,7 +697,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   TestDb db;
   auto indexes = [&] {
     QStringList names;
-    for (const char* file : {"RADIOLOGY", "PATIENT_DATA"}) {
+    for (const char* file : {"RADIOLOGY", "PATIENT_DATA", "BILLING"}) {
       const db::Recordset rs = db.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(
           QLatin1String(file)));
       for (const QVariantList& row : rs.rows()) names << row.value(0).toString();
@@ -433,7 +707,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   // An older folder: none of the new indexes, the index they replace still there, and the
   // stamp of the schema it was made with.
   makeEarlierIndexes(*db.conn);
-  for (const char* file : {"RADIOLOGY", "PATIENT_DATA"})
+  for (const char* file : {"RADIOLOGY", "PATIENT_DATA", "BILLING"})
     db.conn->execute(db::Statement::sql(QStringLiteral("PRAGMA %1.user_version = 2").arg(QLatin1String(file))));
   ASSERT_FALSE(indexes().contains(QStringLiteral("ixRequestDeptID")));
   db.conn->close();
@@ -444,6 +718,154 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   const QStringList now = indexes();
   for (const auto& [dbName, index] : kNewIndexes) EXPECT_TRUE(now.contains(QLatin1String(index))) << index;
   EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
+}
+
+// The walk-in look-ups of the assessment, the cashier and the walk-in master file, by kind
+// of patient, search mode and text.
+TEST_F(SearchProcedures, WalkInLookUpsGiveTheRowsAndOrderOfTheirEarlierTexts) {
+  QMap<QString, int> found;  // per look-up and mode, the texts that found rows
+  for (const QVariant& text : texts()) {
+    for (const QVariant& option : QVariantList{"1", "3", "4", "2", QVariant(), 1})
+      for (const QVariant& mode : QVariantList{"1", "2", " 2", QVariant()})
+        if (expectSame(QStringLiteral("RADIOLOGY..before_CashAssessmentInfo"), QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"),
+                       {option, mode, text}) > 0)
+          ++found[QStringLiteral("assess ") + option.toString() + QLatin1Char('/') + mode.toString()];
+    if (expectSame(QStringLiteral("RADIOLOGY..before_CashPatient"), QStringLiteral("RADIOLOGY..spRadio_CashPatient"), {text}) > 0)
+      ++found[QStringLiteral("cash")];
+    for (const QVariant& by : QVariantList{"0", "1", "2", QVariant()})
+      if (expectSame(QStringLiteral("RADIOLOGY..before_ListWalkIn"), QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"),
+                     {by, text}) > 0)
+        ++found[QStringLiteral("walk-in ") + by.toString()];
+  }
+  for (const char* key : {"assess 1/1", "assess 3/1", "assess 4/1", "cash", "walk-in 0", "walk-in 1"})
+    EXPECT_GE(found.value(QLatin1String(key)), 4) << key;
+  for (const char* key : {"assess 1/2", "assess 3/2", "assess 4/2"}) EXPECT_GE(found.value(QLatin1String(key)), 1) << key;
+}
+
+// The assessment status search and the lists of one patient's or admission's lines.
+TEST_F(SearchProcedures, AssessmentAndPatientListsGiveTheRowsAndOrderOfTheirEarlierTexts) {
+  QMap<QString, int> found;
+  for (const QVariant& dept : QVariantList{"WC", "XR", "", QVariant()})
+    for (const QVariant& text : texts()) {
+      if (expectSame(QStringLiteral("RADIOLOGY..before_AssessmentStatusSearch"),
+                     QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {dept, text}) > 0)
+        ++found[QStringLiteral("status")];
+      if (expectSame(QStringLiteral("RADIOLOGY..before_ChargesByPatient"), QStringLiteral("RADIOLOGY..spOB_ChargesbyPatient"),
+                     {dept, text}) > 0)
+        ++found[QStringLiteral("charges")];
+      if (expectSame(QStringLiteral("RADIOLOGY..before_RequestFile"), QStringLiteral("RADIOLOGY..spRadio_RequestFile"),
+                     {text, dept}) > 0)
+        ++found[QStringLiteral("requests")];
+      for (const QVariant& mode : QVariantList{"0", "1", "2", QVariant()})
+        if (expectSame(QStringLiteral("RADIOLOGY..before_RequestMaster"), QStringLiteral("RADIOLOGY..spRadio_RequestMaster"),
+                       {mode, dept, text}) > 0)
+          ++found[QStringLiteral("patients ") + mode.toString()];
+      if (expectSame(QStringLiteral("RADIOLOGY..before_Consultation"), QStringLiteral("RADIOLOGY..spRadio_PrintConsultation"),
+                     {text, dept}) > 0)
+        ++found[QStringLiteral("consultation")];
+    }
+  // Hospital numbers and admission numbers of the fixture find their rows too.
+  for (const char* id : {"T01", "T12", "T13", "o2600901", "O2600912", "2600_901", "2600902"})
+    for (const QVariant& dept : QVariantList{"WC", ""}) {
+      found[QStringLiteral("charges")] += expectSame(QStringLiteral("RADIOLOGY..before_ChargesByPatient"),
+                                                     QStringLiteral("RADIOLOGY..spOB_ChargesbyPatient"), {dept, id}) > 0;
+      found[QStringLiteral("requests")] += expectSame(QStringLiteral("RADIOLOGY..before_RequestFile"),
+                                                      QStringLiteral("RADIOLOGY..spRadio_RequestFile"), {id, dept}) > 0;
+    }
+  for (const char* key : {"status", "charges", "requests", "patients 0", "patients 1", "consultation"})
+    EXPECT_GE(found.value(QLatin1String(key)), 3) << key;
+}
+
+// The discharge notices (open, and cleared today) and the period's cancellations.
+TEST_F(SearchProcedures, NoticesAndCancellationsGiveTheRowsAndOrderOfTheirEarlierTexts) {
+  int notices = 0, cancellations = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", "", QVariant()}) {
+    notices += expectSame(QStringLiteral("RADIOLOGY..before_DischargeNotices"),
+                          QStringLiteral("RADIOLOGY..spRadio_LoadDischargeNotice"), {dept});
+    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"12/01/2026", "12/03/2026"}, {"2026-11-30", "2026-12-04"}, {"12/04/2026", "12/04/2026"}, {"", ""}})
+      cancellations += expectSame(QStringLiteral("RADIOLOGY..before_PeriodCancellations"),
+                                  QStringLiteral("RADIOLOGY..spRadio_PeriodCancellations"), {dept, from, to});
+  }
+  EXPECT_GE(notices, 5);
+  EXPECT_GE(cancellations, 5);
+}
+
+// The charge-slip series moves only above the highest slip issued, read from the indexes of
+// slip numbers: numbers that are not whole, too long or not above it leave it; slips in either
+// letter case, with letters inside, without digits or with leading zeros count as before.
+TEST_F(SearchProcedures, ChargeSlipSeriesMovesAsItsEarlierTextMovedIt) {
+  const QVariantList first = {QVariant(), "", " ", "abc", "-1", "3.5", "0", "5", "77", "78", "106", "107",
+                              " 2000 ", "1000000000", "999999999", "1999"};
+  const QVariantList second = {"2499", "2500", "2600", "3000", "3001", "4001", "5000", "5001", "12"};
+  int moved = 0;
+  QString series;
+  const auto run = [&](const QVariantList& numbers) {
+    for (const QVariant& n : numbers) {
+      const db::Recordset before = earlier->open(db::Statement::proc(QStringLiteral("RADIOLOGY..before_ChargeslipProfile"), {n}));
+      const db::Recordset now = db.conn->open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ChargeslipProfile"), {n}));
+      EXPECT_EQ(shown(before), shown(now)) << qPrintable(n.toString());
+      moved += now.at(0, 0).toString() != series;
+      series = now.at(0, 0).toString();
+    }
+  };
+  run(first);
+  // Slips issued since: charges in either case, a request's lower-case slip (not a request's
+  // series), a slip with a letter inside, one without digits, one with leading zeros.
+  const QString slips = QStringLiteral(
+      "INSERT INTO BILLING..tbCharges (IDNum, RevenueID, ItemID, RefNum, DateCharge) VALUES "
+      "('X', 'WC', 'WC001', 'C2500W', '2026-12-01'), ('X', 'WC', 'WC001', 'c3000w', '2026-12-01'), "
+      "('X', 'WC', 'WC001', 'C12X9999W', '2026-12-01');"
+      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES "
+      "(9901, 'T01', 'X', 'c4000w', 'WC', 'WC001', '2026-12-01', 'R'), (9902, 'T01', 'X', 'CW', 'WC', 'WC001', '2026-12-01', 'R'), "
+      "(9903, 'T01', 'X', 'C0005000W', 'WC', 'WC001', '2026-12-01', 'R');");
+  for (const QString& sql : slips.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    earlier->execute(db::Statement::sql(sql));
+    db.conn->execute(db::Statement::sql(sql));
+  }
+  run(second);
+  EXPECT_GE(moved, 3);  // the series did move, so the comparison covers the setting too
+  // The highest slip is now C0005000W: a number at or below it is refused.
+  const db::Recordset last = db.conn->open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ChargeslipProfile"), {"4999"}));
+  EXPECT_EQ(last.at(0, 1).toLongLong(), 5000);
+}
+
+// Every stored procedure is either timed by the search benchmark, with the calls a window
+// makes, or named there as one that no window waits on for rows: a new search, list, poll or
+// look-up cannot be left out of the benchmark. The calls name procedures that exist and send
+// no more values than each takes.
+TEST(WaitedProcedures, EveryProcedureIsTimedOrNamedAsNotWaitedOn) {
+  const auto catalogue = db::catalogueFor();
+  QStringList files;
+  for (QDirIterator it(db::definitionsDir() + QStringLiteral("/procedures"), {QStringLiteral("*.sql")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QFileInfo f(it.next());
+    if (f.dir().dirName() == QLatin1String("shared")) continue;  // bodies, not procedures
+    files << db::ProcedureCatalogue::key(f.dir().dirName() + QStringLiteral("..") + f.completeBaseName());
+  }
+  ASSERT_GT(files.size(), 100);
+  QMap<QString, int> timed, skipped;
+  for (const bench::WaitedCall& c : bench::waitedCalls()) {
+    const QString name = QString::fromLatin1(c.procedure);
+    ++timed[db::ProcedureCatalogue::key(name)];
+    const db::Procedure* p = catalogue->find(name);
+    if (!p) {
+      ADD_FAILURE() << "no such procedure: " << c.procedure;
+      continue;
+    }
+    EXPECT_LE(c.args.size(), p->parameters.size()) << c.label;
+  }
+  for (const bench::NotWaited& n : bench::notWaited()) {
+    ++skipped[db::ProcedureCatalogue::key(QString::fromLatin1(n.procedure))];
+    EXPECT_TRUE(catalogue->find(QString::fromLatin1(n.procedure))) << "no such procedure: " << n.procedure;
+  }
+  for (const QString& f : files)
+    EXPECT_EQ(timed.contains(f) + skipped.contains(f), 1) << qPrintable(f)
+                                                           << ": timed in bench/WaitedProcedures.h, or named there as not "
+                                                              "waited on (not both)";
 }
 
 }  // namespace

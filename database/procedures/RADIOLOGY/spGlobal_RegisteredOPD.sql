@@ -5,34 +5,55 @@
 -- @Current
 -- @SearchType
 -- @Criteria
--- The registrations that can match are gathered from indexes first (the open ones; else by
--- the start of the number or of the last name, letter case aside as LIKE does), then the
--- full test below decides. Registrations alike in the sort come in the order they were made.
-WITH c(id) AS (
-  SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o WHERE ifnull(@Current, '0') = '1' AND o.DcrDate IS NULL
-  UNION
-  SELECT o.rowid FROM PATIENT_DATA..tbOutPatient o
-   WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') = '1'
-     AND o.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
-     AND o.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF')
-  UNION
-  SELECT o.rowid FROM PATIENT_DATA..tbMaster m CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.HospNum = m.HospNum
-   WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') <> '1'
-     AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
-     AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF'))
-SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
-       o.HospNum, o.AccountNum, ifnull(a.Company, m.Company) AS Company, o.DcrDate, o.BillingDate,
-       m.Sex, m.BirthDate,
-       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
-            ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
-                      - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
-       m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus
-  FROM c
-  CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.rowid = c.id
-  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
-  LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
- WHERE (ifnull(@Current, '0') <> '1' OR (o.DcrDate IS NULL AND o.OPDStatus <> 'R'))
-   AND (CASE WHEN ifnull(@SearchType, '0') = '1'
-             THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
-             ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
- ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC, o.rowid;
+-- Each way of searching is a branch of its own, read from its own index: the open
+-- registrations; else by the start of the number, or by the start of the last name and then
+-- the patient's registrations (the ranges, letter case aside as LIKE compares, only narrow
+-- the index read; the full test decides). Registrations alike in the sort come in the order
+-- they were made.
+SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, HospNum, AccountNum, Company, DcrDate, BillingDate, Sex,
+       BirthDate, Age, HouseStreet, Barangay, Town, Province, CivilStatus, OPDStatus
+  FROM (SELECT o.IDNum AS IDNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
+               o.AdmDate AS AdmDate, o.HospNum AS HospNum, o.AccountNum AS AccountNum,
+               ifnull(a.Company, m.Company) AS Company, o.DcrDate AS DcrDate, o.BillingDate AS BillingDate, m.Sex AS Sex,
+               m.BirthDate AS BirthDate,
+               CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
+                    ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
+                              - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END AS Age,
+               m.HouseStreet AS HouseStreet, m.Barangay AS Barangay, m.Town AS Town, m.Province AS Province,
+               m.CivilStatus AS CivilStatus, o.OPDStatus AS OPDStatus, o.rowid AS Made
+          FROM PATIENT_DATA..tbOutPatient o
+          JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+          LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+         WHERE ifnull(@Current, '0') = '1' AND o.DcrDate IS NULL AND o.OPDStatus <> 'R'
+           AND (CASE WHEN ifnull(@SearchType, '0') = '1'
+                     THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
+                     ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
+        UNION ALL
+        SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate, o.HospNum, o.AccountNum,
+               ifnull(a.Company, m.Company), o.DcrDate, o.BillingDate, m.Sex, m.BirthDate,
+               CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
+                    ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
+                              - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END,
+               m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus, o.rowid
+          FROM PATIENT_DATA..tbOutPatient o
+          JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum
+          LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+         WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') = '1'
+           AND o.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
+           AND o.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF')
+           AND (o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%')
+        UNION ALL
+        SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate, o.HospNum, o.AccountNum,
+               ifnull(a.Company, m.Company), o.DcrDate, o.BillingDate, m.Sex, m.BirthDate,
+               CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN NULL
+                    ELSE CAST(strftime('%Y', 'now') - strftime('%Y', m.BirthDate)
+                              - (strftime('%m-%d', 'now') < strftime('%m-%d', m.BirthDate)) AS TEXT) END,
+               m.HouseStreet, m.Barangay, m.Town, m.Province, m.CivilStatus, o.OPDStatus, o.rowid
+          FROM PATIENT_DATA..tbMaster m
+          CROSS JOIN PATIENT_DATA..tbOutPatient o ON o.HospNum = m.HospNum
+          LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
+         WHERE ifnull(@Current, '0') <> '1' AND ifnull(@SearchType, '0') <> '1'
+           AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@Criteria)
+           AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@Criteria), x'FF')
+           AND m.LastName LIKE ifnull(@Criteria, '') || '%')
+ ORDER BY CASE WHEN IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, LastName, FirstName, AdmDate DESC, Made;

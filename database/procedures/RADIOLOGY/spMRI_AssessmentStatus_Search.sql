@@ -2,11 +2,28 @@
 -- all), in the columns of RADIOLOGY..spOB_AssessmentStatus.
 -- @RevenueID
 -- @LastName
-SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
-       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
-       max(trim(ifnull(ORNumber, ''))) AS ORNumber
-  FROM BILLING..tbCashAssessment
- WHERE RevenueID = @RevenueID
-   AND PatientName LIKE replace(replace(replace(ifnull(@LastName, ''), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
- GROUP BY RefNum, RevenueID
- ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+-- An empty text lists every assessment as RADIOLOGY..spOB_AssessmentStatus does; a text reads
+-- the lines of the names that begin with it from their index (the range, letter case aside as
+-- LIKE compares, only narrows the read; the LIKE decides). Each branch sums an assessment's
+-- lines in the order of their dates.
+SELECT HospNum, Patient, [Adm. #], [Requesting Doctor], [Assessment #], Amount, [Date], RevenueID, ORNumber
+  FROM (SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor],
+               RefNum AS [Assessment #], printf('%.2f', sum(Amount)) AS Amount,
+               strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID, max(trim(ifnull(ORNumber, ''))) AS ORNumber,
+               date(max(TransDate)) AS LastDay, max(LineID) AS LastLine
+          FROM BILLING..tbCashAssessment
+         WHERE RevenueID = @RevenueID AND ifnull(@LastName, '') = ''
+         GROUP BY RefNum, RevenueID
+        UNION ALL
+        SELECT HospNum, PatientName, IDNum, DoctorName, RefNum, printf('%.2f', sum(Amount)),
+               strftime('%m/%d/%Y', TransDate), RevenueID, max(trim(ifnull(ORNumber, ''))),
+               date(max(TransDate)), max(LineID)
+          FROM (SELECT * FROM BILLING..tbCashAssessment
+                 WHERE RevenueID = @RevenueID AND ifnull(@LastName, '') <> ''
+                   AND PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
+                   AND PatientName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
+                   AND PatientName LIKE replace(replace(replace(@LastName, '\', '\\'), '%', '\%'), '_', '\_') || '%'
+                       ESCAPE '\'
+                 ORDER BY RefNum, TransDate, LineID)
+         GROUP BY RefNum, RevenueID)
+ ORDER BY LastDay DESC, LastLine DESC;

@@ -10,8 +10,9 @@ SELECT c.CancelDate, c.RequestNum, ifnull(nullif(c.RefNum, ''), r.RefNum) AS Ref
        CASE c.Kind WHEN 'C' THEN 'CASH' WHEN 'I' THEN 'IN-PATIENT' WHEN 'O' THEN 'OUT-PATIENT'
                    WHEN 'S' THEN 'SUPPLY RETURNED' ELSE c.Kind END AS CancelKind,
        ifnull(nullif(trim(ifnull(e.FirstName, '') || ' ' || ifnull(e.LastName, '')), ''), c.UserID) AS CancelledBy
+  -- The period's cancellations first (by their date), then their requests.
   FROM RADIOLOGY..tbOBULCancellation c
-  JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = c.RequestNum
+  CROSS JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = c.RequestNum
   LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
   LEFT JOIN PASSWORD..tbPasswordMain e ON e.EmployeeID = c.UserID
  WHERE (r.RevenueID = @RevenueID OR r.RequestDept = @RevenueID)

@@ -2,6 +2,13 @@
 -- patient, the requesting doctor and nurse, the room and the station's remarks.
 -- @RequestNum
 -- @DepartmentID  the department the request was sent to
+-- The lines that can belong to the request are read from indexes first (by the station's
+-- request number; a line without one, by its own number), then the full test decides.
+WITH lines AS MATERIALIZED (
+  SELECT NurseRequestNum FROM RADIOLOGY..tbOBNurseRequest WHERE RequestNum = @RequestNum AND RequestNum <> ''
+  UNION ALL
+  SELECT NurseRequestNum FROM RADIOLOGY..tbOBNurseRequest
+   WHERE NurseRequestNum = CAST(@RequestNum AS INTEGER) AND ifnull(RequestNum, '') = '')
 SELECT n.NurseRequestNum, ifnull(nullif(n.RequestNum, ''), CAST(n.NurseRequestNum AS TEXT)) AS RequestNum,
        n.HospNum, n.IDNum, n.RevenueID, n.ItemID, n.Description, n.Quantity, n.Amount, n.Remarks, n.RequestDate,
        n.Status, @DepartmentID AS DepartmentID,
@@ -19,7 +26,8 @@ SELECT n.NurseRequestNum, ifnull(nullif(n.RequestNum, ''), CAST(n.NurseRequestNu
                                         ELSE ifnull(a.AttendingDr, ifnull(o.DoctorID, '')) END), '') AS DoctorName,
        ifnull((SELECT LastName || ', ' || FirstName || ' ' || MiddleName FROM PASSWORD..tbPasswordMain
                 WHERE EmployeeID = n.NurseID), n.NurseID) AS NurseName
-  FROM RADIOLOGY..tbOBNurseRequest n
+  FROM lines k
+  CROSS JOIN RADIOLOGY..tbOBNurseRequest n ON n.NurseRequestNum = k.NurseRequestNum
   LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = n.HospNum
   LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = n.IDNum
   LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IDNum = n.IDNum

@@ -2,6 +2,9 @@
 -- the request number.
 -- @HospNum
 -- @RevenueID
+-- The patient's requests are read first, from their own index.
+WITH own AS MATERIALIZED (
+  SELECT RequestNum FROM RADIOLOGY..tbOBULRequest WHERE HospNum = @HospNum AND RevenueID = @RevenueID)
 SELECT r.RequestNum AS "Request #",
        CASE WHEN r.TransDate IS NULL OR r.TransDate = '' THEN '' ELSE strftime('%m/%d/%Y', r.TransDate) END AS "Request Date",
        r.RefNum AS "Slip #",
@@ -9,6 +12,7 @@ SELECT r.RequestNum AS "Request #",
        CASE r.Status WHEN 'R' THEN 'WITH RESULT' ELSE 'PENDING' END AS Status,
        r.IDNum AS "Adm #",
        r.ItemID AS Code
-  FROM RADIOLOGY..tbOBULRequest r
- WHERE r.HospNum = @HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+  FROM own k
+  CROSS JOIN RADIOLOGY..tbOBULRequest r ON r.RequestNum = k.RequestNum
+ WHERE r.Status <> 'C'
  ORDER BY r.TransDate DESC, r.RequestNum DESC;

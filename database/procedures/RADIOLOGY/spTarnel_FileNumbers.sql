@@ -9,7 +9,7 @@
 -- in the sort come in the order they were issued.
 WITH c(id) AS (
   SELECT rowid FROM RADIOLOGY..tbOBFileNum WHERE @Mode = '1' AND FileNum = @SearchText
-  UNION
+  UNION ALL
   SELECT rowid FROM RADIOLOGY..tbOBFileNum
    WHERE @Mode = '2' AND LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
      AND LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF'))
