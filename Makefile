@@ -17,7 +17,7 @@ DEMO_PASSWORD ?= sonavel
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps build run test test-sanitize bench clean screenshot
+.PHONY: all deps build run test test-server test-sanitize bench bench-server clean screenshot
 
 all: build
 
@@ -36,7 +36,18 @@ run: build
 	SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE serveronly
+
+# The tests labelled "server" again on a database server, with those labelled "serveronly"
+# (the several-process and road cases, registered a second time for the server): a throwaway
+# PostgreSQL cluster (pg_virtualenv, from postgresql-common) in which each test makes a
+# database of its own.
+# SONAVEL_TEST_SERVER is the connection string of the cluster's database; the password comes
+# from the environment pg_virtualenv sets. Durability is off: the cluster is thrown away.
+test-server: build
+	pg_virtualenv -t -o fsync=off -o synchronous_commit=off -o full_page_writes=off -o max_connections=200 \
+	  sh -c 'cd $(BUILD_DIR) && SONAVEL_TEST_SERVER="host=$$PGHOST port=$$PGPORT user=$$PGUSER dbname=$$PGDATABASE" \
+	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L "^server"'
 
 # tests/sanitizer/lsan.supp holds the leak reports of system libraries that are not ours to
 # mend, each by the library function that allocates; nothing of ours is suppressed.
@@ -48,7 +59,7 @@ test-sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 900
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -LE serveronly
 
 bench: build
 	$(BUILD_DIR)/bin/bench_db
@@ -58,6 +69,11 @@ bench: build
 	$(BUILD_DIR)/bin/bench_periodreport
 	$(BUILD_DIR)/bin/bench_fairwait
 	bench/rss_main_window.sh $(BUILD_DIR)
+
+# The server figures on a throwaway cluster with the durability of a real one (fsync on).
+bench-server: build
+	pg_virtualenv -t -o max_connections=200 \
+	  sh -c 'SONAVEL_BENCH_SERVER="host=$$PGHOST port=$$PGPORT user=$$PGUSER dbname=$$PGDATABASE" $(BUILD_DIR)/bin/bench_server all'
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

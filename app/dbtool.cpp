@@ -1,6 +1,8 @@
-// sonavel-db: creates the embedded database and loads the demo data.
+// sonavel-db: creates the database and loads the demo data.
 //
-//   sonavel-db create [--demo]     creates the databases in $SONAVEL_DATA when missing;
+//   sonavel-db create [--demo]     creates the databases in $SONAVEL_DATA when missing, or,
+//                                  when SONAVEL_DATABASE names a server database, the
+//                                  department's schemas in it when it is empty;
 //                                  with --demo, a new database also gets the demo data,
 //                                  the demo users' password read from $SONAVEL_DEMO_PASSWORD.
 //                                  A new database is made whole or not at all; an existing
@@ -20,6 +22,7 @@
 #include "components/user/Password.h"
 #include "components/user/clsCurrentUser.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/PgSetup.h"
 
 namespace {
 int fail(const QString& m) {
@@ -102,20 +105,47 @@ int create(const QString& dataDir, bool demo) {
   std::printf("The database in %s is already there; nothing was changed.\n", qPrintable(shown(dataDir)));
   return 0;
 }
+// The department's schemas in an empty server database, with the demo data when asked: all of
+// it lands together or none of it.
+int createOnServer(const QString& server, bool demo) {
+  QString password;
+  if (demo) {
+    password = qEnvironmentVariable("SONAVEL_DEMO_PASSWORD");
+    if (password.isEmpty())
+      return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set: it is the demo users' password. Nothing was made."));
+  }
+  auto conn = db::connectServer(server, db::definitionsDir());
+  const bool created = db::ensureServerDatabase(*conn, db::definitionsDir(), [&](db::Connection& c) {
+    if (!demo) return;
+    db::loadDemoData(c);
+    user::setUnsetPasswords(c, password);
+  });
+  if (created) {
+    std::printf("%s created on %s\n", demo ? "Demo database" : "Database", qPrintable(conn->serverName()));
+    return 0;
+  }
+  if (demo && !someoneCanLogIn(*conn))
+    return fail(QStringLiteral("The database %1 has no user who can log in, so the demo cannot be used. Give a user a "
+                               "password with \"sonavel-db set-password USER\".")
+                    .arg(conn->serverName()));
+  std::printf("The database %s is already there; nothing was changed.\n", qPrintable(conn->serverName()));
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  const QString dataDir = db::defaultDataDir();
+  const QString server = db::serverLocation();
+  const QString dataDir = server.isEmpty() ? db::defaultDataDir() : QString();
   try {
     if (args.value(0) == QLatin1String("create") &&
         (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("--demo"))))
-      return create(dataDir, args.size() == 2);
+      return server.isEmpty() ? create(dataDir, args.size() == 2) : createOnServer(server, args.size() == 2);
     if (args.value(0) == QLatin1String("set-password") && args.size() == 2) {
       const QString password = readPassword();
       if (password.isEmpty()) return fail(QStringLiteral("no password given on standard input"));
-      auto conn = db::openDatabase(dataDir);
+      std::shared_ptr<db::Connection> conn = db::openConfiguredDatabase();
       const int n = conn->execute(db::Statement::sql(
           QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET PasswordHash = ? WHERE UserName = ? COLLATE NOCASE"),
           {user::hashPassword(password), args[1]}));

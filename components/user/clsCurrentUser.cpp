@@ -30,7 +30,7 @@ void clsCurrentUser::showmain() {
   databaseFailed_ = false;
   failedTries_ = 0;
   try {
-    conn_ = factory() ? factory()() : db::openDatabase();
+    conn_ = factory() ? factory()() : db::openConfiguredDatabase();
   } catch (const db::DbError& e) {
     const QString message = QStringLiteral("Cannot open the database: ") + e.message();
     // Also for the log of a workstation's start script.

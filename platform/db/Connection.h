@@ -26,8 +26,9 @@ class Connection {
   // `where` is SQL text with `?` placeholders (may be empty), `values` their values.
   virtual Recordset openForUpdate(const QString& table, const QString& where = {},
                                   const QVariantList& values = {}) = 0;
-  // Writes changed fields of one row back (used by Recordset::update()).
-  virtual void updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) = 0;
+  // Writes changed fields of one row back (used by Recordset::update()). `key` is what
+  // openForUpdate gave the row to find it by (the backend's own: a rowid, the table's key).
+  virtual void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) = 0;
 
   virtual int state() const = 0;
   virtual void close() = 0;
@@ -58,6 +59,10 @@ class Connection {
 
   // A short description of where the data lives (shown as the server name).
   virtual QString serverName() const = 0;
+
+  // Runs a script of several statements with qualified names and no values (fixtures, demo
+  // data), one after the other.
+  virtual void executeScript(const QString& script);
 
  private:
   int timeout_ = 30;

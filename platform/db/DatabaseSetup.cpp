@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/db/PgSetup.h"
 #include "platform/db/SqlDialect.h"
 
 #ifndef SONAVEL_SOURCE_DIR
@@ -524,7 +525,13 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QSt
   return conn;
 }
 
-void loadDemoData(SqliteConnection& conn, const QString& defsDir) {
+std::shared_ptr<Connection> openConfiguredDatabase(const QString& defsDir) {
+  const QString server = serverLocation();
+  if (!server.isEmpty()) return openServerDatabase(server, defsDir);
+  return openDatabase(defaultDataDir(), defsDir);
+}
+
+void loadDemoData(Connection& conn, const QString& defsDir) {
   QDir demo(QDir(defsDir).filePath(QStringLiteral("demo")));
   // The demo fills every database.
   Transaction t(conn, databaseNames());

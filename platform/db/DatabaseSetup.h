@@ -66,6 +66,10 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir = defaultD
                                                const QString& defsDir = definitionsDir());
 
 // Loads the demo data scripts (demo/*.sql, in name order) into an open database.
-void loadDemoData(SqliteConnection& conn, const QString& defsDir = definitionsDir());
+void loadDemoData(Connection& conn, const QString& defsDir = definitionsDir());
+
+// Opens where the data lives: the server SONAVEL_DATABASE names (environment, else the
+// settings file; see PgSetup.h), else the embedded data folder (openDatabase).
+std::shared_ptr<Connection> openConfiguredDatabase(const QString& defsDir = definitionsDir());
 
 }  // namespace db

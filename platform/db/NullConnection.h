@@ -12,7 +12,7 @@ class NullConnection : public Connection {
     fail(Statement::sql(table));
     return {};
   }
-  void updateRow(const QString& table, qint64, const QMap<QString, QVariant>&) override { fail(Statement::sql(table)); }
+  void updateRow(const QString& table, const QVariant&, const QMap<QString, QVariant>&) override { fail(Statement::sql(table)); }
   int state() const override { return Closed; }
   void close() override {}
   void beginTransaction() override { fail(Statement::sql(QStringLiteral("BEGIN"))); }

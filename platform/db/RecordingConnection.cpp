@@ -26,7 +26,7 @@ Recordset RecordingConnection::openForUpdate(const QString& table, const QString
   return rs;
 }
 
-void RecordingConnection::updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) {
+void RecordingConnection::updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) {
   QStringList sets;
   QVariantList values;
   for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
@@ -34,7 +34,7 @@ void RecordingConnection::updateRow(const QString& table, qint64 rowid, const QM
     values << it.value();
   }
   record(Statement::sql(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))), values));
-  inner_->updateRow(table, rowid, fields);
+  inner_->updateRow(table, key, fields);
 }
 
 void RecordingConnection::close() {

@@ -16,7 +16,7 @@ class RecordingConnection : public Connection {
   int execute(const Statement& st) override;
   Recordset open(const Statement& st) override;
   Recordset openForUpdate(const QString& table, const QString& where = {}, const QVariantList& values = {}) override;
-  void updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) override;
+  void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
   int state() const override { return closed_ ? Closed : inner_->state(); }
   void close() override;
   void setCommandTimeout(int seconds) override {
@@ -32,6 +32,8 @@ class RecordingConnection : public Connection {
   void rollbackTransaction() override { inner_->rollbackTransaction(); ++rolledBack_; }
   int transactionDepth() const override { return inner_->transactionDepth(); }
   QString serverName() const override { return inner_->serverName(); }
+  // Fixture scripts go to the database as they are, unrecorded.
+  void executeScript(const QString& script) override { inner_->executeScript(script); }
 
   // Every statement sent since construction or clear(), in order.
   const QList<Statement>& statements() const { return log_; }

@@ -63,10 +63,10 @@ Field Recordset::field(const QString& name) const {
 
 Field Recordset::field(int index) const { return Field(at(pos_, index), columns_.value(index)); }
 
-void Recordset::makeUpdatable(Connection* conn, const QString& table, QVector<qint64> rowids) {
+void Recordset::makeUpdatable(Connection* conn, const QString& table, QVector<QVariant> keys) {
   conn_ = conn;
   table_ = table;
-  rowids_ = std::move(rowids);
+  keys_ = std::move(keys);
 }
 
 void Recordset::setValue(const QString& name, const QVariant& v) {
@@ -78,7 +78,7 @@ void Recordset::setValue(const QString& name, const QVariant& v) {
 
 void Recordset::update() {
   if (!conn_ || eof() || pending_.isEmpty()) return;
-  conn_->updateRow(table_, rowids_.value(pos_), pending_);
+  conn_->updateRow(table_, keys_.value(pos_), pending_);
   pending_.clear();
 }
 

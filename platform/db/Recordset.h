@@ -73,8 +73,8 @@ class Recordset {
   void setValue(const QString& name, const QVariant& v);
   void update();
   bool isUpdatable() const { return conn_ != nullptr; }
-  // Used by the backend: rowids of the rows, one per row, for update().
-  void makeUpdatable(Connection* conn, const QString& table, QVector<qint64> rowids);
+  // Used by the backend: what finds each row again (Connection::updateRow), one per row.
+  void makeUpdatable(Connection* conn, const QString& table, QVector<QVariant> keys);
 
  private:
   QStringList columns_;
@@ -83,7 +83,7 @@ class Recordset {
   // update support
   Connection* conn_ = nullptr;
   QString table_;
-  QVector<qint64> rowids_;
+  QVector<QVariant> keys_;
   QMap<QString, QVariant> pending_;
 };
 

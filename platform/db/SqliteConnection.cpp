@@ -295,6 +295,8 @@ void setLockWaitNotifier(std::function<void(bool waiting)> notifier) { waitNotif
 
 void setServerClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
 
+bool serverClockIsSet() { return bool(clockFn()); }
+
 QDateTime serverNow() {
   if (clockFn()) return clockFn()();
   return QDateTime::currentDateTime();
@@ -700,9 +702,9 @@ Recordset SqliteConnection::openForUpdate(const QString& table, const QString& w
   QString sql = QStringLiteral("SELECT rowid AS __rowid__, * FROM ") + table;
   if (!where.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   Result r = runStatement(Statement::sql(sql, values));
-  QVector<qint64> rowids;
+  QVector<QVariant> rowids;
   for (auto& row : r.rows) {
-    rowids << row.takeFirst().toLongLong();
+    rowids << row.takeFirst();
   }
   r.columns.removeFirst();
   Recordset rs(std::move(r.columns), std::move(r.rows));
@@ -710,7 +712,7 @@ Recordset SqliteConnection::openForUpdate(const QString& table, const QString& w
   return rs;
 }
 
-void SqliteConnection::updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) {
+void SqliteConnection::updateRow(const QString& table, const QVariant& rowid, const QMap<QString, QVariant>& fields) {
   if (fields.isEmpty()) return;
   QStringList sets;
   QVariantList values;

@@ -21,6 +21,8 @@ const QStringList& databaseNames();
 // The clock behind getdate(); tests may set a fixed one. Null restores the real clock.
 void setServerClock(std::function<QDateTime()> clock);
 QDateTime serverNow();
+// True while a clock set by setServerClock stands in for the real one.
+bool serverClockIsSet();
 
 // Told when a statement starts waiting for another connection's lock (true) and when the
 // wait is over (false), so that a window can show that it is waiting. Runs on the thread
@@ -44,7 +46,7 @@ class SqliteConnection : public Connection {
   Recordset open(const Statement& st) override;
   Recordset openForUpdate(const QString& table, const QString& where = {},
                           const QVariantList& values = {}) override;
-  void updateRow(const QString& table, qint64 rowid, const QMap<QString, QVariant>& fields) override;
+  void updateRow(const QString& table, const QVariant& rowid, const QMap<QString, QVariant>& fields) override;
 
   int state() const override { return db_ ? Open : Closed; }
   void close() override;
@@ -64,7 +66,7 @@ class SqliteConnection : public Connection {
   void skipDiskSyncs();
 
   // Runs a script of several statements (fixtures, demo data); qualified names.
-  void executeScript(const QString& script);
+  void executeScript(const QString& script) override;
 
   const ProcedureCatalogue& catalogue() const { return *catalogue_; }
   sqlite3* handle() const { return db_; }

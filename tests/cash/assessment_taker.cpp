@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("2"), QStringLiteral("170.00")}};
   return testing_support::runTaker(
       argc, argv,
-      [&entry](db::SqliteConnection& conn) {
+      [&entry](db::Connection& conn) {
         try {
           return a::save(conn, entry);
         } catch (const a::NoFreeNumber& e) {

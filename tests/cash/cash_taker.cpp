@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
   // Lines of the department itself: no stock location, inventory code or film counts.
   r.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QStringLiteral("1"), QStringLiteral("1200.00"), {}, {}, {}},
              {QStringLiteral("WC"), QStringLiteral("WC005"), QString(), QStringLiteral("1"), QStringLiteral("1600.00"), {}, {}, {}}};
-  return testing_support::runTaker(argc, argv, [&r](db::SqliteConnection& conn) { return c::save(conn, r); });
+  return testing_support::runTaker(argc, argv, [&r](db::Connection& conn) { return c::save(conn, r); });
 }

@@ -303,7 +303,8 @@ TEST_F(AssessmentEntry, EightProcessesTakeDistinctNumbers) {
   std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) { return a.mid(2).toInt() < b.mid(2).toInt(); });
   EXPECT_EQ(all, expected) << "every number once, the held one skipped";
 
-  db::SqliteConnection check(db->dir(), db::catalogueFor());
+  const auto other = db->openAnother();
+  db::Connection& check = *other;
   const auto count = [&](const QString& sql) { return check.open(db::Statement::sql(sql)).field(0).toInt(); };
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE PatientName = 'TAKER'")), 160)
       << "two lines each, none lost";

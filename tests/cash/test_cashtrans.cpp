@@ -232,7 +232,8 @@ TEST_F(CashEntry, EightProcessesSavingTakeDistinctConsecutiveNumbers) {
   for (int n = 2001; n <= 2080; ++n) expected << QStringLiteral("C%1W").arg(n);
   EXPECT_EQ(all, expected) << "every number once, none skipped";
 
-  db::SqliteConnection check(db->dir(), db::catalogueFor());
+  const auto other = db->openAnother();
+  db::Connection& check = *other;
   const auto count = [&](const QString& sql) { return check.open(db::Statement::sql(sql)).field(0).toInt(); };
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest WHERE HospNum = 'TAKER'")), 160)
       << "two lines each, none lost";

@@ -4,7 +4,7 @@
 #include "tests/support/Taker.h"
 
 int main(int argc, char** argv) {
-  return testing_support::runTaker(argc, argv, [](db::SqliteConnection& conn) {
+  return testing_support::runTaker(argc, argv, [](db::Connection& conn) {
     db::Transaction t(conn);
     const qint64 n = conn.takeCounter(QStringLiteral("RADIOLOGY..tbOBULOPD"), QStringLiteral("CSlip"));
     t.commit();

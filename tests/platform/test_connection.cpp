@@ -21,7 +21,7 @@ namespace {
 // A database with a few procedures of the tests' own beside the real ones.
 struct ProcDb {
   TestDb t;
-  std::shared_ptr<db::SqliteConnection> conn;
+  std::shared_ptr<db::Connection> conn;
   ProcDb() {
     auto cat = std::make_shared<db::ProcedureCatalogue>(*db::catalogueFor());
     cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_Echo"),
@@ -40,7 +40,7 @@ struct ProcDb {
     cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_EchoSwapped"),
                                            QStringLiteral("-- @C\n-- @B\n-- @A\nSELECT @A AS A, @B AS B, @C AS C;")));
     t.conn->close();
-    conn = std::make_shared<db::SqliteConnection>(t.dir(), cat);
+    conn = t.openWith(cat);
   }
   int slipRows() { return int(conn->open(Statement::sql(QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip"))).field(0).toInt()); }
 };
@@ -90,7 +90,9 @@ TEST(Connection, ProceduresSharingABodyKeepTheirOwnParametersAndFixedValues) {
   SharedBodyFolder folder;
   TestDb t;
   t.conn->close();
-  db::SqliteConnection conn(t.dir(), db::ProcedureCatalogue::load(folder.dir.path()));
+  const auto catalogue = db::ProcedureCatalogue::load(folder.dir.path());
+  const auto opened = t.openWith(catalogue);
+  db::Connection& conn = *opened;
   auto row = [&](const QString& name, const QVariantList& values) {
     db::Recordset rs = conn.open(Statement::proc(name, values));
     return (QStringList{rs.text(QStringLiteral("A")), rs.text(QStringLiteral("Kind")),
@@ -104,7 +106,7 @@ TEST(Connection, ProceduresSharingABodyKeepTheirOwnParametersAndFixedValues) {
   EXPECT_EQ(row(QStringLiteral("RADIOLOGY..spTwo"), {}), "|T|NULL");
   EXPECT_EQ(row(QStringLiteral("REPORTS..spOne"), {"a"}), "a|it's|NULL");
   // A fixed value is no argument of the call.
-  EXPECT_EQ(conn.catalogue().find(QStringLiteral("RADIOLOGY..spOne"))->parameters, QStringList{QStringLiteral("A")});
+  EXPECT_EQ(catalogue->find(QStringLiteral("RADIOLOGY..spOne"))->parameters, QStringList{QStringLiteral("A")});
   EXPECT_THROW(conn.open(Statement::proc(QStringLiteral("RADIOLOGY..spOne"), {1, 2})), db::DbError);
 }
 

@@ -496,9 +496,11 @@ TEST(Damage, ADamagedPageMetWhileReadingNamesTheFileAndHowToRestoreIt) {
 // The super-journal of a commit across several files is its owner's alone, like the journals.
 TEST(Durability, TheCommitJournalsAreTheOwnersAlone) {
   TestDb t;
+  const auto embedded = std::dynamic_pointer_cast<db::SqliteConnection>(t.conn);
+  ASSERT_TRUE(embedded);
   // The files of the connection are opened through the program's own file layer.
   char* vfsName = nullptr;
-  ASSERT_EQ(sqlite3_file_control(t.conn->handle(), "main", SQLITE_FCNTL_VFSNAME, &vfsName), SQLITE_OK);
+  ASSERT_EQ(sqlite3_file_control(embedded->handle(), "main", SQLITE_FCNTL_VFSNAME, &vfsName), SQLITE_OK);
   const QString used = QString::fromUtf8(vfsName);
   sqlite3_free(vfsName);
   EXPECT_EQ(used, QStringLiteral("sonavel-owner-only"));

@@ -290,7 +290,8 @@ TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
   EXPECT_EQ(sorted, expected) << "every number once, the held one skipped";
 
   testing_support::TestDb& t = *db;
-  db::SqliteConnection check(t.dir(), db::catalogueFor());
+  const auto other = t.openAnother();
+  db::Connection& check = *other;
   EXPECT_EQ(check.open(db::Statement::sql(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbCashPatient WHERE Hospnum <> 'W7' "
                                                          "AND LastName = 'TAKER'")))
                 .field(0)

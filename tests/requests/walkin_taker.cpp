@@ -6,7 +6,7 @@
 #include "tests/support/Taker.h"
 
 int main(int argc, char** argv) {
-  return testing_support::runTaker(argc, argv, [](db::SqliteConnection& conn) {
+  return testing_support::runTaker(argc, argv, [](db::Connection& conn) {
     requests::walkin::Patient p;
     p.lastName = QStringLiteral("TAKER");
     p.firstName = QString::number(QCoreApplication::applicationPid());

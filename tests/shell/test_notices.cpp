@@ -103,6 +103,24 @@ TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
   EXPECT_EQ(sent[0].values(), QVariantList{QStringLiteral("WC")});
 }
 
+// Another workstation's request, saved on its own connection, shows at this one's next poll.
+TEST_F(Notices, ARequestSavedAtAnotherWorkstationShowsAtTheNextPoll) {
+  frmMain& w = m();
+  pending(0);
+  w.tmrNotice_Timer();
+  w.tmrTimer_Timer();
+  ASSERT_TRUE(w.ui->pctPending->isHidden());
+  const auto other = db->openAnother();
+  {
+    db::Transaction t(*other);
+    other->execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RevenueID, Status) VALUES ('WC', 'P')")));
+    t.commit();
+  }
+  w.tmrTimer_Timer();
+  EXPECT_FALSE(w.ui->pctPending->isHidden());
+}
+
 TEST_F(Notices, TheAlertSoundsOnlyWhereItCan) {
   pending(1);
   // No file: no sound, no message.

@@ -11,5 +11,5 @@ SELECT @RevenueID || printf('%04d', ifnull((SELECT MAX(CAST(substr(Code, length(
                                              WHERE substr(Code, 1, length(@RevenueID)) = @RevenueID
                                                AND substr(Code, length(@RevenueID) + 1) <> ''
                                                AND substr(Code, length(@RevenueID) + 1) NOT GLOB '*[^0-9]*'), 0) + 1),
-       @RevenueID, ifnull(@Description, ''), ifnull(@SectionID, ''), ifnull(@Interpretation, '');
-SELECT Code FROM RADIOLOGY..tbOBInterpretation WHERE rowid = last_insert_rowid();
+       @RevenueID, ifnull(@Description, ''), ifnull(@SectionID, ''), ifnull(@Interpretation, '')
+RETURNING Code;

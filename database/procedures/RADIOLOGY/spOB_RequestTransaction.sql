@@ -15,10 +15,10 @@ assessed AS (
 SELECT PatientType AS [Type], HospNum AS [Hospital #], IDNum AS [Adm./OPD #], PatientName AS Patient,
        strftime('%m/%d/%Y', TransDate) AS [Date], Examinations, RevenueID, printf('%.2f', Amount) AS Amount,
        RefNum AS [Reference], Printed
-  FROM (SELECT CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = a.IDNum) THEN 'I' ELSE 'O' END
+  FROM (SELECT max(CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = a.IDNum) THEN 'I' ELSE 'O' END)
                  AS PatientType,
-               a.HospNum, a.IDNum, a.PatientName, max(a.TransDate) AS TransDate,
-               group_concat(ifnull(e.OtherRevenue, a.ItemID), '; ') AS Examinations, a.RevenueID,
+               a.HospNum, max(a.IDNum) AS IDNum, max(a.PatientName) AS PatientName, max(a.TransDate) AS TransDate,
+               group_concat(ifnull(e.OtherRevenue, a.ItemID), '; ') AS Examinations, max(a.RevenueID) AS RevenueID,
                sum(a.Amount) AS Amount, trim(a.ORNumber) AS RefNum,
                CASE WHEN min(a.Printed) = 'Y' THEN 'Y' ELSE '' END AS Printed
           FROM assessed a
@@ -26,7 +26,7 @@ SELECT PatientType AS [Type], HospNum AS [Hospital #], IDNum AS [Adm./OPD #], Pa
          GROUP BY a.HospNum, trim(a.ORNumber)
         UNION ALL
         SELECT max(r.PatientType), r.HospNum, max(r.IDNum),
-               trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''), ', '),
+               trim(ifnull(max(m.LastName), '') || ', ' || ifnull(max(m.FirstName), '') || ' ' || ifnull(max(m.MiddleName), ''), ', '),
                max(r.TransDate), group_concat(r.Description, '; '), max(r.RevenueID), sum(r.Amount), r.RefNum,
                CASE WHEN min(r.Printed) = 'Y' THEN 'Y' ELSE '' END
           FROM requests r

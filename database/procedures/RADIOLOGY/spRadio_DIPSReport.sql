@@ -13,7 +13,7 @@ WITH lines AS (
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')
      AND r.Status <> 'C')
-SELECT l.ItemID, ifnull(nullif(e.OtherRevenue, ''), max(l.Description)) AS Examination,
+SELECT l.ItemID, ifnull(nullif(max(e.OtherRevenue), ''), max(l.Description)) AS Examination,
        sum(l.InPatient) AS InCount, sum(CASE WHEN l.InPatient = 1 THEN l.Amount ELSE 0 END) AS InAmount,
        sum(1 - l.InPatient) AS OutCount, sum(CASE WHEN l.InPatient = 0 THEN l.Amount ELSE 0 END) AS OutAmount,
        count(*) AS TotalCount, sum(l.Amount) AS TotalAmount

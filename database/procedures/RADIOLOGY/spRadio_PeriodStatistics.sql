@@ -66,16 +66,14 @@ keyed AS MATERIALIZED (
            WHEN 'DOCTOR' THEN CASE WHEN t.RequestDocID = '0' THEN '0:' || upper(trim(t.RequestDocName)) ELSE t.RequestDocID END
            WHEN 'READER' THEN t.ReaderID WHEN 'TYPE' THEN t.PType ELSE '' END AS DKey
     FROM typed t
-   WHERE CASE ifnull(@Basis, '')
-           WHEN '' THEN 1
-           WHEN 'AR' THEN t.PType IN ('I', 'O')
-           WHEN 'OPD' THEN t.PType IN ('O', 'C')
-           WHEN 'CASH' THEN t.PType = 'C'
-           WHEN 'I' THEN t.PType = 'I'
-           WHEN 'O' THEN t.PType = 'O'
-           WHEN 'QV' THEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a
-                                   WHERE a.IDNum = t.IDNum AND a.AdmissionTypeID = 'QV')
-           ELSE 0 END),
+   WHERE ifnull(@Basis, '') = ''
+      OR (@Basis = 'AR' AND t.PType IN ('I', 'O'))
+      OR (@Basis = 'OPD' AND t.PType IN ('O', 'C'))
+      OR (@Basis = 'CASH' AND t.PType = 'C')
+      OR (@Basis = 'I' AND t.PType = 'I')
+      OR (@Basis = 'O' AND t.PType = 'O')
+      OR (@Basis = 'QV' AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a
+                                     WHERE a.IDNum = t.IDNum AND a.AdmissionTypeID = 'QV'))),
 -- The lines summed by their kind (patient type, cancelled or not, read and verified) within
 -- each row, and apart from them the patients of each row.
 kinds AS (

@@ -1,0 +1,3 @@
+-- The department's cash assessments after a revoke, as the status window lists them at its
+-- opening.
+-- same as: RADIOLOGY..spOB_AssessmentStatus

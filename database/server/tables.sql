@@ -1,0 +1,6 @@
+-- What the server's tables hold otherwise than the embedded files' (applied after the schema
+-- files; every statement can run again).
+
+-- A doctor's fee on a slip being printed has no price: the embedded file keeps an empty text,
+-- the server no value (spGlobal_DumpChargeSlip).
+ALTER TABLE reports.tbchargeslip ALTER COLUMN price DROP NOT NULL;

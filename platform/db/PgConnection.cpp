@@ -1,0 +1,697 @@
+#include "platform/db/PgConnection.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqliteConnection.h"
+
+namespace db {
+
+// The lock-wait notifier that setLockWaitNotifier sets (SqliteConnection.cpp).
+std::function<void(bool)>& waitNotifier();
+
+namespace {
+
+constexpr unsigned int kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+                       kFloat4 = 700, kFloat8 = 701, kNumeric = 1700, kVarchar = 1043, kBpchar = 1042;
+// The class of the advisory locks that stand for the department databases.
+constexpr int kLockClass = 0x536f6e61;
+// A wait longer than this is shown as a wait for another workstation.
+constexpr int kWaitShownMs = 250;
+
+bool isTextType(unsigned int t) { return t == kText || t == kVarchar || t == kBpchar; }
+
+QString primary(pg_result* res, pg_conn* conn) {
+  const char* m = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  QString msg = QString::fromUtf8(m ? m : (res ? PQresultErrorMessage(res) : PQerrorMessage(conn))).trimmed();
+  if (msg.isEmpty()) msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+  return msg;
+}
+
+// A value as the text the server reads for a parameter of type `type`.
+QByteArray paramText(const QVariant& v, unsigned int type) {
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+      return v.toBool() ? "1" : "0";
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return QByteArray::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double d = v.toDouble();
+      QByteArray b = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+      // Kept as text, a whole real number reads as the embedded engine writes it ("5.0").
+      if (isTextType(type) && !b.contains('.') && !b.contains('e') && !b.contains("inf") && !b.contains("nan")) b += ".0";
+      return b;
+    }
+    case QMetaType::QDate:
+      return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+    case QMetaType::QDateTime:
+      return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    case QMetaType::QByteArray:
+      return type == kBytea ? "\\x" + v.toByteArray().toHex() : v.toByteArray();
+    default:
+      return v.toString().toUtf8();
+  }
+}
+
+QVariant columnValue(pg_result* res, int row, int col, unsigned int type) {
+  if (PQgetisnull(res, row, col)) return QVariant();
+  const char* s = PQgetvalue(res, row, col);
+  const int len = PQgetlength(res, row, col);
+  switch (type) {
+    case kBool:
+      return QVariant(qlonglong(s[0] == 't' ? 1 : 0));
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+      return QVariant(QByteArray::fromRawData(s, len).toLongLong());
+    case kFloat4:
+    case kFloat8:
+      return QVariant(QByteArray::fromRawData(s, len).toDouble());
+    case kNumeric: {
+      const QByteArray b = QByteArray::fromRawData(s, len);
+      bool ok = false;
+      if (!b.contains('.') && !b.contains('e') && !b.contains('N')) {
+        const qlonglong n = b.toLongLong(&ok);
+        if (ok) return QVariant(n);
+      }
+      return QVariant(b.toDouble());
+    }
+    case kBytea: {
+      size_t n = 0;
+      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &n);
+      QByteArray b(reinterpret_cast<const char*>(raw), int(n));
+      PQfreemem(raw);
+      return QVariant(b);
+    }
+    default:
+      return QVariant(QString::fromUtf8(s, len));
+  }
+}
+
+struct ResultGuard {
+  pg_result* r;
+  ~ResultGuard() {
+    if (r) PQclear(r);
+  }
+};
+
+}  // namespace
+
+PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const ProcedureCatalogue> catalogue,
+                           std::shared_ptr<const ProcedureCatalogue> serverVariants,
+                           std::shared_ptr<const pg::SchemaModel> model)
+    : conninfo_(conninfo),
+      catalogue_(std::move(catalogue)),
+      variants_(std::move(serverVariants)),
+      model_(std::move(model)) {
+  if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
+  if (!variants_) variants_ = std::make_shared<ProcedureCatalogue>();
+  if (!model_) model_ = std::make_shared<pg::SchemaModel>();
+  connect();
+}
+
+PgConnection::~PgConnection() {
+  if (conn_) PQfinish(conn_);
+}
+
+void PgConnection::connect() {
+  // The caller's own settings win over these defaults.
+  const QByteArray info = conninfo_.toUtf8();
+  const char* keys[] = {"connect_timeout", "application_name", "dbname", nullptr};
+  const char* values[] = {"10", "sonavel", info.constData(), nullptr};
+  pg_conn* c = PQconnectdbParams(keys, values, 1);
+  if (!c) throw DbError(QStringLiteral("Cannot reach the database server: out of memory"));
+  if (PQstatus(c) != CONNECTION_OK) {
+    const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    const QString where = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
+                                                         QString::fromUtf8(PQdb(c)));
+    const QString user = QString::fromUtf8(PQuser(c));
+    PQfinish(c);
+    if (msg.contains(QLatin1String("password authentication failed")) || msg.contains(QLatin1String("no password supplied")))
+      throw DbError(QStringLiteral("The database server %1 refused the log-in of user %2: the password is wrong or "
+                                   "missing. Give it in the user's password file (~/.pgpass), a service file or "
+                                   "PGPASSWORD; the program never stores it.")
+                        .arg(where, user));
+    if (msg.contains(QLatin1String("does not exist")) && msg.contains(QLatin1String("database")))
+      throw DbError(QStringLiteral("The database server %1 has no such database (%2). Create it (createdb) and then "
+                                   "its tables with \"sonavel-db create\", or set SONAVEL_DATABASE to the right one.")
+                        .arg(where, msg));
+    if (msg.contains(QLatin1String("role")) && msg.contains(QLatin1String("does not exist")))
+      throw DbError(QStringLiteral("The database server %1 knows no user %2. Ask the database administrator for a "
+                                   "log-in, or set the user in SONAVEL_DATABASE.")
+                        .arg(where, user));
+    throw DbError(QStringLiteral("Cannot reach the database server %1 (%2). Check that the server is running and "
+                                 "reachable from this workstation, and that SONAVEL_DATABASE names it.")
+                      .arg(where, msg));
+  }
+  conn_ = c;
+  // The server's notices ("... does not exist, skipping") are no news for a user.
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+  serverName_ = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
+                                              QString::fromUtf8(PQdb(c)));
+  setUpSession();
+}
+
+void PgConnection::setUpSession() {
+  QStringList path;
+  for (const QString& name : databaseNames()) path << pg::schemaOf(name);
+  path << QStringLiteral("sonavel");
+  QString sql = QStringLiteral("SET search_path TO %1; SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD';")
+                    .arg(path.join(QStringLiteral(", ")));
+  // Moments and 'localtime' on the workstation's clock face, as the embedded engine keeps them.
+  const QByteArray zone = QTimeZone::systemTimeZoneId();
+  if (!zone.isEmpty() && QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
+    sql += QStringLiteral(" SET TimeZone TO '%1';").arg(QString::fromLatin1(zone));
+  sql += QStringLiteral(" SET statement_timeout TO %1;").arg(qint64(qMax(0, commandTimeout())) * 1000);
+  pg_result* r = PQexec(conn_, sql.toUtf8().constData());
+  ResultGuard g{r};
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    // An unknown zone name: the server's own stays.
+    if (sql.contains(QLatin1String("TimeZone"))) {
+      PQclear(g.r);
+      g.r = PQexec(conn_, sql.left(sql.indexOf(QLatin1String(" SET TimeZone"))).toUtf8().constData());
+      if (PQresultStatus(g.r) == PGRES_COMMAND_OK) {
+        command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout())) * 1000));
+        return;
+      }
+    }
+    throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
+  }
+  clockSent_.clear();
+}
+
+int PgConnection::state() const { return conn_ && !closed_ ? Open : Closed; }
+
+void PgConnection::close() {
+  if (conn_) PQfinish(conn_);
+  conn_ = nullptr;
+  closed_ = true;
+  depth_ = 0;
+  cache_.clear();
+  procCache_.clear();
+}
+
+void PgConnection::setCommandTimeout(int seconds) {
+  Connection::setCommandTimeout(seconds);
+  if (conn_ && !lost_ && !closed_ && PQstatus(conn_) == CONNECTION_OK)
+    command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, seconds)) * 1000));
+}
+
+void PgConnection::lost(const QString& why, const QString& shown) {
+  lost_ = true;
+  lostWhy_ = why;
+  cache_.clear();
+  procCache_.clear();
+  if (depth_ > 0)
+    throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
+                                 "back: nothing of it was kept. Do it again; the program connects again by itself.")
+                      .arg(serverName_, why),
+                  shown);
+  throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). What was being done was not "
+                               "finished; do it again, and the program connects again by itself.")
+                    .arg(serverName_, why),
+                shown);
+}
+
+void PgConnection::ensureReady(const Statement& st) {
+  if (closed_ || !conn_) throw DbError(QStringLiteral("The connection is closed"), st.display());
+  if (lost_) {
+    if (depth_ > 0)
+      throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
+                                   "back: nothing of it was kept.")
+                        .arg(serverName_, lostWhy_),
+                    st.display());
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK)
+      throw DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
+                                   "and reachable, then try again.")
+                        .arg(serverName_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed()),
+                    st.display());
+    lost_ = false;
+    setUpSession();
+  }
+  // A clock that tests fix stands in for the server's.
+  const QString now = serverClockIsSet() ? serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+  if (now != clockSent_) {
+    const QByteArray v = now.toUtf8();
+    const char* values[] = {v.constData()};
+    pg_result* r = wait(
+        [&] {
+          return PQsendQueryParams(conn_, "SELECT set_config('sonavel.now', $1, false)", 1, nullptr, values, nullptr,
+                                   nullptr, 0);
+        },
+        st.display());
+    PQclear(r);
+    clockSent_ = now;
+  }
+}
+
+pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown) {
+  if (!send()) {
+    if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+    throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+  }
+  // Waits for the answer; a long one is told to the notifier as a wait for another
+  // workstation's lock.
+  const qint64 start = QDateTime::currentMSecsSinceEpoch();
+  bool told = false;
+  struct Untell {
+    bool& told;
+    ~Untell() {
+      if (told && waitNotifier()) waitNotifier()(false);
+    }
+  } untell{told};
+  while (PQisBusy(conn_)) {
+    pollfd fd{PQsocket(conn_), POLLIN, 0};
+    const int timeout = told || !waitNotifier() ? -1 : kWaitShownMs;
+    const int rc = ::poll(&fd, 1, timeout);
+    if (rc == 0) {
+      if (!told && QDateTime::currentMSecsSinceEpoch() - start >= kWaitShownMs) {
+        told = true;
+        waitNotifier()(true);
+      }
+      continue;
+    }
+    if (rc < 0 && errno == EINTR) continue;
+    if (!PQconsumeInput(conn_)) break;
+  }
+  pg_result* result = nullptr;
+  while (pg_result* r = PQgetResult(conn_)) {
+    if (result) PQclear(result);
+    result = r;
+  }
+  if (PQstatus(conn_) == CONNECTION_BAD) {
+    const QString why = result ? primary(result, conn_) : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (result) PQclear(result);
+    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
+  }
+  if (!result) throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+  const ExecStatusType status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(result, shown);
+  return result;
+}
+
+void PgConnection::fail(pg_result* res, const QString& shown) {
+  const QString msg = primary(res, conn_);
+  PQclear(res);
+  throw DbError(msg, shown);
+}
+
+void PgConnection::command(const QString& sql) {
+  const QByteArray b = sql.toUtf8();
+  pg_result* r = wait([&] { return PQsendQuery(conn_, b.constData()); }, sql);
+  PQclear(r);
+}
+
+void PgConnection::executeServerSql(const QString& sql) {
+  ensureReady(Statement::sql(QStringLiteral("(set-up)")));
+  command(sql);
+}
+
+QString PgConnection::serverText(const QString& sqliteText) const {
+  return pg::translate(translateSql(sqliteText), *model_).sql;
+}
+
+void PgConnection::checkWrites(const QStringList& writes, const Statement& st) const {
+  if (depth_ == 0) return;
+  QStringList extra;
+  for (const QString& w : writes)
+    if (!writable_.contains(w)) extra << w.toUpper();
+  if (extra.isEmpty()) return;
+  throw DbError(QStringLiteral("The transaction writes %1, which it did not name when it began")
+                    .arg(extra.join(QStringLiteral(", "))),
+                st.display());
+}
+
+QString PgConnection::lockSql(const QStringList& schemas) const {
+  QStringList locks;
+  for (int i = 0; i < databaseNames().size(); ++i)
+    if (schemas.contains(pg::schemaOf(databaseNames()[i])))
+      locks << QStringLiteral("pg_advisory_xact_lock(%1, %2)").arg(kLockClass).arg(i);
+  return locks.isEmpty() ? QString() : QStringLiteral("SELECT ") + locks.join(QStringLiteral(", "));
+}
+
+PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st) {
+  Prepared p;
+  p.name = "s" + QByteArray::number(++counter_);
+  p.paramMap = map;
+  p.writes = tr.writes;
+  const QByteArray sql = tr.sql.toUtf8();
+  const int n = int(tr.params.size());
+  QVector<Oid> types(n, 0);
+  // A parameter whose type the statement does not tell is text.
+  static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
+  for (;;) {
+    try {
+      PQclear(wait([&] { return PQsendPrepare(conn_, p.name.constData(), sql.constData(), n, types.constData()); },
+                   st.display() + QStringLiteral("\n[server] ") + tr.sql));
+      break;
+    } catch (const DbError& e) {
+      const auto m = untyped.match(e.message());
+      const int k = m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+      if (k < 0 || k >= n || types[k] == kText || lost_) throw;
+      types[k] = kText;
+    }
+  }
+  pg_result* d = wait([&] { return PQsendDescribePrepared(conn_, p.name.constData()); }, st.display());
+  ResultGuard g{d};
+  for (int i = 0; i < PQnparams(d); ++i) p.paramTypes << PQparamtype(d, i);
+  const bool asksRowid = tr.spellings.contains(QStringLiteral("rowid"));
+  for (int c = 0; c < PQnfields(d); ++c) {
+    QString name = QString::fromUtf8(PQfname(d, c));
+    // The rows' numbers come with `*` too: shown only where the statement asks for them.
+    if (name == pg::kRowid) {
+      if (!asksRowid) {
+        p.hidden << c;
+        continue;
+      }
+      name = QStringLiteral("rowid");
+    }
+    // The server gives unquoted names in small letters: the source's spelling comes back.
+    QString shown = tr.spellings.value(name);
+    if (shown.isEmpty()) shown = model_->spelling(name);
+    p.columns << (shown.isEmpty() ? name : shown);
+    p.columnTypes << PQftype(d, c);
+  }
+  return p;
+}
+
+PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore) {
+  const int n = p.paramMap.size();
+  QVector<QByteArray> texts(n);
+  QVector<const char*> ptrs(n, nullptr);
+  for (int i = 0; i < n; ++i) {
+    const int k = p.paramMap[i];
+    QVariant v;
+    if (k == -2) v = changesBefore;
+    else if (k >= 0 && k < values.size()) v = values[k];
+    if (!v.isValid() || v.isNull()) continue;
+    texts[i] = paramText(v, p.paramTypes.value(i));
+    ptrs[i] = texts[i].constData();
+  }
+  pg_result* r = wait(
+      [&] { return PQsendQueryPrepared(conn_, p.name.constData(), n, ptrs.constData(), nullptr, nullptr, 0); },
+      st.display());
+  ResultGuard g{r};
+  Result out;
+  out.hasColumns = PQresultStatus(r) == PGRES_TUPLES_OK && PQnfields(r) > 0;
+  out.columns = p.columns;
+  const int rows = PQntuples(r), cols = PQnfields(r);
+  out.rows.reserve(rows);
+  for (int row = 0; row < rows; ++row) {
+    QVariantList line;
+    line.reserve(cols);
+    for (int c = 0, k = 0; c < cols; ++c) {
+      if (p.hidden.contains(c)) continue;
+      line << columnValue(r, row, c, p.columnTypes.value(k++));
+    }
+    out.rows << std::move(line);
+  }
+  out.changes = QByteArray(PQcmdTuples(r)).toInt();
+  return out;
+}
+
+PgConnection::Prepared& PgConnection::preparedText(const Statement& st) {
+  auto it = cache_.find(st.text());
+  if (it != cache_.end()) return it.value();
+  const pg::Translated tr = pg::translate(translateSql(st.text()), *model_);
+  QVector<int> map;
+  for (const QString& k : tr.params) map << (k == pg::kChanges ? -2 : k.toInt());
+  return cache_.insert(st.text(), prepare(tr, map, st)).value();
+}
+
+PgConnection::Result PgConnection::runStatement(const Statement& st) {
+  ensureReady(st);
+  if (st.isProcedure()) return runProcedure(st);
+  Prepared& p = preparedText(st);
+  int placeholders = 0;
+  for (int k : p.paramMap) placeholders = qMax(placeholders, k + 1);
+  if (placeholders != st.values().size())
+    throw DbError(QStringLiteral("The statement has %1 placeholders but %2 values were given")
+                      .arg(placeholders)
+                      .arg(st.values().size()),
+                  st.display());
+  checkWrites(p.writes, st);
+  if (depth_ == 0 && !p.writes.isEmpty()) {
+    // A statement that writes takes its databases' locks for itself.
+    const QByteArray name = p.name;
+    QStringList dbs;
+    for (const QString& w : p.writes) dbs << w.toUpper();
+    Transaction t(*this, dbs);
+    Result r = run(cache_[st.text()], st.values(), st);
+    t.commit();
+    return r;
+  }
+  return run(p, st.values(), st);
+}
+
+const Procedure* PgConnection::findProcedure(const QString& name, bool& server) const {
+  server = true;
+  if (const Procedure* p = variants_->find(name)) return p;
+  server = false;
+  return catalogue_->find(name);
+}
+
+const QVector<pg::Translated>& PgConnection::procTexts(const Procedure* proc) {
+  QVector<pg::Translated>& texts = procText_[proc];
+  if (texts.isEmpty())
+    for (const QString& s : proc->statements) texts << pg::translate(s, *model_);
+  return texts;
+}
+
+PgConnection::Prepared& PgConnection::procStatement(const Procedure* proc, int index, const Statement& st) {
+  const QVector<pg::Translated>& texts = procTexts(proc);
+  QVector<Prepared>& entries = procCache_[proc];
+  if (entries.isEmpty()) entries.resize(proc->statements.size());
+  Prepared& p = entries[index];
+  if (!p.name.isEmpty()) return p;
+  QVector<int> map;
+  for (const QString& name : texts[index].params) {
+    if (name == pg::kChanges) {
+      map << -2;
+      continue;
+    }
+    int k = -1;
+    for (int j = 0; j < proc->parameters.size() && k < 0; ++j)
+      if (proc->parameters[j].compare(name, Qt::CaseInsensitive) == 0) k = j;
+    for (int j = 0; j < proc->fixed.size() && k < 0; ++j)
+      if (proc->fixed[j].first.compare(name, Qt::CaseInsensitive) == 0) k = int(proc->parameters.size()) + j;
+    if (k < 0)
+      throw DbError(QStringLiteral("Procedure %1 uses the undeclared parameter @%2").arg(proc->name, name), st.display());
+    map << k;
+  }
+  // The entry is set only once prepared: a failed preparation is tried again next time.
+  Prepared made = prepare(texts[index], map, st);
+  procCache_[proc][index] = made;
+  return procCache_[proc][index];
+}
+
+void PgConnection::prepareOnly(const Statement& st) {
+  ensureReady(st);
+  if (!st.isProcedure()) {
+    preparedText(st);
+    return;
+  }
+  bool server = false;
+  const Procedure* proc = findProcedure(st.text(), server);
+  if (!proc) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(st.text()), st.display());
+  static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
+  const QVector<pg::Translated>& texts = procTexts(proc);
+  for (int i = 0; i < texts.size(); ++i) {
+    // A statement that makes a temporary table runs, so that those after it can be read.
+    if (ddl.match(texts[i].sql).hasMatch()) run(procStatement(proc, i, st), {}, st);
+    else procStatement(proc, i, st);
+  }
+}
+
+PgConnection::Result PgConnection::runProcedure(const Statement& st) {
+  bool server = false;
+  const Procedure* proc = findProcedure(st.text(), server);
+  if (!proc) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(st.text()), st.display());
+  if (st.values().size() > proc->parameters.size())
+    throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name),
+                  st.display());
+  const QVector<pg::Translated>& texts = procTexts(proc);
+  // The call's values in the procedure's order, then those a shared body takes fixed.
+  QVariantList values = st.values();
+  while (values.size() < proc->parameters.size()) values.append(QVariant());
+  for (const auto& f : proc->fixed) values.append(f.second);
+  auto prep = [&](int index) -> Prepared& { return procStatement(proc, index, st); };
+  QStringList writes;
+  for (const pg::Translated& t : texts)
+    for (const QString& w : t.writes)
+      if (!writes.contains(w)) writes << w;
+  checkWrites(writes, st);
+  if (texts.size() == 1 && (writes.isEmpty() || depth_ > 0)) return run(prep(0), values, st);
+
+  // Several statements land together or not at all, holding the locks of what they write.
+  QStringList names;
+  for (const QString& w : writes) names << w.toUpper();
+  Transaction t(*this, names);
+  Result last;
+  int changes = 0, before = 0;
+  for (int i = 0; i < texts.size(); ++i) {
+    Result r = run(prep(i), values, st, before);
+    before = r.changes;
+    changes += r.changes;
+    if (r.hasColumns) last = std::move(r);
+  }
+  t.commit();
+  last.changes = changes;
+  return last;
+}
+
+int PgConnection::execute(const Statement& st) { return runStatement(st).changes; }
+
+Recordset PgConnection::open(const Statement& st) {
+  Result r = runStatement(st);
+  return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+Recordset PgConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
+  // Each row is found again by the table's key; a table without one by its row number.
+  const QString name = translateSql(table);
+  const pg::TableInfo* info = model_->find(name);
+  const QStringList key = info && !info->primaryKey.isEmpty() ? info->primaryKey : QStringList{pg::kRowid};
+  QStringList keyCols;
+  for (int i = 0; i < key.size(); ++i) keyCols << QStringLiteral("%1 AS sonavel_key%2").arg(key[i]).arg(i);
+  QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(keyCols.join(QStringLiteral(", ")), table);
+  if (!where.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  Result r = runStatement(Statement::sql(sql, values));
+  QVector<QVariant> keys;
+  for (auto& row : r.rows) {
+    QVariantList k;
+    for (int i = 0; i < key.size(); ++i) k << row.takeFirst();
+    keys << QVariant(QVariantList{QVariant(key), QVariant(k)});
+  }
+  r.columns = r.columns.mid(key.size());
+  Recordset rs(std::move(r.columns), std::move(r.rows));
+  rs.makeUpdatable(this, table, std::move(keys));
+  return rs;
+}
+
+void PgConnection::updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) {
+  if (fields.isEmpty()) return;
+  const QVariantList parts = key.toList();
+  const QStringList keyCols = parts.value(0).toStringList();
+  const QVariantList keyValues = parts.value(1).toList();
+  if (keyCols.isEmpty() || keyCols.size() != keyValues.size())
+    throw DbError(QStringLiteral("The row to update was not read for updating"), table);
+  static const QRegularExpression plain(QStringLiteral("^\\w+$"));
+  QStringList sets, conds;
+  QVariantList values;
+  for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+    if (!plain.match(it.key()).hasMatch()) throw DbError(QStringLiteral("No such column: %1").arg(it.key()), table);
+    sets << QStringLiteral("%1 = ?").arg(it.key());
+    values << it.value();
+  }
+  for (int i = 0; i < keyCols.size(); ++i) {
+    conds << QStringLiteral("%1 = ?").arg(keyCols[i]);
+    values << keyValues[i];
+  }
+  execute(Statement::sql(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                             .arg(table, sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND "))),
+                         values));
+}
+
+void PgConnection::beginTransaction() { beginTransactionWriting({}); }
+
+void PgConnection::beginTransactionWriting(const QStringList& databases) {
+  const Statement shown = Statement::sql(QStringLiteral("BEGIN"));
+  ensureReady(shown);
+  QStringList schemas;
+  for (const QString& d : databases) {
+    bool known = false;
+    for (const QString& n : databaseNames()) known = known || n.compare(d, Qt::CaseInsensitive) == 0;
+    if (!known) throw DbError(QStringLiteral("There is no database %1").arg(d));
+    schemas << pg::schemaOf(d);
+  }
+  // Naming none writes all.
+  if (databases.isEmpty())
+    for (const QString& n : databaseNames()) schemas << pg::schemaOf(n);
+  if (depth_ > 0) {
+    checkWrites(schemas, shown);
+    command(QStringLiteral("SAVEPOINT sv%1").arg(depth_));
+    ++depth_;
+    return;
+  }
+  try {
+    command(QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED; ") + lockSql(schemas));
+  } catch (...) {
+    // A lock not had in time leaves the transaction failed: it ends here.
+    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+    throw;
+  }
+  depth_ = 1;
+  writable_ = schemas;
+}
+
+void PgConnection::commitTransaction() {
+  if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
+  --depth_;
+  if (lost_) {
+    if (depth_ == 0)
+      throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
+                                   "back: nothing of it was kept.")
+                        .arg(serverName_, lostWhy_));
+    return;
+  }
+  if (depth_ > 0) {
+    command(QStringLiteral("RELEASE SAVEPOINT sv%1").arg(depth_));
+    return;
+  }
+  try {
+    command(QStringLiteral("COMMIT"));
+  } catch (...) {
+    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+    throw;
+  }
+}
+
+void PgConnection::rollbackTransaction() {
+  if (depth_ <= 0) return;
+  --depth_;
+  if (lost_ || !conn_ || closed_) return;
+  if (depth_ > 0) {
+    command(QStringLiteral("ROLLBACK TO SAVEPOINT sv%1; RELEASE SAVEPOINT sv%1").arg(depth_));
+    return;
+  }
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) command(QStringLiteral("ROLLBACK"));
+}
+
+void PgConnection::executeScript(const QString& script) {
+  ensureReady(Statement::sql(QStringLiteral("(script)")));
+  QStringList parts;
+  QStringList writes;
+  for (const QString& st : splitStatements(script)) {
+    const pg::Translated tr = pg::translate(translateSql(st), *model_);
+    if (!tr.params.isEmpty()) throw DbError(QStringLiteral("A script takes no values"), st);
+    parts << tr.sql;
+    for (const QString& w : tr.writes)
+      if (!writes.contains(w)) writes << w;
+  }
+  if (parts.isEmpty()) return;
+  checkWrites(writes, Statement::sql(script));
+  // Outside a transaction the script is one of its own, holding what it writes.
+  if (depth_ == 0) parts.prepend(lockSql(writes));
+  parts.removeAll(QString());
+  const QString sql = parts.join(QStringLiteral(";\n"));
+  const QByteArray b = sql.toUtf8();
+  PQclear(wait([&] { return PQsendQuery(conn_, b.constData()); }, sql));
+}
+
+}  // namespace db

@@ -1,0 +1,125 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/PgDialect.h"
+#include "platform/db/ProcedureCatalogue.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+// The server backend: one session on a PostgreSQL database that holds the department
+// databases as schemas (RADIOLOGY..tbOBULRequest is radiology.tbobulrequest). Statements and
+// procedure bodies are written in the embedded dialect and translated (PgDialect); each is
+// prepared once per session and every value travels bound.
+//
+// Saves: a transaction takes, before it reads anything, one lock per department database it
+// writes (all of them when it names none), each in the one order every session follows, and
+// holds them to its end; a single statement that writes takes them for itself. So two
+// workstations' saves that write the same database run one after the other, each reading what
+// the other committed, and never wait on each other in a circle; reads take no lock.
+//
+// A lost connection fails the statement and the transaction around it (the server has rolled
+// it back); once the outermost transaction has ended, the next statement connects again.
+class PgConnection : public Connection {
+ public:
+  // Connects with a libpq connection string (credentials from libpq's own means). Throws
+  // DbError naming the server and what to do when it cannot.
+  PgConnection(const QString& conninfo, std::shared_ptr<const ProcedureCatalogue> catalogue,
+               std::shared_ptr<const ProcedureCatalogue> serverVariants, std::shared_ptr<const pg::SchemaModel> model);
+  ~PgConnection() override;
+
+  int execute(const Statement& st) override;
+  Recordset open(const Statement& st) override;
+  Recordset openForUpdate(const QString& table, const QString& where = {}, const QVariantList& values = {}) override;
+  void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
+
+  int state() const override;
+  void close() override;
+  void setCommandTimeout(int seconds) override;
+
+  void beginTransaction() override;
+  void beginTransactionWriting(const QStringList& databases) override;
+  void commitTransaction() override;
+  void rollbackTransaction() override;
+  int transactionDepth() const override { return depth_; }
+
+  // "host:port/database".
+  QString serverName() const override { return serverName_; }
+
+  // Runs a script of the embedded dialect (fixtures, demo data) as one transaction.
+  void executeScript(const QString& script) override;
+  // Runs server SQL as it stands, several statements at once (set-up scripts).
+  void executeServerSql(const QString& sql);
+
+  // Prepares a statement, or each statement of a procedure, without running it (those that
+  // make a temporary table run, so that the others can be read). For the catalogue check.
+  void prepareOnly(const Statement& st);
+
+  pg_conn* handle() const { return conn_; }
+  const pg::SchemaModel& model() const { return *model_; }
+  // The translated text a statement of the embedded dialect runs as (benchmarks, tests).
+  QString serverText(const QString& sqliteText) const;
+
+ private:
+  struct Prepared {
+    QByteArray name;
+    QVector<unsigned int> paramTypes;
+    QStringList columns;
+    QVector<unsigned int> columnTypes;
+    QVector<int> hidden;  // result columns the caller does not see
+    QVector<int> paramMap;  // which value feeds each $n: an index, -1 NULL, -2 the rows changed before
+    QStringList writes;     // schemas
+  };
+  struct Result {
+    QStringList columns;
+    QVector<QVariantList> rows;
+    bool hasColumns = false;
+    int changes = 0;
+  };
+
+  void connect();
+  void setUpSession();
+  void ensureReady(const Statement& st);
+  Prepared prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st);
+  Prepared& preparedText(const Statement& st);
+  Result run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore = 0);
+  Result runStatement(const Statement& st);
+  Result runProcedure(const Statement& st);
+  const QVector<pg::Translated>& procTexts(const Procedure* proc);
+  Prepared& procStatement(const Procedure* proc, int index, const Statement& st);
+  // Sends a query (through `send`) and waits for its result, telling the lock-wait notifier
+  // when the wait is long; throws DbError on failure.
+  pg_result* wait(const std::function<int()>& send, const QString& shown);
+  void command(const QString& sql);
+  void fail(pg_result* res, const QString& shown);
+  [[noreturn]] void lost(const QString& why, const QString& shown);
+  void checkWrites(const QStringList& writes, const Statement& st) const;
+  QString lockSql(const QStringList& schemas) const;
+  const Procedure* findProcedure(const QString& name, bool& server) const;
+
+  QString conninfo_;
+  pg_conn* conn_ = nullptr;
+  std::shared_ptr<const ProcedureCatalogue> catalogue_;
+  std::shared_ptr<const ProcedureCatalogue> variants_;
+  std::shared_ptr<const pg::SchemaModel> model_;
+  QString serverName_;
+  QHash<QString, Prepared> cache_;
+  QHash<const Procedure*, QVector<Prepared>> procCache_;
+  QHash<const Procedure*, QVector<pg::Translated>> procText_;
+  int counter_ = 0;
+  int depth_ = 0;
+  QStringList writable_;  // the schemas the open transaction may write
+  bool lost_ = false;
+  bool closed_ = false;
+  QString lostWhy_;
+  QString clockSent_;
+};
+
+}  // namespace db

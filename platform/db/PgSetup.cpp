@@ -1,0 +1,365 @@
+#include "platform/db/PgSetup.h"
+
+#include <libpq-fe.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "platform/db/SqlDialect.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/SqliteConnection.h"
+
+namespace db {
+namespace {
+
+// Changes whenever the translation for the server changes what it makes of the definitions.
+constexpr const char* kServerDefinitionsVersion = "sonavel-server-1";
+
+QString readText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+  return QString::fromUtf8(f.readAll());
+}
+
+QString schemaFile(const QString& defsDir, const QString& name) {
+  return QDir(defsDir).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql"));
+}
+
+QString functionsFile(const QString& defsDir) { return QDir(defsDir).filePath(QStringLiteral("server/sonavel.sql")); }
+QString serverTablesFile(const QString& defsDir) { return QDir(defsDir).filePath(QStringLiteral("server/tables.sql")); }
+
+QString searchPath() {
+  QStringList path;
+  for (const QString& name : databaseNames()) path << pg::schemaOf(name);
+  path << QStringLiteral("sonavel");
+  return path.join(QStringLiteral(", "));
+}
+
+// The scalar functions (fn_*) as the server runs them: the server's variant where there is one.
+QList<const Procedure*> functionsOf(const ProcedureCatalogue& cat, const ProcedureCatalogue& variants) {
+  QList<const Procedure*> out;
+  for (const Procedure* p : cat.functions()) {
+    const Procedure* v = variants.find(p->database + QStringLiteral("..") + p->name);
+    out << (v ? v : p);
+  }
+  std::sort(out.begin(), out.end(), [](const Procedure* a, const Procedure* b) {
+    return a->database + a->name < b->database + b->name;
+  });
+  return out;
+}
+
+}  // namespace
+
+// What the server is made of, as translated: when it changes, it is applied again.
+QString serverDefinitionsStamp(const QString& defsDir) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  h.addData(QByteArray(kServerDefinitionsVersion));
+  h.addData(readText(functionsFile(defsDir)).toUtf8());
+  h.addData(readText(serverTablesFile(defsDir)).toUtf8());
+  const auto model = schemaModelFor(defsDir);
+  for (const QString& name : databaseNames())
+    for (const QString& st : pg::translateSchema(name, readText(schemaFile(defsDir, name)), *model)) h.addData(st.toUtf8());
+  for (const Procedure* p : functionsOf(*catalogueFor(defsDir), *serverVariantsFor(defsDir))) {
+    h.addData((p->database + '.' + p->name + '(' + p->parameters.join(',') + ')').toUtf8());
+    for (const QString& s : p->statements) h.addData(pg::translate(s, *model).sql.toUtf8());
+  }
+  return QStringLiteral("sonavel ") + QString::fromLatin1(h.result().toHex());
+}
+
+namespace {
+QString stampOf(const QString& defsDir) { return serverDefinitionsStamp(defsDir); }
+
+// The stamp the database holds; empty when it holds no department schema.
+QString storedStamp(PgConnection& conn) {
+  Recordset rs = conn.open(Statement::sql(QStringLiteral(
+      "SELECT coalesce(d.description, '') FROM pg_namespace n LEFT JOIN pg_description d "
+      "ON d.objoid = n.oid AND d.classoid = 'pg_namespace'::regclass WHERE n.nspname = 'sonavel'")));
+  if (rs.eof()) return {};
+  const QString s = rs.field(0).text();
+  return s.isEmpty() ? QStringLiteral("sonavel ?") : s;
+}
+
+// Tables of the database that are not the department's.
+QStringList otherTables(PgConnection& conn) {
+  QStringList ours;
+  for (const QString& n : databaseNames()) ours << QStringLiteral("'%1'").arg(pg::schemaOf(n));
+  Recordset rs = conn.open(Statement::sql(
+      QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                     "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND n.nspname NOT IN ('pg_catalog', "
+                     "'information_schema', 'sonavel', %1) AND n.nspname NOT LIKE 'pg!_%' ESCAPE '!' "
+                     "ORDER BY 1 LIMIT 5")
+          .arg(ours.join(QStringLiteral(", ")))));
+  QStringList out;
+  for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
+  return out;
+}
+
+struct Described {
+  QVector<Oid> params;
+  QString resultType;
+};
+
+// The types the server gives a statement's parameters and its first result column.
+Described describe(PgConnection& conn, const QString& sql, int nParams) {
+  pg_conn* c = conn.handle();
+  QVector<Oid> types(nParams, 0);
+  static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
+  const QByteArray text = sql.toUtf8();
+  for (;;) {
+    PGresult* r = PQprepare(c, "sonavel_probe", text.constData(), nParams, types.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const QString msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    PQclear(r);
+    if (ok) break;
+    const auto m = untyped.match(msg);
+    const int k = m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+    if (k < 0 || k >= nParams || types[k] == 25) throw DbError(msg, sql);
+    types[k] = 25;
+  }
+  Described out;
+  PGresult* d = PQdescribePrepared(c, "sonavel_probe");
+  for (int i = 0; i < PQnparams(d); ++i) out.params << PQparamtype(d, i);
+  const Oid result = PQnfields(d) > 0 ? PQftype(d, 0) : 25;
+  PQclear(d);
+  PQclear(PQexec(c, "DEALLOCATE sonavel_probe"));
+  Recordset rs = conn.open(Statement::sql(QStringLiteral("SELECT format_type(CAST(? AS oid), NULL)"), {qlonglong(result)}));
+  out.resultType = rs.field(0).text();
+  return out;
+}
+
+QString typeName(PgConnection& conn, Oid oid) {
+  Recordset rs = conn.open(Statement::sql(QStringLiteral("SELECT format_type(CAST(? AS oid), NULL)"), {qlonglong(oid)}));
+  return rs.field(0).text();
+}
+
+// Makes (again) the function fn_x of the procedure files as a function of its database's
+// schema, with the types the server reads its body with.
+void createFunction(PgConnection& conn, const Procedure& p) {
+  const QString schema = pg::schemaOf(p.database);
+  QStringList body;
+  QVector<QString> types(p.parameters.size());
+  QString result = QStringLiteral("text");
+  for (const QString& st : p.statements) {
+    const pg::Translated tr = pg::translate(st, conn.model());
+    const Described d = describe(conn, tr.sql, int(tr.params.size()));
+    // $n of the statement is the declared parameter's place in the function.
+    QString sql = tr.sql;
+    static const QRegularExpression ref(QStringLiteral("\\$(\\d+)\\b"));
+    QString out;
+    int last = 0;
+    auto it = ref.globalMatch(sql);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      const int k = m.captured(1).toInt() - 1;
+      const QString name = tr.params.value(k);
+      int j = -1;
+      for (int x = 0; x < p.parameters.size() && j < 0; ++x)
+        if (p.parameters[x].compare(name, Qt::CaseInsensitive) == 0) j = x;
+      if (j < 0) throw DbError(QStringLiteral("Function %1 uses the undeclared parameter @%2").arg(p.name, name), p.file);
+      if (types[j].isEmpty() && k < d.params.size()) types[j] = typeName(conn, d.params[k]);
+      out += sql.mid(last, m.capturedStart() - last) + QStringLiteral("$") + QString::number(j + 1);
+      last = m.capturedEnd();
+    }
+    out += sql.mid(last);
+    body << out;
+    result = d.resultType;
+  }
+  QStringList params;
+  for (const QString& t : types) params << (t.isEmpty() ? QStringLiteral("text") : t);
+  const QString name = schema + '.' + p.name.toLower();
+  conn.executeServerSql(QStringLiteral(
+                            "DO $drop$ DECLARE f regprocedure; BEGIN FOR f IN SELECT p.oid FROM pg_proc p JOIN "
+                            "pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = '%1' AND p.proname = '%2' LOOP "
+                            "EXECUTE 'DROP FUNCTION ' || f::text; END LOOP; END $drop$")
+                            .arg(schema, p.name.toLower()));
+  conn.executeServerSql(QStringLiteral("CREATE FUNCTION %1(%2) RETURNS %3 LANGUAGE sql STABLE AS $sonavel$\n%4\n$sonavel$")
+                            .arg(name, params.join(QStringLiteral(", ")), result, body.join(QStringLiteral(";\n"))));
+}
+
+// Applies the definitions: the functions of sonavel.sql, each database's schema (the columns a
+// table gained added to existing data), the procedures' functions; then keeps the stamp.
+void applyDefinitions(PgConnection& conn, const QString& defsDir, const QString& stamp) {
+  static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
+  conn.executeServerSql(readText(functionsFile(defsDir)));
+  for (const QString& name : databaseNames()) {
+    const QString schema = pg::schemaOf(name);
+    const QStringList statements = pg::translateSchema(name, readText(schemaFile(defsDir, name)), conn.model());
+    QStringList tables, rest;
+    for (const QString& st : statements) (createTable.match(st).hasMatch() ? tables : rest) << st;
+    conn.executeServerSql(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1; SET LOCAL search_path TO %1, sonavel").arg(schema));
+    for (const QString& st : tables) conn.executeServerSql(st);
+    // The columns the schema declares that an existing table lacks: the tables made afresh in a
+    // scratch schema show them, with their types and defaults.
+    conn.executeServerSql(QStringLiteral("DROP SCHEMA IF EXISTS sonavel_scratch CASCADE; CREATE SCHEMA sonavel_scratch; "
+                                         "SET LOCAL search_path TO sonavel_scratch, sonavel"));
+    for (const QString& st : tables) conn.executeServerSql(st);
+    conn.executeServerSql(QStringLiteral("SET LOCAL search_path TO %1, sonavel").arg(schema));
+    Recordset missing = conn.open(Statement::sql(
+        QStringLiteral(
+            "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+            "coalesce(pg_get_expr(d.adbin, d.adrelid), ''), coalesce(co.collname, '') "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+            "LEFT JOIN pg_collation co ON co.oid = a.attcollation AND a.attcollation <> 100 "
+            "WHERE n.nspname = 'sonavel_scratch' AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+            "AND NOT EXISTS (SELECT 1 FROM pg_attribute b JOIN pg_class bc ON bc.oid = b.attrelid "
+            "JOIN pg_namespace bn ON bn.oid = bc.relnamespace WHERE bn.nspname = ? AND bc.relname = c.relname "
+            "AND b.attname = a.attname AND NOT b.attisdropped) ORDER BY c.relname, a.attnum"),
+        {schema}));
+    for (; !missing.eof(); missing.moveNext()) {
+      QString add = QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN IF NOT EXISTS %3 %4")
+                        .arg(schema, missing.field(0).text(), missing.field(1).text(), missing.field(2).text());
+      if (!missing.field(5).text().isEmpty()) add += QStringLiteral(" COLLATE \"%1\"").arg(missing.field(5).text());
+      if (!missing.field(4).text().isEmpty()) {
+        if (missing.field(3).toBool()) add += QStringLiteral(" NOT NULL");
+        add += QStringLiteral(" DEFAULT ") + missing.field(4).text();
+      }
+      conn.executeServerSql(add);
+    }
+    conn.executeServerSql(QStringLiteral("DROP SCHEMA sonavel_scratch CASCADE"));
+    for (const QString& st : rest) conn.executeServerSql(st);
+  }
+  conn.executeServerSql(QStringLiteral("SET LOCAL search_path TO ") + searchPath());
+  conn.executeServerSql(readText(serverTablesFile(defsDir)));
+  // A function may call one made after it: each round makes those whose callees are there.
+  QList<const Procedure*> pending = functionsOf(*catalogueFor(defsDir), *serverVariantsFor(defsDir));
+  while (!pending.isEmpty()) {
+    QList<const Procedure*> failed;
+    QString lastError;
+    for (const Procedure* p : pending) {
+      conn.executeServerSql(QStringLiteral("SAVEPOINT sonavel_fn"));
+      try {
+        createFunction(conn, *p);
+        conn.executeServerSql(QStringLiteral("RELEASE SAVEPOINT sonavel_fn"));
+      } catch (const DbError& e) {
+        conn.executeServerSql(QStringLiteral("ROLLBACK TO SAVEPOINT sonavel_fn"));
+        failed << p;
+        lastError = QStringLiteral("%1: %2").arg(p->file, e.message());
+      }
+    }
+    if (failed.size() == pending.size()) throw DbError(QStringLiteral("Cannot make the function ") + lastError);
+    pending = failed;
+  }
+  QString quoted = stamp;
+  quoted.replace('\'', QStringLiteral("''"));
+  conn.executeServerSql(QStringLiteral("COMMENT ON SCHEMA sonavel IS '%1'").arg(quoted));
+}
+
+QString describeServer(const PgConnection& conn) { return conn.serverName(); }
+
+}  // namespace
+
+QString serverLocation() {
+  const QString env = qEnvironmentVariable("SONAVEL_DATABASE");
+  if (!env.trimmed().isEmpty()) return env.trimmed();
+  QSettings s(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"));
+  return s.value(QStringLiteral("SONAVEL_DATABASE")).toString().trimmed();
+}
+
+std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir) {
+  static QHash<QString, std::shared_ptr<const pg::SchemaModel>> cache;
+  const QString key = QDir(defsDir).absolutePath();
+  if (auto it = cache.constFind(key); it != cache.constEnd()) return it.value();
+  auto model = std::make_shared<pg::SchemaModel>();
+  for (const QString& name : databaseNames()) model->addScript(name, readText(schemaFile(defsDir, name)));
+  cache.insert(key, model);
+  return model;
+}
+
+std::shared_ptr<const ProcedureCatalogue> serverVariantsFor(const QString& defsDir) {
+  static QHash<QString, std::shared_ptr<const ProcedureCatalogue>> cache;
+  const QString key = QDir(defsDir).absolutePath();
+  if (auto it = cache.constFind(key); it != cache.constEnd()) return it.value();
+  const QString dir = QDir(defsDir).filePath(QStringLiteral("server/procedures"));
+  auto cat = QDir(dir).exists() ? ProcedureCatalogue::load(dir) : std::make_shared<const ProcedureCatalogue>();
+  cache.insert(key, cat);
+  return cat;
+}
+
+std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir) {
+  char* err = nullptr;
+  PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
+  if (!opts) {
+    const QString why = QString::fromUtf8(err ? err : "").trimmed();
+    PQfreemem(err);
+    throw DbError(QStringLiteral("SONAVEL_DATABASE is no connection string the database library reads (%1). Write it "
+                                 "as \"host=... dbname=... user=...\" or \"postgresql://user@host/dbname\".")
+                      .arg(why));
+  }
+  bool password = false;
+  for (PQconninfoOption* o = opts; o->keyword; ++o)
+    if (QByteArray(o->keyword) == "password" && o->val && *o->val) password = true;
+  PQconninfoFree(opts);
+  if (password)
+    throw DbError(QStringLiteral("SONAVEL_DATABASE holds a password. Remove it from there: give it in the user's "
+                                 "password file (~/.pgpass), a service file (PGSERVICE) or PGPASSWORD, where the database "
+                                 "library reads it; the program keeps no password."));
+  return std::make_shared<PgConnection>(conninfo, catalogueFor(defsDir), serverVariantsFor(defsDir),
+                                        schemaModelFor(defsDir));
+}
+
+bool ensureServerDatabase(PgConnection& conn, const QString& defsDir, const std::function<void(Connection&)>& fill) {
+  const QString stamp = stampOf(defsDir);
+  if (!storedStamp(conn).isEmpty()) {
+    checkServerDatabase(conn, defsDir);
+    return false;
+  }
+  // Texts sort and change case as on the embedded engine only in a database of the plain
+  // byte order ("C").
+  Recordset locale = conn.open(Statement::sql(QStringLiteral(
+      "SELECT datcollate, datctype, pg_encoding_to_char(encoding) FROM pg_database WHERE datname = current_database()")));
+  const auto plain = [](const QString& l) { return l == QLatin1String("C") || l == QLatin1String("POSIX"); };
+  if (!plain(locale.field(0).text()) || !plain(locale.field(1).text()) || locale.field(2).text() != QLatin1String("UTF8"))
+    throw DbError(QStringLiteral("The database %1 sorts and compares texts by the locale %2 (%3). The department's "
+                                 "lists and searches need the plain order of its embedded database: create the database "
+                                 "with \"createdb --template=template0 --encoding=UTF8 --locale=C NAME\" and set "
+                                 "SONAVEL_DATABASE to it.")
+                      .arg(describeServer(conn), locale.field(0).text(), locale.field(2).text()));
+  const QStringList others = otherTables(conn);
+  if (!others.isEmpty())
+    throw DbError(QStringLiteral("The database %1 already holds other tables (%2). The program makes its tables only "
+                                 "in an empty database: create one for it (createdb) and set SONAVEL_DATABASE to it.")
+                      .arg(describeServer(conn), others.join(QStringLiteral(", "))));
+  Transaction t(conn);
+  // Another workstation may have made it meanwhile.
+  if (!storedStamp(conn).isEmpty()) return false;
+  applyDefinitions(conn, defsDir, stamp);
+  if (fill) fill(conn);
+  t.commit();
+  return true;
+}
+
+void checkServerDatabase(PgConnection& conn, const QString& defsDir) {
+  const QString stamp = stampOf(defsDir);
+  const QString held = storedStamp(conn);
+  if (held.isEmpty())
+    throw DbError(QStringLiteral("The database %1 holds none of the department's tables. Create them with "
+                                 "\"sonavel-db create\" (with SONAVEL_DATABASE set to this database), or set "
+                                 "SONAVEL_DATABASE to the database that holds them.")
+                      .arg(describeServer(conn)));
+  if (held == stamp) return;
+  // The definitions changed: every workstation's saves wait while they are applied.
+  try {
+    Transaction t(conn);
+    if (storedStamp(conn) != stamp) applyDefinitions(conn, defsDir, stamp);
+    t.commit();
+  } catch (const DbError& e) {
+    throw DbError(QStringLiteral("The tables of the database %1 could not be brought up to this program's version (%2). "
+                                 "Ask the database administrator to check that your log-in may change them, then "
+                                 "start the program again.")
+                      .arg(describeServer(conn), e.message()),
+                  e.statement());
+  }
+}
+
+std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir) {
+  auto conn = connectServer(conninfo, defsDir);
+  checkServerDatabase(*conn, defsDir);
+  return conn;
+}
+
+}  // namespace db

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/db/PgConnection.h"
+
+namespace db {
+
+// Where the department's data lives when it is on a server: a libpq connection string from
+// SONAVEL_DATABASE in the environment, else the key of the same name in the program's
+// settings file. Empty: the embedded data folder.
+QString serverLocation();
+
+// The department's tables as the schema files declare them, read once per process.
+std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir);
+// The procedures whose text differs on the server (server/procedures/<DB>/<name>.sql).
+std::shared_ptr<const ProcedureCatalogue> serverVariantsFor(const QString& defsDir);
+
+// What the department's schemas on a server are made of (the definitions as translated for
+// the server); kept in the database, which is brought up to date when it differs.
+QString serverDefinitionsStamp(const QString& defsDir);
+
+// Connects to the server; checks nothing of what the database holds. Throws DbError naming
+// the server and what to do; refuses a connection string that holds a password (it belongs
+// in libpq's password file, a service file or the environment).
+std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir);
+
+// Makes the department's schemas, tables and functions in an empty database and gives true;
+// `fill` (the demo data) runs in the same transaction, so all of it lands or none. In one that
+// has them, brings them up to date (as checkServerDatabase) and gives false. Refuses a
+// database that holds other tables.
+bool ensureServerDatabase(PgConnection& conn, const QString& defsDir,
+                          const std::function<void(Connection&)>& fill = {});
+
+// Checks that the database holds the department's schemas and brings them up to date when
+// the program's definitions changed since they were last applied (new columns, indexes,
+// functions). Throws DbError naming the server and what to do.
+void checkServerDatabase(PgConnection& conn, const QString& defsDir);
+
+// Connects and checks (checkServerDatabase).
+std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir);
+
+}  // namespace db

@@ -1,0 +1,238 @@
+// The server backend as a department's workstations meet it: several sessions on one
+// database, a connection lost in the middle of a save, and a start-up that tells what is wrong
+// with the server or its database. Run when SONAVEL_TEST_SERVER names a test server.
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/PgSetup.h"
+#include "tests/support/TestDb.h"
+
+namespace {
+
+using db::Statement;
+using testing_support::TestDb;
+
+class Server : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TestDb::onServer()) GTEST_SKIP() << "no test server (SONAVEL_TEST_SERVER)";
+    t = std::make_unique<TestDb>();
+  }
+  QString admin() const { return qEnvironmentVariable("SONAVEL_TEST_SERVER"); }
+  // A database of its own on the test server, dropped at the end of the test.
+  QString freshDatabase(const QString& suffix, const QString& options = QStringLiteral("TEMPLATE template0 LOCALE 'C'")) {
+    const QString name = QStringLiteral("sonavel_x%1_%2").arg(QCoreApplication::applicationPid()).arg(suffix);
+    auto a = db::connectServer(admin(), db::definitionsDir());
+    a->executeServerSql(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    a->executeServerSql(QStringLiteral("CREATE DATABASE %1 %2").arg(name, options));
+    made << name;
+    return admin() + QStringLiteral(" dbname=") + name;
+  }
+  void TearDown() override {
+    if (made.isEmpty()) return;
+    auto a = db::connectServer(admin(), db::definitionsDir());
+    for (const QString& name : made) a->executeServerSql(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+  }
+  qlonglong count(db::Connection& c, const QString& sql) { return c.open(Statement::sql(sql)).field(0).toInt(); }
+
+  std::unique_ptr<TestDb> t;
+  QStringList made;
+};
+
+// Two workstations each read the charge-slip number and write it back one higher inside their
+// saves; the second waits for the first and reads what it committed, so no number is lost.
+TEST_F(Server, SavesThatReadThenWriteTheSameDatabaseNeverInterleave) {
+  const auto other = t->openAnother();
+  db::Transaction first(*t->conn, {QStringLiteral("RADIOLOGY")});
+  const qlonglong seen = count(*t->conn, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD"));
+  std::atomic<bool> secondDone{false};
+  qlonglong secondSaw = -1;
+  std::thread second([&] {
+    db::Transaction tx(*other, {QStringLiteral("RADIOLOGY")});
+    secondSaw = count(*other, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD"));
+    other->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = ?"), {secondSaw + 1}));
+    tx.commit();
+    secondDone = true;
+  });
+  QThread::msleep(300);
+  EXPECT_FALSE(secondDone) << "the second save went on while the first held the database";
+  t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = ?"), {seen + 1}));
+  first.commit();
+  second.join();
+  EXPECT_EQ(secondSaw, seen + 1);
+  EXPECT_EQ(count(*t->conn, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), seen + 2);
+}
+
+// A save that writes another database does not wait, and a reader never waits.
+TEST_F(Server, SavesOfOtherDatabasesAndReadersDoNotWait) {
+  const auto other = t->openAnother();
+  db::Transaction first(*t->conn, {QStringLiteral("RADIOLOGY")});
+  t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1")));
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    db::Transaction tx(*other, {QStringLiteral("BILLING")});
+    other->execute(Statement::sql(QStringLiteral("UPDATE BILLING..tbAssessmentNum SET AssessmentNum = AssessmentNum + 1")));
+    count(*other, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD"));
+    tx.commit();
+    done = true;
+  });
+  for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+  EXPECT_TRUE(done);
+  first.commit();
+  reader.join();
+}
+
+// The server ends the session in the middle of a save: the save is rolled back whole and says
+// so, and the next action connects again by itself.
+TEST_F(Server, AConnectionLostInASaveRollsItBackAndTheNextActionReconnects) {
+  const auto other = t->openAnother();
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(pg);
+  const int pid = PQbackendPID(pg->handle());
+  const qlonglong before = count(*t->conn, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD"));
+  QString message;
+  try {
+    db::Transaction tx(*t->conn, {QStringLiteral("RADIOLOGY"), QStringLiteral("REPORTS")});
+    t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1")));
+    other->execute(Statement::sql(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}));
+    t->conn->execute(Statement::sql(QStringLiteral("INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES ('LOST')")));
+    tx.commit();
+    ADD_FAILURE() << "the save went on without its connection";
+  } catch (const db::DbError& e) {
+    message = e.message();
+  }
+  EXPECT_TRUE(message.contains(QStringLiteral("was lost"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("rolled back"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(t->conn->serverName())) << message.toStdString();
+  EXPECT_EQ(t->conn->transactionDepth(), 0);
+  // The next action reconnects; nothing of the save landed.
+  EXPECT_EQ(count(*t->conn, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), before);
+  EXPECT_EQ(count(*t->conn, QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip WHERE UserID = 'LOST'")), 0);
+  EXPECT_NE(PQbackendPID(pg->handle()), pid);
+}
+
+TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
+  const auto other = t->openAnother();
+  db::Transaction holder(*other, {QStringLiteral("RADIOLOGY")});
+  t->conn->setCommandTimeout(1);
+  EXPECT_THROW(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))),
+               db::DbError);
+  EXPECT_EQ(t->conn->transactionDepth(), 0);
+  holder.commit();
+  t->conn->setCommandTimeout(30);
+  EXPECT_EQ(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
+}
+
+TEST_F(Server, TheServerNameNamesHostPortAndDatabase) {
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+:\\d+/sonavel_t\\d+_\\d+$")).match(t->conn->serverName()).hasMatch())
+      << t->conn->serverName().toStdString();
+}
+
+// Each start-up failure says which server and what to do, and never shows a password.
+TEST_F(Server, StartUpFailuresNameTheServerAndWhatToDo) {
+  auto failure = [&](const QString& conninfo) {
+    try {
+      db::openServerDatabase(conninfo, db::definitionsDir());
+    } catch (const db::DbError& e) {
+      return e.message();
+    }
+    return QStringLiteral("(opened)");
+  };
+  // Nothing listens on the port.
+  const QString unreachable = failure(QStringLiteral("host=127.0.0.1 port=1 dbname=nowhere connect_timeout=3"));
+  EXPECT_TRUE(unreachable.startsWith(QStringLiteral("Cannot reach the database server 127.0.0.1:1/nowhere")))
+      << unreachable.toStdString();
+  EXPECT_TRUE(unreachable.contains(QStringLiteral("SONAVEL_DATABASE"))) << unreachable.toStdString();
+  // A database that does not exist, and one without the department's tables.
+  const QString missing = failure(admin() + QStringLiteral(" dbname=sonavel_no_such_database"));
+  EXPECT_TRUE(missing.contains(QStringLiteral("createdb"))) << missing.toStdString();
+  const QString empty = failure(freshDatabase(QStringLiteral("empty")));
+  EXPECT_TRUE(empty.contains(QStringLiteral("holds none of the department's tables"))) << empty.toStdString();
+  EXPECT_TRUE(empty.contains(QStringLiteral("sonavel-db create"))) << empty.toStdString();
+  // A password in the connection string is refused before anything is sent, and not shown.
+  const QString withPassword = failure(admin() + QStringLiteral(" password=Secret123"));
+  EXPECT_TRUE(withPassword.contains(QStringLiteral("password file"))) << withPassword.toStdString();
+  EXPECT_FALSE(withPassword.contains(QStringLiteral("Secret123")));
+}
+
+TEST_F(Server, AWrongPasswordIsToldAsSuch) {
+  // A log-in of its own with a password, tried through the network with another password.
+  auto a = db::connectServer(admin(), db::definitionsDir());
+  const QString role = QStringLiteral("sonavel_pw%1").arg(QCoreApplication::applicationPid());
+  a->executeServerSql(QStringLiteral("DROP ROLE IF EXISTS %1; CREATE ROLE %1 LOGIN PASSWORD 'right-one'").arg(role));
+  const QString hba = a->open(Statement::sql(QStringLiteral(
+                                  "SELECT count(*) FROM pg_hba_file_rules WHERE auth_method IN ('md5', 'scram-sha-256') "
+                                  "AND type = 'host'")))
+                          .field(0)
+                          .text();
+  QString message;
+  const QByteArray saved = qgetenv("PGPASSWORD");
+  qputenv("PGPASSWORD", "wrong-one");
+  try {
+    db::connectServer(QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=%2")
+                          .arg(QString::fromUtf8(PQport(dynamic_cast<db::PgConnection&>(*a).handle())), role),
+                      db::definitionsDir());
+  } catch (const db::DbError& e) {
+    message = e.message();
+  }
+  qputenv("PGPASSWORD", saved);
+  a->executeServerSql(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+  if (hba == QLatin1String("0")) GTEST_SKIP() << "the test server asks no password";
+  EXPECT_TRUE(message.contains(QStringLiteral("refused the log-in of user ") + role)) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("password file"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("wrong-one")));
+}
+
+// A database made by an earlier version: a column and an index it lacks are added at the start,
+// and its data stays.
+TEST_F(Server, AnOlderSchemaIsBroughtUpToDateAtTheStart) {
+  const QString where = t->dir();
+  t->conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (HospNum, RevenueID) VALUES ('OLD', 'WC')")));
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  pg->executeServerSql(QStringLiteral("ALTER TABLE radiology.tbobulrequest DROP COLUMN nurseamount; "
+                                      "DROP INDEX radiology.ixrequestdeptdate; COMMENT ON SCHEMA sonavel IS 'sonavel old'"));
+  t->conn->close();
+  auto reopened = db::openServerDatabase(where, db::definitionsDir());
+  EXPECT_EQ(count(*reopened, QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest WHERE HospNum = 'OLD' "
+                                            "AND NurseAmount IS NULL")),
+            1);
+  EXPECT_EQ(count(*reopened, QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ixrequestdeptdate'")), 1);
+}
+
+// The database tool makes the department's tables only in an empty database.
+TEST_F(Server, CreatingRefusesADatabaseThatHoldsOtherTablesAndMakesAnEmptyOne) {
+  auto taken = db::connectServer(freshDatabase(QStringLiteral("taken")), db::definitionsDir());
+  taken->executeServerSql(QStringLiteral("CREATE TABLE public.payroll (id int)"));
+  try {
+    db::ensureServerDatabase(*taken, db::definitionsDir());
+    ADD_FAILURE() << "a database of other tables was taken";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("public.payroll"))) << e.message().toStdString();
+  }
+  EXPECT_EQ(count(*taken, QStringLiteral("SELECT COUNT(*) FROM pg_namespace WHERE nspname = 'radiology'")), 0);
+
+  auto fresh = db::connectServer(freshDatabase(QStringLiteral("fresh")), db::definitionsDir());
+  EXPECT_TRUE(db::ensureServerDatabase(*fresh, db::definitionsDir()));
+  EXPECT_FALSE(db::ensureServerDatabase(*fresh, db::definitionsDir()));
+  EXPECT_EQ(count(*fresh, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), 1);
+
+  // A database that sorts by a language's rules would not give the embedded lists' order.
+  const QString collated = freshDatabase(QStringLiteral("collated"), QStringLiteral("TEMPLATE template0 LOCALE 'C.UTF-8'"));
+  auto other = db::connectServer(collated, db::definitionsDir());
+  try {
+    db::ensureServerDatabase(*other, db::definitionsDir());
+    ADD_FAILURE() << "a database of another order was taken";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("--locale=C"))) << e.message().toStdString();
+  }
+}
+
+}  // namespace
