@@ -26,7 +26,7 @@ SELECT r.HospNum, ifnull(@IDNum, ''), 'SN', r.ItemID,
        -1, max(ifnull(CAST(@Amount AS REAL), 0), -c.Charged), ifnull(@RefNum, ''), getdate(), ifnull(@UserID, ''),
        ifnull(@Kind, ''), '', ifnull(@DoctorID, '')
   FROM RADIOLOGY..tbOBULRequest r
-  JOIN (SELECT sum(Amount) AS Charged FROM BILLING..tbCharges
+  CROSS JOIN (SELECT sum(Amount) AS Charged FROM BILLING..tbCharges
          WHERE RefNum = ifnull(@RefNum, '') AND IDNum = ifnull(@IDNum, '') AND RevenueID = 'SN'
            AND ItemID = ifnull(@DoctorID, '')) c
  WHERE r.RequestNum = (SELECT min(q.RequestNum) FROM RADIOLOGY..tbOBULRequest q
