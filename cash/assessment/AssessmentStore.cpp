@@ -11,12 +11,12 @@ QString assessmentNumber(const QString& revenueID, qint64 counter) { return reve
 
 QString takeNumber(db::Connection& conn, const QString& revenueID) {
   db::Transaction t(conn, {QStringLiteral("BILLING")});
-  QString number;
-  for (int round = 0; round <= kMaxSkips; ++round) {
+  // Every pass takes one counter value, so the held numbers (finitely many) are passed.
+  for (;;) {
     // The counter's update claims its row for this transaction: until it ends, no other
     // workstation can take a number.
-    number = assessmentNumber(revenueID, conn.takeCounter(QStringLiteral("BILLING..tbAssessmentNum"),
-                                                          QStringLiteral("AssessmentNum")));
+    const QString number = assessmentNumber(revenueID, conn.takeCounter(QStringLiteral("BILLING..tbAssessmentNum"),
+                                                                        QStringLiteral("AssessmentNum")));
     const db::Recordset used = conn.open(Statement::sql(
         QStringLiteral("select count(*) [RecCount] from BILLING..tbCashAssessment where refnum = ?"), {number}));
     if (used.field(QStringLiteral("RecCount")).toInt() == 0) {
@@ -24,7 +24,6 @@ QString takeNumber(db::Connection& conn, const QString& revenueID) {
       return number;
     }
   }
-  throw NoFreeNumber{number};
 }
 
 Statement entryCall(const Assessment& a, const AssessmentLine& line, const QString& number) {

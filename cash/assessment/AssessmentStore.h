@@ -37,15 +37,6 @@ struct Assessment {
   QVector<AssessmentLine> lines;
 };
 
-// How many taken numbers that already belong to an assessment are skipped before a save
-// gives up.
-inline constexpr int kMaxSkips = 50;
-
-// Raised when no free number was found within kMaxSkips + 1 takes; nothing is kept.
-struct NoFreeNumber {
-  QString lastTried;
-};
-
 // The assessment number of a counter value: the revenue ID and the value in plain digits
 // ("WC" and 57 give "WC57").
 QString assessmentNumber(const QString& revenueID, qint64 counter);
@@ -53,15 +44,15 @@ QString assessmentNumber(const QString& revenueID, qint64 counter);
 // Takes the next free assessment number inside the caller's transaction: the counter is
 // claimed and advanced atomically, so no other workstation can take the same value, and a
 // transaction that rolls back spends none. A number already held by stored lines is
-// skipped, at most kMaxSkips times (then NoFreeNumber).
+// skipped, each skip spending its counter value, until a free one comes.
 QString takeNumber(db::Connection& conn, const QString& revenueID);
 
 // The entry call of one line under `number`.
 db::Statement entryCall(const Assessment& a, const AssessmentLine& line, const QString& number);
 
 // Saves an assessment as one transaction: the number is taken and every line whose code
-// is not empty is stored under it; gives the number. On any error (db::DbError,
-// NoFreeNumber) nothing is stored and no number is spent.
+// is not empty is stored under it (none at all when no line has a code); gives the number.
+// On a database error nothing is stored and no number is spent.
 QString save(db::Connection& conn, const Assessment& a);
 
 // Puts one slip line into the user's print buffer (code, description, quantity, price,

@@ -63,9 +63,10 @@ Find findPatient(int listOption, const QString& text, const QString& listText, c
   list.ListOption = listOption;
   list.SearchString = listText;
   list.showModal();
-  // A list left without a choice leaves the boxes as they were typed.
-  if (list.isCancel) return Find::Cancelled;
+  // The list's number goes into the search box either way: after a list left without a
+  // choice it is that of the last patient taken there, or nothing.
   searchBox->setText(list.IdNumber);
+  if (list.isCancel) return Find::Cancelled;
   again();
   return Find::Chosen;
 }

@@ -53,9 +53,10 @@ enum class Find { Found, Chosen, Cancelled, Failed };
 // The patient find of the assessment and scheduling windows. The single look-up of `text`:
 // a patient found fills the boxes (last name, first name, hospital number, admission number,
 // middle name, in this order). Otherwise the patient list of `listOption` opens searching
-// `listText`; the number of the patient chosen there is put into `searchBox` and `again`
-// runs the window's find once more (Chosen); a list left without a choice changes nothing
-// (Cancelled). A database error is shown (Failed).
+// `listText`; when it closes its number is put into `searchBox` (after a list left without a
+// choice, that of the last patient taken there), and when a patient was chosen `again` runs
+// the window's find once more (Chosen), otherwise nothing more (Cancelled). A database error
+// is shown (Failed).
 Find findPatient(int listOption, const QString& text, const QString& listText, const FoundPatientBoxes& boxes,
                  QLineEdit* searchBox, const std::function<void()>& again);
 

@@ -1,6 +1,7 @@
 #include "cash/assessment/frmAssess.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,7 +75,7 @@ frmAssess::frmAssess() : ui(new Ui::frmAssess) {
   checks_->onClick(ui->cmdPrint, [this] { cmdPrint_Click(); });
 }
 
-frmAssess::~frmAssess() { delete ui; }
+frmAssess::~frmAssess() = default;
 
 // --- Opening ------------------------------------------------------------------------------
 
@@ -99,6 +100,9 @@ void frmAssess::formLoad() {
 
 void frmAssess::formActivate() {
   ColorScheme::apply(this, ui->Label7, ui->Label7);
+  // A click that brings the window back leaves the focus in the box clicked, so what is typed
+  // next goes there and not into the last name.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   if (ui->txtSname->isEnabled() && ui->txtSname->isVisible()) ui->txtSname->setFocus(Qt::OtherFocusReason);
 }
 
@@ -127,8 +131,7 @@ int frmAssess::listOption() const {
 }
 
 void frmAssess::ClearPatient() {
-  for (QLineEdit* box : {ui->txtIDNum, ui->txtHospNum, ui->txtFname, ui->txtMname, ui->txtDoctorID, ui->txtDoctor,
-                         ui->txtSname})
+  for (QLineEdit* box : {ui->txtIDNum, ui->txtFname, ui->txtMname, ui->txtDoctorID, ui->txtDoctor, ui->txtSname})
     box->clear();
   checks_->quietly([this] { ui->txtSname->setFocus(Qt::OtherFocusReason); });
 }
@@ -143,9 +146,15 @@ void frmAssess::cmdFind_Click() {
   const Find found = findPatient(option, text, ui->txtSname->text(),
                                  {ui->txtSname, ui->txtFname, ui->txtHospNum, ui->txtIDNum, ui->txtMname}, ui->txtSname,
                                  [this] { cmdFind_Click(); });
-  if (found == Find::Found) ui->fraExams->setEnabled(true);
-  else if (found == Find::Chosen) SearchNow = true;
-  else if (found == Find::Cancelled) SearchNow = false;
+  if (found == Find::Chosen) {
+    SearchNow = true;
+  } else if (found == Find::Cancelled && SearchNow) {
+    // The search that was pending is given up: the find runs again with what the list left.
+    ui->txtHospNum->clear();
+    SearchNow = false;
+    cmdFind_Click();
+  }
+  if (SearchNow) ui->fraExams->setEnabled(true);
 }
 
 // --- The requesting doctor ----------------------------------------------------------------
@@ -195,30 +204,23 @@ std::optional<QString> frmAssess::SaveAssessment() {
     return std::nullopt;
   }
   requests::ChargeGrid& g = *charges_;
-  bool any = false;
-  for (int r = 1; r < g.rows(); ++r) {
-    if (g.cell(r, Col::Code).isEmpty()) continue;
-    any = true;
-    // Every line needs a positive quantity and an amount.
-    if (g.value(r, Col::Quantity) > 0 && g.value(r, Col::Amount) != 0) continue;
-    ui::msg(QStringLiteral("Please enter the quantity for the exam ") + g.cell(r, Col::Name) + QLatin1Char('.'),
-            QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Assessment"));
-    g.EditCell(r, g.column(Col::Quantity));
-    return std::nullopt;
-  }
-  if (!any) {
-    requests::tellNothingToSave();
-    return std::nullopt;
+  {
+    const bool redraw = g.grdTable->redraw();
+    g.grdTable->setRedraw(false);
+    for (int r = 1; r < g.rows(); ++r) {
+      if (g.cell(r, Col::Code).isEmpty()) continue;
+      // Every charge line needs a quantity and an amount.
+      if (g.value(r, Col::Quantity) != 0 && g.value(r, Col::Amount) != 0) continue;
+      g.grdTable->setRedraw(redraw);
+      ui::msg(QStringLiteral("Please enter the quantity for the exam ") + g.cell(r, Col::Name) + QLatin1Char('.'),
+              QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Assessment"));
+      return std::nullopt;
+    }
+    g.grdTable->setRedraw(redraw);
   }
   try {
     ui::WaitCursor wait;
     return save(Globals::conn(), a);
-  } catch (const NoFreeNumber& e) {
-    ui::msg(QStringLiteral("No free assessment number was found: the next %1 numbers, up to %2, are already held by "
-                           "saved assessments. Nothing was saved. Please have the assessment number counter checked.")
-                .arg(kMaxSkips + 1)
-                .arg(e.lastTried),
-            QMessageBox::Ok, ui::Icon::Critical, QStringLiteral("Assessment"));
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +
                 e.message(),

@@ -36,8 +36,8 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
 
   // The list option of the patient type chosen (clsAssessInfo::kWalkIn, ...).
   int listOption() const;
-  // Empties the patient's numbers and names and the doctor, and puts the focus in the
-  // last-name box.
+  // Empties the admission number, the names and the doctor, and puts the focus in the
+  // last-name box (a last name emptied takes the hospital number with it).
   void ClearPatient();
   // The patient find (the button beside the last name, or Enter in it).
   void cmdFind_Click();
@@ -52,7 +52,7 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   // Checks the entry and stores it; gives the assessment number, nothing when refused.
   std::optional<QString> SaveAssessment();
 
-  Ui::frmAssess* ui;
+  const std::unique_ptr<Ui::frmAssess> ui;
 
  protected:
   void formLoad() override;

@@ -44,7 +44,7 @@ frmAssessStatus::frmAssessStatus() : ui(new Ui::frmAssessStatus) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmAssessStatus::~frmAssessStatus() { delete ui; }
+frmAssessStatus::~frmAssessStatus() = default;
 
 void frmAssessStatus::formLoad() {
   {
@@ -112,17 +112,12 @@ void frmAssessStatus::cmdRevoke_Click() {
     if (ui::msg(QStringLiteral("Are you sure to revoke the assessment entry?"), QMessageBox::Yes | QMessageBox::No,
                 ui::Icon::Question) != QMessageBox::Yes)
       return;
-    // The procedure revokes only an assessment that is still unpaid, in the same statement.
+    // The procedure revokes only an assessment that is still unpaid, in the same statement:
+    // one paid meanwhile stays, and is not reported as revoked.
     const int removed = Globals::conn().execute(db::Statement::proc(
         QStringLiteral("RADIOLOGY..spAssess_Revoke"),
         {g->textMatrix(r, kHospNum), g->textMatrix(r, kNumber), g->textMatrix(r, kDepartment)}));
-    if (removed > 0) {
-      ui::msg(QStringLiteral("Assessment has been revoked."), QMessageBox::Ok, ui::Icon::Information);
-    } else {
-      ui::msg(QStringLiteral("Assessment %1 was not revoked: it has been paid meanwhile, or it is no longer on file.")
-                  .arg(number),
-              QMessageBox::Ok, ui::Icon::Exclamation);
-    }
+    if (removed > 0) ui::msg(QStringLiteral("Assessment has been revoked."), QMessageBox::Ok, ui::Icon::Information);
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;

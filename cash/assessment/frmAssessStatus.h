@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -33,7 +34,7 @@ class frmAssessStatus : public ui::Dialog, public ui::SingleInstance<frmAssessSt
   void cmdRevoke_Click();
   void cmdReprint_Click();
 
-  Ui::frmAssessStatus* ui;
+  const std::unique_ptr<Ui::frmAssessStatus> ui;
 
  protected:
   void formLoad() override;

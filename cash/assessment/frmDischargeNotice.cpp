@@ -42,7 +42,7 @@ frmDischargeNotice::frmDischargeNotice() : ui(new Ui::frmDischargeNotice) {
   connect(ui->lvwRequest, &QTreeWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
 }
 
-frmDischargeNotice::~frmDischargeNotice() { delete ui; }
+frmDischargeNotice::~frmDischargeNotice() = default;
 
 void frmDischargeNotice::formLoad() {
   shell::notices().pause();
@@ -100,7 +100,7 @@ frmClearPatient::frmClearPatient() : ui(new Ui::frmClearPatient) {
   connect(ui->cmdIgnore, &QPushButton::clicked, this, [this] { cmdIgnore_Click(); });
 }
 
-frmClearPatient::~frmClearPatient() { delete ui; }
+frmClearPatient::~frmClearPatient() = default;
 
 void frmClearPatient::formLoad() {
   // Every opening starts from the empty boxes of the design, ready for clearing.
@@ -153,12 +153,6 @@ void frmClearPatient::formLoad() {
 void frmClearPatient::formUnload() { shell::notices().resume(); }
 
 void frmClearPatient::cmdSave_Click() {
-  const QString admission = ui->txtAdmNo->text().trimmed();
-  if (admission.isEmpty()) {
-    ui::msg(QStringLiteral("No discharge notice is shown: there is no patient to clear."), QMessageBox::Ok,
-            ui::Icon::Exclamation);
-    return;
-  }
   int cleared = 0;
   try {
     ui::WaitCursor wait;
@@ -170,13 +164,9 @@ void frmClearPatient::cmdSave_Click() {
     ui::showError(e.message());
     return;
   }
-  if (cleared == 0) {
-    ui::msg(QStringLiteral("The patient was not cleared: admission %1 has no discharge notice waiting for clearance.")
-                .arg(admission),
-            QMessageBox::Ok, ui::Icon::Exclamation);
-    return;
-  }
-  ui::msg(QStringLiteral("Patient has been cleared for discharge."), QMessageBox::Ok, ui::Icon::Information);
+  // An admission without a notice waiting for clearance was not cleared: it is not reported so.
+  if (cleared > 0)
+    ui::msg(QStringLiteral("Patient has been cleared for discharge."), QMessageBox::Ok, ui::Icon::Information);
   unload();
 }
 

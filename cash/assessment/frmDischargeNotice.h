@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -32,7 +33,7 @@ class frmDischargeNotice : public ui::Dialog, public ui::SingleInstance<frmDisch
   void cmdSelect_Click();
   void cmdClose_Click();
 
-  Ui::frmDischargeNotice* ui;
+  const std::unique_ptr<Ui::frmDischargeNotice> ui;
 
  protected:
   void formLoad() override;
@@ -54,7 +55,7 @@ class frmClearPatient : public ui::Dialog, public ui::SingleInstance<frmClearPat
   void cmdSave_Click();
   void cmdIgnore_Click();
 
-  Ui::frmClearPatient* ui;
+  const std::unique_ptr<Ui::frmClearPatient> ui;
 
  protected:
   void formLoad() override;

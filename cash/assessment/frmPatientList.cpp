@@ -61,7 +61,7 @@ frmPatientList::frmPatientList() : ui(new Ui::frmPatientList) {
   connect(ui->cmdAddWalkIn, &QPushButton::clicked, this, &frmPatientList::cmdAddWalkIn_Click);
 }
 
-frmPatientList::~frmPatientList() { delete ui; }
+frmPatientList::~frmPatientList() = default;
 
 void frmPatientList::formLoad() {
   // Fresh controls at each showing: "&Auto search" ticked, an empty search box and list.
@@ -114,10 +114,10 @@ void frmPatientList::layOut() {
 void frmPatientList::cmdOK_Click() {
   const ui::FlexGrid* list = ui->flexMSHList;
   const int r = list->row();
-  // A list without patients offers nothing to take: OK does nothing.
-  if (r < list->fixedRows() || r >= list->rows()) return;
   isCancel = false;
-  const QString admission = list->textMatrix(r, 0);
+  // A list without patients gives the empty number, with which the caller's find goes on.
+  const bool row = r >= list->fixedRows() && r < list->rows();
+  const QString admission = row ? list->textMatrix(r, 0) : QString();
   IdNumber = admission == QLatin1String("CASH") ? list->textMatrix(r, 1) : admission;
   unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -36,7 +37,7 @@ class frmPatientList : public ui::Dialog, public ui::SingleInstance<frmPatientLi
   void cmdCancel_Click();
   void cmdAddWalkIn_Click();
 
-  Ui::frmPatientList* ui;
+  const std::unique_ptr<Ui::frmPatientList> ui;
 
  protected:
   void formLoad() override;

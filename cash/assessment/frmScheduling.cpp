@@ -49,7 +49,7 @@ frmScheduling::frmScheduling() : ui(new Ui::frmScheduling) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmScheduling::~frmScheduling() { delete ui; }
+frmScheduling::~frmScheduling() = default;
 
 void frmScheduling::formLoad() {
   // The controls as designed: the first page, out-patients, nothing loaded, the pickers on

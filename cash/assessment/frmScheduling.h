@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -39,7 +40,7 @@ class frmScheduling : public ui::Dialog, public ui::SingleInstance<frmScheduling
   // Clears the list and gives its columns their widths.
   void FormatScheduleGrid();
 
-  Ui::frmScheduling* ui;
+  const std::unique_ptr<Ui::frmScheduling> ui;
 
  protected:
   void formLoad() override;

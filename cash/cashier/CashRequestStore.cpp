@@ -11,8 +11,11 @@ using db::Statement;
 
 bool CashRequest::posts(const CashLine& line) const {
   if (line.code.isEmpty()) return false;
-  if (line.department == revenueID || line.department == QLatin1String("SN")) return true;
-  return !line.location.isEmpty();
+  if (line.department == revenueID) return true;
+  // What was paid at the cashier is the assessment's examinations: a fee or a supply added
+  // to it was not paid, and is not posted under the receipt.
+  if (paid()) return false;
+  return line.department == QLatin1String("SN") || !line.location.isEmpty();
 }
 
 QStringList CashRequest::writes() const {

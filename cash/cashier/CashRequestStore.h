@@ -41,10 +41,10 @@ struct CashRequest {
 
   // Paid at the cashier: the box begins with the capitals "OR".
   bool paid() const { return orNumber.left(2) == QLatin1String("OR"); }
-  // The lines that post something: the department's examinations, doctors' fees ("SN"),
-  // and supplies of a department with a stock location. Lines without a code post nothing.
+  // The lines that post something: the department's examinations and, unless the request
+  // was paid at the cashier, doctors' fees ("SN") and supplies of a department with a stock
+  // location. Lines without a code post nothing.
   bool posts(const CashLine& line) const;
-  bool ownLine(const CashLine& line) const { return !line.code.isEmpty() && line.department == revenueID; }
   // The databases a save writes.
   QStringList writes() const;
 };

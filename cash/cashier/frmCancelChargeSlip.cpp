@@ -34,7 +34,7 @@ frmCancelChargeSlip::frmCancelChargeSlip() : ui(new Ui::frmCancelChargeSlip) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmCancelChargeSlip::~frmCancelChargeSlip() { delete ui; }
+frmCancelChargeSlip::~frmCancelChargeSlip() = default;
 
 void frmCancelChargeSlip::formLoad() {
   ui->txtHospNo->setText(HospNum);
@@ -77,7 +77,16 @@ frmCancelChargeSlip::Rule frmCancelChargeSlip::ruleOf(int row) const {
   return g->textMatrix(row, kLocation).isEmpty() ? Rule::Skip : Rule::Supply;
 }
 
-void frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
+double frmCancelChargeSlip::charged(const QString& department, const QString& code) const {
+  return Globals::conn()
+      .open(Statement::sql(QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Charged FROM BILLING..tbCharges "
+                                          "WHERE RefNum = ? AND IDNum = ? AND RevenueID = ? AND ItemID = ?"),
+                           {ui->txtCSlip->text(), ui->txtAdmNo->text(), department, code}))
+      .field(QStringLiteral("Charged"))
+      .toDouble();
+}
+
+bool frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
   const ui::FlexGrid* g = ui->grdExams;
   db::Connection& conn = Globals::conn();
   const QString requestNum = g->textMatrix(row, kRequestNum);
@@ -85,68 +94,79 @@ void frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
   const QString amount = g->textMatrix(row, kAmount);
   const QString user = Globals::employeeCode();
   switch (rule) {
-    case Rule::Own:
+    case Rule::Own: {
+      // The procedures take back only what the slip charged; the line is cancelled either way.
+      const bool wasCharged = charged(g->textMatrix(row, kDepartment), code) > 0;
       conn.execute(Statement::proc(kind == QLatin1String("I") ? QStringLiteral("RADIOLOGY..spOB_InCancellation2")
                                                               : QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
                                    {requestNum, ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user,
                                     g->textMatrix(row, kDepartment)}));
-      break;
-    case Rule::DoctorFee:
+      return wasCharged;
+    }
+    case Rule::DoctorFee: {
+      const bool wasCharged = charged(QStringLiteral("SN"), code) > 0;
       conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOBUL_DoctorChargeCancel"),
                                    {kind, ui->txtCSlip->text(), ui->txtAdmNo->text(), code,
                                     conv::money(0.0 - conv::leadingNumber(amount)), user}));
-      break;
+      return wasCharged;
+    }
     case Rule::Supply: {
       // A line cancelled meanwhile (from another workstation) is not returned to stock again.
       const db::Recordset open = conn.open(Statement::sql(
           QStringLiteral("SELECT RequestNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ? AND Status <> 'C'"),
           {requestNum}));
       if (open.isEmpty()) break;
-      QString stockType;
-      ModFunc::PostStockCard(stockType, ui->txtHospNo->text(), ui->txtAdmNo->text(), code, ui->txtCSlip->text(),
-                             0.0 - conv::leadingNumber(g->textMatrix(row, kQuantity)),
-                             conv::roundHalfUp(0.0 - conv::leadingNumber(amount), 2), QString(),
-                             g->textMatrix(row, kLocation), QString());
+      // Only a supply the slip issued goes back to stock.
+      const bool wasIssued =
+          conn.open(Statement::sql(QStringLiteral("SELECT ifnull(sum(Quantity), 0) AS Issued FROM BUILD_FILE..tbInvStockCard "
+                                                  "WHERE RefNum = ? AND ItemID = ? AND LocationID = ?"),
+                                   {ui->txtCSlip->text(), code, g->textMatrix(row, kLocation)}))
+              .field(QStringLiteral("Issued"))
+              .toDouble() > 0;
+      if (wasIssued) {
+        QString stockType;
+        ModFunc::PostStockCard(stockType, ui->txtHospNo->text(), ui->txtAdmNo->text(), code, ui->txtCSlip->text(),
+                               0.0 - conv::leadingNumber(g->textMatrix(row, kQuantity)),
+                               conv::roundHalfUp(0.0 - conv::leadingNumber(amount), 2), QString(),
+                               g->textMatrix(row, kLocation), QString());
+      }
       conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"),
                                    {Globals::gstrRevenueID, requestNum}));
-      break;
+      return wasIssued;
     }
     case Rule::Skip:
       break;
   }
+  return true;
 }
 
 void frmCancelChargeSlip::cmdSave_Click() {
-  const QString slip = ui->txtCSlip->text().trimmed();
-  if (slip.startsWith(QLatin1String("OR"), Qt::CaseInsensitive)) {
+  if (ui->txtCSlip->text().trimmed().startsWith(QLatin1String("OR"))) {
     ui::msg(QStringLiteral("Cannot cancel paid charges."), QMessageBox::Ok, ui::Icon::Information,
             QStringLiteral("Message"));
     return;
   }
   const ui::FlexGrid* g = ui->grdExams;
-  bool any = false;
-  for (int r = 1; r < g->rows() && !any; ++r) any = ruleOf(r) != Rule::Skip;
-  if (!any) {
-    ui::msg(QStringLiteral("Charge slip %1 has nothing left to cancel.").arg(slip), QMessageBox::Ok,
-            ui::Icon::Information, QStringLiteral("Message"));
-    return;
-  }
-  if (ui::msg(QStringLiteral("Cancel every line of charge slip %1?").arg(slip), QMessageBox::Yes | QMessageBox::No,
-              ui::Icon::Question, QStringLiteral("Message")) != QMessageBox::Yes)
-    return;
   const QString kind = conv::isNumeric(ui->txtAdmNo->text().trimmed()) ? QStringLiteral("I") : QStringLiteral("O");
+  QStringList notCharged;
   try {
     ui::WaitCursor wait;
     db::Transaction t(Globals::conn(),
                       {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING"), QStringLiteral("BUILD_FILE")});
-    for (int r = 1; r < g->rows(); ++r) cancelRow(r, ruleOf(r), kind);
+    for (int r = 1; r < g->rows(); ++r)
+      if (!cancelRow(r, ruleOf(r), kind))
+        notCharged << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
     t.commit();
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The charge slip was not cancelled: nothing was changed.\n\n") + e.message(), QMessageBox::Ok,
             ui::Icon::Critical, QStringLiteral("Message"));
     return;
   }
-  ui::msg(QStringLiteral("Charge slip cancellation completed."), QMessageBox::Ok, ui::Icon::Information);
+  QString done = QStringLiteral("Charge slip cancellation completed.");
+  if (!notCharged.isEmpty())
+    done += QStringLiteral("\n\nNo charge had been posted to the patient's account for %1, so none was taken back.")
+                .arg(notCharged.join(QStringLiteral(", ")));
+  ui::msg(done, QMessageBox::Ok, ui::Icon::Information);
   unload();
 }
 

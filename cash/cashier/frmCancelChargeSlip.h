@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -9,10 +10,11 @@ class frmCancelChargeSlip;
 
 namespace cash::cashier {
 
-// "Charge Slip Cancellation Entry": one charge slip with its lines not yet cancelled; after
-// one confirmation the whole slip is cancelled in one transaction, each kind of line through
-// its own procedure (the department's examinations, doctors' fees, and supplies, which are
-// returned to stock first). A slip paid at the cashier (an O.R. number) is refused.
+// "Charge Slip Cancellation Entry": one charge slip with its lines not yet cancelled; the whole
+// slip is cancelled in one transaction, each kind of line through its own procedure (the
+// department's examinations, doctors' fees, and supplies, which are returned to stock first).
+// What the slip never charged is not taken back, and the user is told. A slip paid at the
+// cashier (an O.R. number) is refused.
 //
 // Hand-over: set HospNum, IDNum, RefNum, TransDate and RoomID, then showModal() (opener
 // "frmCancelChargeSlip"). The grid shows the slip procedure's columns from column 1 on:
@@ -35,7 +37,7 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   // "&Cancel Charge Slip".
   void cmdSave_Click();
 
-  Ui::frmCancelChargeSlip* ui;
+  const std::unique_ptr<Ui::frmCancelChargeSlip> ui;
 
  protected:
   void formLoad() override;
@@ -45,8 +47,12 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   // What the cancellation does with grid row `row`.
   enum class Rule { Own, DoctorFee, Supply, Skip };
   Rule ruleOf(int row) const;
-  // Sends the statements of one row.
-  void cancelRow(int row, Rule rule, const QString& kind);
+  // Sends the statements of one row; false when its charge had never been posted (the line
+  // is cancelled, and nothing is taken back).
+  bool cancelRow(int row, Rule rule, const QString& kind);
+  // What the slip charged the patient's account for an item of `department`, net of what was
+  // taken back.
+  double charged(const QString& department, const QString& code) const;
 };
 
 }  // namespace cash::cashier

@@ -38,7 +38,7 @@ frmCashList::frmCashList() : ui(new Ui::frmCashList) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmCashList::~frmCashList() { delete ui; }
+frmCashList::~frmCashList() = default;
 
 void frmCashList::formLoad() {
   {

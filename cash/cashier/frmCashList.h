@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 namespace Ui {
@@ -27,7 +29,7 @@ class frmCashList : public ui::Dialog, public ui::SingleInstance<frmCashList> {
   // while the list has no row.
   void chooseRow();
 
-  Ui::frmCashList* ui;
+  const std::unique_ptr<Ui::frmCashList> ui;
 
  protected:
   void formLoad() override;

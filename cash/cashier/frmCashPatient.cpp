@@ -43,7 +43,7 @@ frmCashPatient::Target chargeEntry() {
           f.txtAge,     f.txtHouse,    f.txtBarangay, f.txtTown,  f.txtDoctor, f.txtDoctorID, f.txtORNo,
           {f.optSex_0, f.optSex_1},
           {f.optCivil_0, f.optCivil_1, f.optCivil_2, f.optCivil_3, f.optCivil_4, f.optCivil_5},
-          f.grdTable,   &w.CashRequest, &w.NursingRequest};
+          f.grdTable,   [&w](bool on) { w.setCashRequest(on); }, &w.NursingRequest};
 }
 
 frmCashPatient::Target outPatientForm() {
@@ -51,7 +51,8 @@ frmCashPatient::Target outPatientForm() {
   Ui::frmOutPatient& f = *w.ui;
   return {f.lblRequestCaption, f.txtHospNo,   f.txtOPDNo, f.txtSname,    f.txtFname, f.txtMname, f.txtRoomNo, f.txtBirth,
           f.txtAge,            f.txtHouse,    f.txtBarangay, f.txtTown,  f.txtDoctor, f.txtDoctorID, f.txtORNo,
-          requests::optSexOf(f), requests::optCivilOf(f), f.grdTable, &w.CashRequest, &w.NursingRequest};
+          requests::optSexOf(f), requests::optCivilOf(f), f.grdTable, [&w](bool on) { w.CashRequest = on; },
+          &w.NursingRequest};
 }
 
 // A window of the system that the look-up fills: a fill left on a window that was never
@@ -91,7 +92,7 @@ frmCashPatient::frmCashPatient() : ui(new Ui::frmCashPatient) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-frmCashPatient::~frmCashPatient() { delete ui; }
+frmCashPatient::~frmCashPatient() = default;
 
 QString frmCashPatient::searchText(const QString& name) {
   qsizetype end = name.indexOf(QLatin1Char(','));
@@ -170,29 +171,33 @@ void frmCashPatient::cmdDisplay_Click() {
             QStringLiteral("Outpatient Listing"));
     return;
   }
-  // The row is a walk-in patient whatever the mode box says: the entry opens with that patient.
-  try {
-    frmCashTrans& entry = frmCashTrans::instance();
-    freshlyLoaded(entry);
-    const Target t = chargeEntry();
-    auto cell = [&](int c) { return list->textMatrix(r, c); };
-    t.txtHospNo->setText(cell(kHospNum));
-    t.txtOPDNo->setText(cell(kOPDNo));
-    t.txtSname->setText(cell(kLastName));
-    t.txtFname->setText(cell(kFirstName));
-    t.txtMname->setText(cell(kMiddleName));
-    t.txtHouse->setText(cell(kHouse));
-    t.txtBarangay->setText(cell(kBarangay));
-    t.txtTown->setText(cell(kTown));
-    t.txtBirth->setText(conv::shownDate(cell(kBirth)));
-    t.txtAge->setText(cell(kAge));
-    t.txtRoomNo->setText(QStringLiteral("OPD"));
-    requests::selectOption(t.optCivil, requests::civilStatusIndex(cell(kCivil)));
-    selectSex(t, cell(kSex));
-    if (!fillExams(t, QStringLiteral("RADIOLOGY..spRadio_ListOutExams"), false)) return;
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-    return;
+  // Only the mode "Walk In" fills the charge entry from the row; any other mode opens it as it is.
+  if (ui->cboSearchBy->currentText() == kWalkIn) {
+    try {
+      frmCashTrans& entry = frmCashTrans::instance();
+      freshlyLoaded(entry);
+      const Target t = chargeEntry();
+      auto cell = [&](int c) { return list->textMatrix(r, c); };
+      t.txtHospNo->setText(cell(kHospNum));
+      t.txtOPDNo->setText(cell(kOPDNo));
+      t.txtSname->setText(cell(kLastName));
+      t.txtFname->setText(cell(kFirstName));
+      t.txtMname->setText(cell(kMiddleName));
+      t.txtHouse->setText(cell(kHouse));
+      t.txtBarangay->setText(cell(kBarangay));
+      t.txtTown->setText(cell(kTown));
+      t.txtBirth->setText(conv::shownDate(cell(kBirth)));
+      t.txtAge->setText(cell(kAge));
+      t.txtRoomNo->setText(QStringLiteral("OPD"));
+      requests::selectOption(t.optCivil, requests::civilStatusIndex(cell(kCivil)));
+      selectSex(t, cell(kSex));
+      if (!fillExams(t, QStringLiteral("RADIOLOGY..spRadio_ListOutExams"), false)) return;
+    } catch (const db::DbError& e) {
+      ui::showError(e.message());
+      return;
+    }
+  } else {
+    freshlyLoaded(frmCashTrans::instance());
   }
   unload();
   frmCashTrans::instance().showModal();
@@ -247,6 +252,19 @@ bool frmCashPatient::fillExams(const Target& t, const QString& procedure, bool o
   if (reference.isEmpty()) return true;
   const QVariantList args = outPatient ? QVariantList{reference} : QVariantList{reference, sectionNumber()};
   db::Recordset rs = Globals::conn().open(Statement::proc(procedure, args));
+  // What was paid under the receipt is its patient's: another patient's examinations are not
+  // charged to the patient shown.
+  const QString hospNum = t.txtHospNo->text().trimmed();
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString owner = rs.text(QStringLiteral("HospNum")).trimmed();
+    if (owner.isEmpty() || owner == hospNum) continue;
+    ui::msg(QStringLiteral("The examinations paid under %1 are those of %2, not of the patient chosen (%3). Choose "
+                           "the patient who paid.")
+                .arg(reference, rs.text(QStringLiteral("PatientName")).trimmed(), hospNum),
+            QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Message"));
+    return false;
+  }
+  rs.moveFirst();
   if (rs.isEmpty()) {
     // Requested already, or nothing of the department's on it: there is nothing to fill.
     ui::msg(QStringLiteral("There are no examinations of the assessment paid under %1 left to request.").arg(reference),
@@ -271,7 +289,7 @@ bool frmCashPatient::fillExams(const Target& t, const QString& procedure, bool o
     g->setTextMatrix(r, 6, conv::money(rs.field(QStringLiteral("Amount")).toDouble()));
     g->setTextMatrix(r, 7, exam_->Found() ? exam_->Classification() : QString());
   }
-  *t.CashRequest = true;
+  t.setCashRequest(true);
   if (!outPatient) *t.NursingRequest = false;
   return true;
 }

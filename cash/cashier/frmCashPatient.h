@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Form.h"
@@ -61,7 +62,7 @@ class frmCashPatient : public ui::Dialog, public ui::SingleInstance<frmCashPatie
   // blank, else all of it.
   static QString searchText(const QString& name);
 
-  Ui::frmCashPatient* ui;
+  const std::unique_ptr<Ui::frmCashPatient> ui;
 
   // The controls of a window the look-up fills (the charge entry or the out-patient
   // request window), by their names there.
@@ -71,7 +72,7 @@ class frmCashPatient : public ui::Dialog, public ui::SingleInstance<frmCashPatie
         *txtBarangay, *txtTown, *txtDoctor, *txtDoctorID, *txtORNo;
     QVector<QRadioButton*> optSex, optCivil;
     ui::FlexGrid* grdTable;
-    bool* CashRequest;
+    std::function<void(bool)> setCashRequest;
     bool* NursingRequest;
   };
 

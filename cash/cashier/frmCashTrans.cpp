@@ -46,7 +46,7 @@ frmCashTrans::frmCashTrans() : ui(new Ui::frmCashTrans) {
   checks_->onClick(ui->cmdPrint, [this] { cmdPrint_Click(); });
 }
 
-frmCashTrans::~frmCashTrans() { delete ui; }
+frmCashTrans::~frmCashTrans() = default;
 
 // --- Load, activation, unload -------------------------------------------------------------
 
@@ -69,7 +69,7 @@ void frmCashTrans::formLoad() {
 
 void frmCashTrans::formActivate() {
   if (!activated_) {
-    if (CashRequest || NursingRequest) {
+    if (cashRequest_ || NursingRequest) {
       // A preloaded request: only the department and the code of a line can be changed.
       QVector<bool>& locked = charges_->ColumnLocked;
       for (Col c : {Col::Name, Col::Price, Col::Quantity, Col::Amount}) locked[charges_->column(c)] = true;
@@ -87,7 +87,7 @@ void frmCashTrans::formActivate() {
 
 void frmCashTrans::formUnload() {
   CompanyClassID.clear();
-  CashRequest = false;
+  cashRequest_ = false;
   NursingRequest = false;
   activated_ = false;
 }
@@ -146,37 +146,19 @@ bool frmCashTrans::SaveCharges(QString& reference) {
     requests::tellNothingToSave();
     return false;
   }
-  // Every coded line needs its amount: a line at 0 would be stored as a free examination.
-  for (int row = 1; row < g.rows(); ++row) {
-    if (g.cell(row, Col::Code).trimmed().isEmpty() || g.value(row, Col::Amount) != 0) continue;
-    ui::msg(QStringLiteral("Please indicate the quantity for the exam '") + g.cell(row, Col::Name).trimmed() +
-                QStringLiteral("'."),
-            QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Outpatient Charges"));
-    g.EditCell(g.row(), g.column(Col::Quantity));
-    return false;
-  }
-  if (!g.CheckLines()) return false;
-  // The request is the department's: without one of its examinations nothing is saved.
-  bool own = false;
-  for (const CashLine& l : r.lines) own = own || r.ownLine(l);
-  if (!own) {
-    ui::msg(QStringLiteral("There are no examinations to be saved. A request needs at least one examination of the "
-                           "department."),
-            QMessageBox::Ok, ui::Icon::Exclamation);
-    return false;
-  }
-  // What was paid at the cashier is the assessment: a doctor's fee added here was not.
-  if (r.paid()) {
+  // An unpaid request charges every coded line: one at 0 would be a free examination. What
+  // was paid at the cashier stands as it was paid.
+  if (!r.paid()) {
     for (int row = 1; row < g.rows(); ++row) {
-      if (g.cell(row, Col::Code).isEmpty() || g.cell(row, Col::Department) != QLatin1String("SN")) continue;
-      ui::msg(QStringLiteral("The fee '%1' was not paid under O.R. number %2. Empty its code to save the request "
-                             "without it, or charge it on a request of its own.")
-                  .arg(g.cell(row, Col::Name).trimmed(), r.orNumber.trimmed()),
-              QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Message"));
-      g.EditCell(row, g.column(Col::Code));
+      if (g.cell(row, Col::Code).trimmed().isEmpty() || g.value(row, Col::Amount) != 0) continue;
+      ui::msg(QStringLiteral("Please indicate the quantity for the exam '") + g.cell(row, Col::Name).trimmed() +
+                  QStringLiteral("'."),
+              QMessageBox::Ok, ui::Icon::Information, QStringLiteral("Outpatient Charges"));
+      g.EditCell(g.row(), g.column(Col::Quantity));
       return false;
     }
   }
+  if (!g.CheckLines()) return false;
   const std::optional<QString> taken = requests::postSave(
       [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes());

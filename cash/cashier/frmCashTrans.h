@@ -18,7 +18,7 @@ struct CashRequest;
 
 // "Cash Patient Request Entry": the cashier charges a cash patient. The cash patient
 // look-up fills the patient boxes and, for a paid assessment, its O.R. number, the
-// requesting doctor and the assessed examinations (then `CashRequest` is set), and shows the
+// requesting doctor and the assessed examinations (then setCashRequest(true)), and shows the
 // window modally. Save stores every line under the O.R. number of a paid request or a new
 // charge-slip number, in one transaction, and closes; Save/Print (for a request typed from
 // scratch) also previews the charge slip "ChargeSlipNew.rpt".
@@ -31,9 +31,11 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   frmCashTrans();
   ~frmCashTrans() override;
 
-  // A preloaded assessment: at the first activation only Department and Code stay open.
-  // Cleared when the window closes.
-  bool CashRequest = false;
+  // The window's CashRequest member, set (True) by the look-up that preloads an assessment:
+  // at the first activation only Department and Code stay open. Cleared when the window
+  // closes. (A member of that name would hide the struct CashRequest the save is built from.)
+  void setCashRequest(bool on) { cashRequest_ = on; }
+  bool isCashRequest() const { return cashRequest_; }
   // No caller sets it; cleared when the window closes.
   bool NursingRequest = false;
   // Kept for the caller; nothing here uses them.
@@ -61,7 +63,7 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   void cmdClose_Click();
   void cmdFilm_Click();
 
-  Ui::frmCashTrans* ui;
+  const std::unique_ptr<Ui::frmCashTrans> ui;
 
  protected:
   void formLoad() override;
@@ -72,6 +74,7 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::LeaveChecks* checks_ = nullptr;
   bool activated_ = false;
+  bool cashRequest_ = false;
 };
 
 }  // namespace cash::cashier

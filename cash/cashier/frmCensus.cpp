@@ -14,12 +14,11 @@ frmCensus::frmCensus() : ui(new Ui::frmCensus) {
   setObjectName(QStringLiteral("frmCensus"));
   setFixedBorder();
   setEscapeCloses(true);  // "&Close" is the cancel button
-  optCensus = {ui->optCensus_0, ui->optCensus_1};
   connect(ui->cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmCensus::~frmCensus() { delete ui; }
+frmCensus::~frmCensus() = default;
 
 void frmCensus::formLoad() { ui->optCensus_0->setChecked(true); }
 

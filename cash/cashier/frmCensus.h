@@ -1,9 +1,8 @@
 #pragma once
-#include <QVector>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
-class QRadioButton;
 
 namespace Ui {
 class frmCensus;
@@ -24,8 +23,7 @@ class frmCensus : public ui::Dialog, public ui::SingleInstance<frmCensus> {
   // Previews the census of the selected arrangement.
   void cmdView_Click();
 
-  Ui::frmCensus* ui;
-  QVector<QRadioButton*> optCensus;  // by index
+  const std::unique_ptr<Ui::frmCensus> ui;
 
  protected:
   void formLoad() override;

@@ -57,7 +57,7 @@ frmChargeslipsetting::frmChargeslipsetting() : ui(new Ui::frmChargeslipsetting) 
   });
 }
 
-frmChargeslipsetting::~frmChargeslipsetting() { delete ui; }
+frmChargeslipsetting::~frmChargeslipsetting() = default;
 
 void frmChargeslipsetting::formLoad() {
   ui->chkActive->setVisible(Globals::gstrSlipSettingsFromMenu == QLatin1String("Y"));

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 namespace Ui {
@@ -25,7 +27,7 @@ class frmChargeslipsetting : public ui::Dialog, public ui::SingleInstance<frmCha
   // Sets the series to the number typed, closing the window; a refused number leaves it open.
   void Proceed();
 
-  Ui::frmChargeslipsetting* ui;
+  const std::unique_ptr<Ui::frmChargeslipsetting> ui;
 
  protected:
   void formLoad() override;

@@ -34,7 +34,7 @@ frmDaily::frmDaily() : ui(new Ui::frmDaily) {
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmDaily::~frmDaily() { delete ui; }
+frmDaily::~frmDaily() = default;
 
 void frmDaily::formLoad() {
   ui->mskRange1->setText(requests::walkin::workstationDate().toString(QStringLiteral("MM/dd/yyyy")));

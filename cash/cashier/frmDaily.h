@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 namespace Ui {
@@ -22,7 +24,7 @@ class frmDaily : public ui::Dialog, public ui::SingleInstance<frmDaily> {
   // Prints the report of the mode for the typed day, once the day reads as a date.
   void cmdOk_Click();
 
-  Ui::frmDaily* ui;
+  const std::unique_ptr<Ui::frmDaily> ui;
 
  protected:
   void formLoad() override;

@@ -114,7 +114,7 @@ frmDateRange::frmDateRange() : ui(new Ui::frmDateRange) {
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-frmDateRange::~frmDateRange() { delete ui; }
+frmDateRange::~frmDateRange() = default;
 
 void frmDateRange::formLoad() {
   // The current month of the workstation's calendar.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -26,7 +27,7 @@ class frmDateRange : public ui::Dialog, public ui::SingleInstance<frmDateRange> 
   void cmdOk_Click();
   void cmdCancel_Click();
 
-  Ui::frmDateRange* ui;
+  const std::unique_ptr<Ui::frmDateRange> ui;
 
  protected:
   void formLoad() override;

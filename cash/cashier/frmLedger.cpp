@@ -50,7 +50,7 @@ frmLedger::frmLedger() : ui(new Ui::frmLedger) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmLedger::~frmLedger() { delete ui; }
+frmLedger::~frmLedger() = default;
 
 void frmLedger::formLoad() {
   patient_ = {};

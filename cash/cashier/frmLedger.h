@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -32,7 +33,7 @@ class frmLedger : public ui::Dialog, public ui::SingleInstance<frmLedger> {
   // "&View": previews the ledger of the patient last found.
   void cmdView_Click();
 
-  Ui::frmLedger* ui;
+  const std::unique_ptr<Ui::frmLedger> ui;
 
  protected:
   void formLoad() override;

@@ -49,7 +49,7 @@ frmReprint::frmReprint() : ui(new Ui::frmReprint) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmReprint::~frmReprint() { delete ui; }
+frmReprint::~frmReprint() = default;
 
 void frmReprint::formLoad() {
   patientKey_.clear();

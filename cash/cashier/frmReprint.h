@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -26,7 +27,7 @@ class frmReprint : public ui::Dialog, public ui::SingleInstance<frmReprint> {
   // An out-patient registration is active when it exists and its status is not "R".
   bool IsRegistrationActive(const QString& registration);
 
-  Ui::frmReprint* ui;
+  const std::unique_ptr<Ui::frmReprint> ui;
 
  protected:
   void formLoad() override;

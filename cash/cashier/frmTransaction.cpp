@@ -64,7 +64,7 @@ frmTransaction::frmTransaction() : ui(new Ui::frmTransaction) {
   connect(ui->ToolbarButton2, &QAbstractButton::clicked, this, [this] { unload(); });
 }
 
-frmTransaction::~frmTransaction() { delete ui; }
+frmTransaction::~frmTransaction() = default;
 
 void frmTransaction::formLoad() {
   emptyList_ = false;
@@ -119,14 +119,13 @@ void frmTransaction::PrintRequestForm() {
             QStringLiteral("Message"));
     return;
   }
-  bool printed = false;
-  ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("RequestForm.rpt")),
-                      QStringLiteral("REQUESTFORM"), false,
-                      {Globals::gstrRevenueID, hospNum, reference,
-                       Globals::gobjUser ? Globals::gobjUser->employeename() : QString()},
-                      {}, &printed);
-  // Only a form that went to the printer leaves the queue's unprinted ones.
-  if (printed) {
+  const bool shown = ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), ModFunc::ReportPath(QStringLiteral("RequestForm.rpt")),
+                                         QStringLiteral("REQUESTFORM"), false,
+                                         {Globals::gstrRevenueID, hospNum, reference,
+                                          Globals::gobjUser ? Globals::gobjUser->employeename() : QString()});
+  // The form counts as printed once its preview has closed; a form that could not be shown
+  // at all stays in the queue.
+  if (shown) {
     try {
       const bool paid = reference.startsWith(QLatin1String("OR"));
       Globals::conn().execute(Statement::sql(

@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QVector>
+#include <memory>
 
 #include "platform/ui/Form.h"
 
@@ -12,7 +13,7 @@ namespace cash::cashier {
 
 // The request-form print queue: the department's request transactions, paid cash requests
 // painted, each row marked with whether its request form was printed. Printing a row
-// previews "RequestForm.rpt"; a form the user printed from the preview is marked printed.
+// previews "RequestForm.rpt"; the form is marked printed when its preview closes.
 // Opened modally by the main window's toolbar button (opener "frmTransaction").
 //
 // The list shows the queue procedure's columns from grid column 1 on; the window reads
@@ -34,7 +35,7 @@ class frmTransaction : public ui::Dialog, public ui::SingleInstance<frmTransacti
   // The background of a paid row.
   static QColor paidColour() { return QColor(255, 192, 192); }
 
-  Ui::frmTransaction* ui;
+  const std::unique_ptr<Ui::frmTransaction> ui;
 
  protected:
   void formLoad() override;

@@ -30,7 +30,7 @@ frmVerifySlip::frmVerifySlip() : ui(new Ui::frmVerifySlip) {
   connect(ui->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-frmVerifySlip::~frmVerifySlip() { delete ui; }
+frmVerifySlip::~frmVerifySlip() = default;
 
 void frmVerifySlip::formLoad() {
   ui->txtRefNum->clear();

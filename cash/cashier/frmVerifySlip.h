@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 namespace Ui {
@@ -18,7 +20,7 @@ class frmVerifySlip : public ui::Dialog, public ui::SingleInstance<frmVerifySlip
   // Looks the typed number up, as typed.
   void cmdSearch_Click();
 
-  Ui::frmVerifySlip* ui;
+  const std::unique_ptr<Ui::frmVerifySlip> ui;
 
  protected:
   void formLoad() override;

@@ -54,6 +54,10 @@ INSERT INTO BILLING..tbCharges
   ('100007', '2600104', 'WC', 'WC001', 'OB ULTRASOUND (PELVIC)', 1, 1100, 'C990W', '2026-12-11 17:05:00', '1002', 'I', 'WC', 'D001'),
   ('100007', '2600104', 'SN', 'D002', 'READERS FEE: DR. MENDOZA, CARLOS', 1, 500, 'C990W', '2026-12-11 17:05:00', '1002', 'I', '', 'D002'),
   ('100003', 'O2600401', 'WC', 'WC005', 'TRANSVAGINAL ULTRASOUND', 1, 1600, 'C991W', '2026-11-20 09:40:00', '1002', 'O', 'WC', 'D001');
+-- The supply of slip C991W left the central supply on the stock card.
+INSERT INTO BUILD_FILE..tbInvStockCard (HospNum, IDNum, ItemID, TransDate, RefNum, Quantity, Amount, UserID, LocationID, RoomID, StockType, Extra)
+VALUES ('100003', 'O2600401', '1002', '2026-11-20 09:40:00', 'C991W', 1, 35, '1002', '188', 'OPD', 'CS', 'O');
+UPDATE BUILD_FILE..tbInvItem SET OnHand = OnHand - 1 WHERE ItemID = '1002' AND LocationID = '188';
 -- A nursing station's waiting request for an admission.
 INSERT INTO RADIOLOGY..tbOBNurseRequest (HospNum, IDNum, RevenueID, ItemID, Description, Price, Quantity, Amount, NurseID, Remarks, RequestDate, Status) VALUES
   ('100007', '2600104', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1800, 1, 1800, '2001', 'PLEASE DO TODAY', '2026-12-12 07:30:00', 'P');

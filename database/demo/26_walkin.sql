@@ -53,3 +53,4 @@ INSERT INTO RADIOLOGY..tbOBULRequest
    RoomID, UserID, Status, RequestDept, PatientType) VALUES
   (26004, 'W1001', 'CASH', 'OR104530', 'WC', 'WC002', 'FIRST TRIMESTER ULTRASOUND', 1, 1500, '2026-12-12 09:10:00',
    'D003', 'OPD', '1004', 'P', 'WC', 'O');
+

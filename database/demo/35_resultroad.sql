@@ -64,3 +64,4 @@ INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, FormType, Resul
   (35006, '100001', '2600101', 'B',
    'BIOPHYSICAL PROFILE SCORE 8/8.',
    'D002', '2026-12-11 14:00:00', '1003', NULL, NULL);
+

@@ -12,8 +12,8 @@ INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode,
 -- The request form of the first request was printed this morning.
 UPDATE RADIOLOGY..tbOBULRequest SET Printed = 'Y' WHERE RefNum = 'C1000W';
 
--- Charge slip C1006W of the out-patient O2600502: an examination, a reader's fee and a
--- supply issued from the central supply. The series goes on above every slip issued.
+-- Charge slip C1006W of the out-patient O2600502: an examination and a reader's fee charged
+-- to her registration, and a supply issued from the central supply on its stock card. The series goes on above every slip issued.
 INSERT INTO RADIOLOGY..tbOBULRequest
   (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, RequestDocID,
    RoomID, UserID, Status, RequestDept, PatientType) VALUES
@@ -27,6 +27,9 @@ INSERT INTO BILLING..tbCharges
   (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID) VALUES
   ('100005', 'O2600502', 'WC', 'WC005', 'TRANSVAGINAL ULTRASOUND', 1, 1600, 'C1006W', '2026-12-12 11:30:00', '1002', 'O', 'WC', 'D003'),
   ('100005', 'O2600502', 'SN', 'D002', 'READERS FEE: DR. MENDOZA, CARLOS', 1, 500, 'C1006W', '2026-12-12 11:30:00', '1002', 'O', '', 'D002');
+INSERT INTO BUILD_FILE..tbInvStockCard (HospNum, IDNum, ItemID, TransDate, RefNum, Quantity, Amount, UserID, LocationID, RoomID, StockType, Extra)
+VALUES ('100005', 'O2600502', '1002', '2026-12-12 11:30:00', 'C1006W', 2, 70, '1002', '188', 'OPD', 'CS', 'O');
+UPDATE BUILD_FILE..tbInvItem SET OnHand = OnHand - 2 WHERE ItemID = '1002' AND LocationID = '188';
 UPDATE RADIOLOGY..tbOBULOPD
    SET CSlip = max(CSlip, 1 + ifnull((SELECT max(CAST(substr(RefNum, 2, length(RefNum) - 2) AS INTEGER))
                                         FROM RADIOLOGY..tbOBULRequest

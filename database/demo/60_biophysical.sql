@@ -11,13 +11,13 @@ INSERT INTO RADIOLOGY..tbRadioExamFormFormats (DepartmentID, ExamID, FormType) V
 INSERT INTO RADIOLOGY..tbOBULRequest
   (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate,
    RequestDocID, RequestDocName, RoomID, UserID, Status, FormType, FileNum) VALUES
-  (60001, '100002', '2600102', 'C960W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-12 11:30:00',
+  (60001, '100002', '2600102', 'C980W', 'WC', 'WC003', 'BIOPHYSICAL PROFILE', 1, 1800, '2026-12-12 11:30:00',
    'D005', '', 'WARD1', '1002', 'P', NULL, ''),
-  (60002, '100002', '2600102', 'C961W', 'WC', 'WCBPS', 'BIOPHYSICAL SCORING', 1, 2000, '2026-12-12 11:40:00',
+  (60002, '100002', '2600102', 'C981W', 'WC', 'WCBPS', 'BIOPHYSICAL SCORING', 1, 2000, '2026-12-12 11:40:00',
    'D003', '', 'WARD1', '1002', 'P', NULL, ''),
-  (60003, '100005', 'O2600502', 'C962W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-12 11:50:00',
+  (60003, '100005', 'O2600502', 'C982W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-12 11:50:00',
    '0', 'LUZ MARASIGAN', '', '1002', 'P', NULL, ''),
-  (60004, '100004', '2600103', 'C963W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-11 15:00:00',
+  (60004, '100004', '2600103', 'C983W', 'WC', 'WC004', 'BPS WITH DOPPLER', 1, 2800, '2026-12-11 15:00:00',
    'D004', '', '402', '1002', 'R', '15', '');
 
 -- The saved Doppler result: boxes 0 to 77 in R001..R078 (the extremities, boxes 39 to 41, empty).
@@ -33,3 +33,4 @@ VALUES
    'OB', 'O', 'WC004', 'D004', '2026-12-11 15:20:00', '2026-12-11', '2026-12-11', '',
    'REPEAT DOPPLER STUDY IN TWO WEEKS.',
    '05/20/2026', '29', '3', 'G2P1 (1001)', 'CEPHALIC', 'SINGLE', 'PRESENT, 146 BPM', 'ANTERIOR', 'II', '7.6', '30', '4', '26.1', '30', '1', '5.7', '29', '6', '28.0', '30', '5', '0.6', 'ADEQUATE', '30', '2', '21.8%', '1560', '02/17/2027', '75%', '80%', '1.07', 'NORMAL', 'NORMAL', 'NORMAL', 'CENTRAL', 'NORMAL', 'SEEN', 'PRESENT', 'INTACT', '', '', '', 'SEEN', 'FEMALE', '', '', '', '', '0.52', '0.78', '2.1', 'NORMAL', '0.55', '0.81', '2.2', 'NORMAL', '', '', '', '', '0.62', '0.95', '2.6', 'NORMAL', '0.80', '1.85', '5.0', 'NORMAL', '0.74', '1.60', '3.8', 'NORMAL', '8/8', '2', '2', '2', '2', '02/24/2027');
+

@@ -96,6 +96,15 @@ SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, 1, r.Amount, r.
   FROM RADIOLOGY..tbOBULRequest r
  WHERE r.RequestNum BETWEEN 10001 AND 11620 AND substr(r.RefNum, 1, 2) <> 'OR';
 
+-- The cancelled lines' charges were taken back with them, two hours after the request.
+INSERT INTO BILLING..tbCharges
+  (HospNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, DateCharge, UserID, PatientType, RequestDept, DoctorID)
+SELECT r.HospNum, r.IDNum, r.RevenueID, r.ItemID, r.Description, -1, -r.Amount, r.RefNum, datetime(r.TransDate, '+2 hours'),
+       '1002', r.PatientType, CASE WHEN r.RevenueID = 'WC' THEN 'WC' ELSE '' END,
+       CASE WHEN r.RevenueID = 'SN' THEN r.ItemID ELSE r.RequestDocID END
+  FROM RADIOLOGY..tbOBULRequest r
+ WHERE r.RequestNum BETWEEN 10001 AND 11620 AND r.Status = 'C' AND substr(r.RefNum, 1, 2) <> 'OR';
+
 -- The results, each read on the day and verified by the department head.
 INSERT INTO RADIOLOGY..tbOBULResult
   (RequestNum, HospNum, IDNum, FormType, Result, RadCode, ResultDate, UserID, VerifyByID, VerifyDate, ExamCode,

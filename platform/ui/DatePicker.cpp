@@ -1,7 +1,146 @@
 #include "platform/ui/DatePicker.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "platform/ui/Ui.h"
+
 namespace ui {
 
+namespace {
+
+const QString kFormat = QStringLiteral("MM/dd/yyyy");
+
+int digitsOf(int part) { return part == 2 ? 4 : 2; }
+
+// The date the three parts name, or an invalid date: a month and a day of one or two digits,
+// a year of four.
+QDate dateOf(const QStringList& parts) {
+  if (parts.size() != 3) return {};
+  for (int i = 0; i < 3; ++i)
+    if (parts[i].isEmpty() || (i == 2 && parts[i].size() != 4)) return {};
+  return QDate(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
+}
+
+// Whether a text is a month, a day and a year of digits (of any count) between slashes.
+bool typedParts(const QString& text) {
+  static const QRegularExpression parts(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d{0,4}$"));
+  return parts.match(text).hasMatch();
+}
+
+}  // namespace
+
+DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) { setDisplayFormat(kFormat); }
+
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+void DatePicker::focusInEvent(QFocusEvent* e) {
+  typing_ = false;
+  QDateTimeEdit::focusInEvent(e);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* e) {
+  typing_ = false;
+  if (displayFormat() == kFormat && !holdsDate()) {
+    // Kept as typed, for the window to refuse: the picker would otherwise fall back to its
+    // last date without a word.
+    QCoreApplication::sendEvent(lineEdit(), e);
+    QWidget::focusOutEvent(e);
+    return;
+  }
+  QDateTimeEdit::focusOutEvent(e);
+}
+
+QValidator::State DatePicker::validate(QString& text, int& pos) const {
+  if (displayFormat() == kFormat && typedParts(text) && !dateOf(text.split(QLatin1Char('/'))).isValid())
+    return QValidator::Intermediate;
+  return QDateTimeEdit::validate(text, pos);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* e) {
+  typing_ = false;
+  QDateTimeEdit::mousePressEvent(e);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* e) {
+  const QString t = e->text();
+  const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool digit = plain && t.size() == 1 && t[0].isDigit();
+  const bool slash = plain && t == QStringLiteral("/");
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && displayFormat() == kFormat && !holdsDate()) {
+    e->ignore();  // no date to take: the text stays as typed, for the window to refuse
+    return;
+  }
+  if (displayFormat() != kFormat || isReadOnly() || (!digit && !slash)) {
+    typing_ = false;  // any other key edits as the picker does; typing starts again afterwards
+    QDateTimeEdit::keyPressEvent(e);
+    return;
+  }
+  if (!typing_ || text() != typed_) beginTyping();  // a date set meanwhile starts the typing anew
+  if (digit) typeDigit(t[0]);
+  else typeSlash();
+  showTyped();
+  e->accept();
+}
+
+void DatePicker::beginTyping() {
+  QStringList shown = text().split(QLatin1Char('/'));
+  if (shown.size() != 3) shown = date().toString(kFormat).split(QLatin1Char('/'));
+  for (int i = 0; i < 3; ++i) parts_[i] = shown.value(i);
+  part_ = qBound(0, currentSectionIndex(), 2);
+  fresh_ = true;
+  movedOn_ = false;
+  typing_ = true;
+}
+
+void DatePicker::typeDigit(QChar digit) {
+  if (fresh_) {
+    parts_[part_].clear();
+    fresh_ = false;
+    movedOn_ = false;
+  }
+  if (parts_[part_].size() < digitsOf(part_)) parts_[part_] += digit;
+  if (parts_[part_].size() == digitsOf(part_) && part_ < 2) {
+    ++part_;
+    fresh_ = true;
+    movedOn_ = true;
+  }
+}
+
+void DatePicker::typeSlash() {
+  if (fresh_ && movedOn_) {  // the part before filled itself and moved on: this "/" ends it
+    movedOn_ = false;
+    return;
+  }
+  if (part_ < 2) {
+    ++part_;
+    fresh_ = true;
+    movedOn_ = false;
+  }  // after the year there is nothing to move to: the picker keeps the focus
+}
+
+void DatePicker::showTyped() {
+  const QDate d = dateOf({parts_[0], parts_[1], parts_[2]});
+  if (d.isValid()) setDateTime(QDateTime(d, time(), dateTime().timeSpec()));
+  else lineEdit()->setText(parts_[0] + QLatin1Char('/') + parts_[1] + QLatin1Char('/') + parts_[2]);
+  // The part the next digit goes to stands selected.
+  const QStringList shown = text().split(QLatin1Char('/'));
+  int start = 0;
+  for (int i = 0; i < part_ && i < shown.size(); ++i) start += int(shown[i].size()) + 1;
+  const int length = int(shown.value(part_).size());
+  if (fresh_) lineEdit()->setSelection(start, length);
+  else lineEdit()->setCursorPosition(start + length);
+  typed_ = text();
+}
+
+bool datePickerHolds(QDateTimeEdit* picker, const QString& what) {
+  if (picker->hasAcceptableInput()) return true;
+  msg(QStringLiteral("The %1 \"%2\" is not a date. Enter it in 'mm/dd/yyyy' format.").arg(what, picker->text()),
+      QMessageBox::Ok, Icon::Exclamation);
+  picker->setFocus(Qt::OtherFocusReason);
+  return false;
+}
 
 }  // namespace ui

@@ -1,16 +1,49 @@
 #pragma once
 #include <QDateTimeEdit>
+#include <QString>
 
 namespace ui {
 
-// The date picker of the result windows: Tab leaves it at once, as it leaves any box (not one
-// date part at a time).
+// The date picker of the result windows ("mm/dd/yyyy"). Typing fills the month, the day and
+// the year in turn: a typed "/" moves to the next part (a part that filled itself has moved
+// on already, so the "/" after it is taken as read), digits beyond a part's width move on by
+// themselves, and nothing typed leaves the picker. What is typed stands as typed: a month,
+// day or year that cannot be (99/99/9999, 02/30/2026, a year of two digits) is not turned into
+// another date, so the picker holds no date (holdsDate() is false) until it is mended. Tab
+// leaves the picker at once, as it leaves any box, not one part at a time.
 class DatePicker : public QDateTimeEdit {
  public:
-  using QDateTimeEdit::QDateTimeEdit;
+  explicit DatePicker(QWidget* parent = nullptr);
+
+  // Whether the picker's text is a date.
+  bool holdsDate() const { return hasAcceptableInput(); }
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  // A month, day and year that name no date are "not yet a date", never mended into another.
+  QValidator::State validate(QString& text, int& pos) const override;
+  void mousePressEvent(QMouseEvent* e) override;
   bool focusNextPrevChild(bool next) override;
+
+ private:
+  void beginTyping();
+  void typeDigit(QChar digit);
+  void typeSlash();
+  void showTyped();
+
+  bool typing_ = false;   // an entry by the keyboard is under way
+  QString parts_[3];      // month, day, year as typed (or as they stood)
+  int part_ = 0;          // the part the next digit goes to
+  bool fresh_ = false;    // that part has had no digit yet: the next one replaces it
+  bool movedOn_ = false;  // ... and the picker moved there itself, the part before being full
+  QString typed_;         // the text as the typing left it
 };
+
+// Whether `picker` holds a date. When its text is none, says so, naming the date as `what`
+// ("result date", "exam date"), gives the picker the focus and gives false, so that nothing
+// goes on with the date it would otherwise fall back to.
+bool datePickerHolds(QDateTimeEdit* picker, const QString& what);
 
 }  // namespace ui

@@ -8,6 +8,12 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
   const QString cm = QStringLiteral(" cm");
   const QString others = QStringLiteral(" OTHERS : ");
   constexpr int kLeft = 120, kLeftWidth = 5040, kRight = 5280, kRightWidth = 5760;
+  // The second and third dimensions of a measurement lie under its widened first box: on the
+  // colour-flow form Tab and Enter reach them all the same; on the ultrasound form they are
+  // out of the keyboard's way.
+  auto under = [colourFlow](int index, int page, QRect place) {
+    return colourFlow ? coveredBox(index, page, place) : hiddenBox(index, page, place);
+  };
 
   // Page 1, left column: the examination route, the cycle, the uterus.
   if (colourFlow) {  // one row of three
@@ -26,22 +32,22 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
   p.texts << caption(0, QStringLiteral(" UTERUS :"), {kLeft, 1395, kLeftWidth, 285});
   // The corpus is measured in one widened box; its second and third dimension lie beneath.
   p.fields << line(2, 0, QStringLiteral(" Corpus :"), {1180, 1740, 2700, 315}, 1000, cm)
-           << hiddenBox(21, 0, {2400, 1740, 630, 315}) << hiddenBox(20, 0, {3300, 1740, 630, 315});
-  p.fields << check(3, 0, QStringLiteral("Homogenous"), {240, 2100, 1550, 255})
-           << check(4, 0, QStringLiteral("Anteverted"), {1790, 2100, 1450, 255})
-           << check(5, 0, QStringLiteral("Midline"), {3240, 2100, 1200, 255})
-           << check(6, 0, QStringLiteral("Heterogenous"), {240, 2370, 1550, 255})
-           << check(7, 0, QStringLiteral("Retroverted"), {1790, 2370, 1450, 255});
+           << under(21, 0, {2400, 1740, 630, 315}) << under(20, 0, {3200, 1740, 630, 315});
+  p.fields << check(3, 0, QStringLiteral("Homogenous"), {180, 2100, 1740, 255})
+           << check(4, 0, QStringLiteral("Anteverted"), {1950, 2100, 1620, 255})
+           << check(5, 0, QStringLiteral("Midline"), {3600, 2100, 1200, 255})
+           << check(6, 0, QStringLiteral("Heterogenous"), {180, 2370, 1740, 255})
+           << check(7, 0, QStringLiteral("Retroverted"), {1950, 2370, 1620, 255});
   p.texts << caption(0, others, {kLeft, 2700, kLeftWidth, 285});
   p.fields << multiLine(3, 0, QString(), {kLeft, 2985, kLeftWidth, colourFlow ? 975 : 855});
 
   // Page 1, right column: the cervix and the endometrium.
   p.fields << line(4, 0, QStringLiteral(" CERVIX :"), {6340, 420, 3540, 315}, 1000, cm)
-           << hiddenBox(5, 0, {7400, 420, 630, 315}) << hiddenBox(6, 0, {8300, 420, 630, 315});
+           << under(5, 0, {7400, 420, 630, 315}) << under(6, 0, {8300, 420, 630, 315});
   p.texts << caption(0, others, {kRight, 780, kRightWidth, 285});
   p.fields << multiLine(7, 0, QString(), {kRight, 1065, kRightWidth, 735})
            << line(8, 0, QStringLiteral(" ENDOMETRIUM :"), {6940, 1890, 2790, 315}, 1600, cm);
-  const int col[] = {5340, 6590, 8040, 9390}, width[] = {1250, 1450, 1350, 1600};
+  const int col[] = {5320, 6570, 8070, 9495}, width[] = {1250, 1500, 1425, 1540};
   auto endometrium = [&](int index, const char* caption, int c, int y) {
     p.fields << check(index, 0, QLatin1String(caption), {col[c], y, width[c], 255});
   };
@@ -60,12 +66,12 @@ void addUltrasoundPages(FormProfile& p, bool colourFlow) {
 
   // Page 2: the ovaries, each measured in one widened box, and the other findings.
   p.fields << line(9, 1, QStringLiteral(" LEFT OVARY :"), {1780, 240, 2550, 315}, 1600, cm)
-           << hiddenBox(10, 1, {2400, 240, 630, 315}) << hiddenBox(11, 1, {3300, 240, 630, 315})
+           << under(10, 1, {2400, 240, 630, 315}) << under(11, 1, {3300, 240, 630, 315})
            << line(18, 1, QStringLiteral("  FOLLICLE :"), {1780, 600, 2940, 315}, 1600);
   p.texts << caption(1, others, {kLeft, 960, kLeftWidth, 285});
   p.fields << multiLine(12, 1, QString(), {kLeft, 1245, kLeftWidth, 585})
            << line(13, 1, QStringLiteral(" RIGHT OVARY :"), {6940, 240, 2580, 315}, 1600, cm)
-           << hiddenBox(14, 1, {7900, 240, 630, 315}) << hiddenBox(15, 1, {8800, 240, 630, 315})
+           << under(14, 1, {7900, 240, 630, 315}) << under(15, 1, {8800, 240, 630, 315})
            << line(19, 1, QStringLiteral("  FOLLICLE :"), {6940, 600, 2970, 315}, 1600);
   p.texts << caption(1, others, {kRight, 960, kRightWidth, 285});
   p.fields << multiLine(16, 1, QString(), {kRight, 1245, kRightWidth, 585});
@@ -89,7 +95,9 @@ void addMenstrualPages(FormProfile& p, const QString& thirdSection, const int (&
     int y = top;
     for (int s = 0; s < 3; ++s) {
       p.texts << caption(page, headings[s], {120, y, kWidth, 255});
-      p.fields << multiLine(firstBox + s, page, QString(), {120, y + 255, kWidth, h[s]});
+      ResultField box = multiLine(firstBox + s, page, QString(), {120, y + 255, kWidth, h[s]});
+      box.onPageOnly = page > 0;  // the second page's boxes stand on the page itself, not in a frame
+      p.fields << box;
       y += 255 + h[s] + 75;
     }
   };

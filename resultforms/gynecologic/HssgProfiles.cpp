@@ -44,6 +44,10 @@ FormProfile hssgProfile() {
   }
   p.texts << caption(2, QStringLiteral(" VIII. OTHERS"), {120, 1800, 9090, 255});
   p.fields << multiLine(15, 2, QString(), {120, 2055, 9090, 1065});
+  // The boxes of "Part &2" and "Part &3" stand on their pages, not in a frame: Tab and Enter
+  // pass them by while their page is not shown.
+  for (ResultField& f : p.fields)
+    if (f.page == 2) f.onPageOnly = true;
   p.remarksEditor = true;
 
   // 4. Save layout: "", the final impression (the remarks), the HSSG findings (the

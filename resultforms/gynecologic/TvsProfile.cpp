@@ -100,9 +100,11 @@ FormProfile tvsProfile() {
   // 8. Load differences: no preset sonologist; the admission diagnosis into the editor.
   p.presetSonologist = false;
   p.sectionKindRule = false;
-  // 9. Other differences: Save clears the editor's StateFlag after the clearing.
+  // 9. Other differences: Save clears the editor's StateFlag after the clearing; F1 in the
+  // doctor's and the sonologist's code boxes opens nothing.
   p.stateFlagAfterSave = true;
   p.coSonologistLabel = QStringLiteral("Co-Sonologist:");
+  p.f1InCodeBoxes = false;
   return p;
 }
 

@@ -31,6 +31,7 @@ FormProfile ultrasoundBase(const QString& className, const QString& formType, co
   p.enableEntryOnRefusedClose = true;
   p.closeAfterClear = true;
   p.coSonologistLabel = QStringLiteral("Co-Sonologist:");
+  p.f1InCodeBoxes = false;
   return p;
 }
 

@@ -29,7 +29,7 @@ FormProfile firstTrimesterProfile() {
            << line(5, 0, QStringLiteral(" Heart Activity :"), {c.rightBox(), y1(3), 1500, kBoxHeight}, R)
            << line(6, 0, QStringLiteral(" Number of Fetus/es :"), {c.leftBox(), y1(4), 740, kBoxHeight}, L)
            << line(7, 0, QStringLiteral(" Placenta :"),
-                   {placentaLabel + 960, y1(4), c.rightLabel - 60 - (placentaLabel + 960), kBoxHeight}, 900)
+                   {placentaLabel + 1020, y1(4), c.rightLabel - 60 - (placentaLabel + 1020), kBoxHeight}, 960)
            << line(8, 0, QStringLiteral(" Grade :"), {c.rightBox(), y1(4), 900, kBoxHeight}, R);
   p.texts << heading(0, QStringLiteral("FIRST TRIMESTER SCAN"), {120, y1(5), full, kBoxHeight});
   p.fields << measurement(9, 0, QStringLiteral(" Gestational Sac : "), c.leftBox(), y1(6), L)

@@ -76,7 +76,7 @@ void addSurveyAndBiometry(FormProfile& p, const Columns& c, int firstRow) {
   const int placentaLabel = c.leftBox() + 700;
   p.fields << line(5, 0, QStringLiteral(" Number of Fetus/es :"), {c.leftBox(), y0(2), 640, kBoxHeight}, L)
            << line(7, 0, QStringLiteral(" Placenta :"),
-                   {placentaLabel + 960, y0(2), c.rightLabel - 60 - (placentaLabel + 960), kBoxHeight}, 900)
+                   {placentaLabel + 1020, y0(2), c.rightLabel - 60 - (placentaLabel + 1020), kBoxHeight}, 960)
            << line(8, 0, QStringLiteral(" Grade :"), {c.rightBox(), y0(2), std::min(900, rightWide), kBoxHeight}, R);
   p.texts << heading(0, QStringLiteral("FETAL BIOMETRY"), {120, y0(3), full, kBoxHeight});
   p.fields << measurement(9, 0, QStringLiteral(" Biparietal Diameter : "), c.leftBox(), y0(4), L)

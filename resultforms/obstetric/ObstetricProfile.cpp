@@ -40,10 +40,10 @@ FormProfile obstetricProfile() {
              << line(14 + r, 0, third[r], {5340, y, 1200, 300}, 1320);
   }
   p.texts << heading(0, QStringLiteral("AOG"), {2920, 1530, 1000, 285});
-  p.fields << line(19, 0, QStringLiteral("Sac.       Length"), {8040, 1860, 1400, 630}, 1380)
-           << line(20, 0, QStringLiteral("Sex"), {8040, 1860 + 2 * kRow, 1400, 300}, 1380)
-           << line(21, 0, QStringLiteral("MVP"), {8040, 1860 + 3 * kRow, 1400, 300}, 1380)
-           << line(22, 0, QStringLiteral("Grade"), {8040, 1860 + 4 * kRow, 1400, 300}, 1380);
+  p.fields << line(19, 0, QStringLiteral("Sac.       Length"), {8040, 1860, 1400, 630}, 1400)
+           << line(20, 0, QStringLiteral("Sex"), {8040, 1860 + 2 * kRow, 1400, 300}, 1400)
+           << line(21, 0, QStringLiteral("MVP"), {8040, 1860 + 3 * kRow, 1400, 300}, 1400)
+           << line(22, 0, QStringLiteral("Grade"), {8040, 1860 + 4 * kRow, 1400, 300}, 1400);
 
   // Page 2: the fetal anatomic survey, the first-trimester scan and the other findings.
   const QStringList survey1{QStringLiteral("Lat. Ventricles"), QStringLiteral("Post. Fossa"), QStringLiteral("4 Ch Heart"),
@@ -63,7 +63,7 @@ FormProfile obstetricProfile() {
           << heading(1, QStringLiteral("( wks)  (day/s)"), {9720, 450, 1340, 285});
   for (int r = 0; r < 5; ++r) {
     const int y = 780 + r * kRow;
-    p.fields << line(35 + r, 1, firstTrimester[r], {8580, y, 1100, 300}, 1220)
+    p.fields << line(35 + r, 1, firstTrimester[r], {8580, y, 1100, 300}, 1400)
              << line(40 + r, 1, QString(), {9720, y, 1340, 300}, 0);
   }
   p.fields << multiLine(45, 1, QStringLiteral("Others"), {1650, 2490, 9410, 960}, 1470);

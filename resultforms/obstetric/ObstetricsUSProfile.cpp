@@ -47,7 +47,7 @@ FormProfile obstetricsUSProfile() {
            << line(5, 0, QStringLiteral(" Number of Fetus/es :"), {c.leftBox(), y1(4), 2000, kBoxHeight}, L)
            << line(6, 0, QStringLiteral(" Heart Activity :"), {c.leftBox(), y1(5), 2000, kBoxHeight}, L)
            << line(7, 0, QStringLiteral(" Placenta :"), {c.leftBox(), y1(6), 1300, kBoxHeight}, L)
-           << line(8, 0, QStringLiteral(" Grade :"), {c.leftBox() + 2100, y1(6), 700, kBoxHeight}, 680);
+           << line(8, 0, QStringLiteral(" Grade :"), {c.leftBox() + 2160, y1(6), 640, kBoxHeight}, 740);
   const QStringList ratios{QStringLiteral(" FL/AC (20-24%) :"), QStringLiteral(" FL/BPD (71-87%) :"),
                            QStringLiteral(" CI (70-86%) :"), QStringLiteral(" HC/AC (0.93-1.11) : ")};
   for (int r = 0; r < 4; ++r) p.fields << line(9 + r, 0, ratios[r], {c.rightBox(), y1(3 + r), 1500, kBoxHeight}, R);

@@ -22,7 +22,7 @@ FormProfile obstetricsUSoldProfile() {
   Columns c;
   c.leftLabelWidth = 2600;
   c.rightLabel = 5200;
-  c.rightLabelWidth = 1750;
+  c.rightLabelWidth = 1860;
   c.pageWidth = 9420;
   p.fields << line(0, 0, QStringLiteral(" LMP :"), {880, rowY(0, true), 1000, kBoxHeight}, 700)
            << weeksDays(1, 0, QStringLiteral(" AOG by LMP :"), 3400, rowY(0, true), 1400, 500)

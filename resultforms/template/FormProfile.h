@@ -105,6 +105,12 @@ struct ResultField {
   // A box nobody sees (hidden, or lying under another box): it is saved, read back and
   // cleared like the others, but never shown and never reached by Tab, Enter or a jump.
   bool hidden = false;
+  // A box lying under a widened box of its row: nobody sees it, but Tab and Enter reach it
+  // like any other box. Saved, read back and cleared like the others.
+  bool covered = false;
+  // A box standing directly on its page (not in a frame of the page): Tab and Enter pass it by
+  // while its page is not shown, and never bring its page to the front.
+  bool onPageOnly = false;
   CaptionLook look{};  // of its label and unit
   int unitWidth = 600;  // twips: the width of its unit (" weeks" needs more than " cm")
 };
@@ -248,6 +254,10 @@ struct FormProfile {
   Stamp stamp = Stamp::SelectedFormType;
   // false: "Films Used" carries no access key, because a page of the form has its letter.
   bool filmsAccessKey = true;
+  // F1 in the requesting doctor's and the sonologist's code boxes opens the doctor list and
+  // the radiologist list, as it does in the name boxes beside them (false: F1 there opens
+  // nothing).
+  bool f1InCodeBoxes = true;
 
   // Counts of the control arrays the fields make.
   int textCount() const;

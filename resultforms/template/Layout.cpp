@@ -50,6 +50,12 @@ ResultField hiddenBox(int index, int page, QRect place) {
   return f;
 }
 
+ResultField coveredBox(int index, int page, QRect place) {
+  ResultField f = line(index, page, QString(), place);
+  f.covered = true;
+  return f;
+}
+
 PageText heading(int page, const QString& text, QRect place) { return {page, text, place, CaptionLook{}, true}; }
 PageText caption(int page, const QString& text, QRect place) { return {page, text, place, CaptionLook{}, false}; }
 

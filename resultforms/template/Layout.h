@@ -34,6 +34,8 @@ ResultField check(int index, int page, const QString& caption, QRect place);
 // A box nobody sees (hidden, or lying under a widened box): saved, read back and cleared like
 // the others, never shown and never reached by the keyboard.
 ResultField hiddenBox(int index, int page, QRect place);
+// A box lying under a widened box of its row: nobody sees it, but Tab and Enter reach it.
+ResultField coveredBox(int index, int page, QRect place);
 
 // A heading, centred in its cell, and a caption standing on its own, left-aligned; both in
 // the captions' colours.

@@ -158,7 +158,7 @@ void ResultForm::OpenRequest(const QString& requestNum) {
                                                  : ModFunc::GetFileNumber(txtHospNo->text().trimmed()));
   focusIfVisible(txtXrayNo);
   // The save buttons work only for a request that is on the window.
-  for (QPushButton* b : {cmdSave, cmdSaveVerify, cmdPrint, cmdPrintVerify}) b->setEnabled(requestLoaded_);
+  setSaveButtons(requestLoaded_);
 }
 
 bool ResultForm::LoadRequest(const QString& requestNum) {

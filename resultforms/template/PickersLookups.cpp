@@ -34,20 +34,19 @@ void ResultForm::requestSearch() {
   openFoundRequest(search.RequestNum());
 }
 
-// The request found is opened as the opening opens one, so that the findings of the request
-// shown before can neither stay on the window nor be saved for this one: the result area is
-// emptied, the request loaded with its file number, its saved result read back and the save
-// buttons set. The window keeps the form type it was opened with.
+// A request found on the window (by F1, or by a form's own picker) is loaded as the search
+// loads one: its patient and request, the file number the request row brings (for a
+// mammography examination the mammogram number), the focus in the file number; the save
+// buttons stay as they are and the window keeps the form type it was opened with. The result
+// area shows the found request's own result: the findings shown before are emptied and a
+// result saved for the request is read back, so that one patient's findings are neither shown
+// nor saved under another patient's name.
 void ResultForm::openFoundRequest(const QString& requestNum) {
   clearResultArea();
-  FilmsUsed.fill(0);
-  dtpExamDate->setDateTime(now());
-  txtRadioID->setText(profile_.presetSonologist ? Globals::gstrDefaultRadCode : QString());
-  txtRadio->setText(profile_.presetSonologist ? Globals::gstrDefaultRadName : QString());
-  requestLoaded_ = false;
-  OpenRequest(requestNum);
+  LoadRequest(requestNum);
+  if (ModFunc::IsMammographyExam(ExamCode)) txtXrayNo->setText(GetMammogramNum(txtHospNo->text()));
+  focusIfVisible(txtXrayNo);
   LoadSavedResult(requestNum);
-  if (profile_.firstPageAtLoad) tabResult->setCurrentIndex(0);
 }
 
 void ResultForm::clearResultArea() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -185,6 +186,11 @@ class ResultForm : public ui::Dialog {
   void activateOnce();
 
   void runAction(Action action);
+  // Whether the user may verify results (the right of the verification list).
+  static bool mayVerify();
+  // Enables or disables the four save buttons; the two verifying ones only for a user who
+  // may verify.
+  void setSaveButtons(bool on);
   void printReport(const ReportItem& item);
 
   // Key and picker handlers.
@@ -224,6 +230,7 @@ class ResultForm : public ui::Dialog {
   QVector<QPushButton*> tabButtons_;   // the tabs, when they stand in rows of their own
   QVector<QWidget*> chain_;            // the tab chain
   QHash<QString, QWidget*> named_;     // the template's controls by object name
+  QSet<QWidget*> onPageOnly_;          // boxes Tab and Enter pass by while their page is hidden
 };
 
 }  // namespace resultforms

@@ -17,6 +17,7 @@
 #include "resultforms/template/TemplateParts.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
+#include "shell/UserRights.h"
 
 // The save, verify and print actions, the clearing after a save and the closing question.
 namespace resultforms {
@@ -68,7 +69,7 @@ void ResultForm::ClearEntry() {
 
 void ResultForm::EnableEntry(bool enabled) {
   // The save buttons come back only for a request that is on the window.
-  for (QPushButton* b : {cmdSave, cmdPrint, cmdPrintVerify, cmdSaveVerify}) b->setEnabled(enabled && requestLoaded_);
+  setSaveButtons(enabled && requestLoaded_);
   txtSname->setReadOnly(enabled);
 }
 
@@ -150,10 +151,22 @@ QVariantList ResultForm::reportValues(ReportValues layout) const {
   return {txtTransNo->text(), Globals::gstrCompany, Globals::gstrAddress, QStringLiteral("OBSTETRICS & GYNECOLOGY")};
 }
 
+bool ResultForm::mayVerify() { return UserRights::mayUse(QStringLiteral("btnVerify")); }
+
+void ResultForm::setSaveButtons(bool on) {
+  cmdSave->setEnabled(on);
+  cmdPrint->setEnabled(on);
+  // Save/Verify and Print/Verify verify the result: only for a user who holds the right to
+  // verify results.
+  cmdSaveVerify->setEnabled(on && mayVerify());
+  cmdPrintVerify->setEnabled(on && mayVerify());
+}
+
 void ResultForm::runAction(Action action) {
-  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
   const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
+  if (verifying && !mayVerify()) return;  // whatever reached the button: it verifies nothing
   VerifierCode = verifying ? Globals::employeeCode() : QString();
+  if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
   if (txtRadioID->text().isEmpty() &&
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;

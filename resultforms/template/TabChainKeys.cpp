@@ -15,6 +15,7 @@
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "resultforms/template/TemplateParts.h"
@@ -44,7 +45,7 @@ void ResultForm::wireKeys() {
   });
   ui::onKey(txtDoctorID, [this](QKeyEvent* e) {
     if (ui::isEnter(e)) focusIfVisible(txtRadioID);
-    else if (e->key() == Qt::Key_F1) cmdDoctor->click();
+    else if (e->key() == Qt::Key_F1 && profile_.f1InCodeBoxes) cmdDoctor->click();
     else return false;
     return true;
   });
@@ -56,7 +57,7 @@ void ResultForm::wireKeys() {
     return true;
   });
   ui::onKey(txtRadioID, [this](QKeyEvent* e) {
-    if (!ui::isEnter(e) && e->key() != Qt::Key_F1) return false;
+    if (!ui::isEnter(e) && !(e->key() == Qt::Key_F1 && profile_.f1InCodeBoxes)) return false;
     cmdRadio->click();
     return true;
   });
@@ -88,6 +89,12 @@ void ResultForm::wireKeys() {
     if (!ui::isEnter(e)) return false;
     if (!dateHolds(dtpResultDate)) return true;
     focusControl(control(ControlRef::text(0)));
+    return true;
+  });
+  // Enter in the exam date moves nothing; a date that cannot be is refused there too.
+  ui::onKey(dtpExamDate, [this](QKeyEvent* e) {
+    if (!ui::isEnter(e)) return false;
+    dateHolds(dtpExamDate);
     return true;
   });
   for (int i = 0; i < txtResult.size(); ++i) {
@@ -156,12 +163,7 @@ void ResultForm::setTabChain() {
 
 bool ResultForm::dateHolds(QDateTimeEdit* box) {
   // A picker whose typed text is no date would fall back to its last date without a word.
-  if (box->hasAcceptableInput()) return true;
-  ui::msg(QStringLiteral("The %1 \"%2\" is not a date. Enter it in 'mm/dd/yyyy' format.")
-              .arg(box == dtpExamDate ? QStringLiteral("exam date") : QStringLiteral("result date"), box->text()),
-          QMessageBox::Ok, ui::Icon::Exclamation);
-  box->setFocus(Qt::OtherFocusReason);
-  return false;
+  return ui::datePickerHolds(box, box == dtpExamDate ? QStringLiteral("exam date") : QStringLiteral("result date"));
 }
 
 bool ResultForm::eventFilter(QObject* obj, QEvent* e) {
@@ -276,6 +278,8 @@ bool ResultForm::focusNextPrevChild(bool next) {
   const qsizetype n = chain_.size();
   for (qsizetype step = 1; step <= n; ++step) {
     QWidget* w = chain_[((at + (next ? step : -step)) % n + n) % n];
+    // A box standing directly on a page is a tab stop only while that page is shown.
+    if (onPageOnly_.contains(w) && pageOf(w) != tabResult->currentIndex()) continue;
     if (canTakeChainFocus(w)) {
       focusControl(w, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;

@@ -48,7 +48,7 @@ struct HeaderParts {
 // digits, wider than any hospital or admission number), a file number.
 const QString kWidestDate = QStringLiteral("00/00/0000");
 const QString kWidestControl = QStringLiteral("0000000000");
-const QString kWidestFileNum = QStringLiteral("F-0000");
+const QString kWidestFileNum = QStringLiteral("OB-0000");
 
 // The width a box needs to show `text` whole in its own font: the text, the box's frame and
 // the margins inside it, and the cursor.
@@ -69,11 +69,11 @@ int widest(const QList<W*>& ws, const std::function<int(W*)>& width) {
 
 void place(QWidget* w, int x, int width) { w->setGeometry(x, w->y(), std::max(0, width), w->height()); }
 
-// A window narrower than the template's (the older forms are about 9600 twips wide) cannot
-// show the header's captions at the window's font size side by side. There every box keeps
-// its font and is as wide as the widest text it is meant to show; the captions (labels,
-// option captions, the "..." buttons) are drawn only as much smaller as it takes for the
-// columns to fit, and the room left goes to the boxes of names and the examination.
+// The header's columns are laid out from what they show: every box keeps its font and is as
+// wide as the widest text it is meant to show, every caption as wide as its text. In a window
+// narrower than the template's (the older forms are about 9600 twips wide) the captions
+// (labels, option captions, the "..." buttons) are drawn only as much smaller as it takes for
+// the columns to fit; the room left goes to the boxes of names and the examination.
 void fitHeader(HeaderParts& h, int windowWidth) {
   const int pad = ui::tw(120);  // at the window's edges and between the groups
   const int in = ui::tw(90);    // inside a group, before its first column and after its last
@@ -337,7 +337,8 @@ void ResultForm::buildHeader() {
   h.birth = birth;
   h.hospital = fraHospital;
   h.file = fraFile;
-  if (profile_.identity.sizeTwips.width() < Identity().sizeTwips.width()) fitHeader(h, width());
+  // The header's columns are as wide as what they show: every caption and box whole.
+  fitHeader(h, width());
 
   // The patient's address and telephone, held for the window and never shown.
   txtAddress = ui::lineBox(this, QStringLiteral("txtAddress"), ui::twips(3000, 3660, 6000, 285), true);
@@ -433,6 +434,8 @@ void ResultForm::buildPages() {
         w->hide();
         w->setFocusPolicy(Qt::NoFocus);
       }
+      if (f.covered) w->lower();  // beneath the widened box of its row
+      if (f.onPageOnly) onPageOnly_.insert(w);
       return w;
     };
     switch (f.box) {

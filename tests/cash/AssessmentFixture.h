@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "requests/ChargeGrid.h"
 #include "requests/WalkIn.h"
+#include "requests/frmWalkIn.h"
 #include "shell/OpenerNames.h"
 #include "tests/requests/RequestEntryFixture.h"
 #include "ui_frmAssess.h"
@@ -75,6 +76,17 @@ class AssessmentTest : public RequestEntryTest {
           return d->result();
         },
         where);
+  }
+  // Registers the walk-in LOPEZ, ANA REYES (female) from the patient list's "Add Walk-In".
+  void registerWalkInFrom(cash::assessment::frmPatientList& list) {
+    script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
+                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
+                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
+                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
+                    w.ui->optSex_1->setChecked(true);
+                    w.ui->cmdSave->click();
+                  }),
+                  [&] { list.ui->cmdAddWalkIn->click(); });
   }
   // Types lines into the open grid editor: each text followed by Enter.
   static void enterCells(QLineEdit* editor, const QStringList& cells) {

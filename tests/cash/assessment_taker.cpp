@@ -18,12 +18,6 @@ int main(int argc, char** argv) {
                   QStringLiteral("2"), QStringLiteral("170.00")}};
   return testing_support::runTaker(
       argc, argv,
-      [&entry](db::Connection& conn) {
-        try {
-          return a::save(conn, entry);
-        } catch (const a::NoFreeNumber& e) {
-          throw db::DbError(QStringLiteral("no free number after %1").arg(e.lastTried));
-        }
-      },
+      [&entry](db::Connection& conn) { return a::save(conn, entry); },
       testing_support::DiskSyncs::Keep);
 }

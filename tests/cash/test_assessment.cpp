@@ -24,11 +24,13 @@ namespace {
 
 class AssessmentEntry : public AssessmentTest {
  protected:
-  // The walk-in W1001 found by number, the doctor D001, and `lines` typed into the grid
-  // (each a department, a code and a quantity; empty texts take the defaults).
+  // The walk-in W1001 chosen from the patient list, the doctor D001, and `lines` typed into
+  // the grid (each a department, a code and a quantity; empty texts take the defaults).
   frmAssess& ready(const QList<QStringList>& lines) {
     frmAssess& w = assess();
-    find(w, w.ui->optWalkin, QStringLiteral("W1001"));
+    pickPatient(QStringLiteral("W1001"));
+    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
+    showActive(&w);  // active again once the list has closed
     w.ui->txtDoctorID->setText(QStringLiteral("D001"));
     w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
     w.ui->grdTable->setFocus();
@@ -63,14 +65,7 @@ TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
     EXPECT_EQ(list.ui->txtSearch->text(), QStringLiteral("LOPEZ")) << "the list searches the typed last name";
     EXPECT_EQ(list.ui->flexMSHList->rows(), 1) << "no walk-in of that name yet";
     EXPECT_TRUE(list.ui->cmdAddWalkIn->isEnabled());
-    script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([](requests::frmWalkIn& w) {
-                    typeInto(w.ui->txtSname, QStringLiteral("lopez"));
-                    typeInto(w.ui->txtFname, QStringLiteral("ana"));
-                    typeInto(w.ui->txtMname, QStringLiteral("reyes"));
-                    w.ui->optSex_1->setChecked(true);
-                    w.ui->cmdSave->click();
-                  }),
-                  [&] { list.ui->cmdAddWalkIn->click(); });
+    registerWalkInFrom(list);
     QTest::keyClick(list.ui->txtSearch, Qt::Key_Return);
   });
 
@@ -161,7 +156,7 @@ TEST_F(AssessmentEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
 }
 
-TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkippedAFewTimesOnly) {
+TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkipped) {
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
   db::Connection& conn = *db->rec;
   cash::assessment::Assessment a;
@@ -171,16 +166,26 @@ TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkippedAFewTimesOnly) {
   EXPECT_EQ(cash::assessment::save(conn, a), QStringLiteral("WC59"));
   EXPECT_EQ(assessmentCounter(), QStringLiteral("60")) << "one above the number given";
 
-  // Every number of the next 51 held: the save gives up and spends nothing.
-  db->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 60 UNION ALL SELECT i + 1 FROM n WHERE i < 110) "
+  // However many numbers are held, the save goes on to the first free one.
+  db->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 60 UNION ALL SELECT i + 1 FROM n WHERE i < 160) "
                          "INSERT INTO BILLING..tbCashAssessment (RefNum) SELECT 'WC' || i FROM n"));
+  EXPECT_EQ(cash::assessment::save(conn, a), QStringLiteral("WC161"));
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("162"));
+}
+
+// An entry without a coded line still takes its number and stores nothing; its slip has no
+// line.
+TEST_F(AssessmentEntry, AnEntryWithoutACodedLineTakesItsNumber) {
   frmAssess& w = ready({{"", "WC001", ""}});
-  w.ui->cmdSave->click();
-  ASSERT_EQ(script->messages.size(), 1);
-  EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("No free assessment number was found")));
-  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("WC110")));
-  EXPECT_TRUE(w.isLoaded());
-  EXPECT_EQ(assessmentCounter(), QStringLiteral("60"));
+  w.charges().setCell(1, Col::Code, QString());
+  w.ui->cmdPrint->click();
+  EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
+  EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 0);
+  EXPECT_TRUE(calls(QStringLiteral("spGlobal_DumpChargeSlip")).isEmpty());
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("WC57"))) << qPrintable(previews[0].pdf);
 }
 
 TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
@@ -202,16 +207,8 @@ TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
        lastname, QStringLiteral("Assessment")},
       {"a zero quantity", [](frmAssess& w) { w.charges().setCell(1, Col::Quantity, QStringLiteral("0")); },
        QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
-      {"a negative quantity",
-       [](frmAssess& w) {
-         w.charges().setCell(1, Col::Quantity, QStringLiteral("-1"));
-         w.charges().setCell(1, Col::Amount, QStringLiteral("-1200.00"));
-       },
-       QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
       {"a zero amount", [](frmAssess& w) { w.charges().setCell(1, Col::Amount, QStringLiteral("0.00")); },
        QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), QStringLiteral("Assessment")},
-      {"no coded line", [](frmAssess& w) { w.charges().setCell(1, Col::Code, QString()); },
-       QStringLiteral("There are no entries to be saved."), noTitle()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -235,36 +232,61 @@ TEST_F(AssessmentEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
   EXPECT_EQ(assessmentCounter(), QStringLiteral("57"));
 }
 
-TEST_F(AssessmentEntry, ANewLastNameOrPatientTypeLeavesTheFoundPatient) {
+// SearchNow, kept for the run: a patient chosen from the list sets it and opens the
+// examinations; a list left without a choice while it is set clears it and finds again.
+TEST_F(AssessmentEntry, TheFindAndThePatientList) {
   frmAssess& w = assess();
+  ASSERT_FALSE(w.SearchNow);
   find(w, w.ui->optWalkin, QStringLiteral("W1001"));
-  ASSERT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1001"));
-  EXPECT_TRUE(w.ui->fraExams->isEnabled()) << "a find without the list opens the grid too";
-  EXPECT_FALSE(w.SearchNow);
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("NAVARRO")) << "found by number, without the list";
+  EXPECT_FALSE(w.ui->fraExams->isEnabled()) << "no patient was chosen from the list yet";
 
-  // Typing another last name: the numbers of NAVARRO go, and the find searches the name.
+  // Typing another last name empties the numbers; the name alone opens the list.
   w.ui->txtSname->setFocus();
   QTest::keyClick(w.ui->txtSname, Qt::Key_Backspace);
   EXPECT_EQ(w.ui->txtHospNum->text(), QString());
   EXPECT_EQ(w.ui->txtIDNum->text(), QString());
-  pickPatient(QString());  // the name alone finds no one: the list opens, and is left
+  w.ui->txtSname->clear();
+  pickPatient(QStringLiteral("W1002"));
+  typeEnter(w.ui->txtSname, QStringLiteral("OCAMPO"));
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("OCAMPO"));
+  EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1002"));
+  EXPECT_TRUE(w.SearchNow);
+  EXPECT_TRUE(w.ui->fraExams->isEnabled());
+
+  // The list left without a choice while SearchNow is set: its last number comes back into the
+  // last-name box and is found again; SearchNow is cleared.
+  showActive(&w);
+  typeInto(w.ui->txtSname, QStringLiteral("Z"));
+  pickPatient(QString());
   QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
-  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("NAVARR")) << "a cancelled list leaves the boxes as typed";
+  EXPECT_FALSE(w.SearchNow);
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("OCAMPO"));
+  EXPECT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1002"));
+  EXPECT_TRUE(w.ui->fraExams->isEnabled()) << "nothing disables it again";
+
+  // Left without a choice while SearchNow is clear: the number goes into the box, nothing more.
+  showActive(&w);
+  typeInto(w.ui->txtSname, QStringLiteral("Z"));
+  script->modalsShown.clear();
+  QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
+  EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPatientList")), 1);
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("W1002"));
   EXPECT_EQ(w.ui->txtHospNum->text(), QString());
 
-  // Another patient type clears the patient, the hospital number included.
-  showActive(&w);  // active again once the list has closed
-  find(w, w.ui->optWalkin, QStringLiteral("W1002"));
-  ASSERT_EQ(w.ui->txtHospNum->text(), QStringLiteral("W1002"));
+  // Another patient type clears the patient and puts the focus in the last name.
+  showActive(&w);
   w.ui->optReg->click();
-  for (QLineEdit* box : {w.ui->txtSname, w.ui->txtFname, w.ui->txtMname, w.ui->txtIDNum, w.ui->txtHospNum})
+  for (QLineEdit* box : {w.ui->txtSname, w.ui->txtFname, w.ui->txtMname, w.ui->txtIDNum})
     EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
   EXPECT_EQ(QApplication::focusWidget(), w.ui->txtSname);
 }
 
 TEST_F(AssessmentEntry, AConfinedPatientIsPricedByRoomClass) {
   frmAssess& w = assess();
-  find(w, w.ui->optConfined, QStringLiteral("2600103"));
+  pickPatient(QStringLiteral("2600103"));
+  find(w, w.ui->optConfined, QStringLiteral("DOMINGO"));
+  showActive(&w);
   EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("DOMINGO"));
   EXPECT_EQ(Globals::gstrRoomClassID, QStringLiteral("D")) << "room 402";
   w.ui->grdTable->setFocus();
@@ -286,6 +308,27 @@ TEST_F(AssessmentEntry, CloseClosesWhateverTheDoctorCodeHolds) {
   w.ui->cmdClose->click();
   EXPECT_FALSE(w.isLoaded());
   EXPECT_EQ(assessmentCounter(), QStringLiteral("57"));
+}
+
+// Coming back to the window puts the cursor in the last name, unless a click brought it back:
+// then the box clicked keeps it, and what is typed goes there.
+TEST_F(AssessmentEntry, AClickThatBringsTheWindowBackKeepsItsBox) {
+  frmAssess& w = ready({});
+  QWidget other;
+  other.show();
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click);
+    QApplication::setActiveWindow(&other);
+    ASSERT_NE(QApplication::activeWindow(), &w);
+    if (click) QTest::mousePress(w.ui->txtDoctorID, Qt::LeftButton);
+    showActive(&w);
+    if (click) QTest::mouseRelease(w.ui->txtDoctorID, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), click ? w.ui->txtDoctorID : w.ui->txtSname);
+  }
+  w.ui->txtDoctorID->clear();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d001"));
+  EXPECT_EQ(w.ui->txtDoctorID->text(), QStringLiteral("D001"));
+  EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("NAVARRO"));
 }
 
 // --- Eight workstations at once ------------------------------------------------------------

@@ -95,7 +95,7 @@ TEST_F(CashRoad, APaidAssessmentBecomesRequestsAndLeavesTheList) {
   ASSERT_TRUE(listed);
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   EXPECT_FALSE(frmCashTrans::instance().isLoaded());
-  EXPECT_FALSE(frmCashTrans::instance().CashRequest) << "cleared when the window closed";
+  EXPECT_FALSE(frmCashTrans::instance().isCashRequest()) << "cleared when the window closed";
 
   // The request is saved under the receipt: no charge-slip number, no charge, the line requested.
   EXPECT_EQ(requestRows(QStringLiteral("OR104522")),
@@ -171,6 +171,49 @@ TEST_F(CashRoad, AWalkInIsFoundByNameAndDisplayed) {
             (QStringList{"W1003 CASH WC WC006 1.0 1400.0 D003 OPD O P", "W1003 CASH WC WC005 1.0 1600.0 D003 OPD O P"}));
 }
 
+// ESPIRITU's paid row chosen, then another patient found in the look-up: the charge entry never
+// shows her paid examination beside the other patient.
+TEST_F(CashRoad, ThePaidExaminationsShownAreAlwaysThoseOfThePatientShown) {
+  const QString notHers = QStringLiteral("The examinations paid under OR104522 are those of ESPIRITU, MARIBEL CHUA, "
+                                         "not of the patient chosen (%1). Choose the patient who paid.");
+  fromMainWindow([&](frmCashList& list) {
+    pickInList(QString());  // ESPIRITU is not chosen at once
+    thenLookUp([&](frmCashPatient& l) {
+      // Another out-patient, found by her name.
+      l.ui->txtName->setText(QStringLiteral("CASTILLO"));
+      pickInList(QStringLiteral("O2600501"));
+      l.ui->cmdSearch->click();
+      EXPECT_EQ(script->texts(), QStringList{notHers.arg(QStringLiteral("100003"))});
+      EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCashTrans")));
+      script->messages.clear();
+
+      // A walk-in found by name and displayed.
+      l.ui->cboSearchBy->setEditText(QStringLiteral("Walk In"));
+      l.ui->txtName->setText(QStringLiteral("PASCUAL"));
+      typeEnter(l.ui->txtName, QString());
+      ASSERT_EQ(l.ui->grdOutPatient->textMatrix(1, 1), QStringLiteral("W1003"));
+      l.ui->grdOutPatient->setRow(1);
+      l.ui->cmdDisplay->click();
+      EXPECT_EQ(script->texts(), QStringList{notHers.arg(QStringLiteral("W1003"))});
+      EXPECT_TRUE(l.isLoaded()) << "the look-up stays for the right patient";
+      EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCashTrans")));
+
+      // A mode that is not "Walk In": the charge entry opens with nothing of the row.
+      l.ui->cboSearchBy->setEditText(QStringLiteral("walk in"));
+      script->onModal(QStringLiteral("frmCashTrans"), shownActive<frmCashTrans>([](frmCashTrans& w) {
+                        EXPECT_TRUE(w.ui->txtHospNo->text().isEmpty());
+                        EXPECT_TRUE(w.ui->txtORNo->text().isEmpty());
+                        EXPECT_EQ(w.charges().rows(), 2) << "one empty line";
+                        w.ui->cmdClose->click();
+                      }));
+      l.ui->cmdDisplay->click();
+      EXPECT_FALSE(l.isLoaded());
+    });
+    choose(list, QStringLiteral("OR104522"));
+  });
+  EXPECT_TRUE(requestRows(QStringLiteral("OR104522")).isEmpty());
+}
+
 TEST_F(CashRoad, AnInPatientsRequestOpensInTheOutPatientRequestWindow) {
   fromMainWindow([&](frmCashList& list) {
     pickInList(QString());
@@ -220,7 +263,7 @@ TEST_F(CashRoad, WhatTheLookUpFillsWithoutLinesOrWithoutAReference) {
   script->onModal(QStringLiteral("frmCashTrans"), shownActive<frmCashTrans>([](frmCashTrans& w) {
                     EXPECT_EQ(w.ui->txtSname->text(), QStringLiteral("CASTILLO"));
                     EXPECT_TRUE(w.ui->txtORNo->text().isEmpty());
-                    EXPECT_FALSE(w.CashRequest);
+                    EXPECT_FALSE(w.isCashRequest());
                     EXPECT_EQ(w.charges().rows(), 2) << "one empty line";
                     EXPECT_TRUE(w.ui->cmdPrint->isEnabled());
                     EXPECT_FALSE(w.charges().ColumnLocked[w.charges().column(Col::Quantity)]);

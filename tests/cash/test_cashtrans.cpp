@@ -62,7 +62,15 @@ TEST_F(CashEntry, LinesArePricedForTheCashPatient) {
   EXPECT_EQ(g.cell(5, Col::Amount), QStringLiteral("1350.00"));
   EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("6320.00"));
 
+  // Both registrations were charged these examinations before: the cashier is told.
+  EXPECT_EQ(script->texts(),
+            (QStringList{QStringLiteral("Patient was already charged with (WC003) BIOPHYSICAL PROFILE at 2026-12-12 09:40:00"),
+                         QStringLiteral("Patient was already charged with (WC006) GYNECOLOGIC ULTRASOUND at 2026-12-08 "
+                                        "09:10:00")}));
+  EXPECT_EQ(script->messages[0].title, QStringLiteral("WARNING!"));
+
   // The code as typed is looked for on the other lines: the key filter upper-cases it.
+  script->messages.clear();
   enterFrom(w, 6, {"", "wc001"});
   EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Exam already selected."), QStringLiteral("Invalid Code")}));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Assessment"));
@@ -175,21 +183,9 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
        QStringLiteral("There are no entries to be saved.")},
       {"an examination at 0", [](frmCashTrans& w) { w.charges().setCell(1, Col::Amount, QStringLiteral("0.00")); },
        QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'.")},
-      {"a paid examination at 0",
-       [](frmCashTrans& w) {
-         w.ui->txtORNo->setText(QStringLiteral("OR104599"));
-         w.charges().setCell(1, Col::Amount, QString());
-       },
-       QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'.")},
       {"a quantity past the limit", [](frmCashTrans& w) { w.charges().setCell(1, Col::Quantity, QStringLiteral("99999")); },
        QStringLiteral("Line 1 (OB ULTRASOUND (PELVIC)): the quantity \"99999\" cannot be charged. Enter a number above 0 "
                       "and up to 9999.")},
-      {"fees and supplies only", [](frmCashTrans& w) { w.charges().setCell(1, Col::Code, QString()); },
-       QStringLiteral("There are no examinations to be saved. A request needs at least one examination of the "
-                      "department.")},
-      {"a fee on a paid request", [](frmCashTrans& w) { w.ui->txtORNo->setText(QStringLiteral("OR104599")); },
-       QStringLiteral("The fee 'PROF. FEE: DR. MENDOZA, CARLOS' was not paid under O.R. number OR104599. Empty its "
-                      "code to save the request without it, or charge it on a request of its own.")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -206,6 +202,37 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
     w.unload();
   }
   EXPECT_EQ(counter(), QStringLiteral("2001"));
+}
+
+// What a save posts: a paid request its examinations only, as paid, under its receipt; an
+// unpaid one every line under a new number, even without an examination of the department.
+TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine) {
+  {
+    frmCashTrans& w = typedRequest();
+    w.ui->txtORNo->setText(QStringLiteral("OR104599"));
+    w.charges().setCell(1, Col::Amount, QStringLiteral("0.00"));  // no quantity check for what was paid
+    db->rec->clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    ASSERT_EQ(calls(QStringLiteral("spRadio_CashUpdate")).size(), 1);
+    EXPECT_EQ(texts(calls(QStringLiteral("spRadio_CashUpdate"))[0]), (QStringList{"OR104599", "WC001", "WC"}));
+    EXPECT_EQ(requestRows(QStringLiteral("OR104599")), QStringList{"W1001 CASH WC WC001 2.0 0.0 D001 OPD O P"})
+        << "the fee and the supply were not paid under the receipt";
+    EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104599")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'OR104599'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(counter(), QStringLiteral("2001")) << "no number is taken";
+  }
+  script->messages.clear();
+  {
+    frmCashTrans& w = typedRequest();
+    w.charges().setCell(1, Col::Code, QString());  // the fee and the supply alone
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    EXPECT_EQ(requestRows(QStringLiteral("C2001W")),
+              (QStringList{"W1001 CASH SN D002 0.0 500.0 D001 OPD O P", "W1001 CASH CS 1002 2.0 70.0 D001 OPD O P"}));
+    EXPECT_EQ(counter(), QStringLiteral("2002"));
+  }
 }
 
 TEST_F(CashEntry, DoctorCodeZeroSavesWithTheTypedName) {

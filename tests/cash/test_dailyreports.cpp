@@ -234,16 +234,16 @@ class Census : public ReportsTest {
 // each station's count. The discharged patient is in neither.
 TEST_F(Census, BothArrangementsListTheAdmittedPatientsInTheirOrder) {
   openCensus([&](frmCensus& w) {
-    EXPECT_TRUE(w.optCensus[0]->isChecked());
+    EXPECT_TRUE(w.ui->optCensus_0->isChecked());
     w.ui->cmdView->click();
-    w.optCensus[1]->click();
+    w.ui->optCensus_1->click();
     w.ui->cmdView->click();
     EXPECT_TRUE(w.isLoaded());
-    EXPECT_TRUE(w.optCensus[1]->isChecked()) << "the option stays as chosen";
+    EXPECT_TRUE(w.ui->optCensus_1->isChecked()) << "the option stays as chosen";
     w.ui->cmdClose->click();
   });
   openCensus([&](frmCensus& w) {
-    EXPECT_TRUE(w.optCensus[0]->isChecked()) << "each opening starts alphabetically";
+    EXPECT_TRUE(w.ui->optCensus_0->isChecked()) << "each opening starts alphabetically";
     w.ui->cmdClose->click();
   });
   ASSERT_EQ(previews.size(), 2);
@@ -287,11 +287,11 @@ TEST_F(Census, AMissingTemplateIsToldOnceAndTheWindowStaysUsable) {
                           QDir(folder.path()).filePath(QStringLiteral("CensusAll.rpt"))));
   report::setTemplateFolder(folder.path());
   openCensus([&](frmCensus& w) {
-    w.optCensus[1]->click();
+    w.ui->optCensus_1->click();
     w.ui->cmdView->click();
     ASSERT_EQ(script->messages.size(), 1);
     EXPECT_TRUE(script->messages[0].text.startsWith(QLatin1String("The report CensusStation.rpt cannot be printed.")));
-    w.optCensus[0]->click();
+    w.ui->optCensus_0->click();
     w.ui->cmdView->click();
     w.ui->cmdClose->click();
   });

@@ -109,41 +109,33 @@ TEST_F(Discharge, ClosingTheListOpensNoClearance) {
   EXPECT_FALSE(frmDischargeNotice::instance().Valid);
 }
 
-TEST_F(Discharge, ClearanceWithoutANoticeDoesNothingAndSaysSo) {
+// Save sends the clearance of the admission shown, even an empty one; what cleared nothing
+// (no notice found, or one cleared elsewhere meanwhile) is not reported as cleared.
+TEST_F(Discharge, AClearanceThatClearsNothingIsNotReportedAsDone) {
   const struct {
     const char* idNum;
-    QString message;
-  } cases[] = {
-      {"", QStringLiteral("No discharge notice is shown: there is no patient to clear.")},
-      {"9999999", QStringLiteral("No discharge notice is shown: there is no patient to clear.")},
-  };
+    const char* sent;  // the admission number the clearance goes with
+    bool clearedMeanwhile;
+  } cases[] = {{"", "", false}, {"9999999", "", false}, {"2600103", "2600103", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.idNum);
     script->messages.clear();
     db->rec->clear();
-    script->drive(QStringLiteral("frmClearPatient"), shownActive<frmClearPatient>([](frmClearPatient& w) {
-                    EXPECT_EQ(w.ui->txtClearDate->text(), QString()) << "an empty window";
+    script->drive(QStringLiteral("frmClearPatient"), shownActive<frmClearPatient>([&](frmClearPatient& w) {
+                    if (c.clearedMeanwhile)
+                      db->sql(QStringLiteral(
+                          "UPDATE RADIOLOGY..tbRadioDischargeNotice SET Status = 'C' WHERE IDNum = '2600103'"));
+                    else
+                      EXPECT_EQ(w.ui->txtClearDate->text(), QString()) << "an empty window";
                     w.ui->cmdSave->click();
-                    EXPECT_TRUE(w.isLoaded());
-                    w.ui->cmdIgnore->click();
+                    EXPECT_FALSE(w.isLoaded());
                   }),
                   [&] { shell::open(shell::opener::frmClearPatient, {{QStringLiteral("IDNum"), QLatin1String(c.idNum)}}); });
-    EXPECT_EQ(script->texts(), QStringList{c.message});
-    EXPECT_TRUE(calls(QStringLiteral("spRadio_ClearPatientForDischarge")).isEmpty());
+    EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+    const auto sent = calls(QStringLiteral("spRadio_ClearPatientForDischarge"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(texts(sent[0]).value(0), QLatin1String(c.sent));
   }
-
-  // A notice cleared elsewhere meanwhile: the window says the clearance did not happen.
-  script->messages.clear();
-  script->drive(QStringLiteral("frmClearPatient"), shownActive<frmClearPatient>([&](frmClearPatient& w) {
-                  db->sql(QStringLiteral("UPDATE RADIOLOGY..tbRadioDischargeNotice SET Status = 'C' WHERE IDNum = '2600103'"));
-                  w.ui->cmdSave->click();
-                  EXPECT_TRUE(w.isLoaded());
-                  w.ui->cmdIgnore->click();
-                }),
-                [] { shell::open(shell::opener::frmClearPatient, {{QStringLiteral("IDNum"), QStringLiteral("2600103")}}); });
-  EXPECT_EQ(script->texts(),
-            QStringList{QStringLiteral(
-                "The patient was not cleared: admission 2600103 has no discharge notice waiting for clearance.")});
   EXPECT_EQ(notice(QStringLiteral("2600103")), QStringLiteral("C|||")) << "nothing of this clearance was written";
 }
 

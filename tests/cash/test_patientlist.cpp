@@ -129,10 +129,10 @@ TEST_F(PatientLookUp, OkTakesTheNumberAndExitKeepsTheLastOne) {
 
   showList(clsAssessInfo::kWalkIn, QStringLiteral("NOBODY"), [&](frmPatientList& w) {
     w.ui->cmdOK->click();
-    EXPECT_TRUE(w.isLoaded()) << "OK on an empty list does nothing";
+    EXPECT_FALSE(w.isLoaded());
   });
-  EXPECT_TRUE(list.isCancel);
-  EXPECT_EQ(list.IdNumber, QStringLiteral("2600101"));
+  EXPECT_FALSE(list.isCancel) << "OK on an empty list takes no patient, but closes as OK does";
+  EXPECT_EQ(list.IdNumber, QString());
 }
 
 TEST_F(PatientLookUp, UpOnTheFirstRowReturnsToTheSearchBox) {

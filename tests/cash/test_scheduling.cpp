@@ -130,7 +130,7 @@ TEST_F(Scheduling, EditAndRevokeTouchOnlyThePickedSchedule) {
   EXPECT_EQ(w.ui->txtSequenceNum->text(), QString());
 }
 
-TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitLeavesTheBox) {
+TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitPutsBackItsLastNumber) {
   frmScheduling& w = scheduling();
   w.ui->optConfined->click();
   pickPatient(QStringLiteral("2600103"), [](cash::assessment::frmPatientList& list) {
@@ -141,11 +141,14 @@ TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitLeavesTheBox) {
   EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("2600103"));
   EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("DOMINGO"));
 
+  // Left without a choice: the box takes the number of the patient last taken in the list,
+  // and nothing more happens.
   pickPatient(QString());
   w.ui->txtIdNum->setText(QStringLiteral("NOBODY"));
+  w.ui->txtLastname->clear();
   QTest::keyClick(w.ui->txtIdNum, Qt::Key_Return);
-  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("NOBODY"));
-  EXPECT_EQ(w.ui->txtLastname->text(), QStringLiteral("DOMINGO"));
+  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("2600103"));
+  EXPECT_EQ(w.ui->txtLastname->text(), QString()) << "no find ran again";
 }
 
 TEST_F(Scheduling, TheReportPrintsTheDateRangeFromTheMainWindow) {

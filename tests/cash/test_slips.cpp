@@ -289,7 +289,7 @@ class SlipCancellation : public CashierTest {
   }
 };
 
-TEST_F(SlipCancellation, OneConfirmationCancelsTheWholeSlip) {
+TEST_F(SlipCancellation, OneClickCancelsTheWholeSlip) {
   const QString stock = onHand();
   ASSERT_TRUE(cancelFromMainWindow(
       QStringLiteral("100005"), QStringLiteral("O2600502"), QStringLiteral("C1006W"), [&](frmCancelChargeSlip& w) {
@@ -297,21 +297,10 @@ TEST_F(SlipCancellation, OneConfirmationCancelsTheWholeSlip) {
                                 {"txtTransDate", "12/12/2026"}, {"txtSname", "ESPIRITU"}, {"txtMname", "CHUA"}});
         ASSERT_EQ(w.ui->grdExams->rows(), 4);
         EXPECT_EQ(w.ui->grdExams->colWidth(1), 0);
-
-        // No keeps everything as it is.
-        script->answer(QMessageBox::No);
-        w.ui->cmdSave->click();
-        EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Cancel every line of charge slip C1006W?")});
-        EXPECT_TRUE(w.isLoaded());
-        EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:P D002:P 1002:P"));
-
-        script->messages.clear();
         db->rec->clear();
-        script->answer(QMessageBox::Yes);
         w.ui->cmdSave->click();
       }));
-  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Cancel every line of charge slip C1006W?"),
-                                          QStringLiteral("Charge slip cancellation completed.")}));
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip cancellation completed.")}) << "nothing asked";
   EXPECT_FALSE(frmCancelChargeSlip::instance().isLoaded());
 
   const auto own = calls(QStringLiteral("spOB_OutCancellation2"));
@@ -334,20 +323,56 @@ TEST_F(SlipCancellation, OneConfirmationCancelsTheWholeSlip) {
   EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 0.0; WC005 0.0")) << "every charge taken back";
   EXPECT_EQ(onHand().toDouble(), stock.toDouble() + 2) << "the supply is back in stock";
 
-  // Once cancelled, the slip has nothing left: nothing is sent, and nothing is reversed twice.
+  // Once cancelled, the slip has no line left: nothing is sent, and nothing is reversed twice.
   db->rec->clear();
   script->messages.clear();
   cancelFromMainWindow(QStringLiteral("100005"), QStringLiteral("O2600502"), QStringLiteral("C1006W"),
                        [](frmCancelChargeSlip& w) {
                          EXPECT_EQ(w.ui->grdExams->rows(), 1);
                          w.ui->cmdSave->click();
-                         EXPECT_TRUE(w.isLoaded());
                        });
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip C1006W has nothing left to cancel.")});
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip cancellation completed.")});
   for (const char* procedure : {"Cancellation2", "DoctorChargeCancel", "CancelRequestOnly", "AppendStockCard"})
     EXPECT_TRUE(db->rec->matching(QLatin1String(procedure)).isEmpty()) << procedure;
   EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 0.0; WC005 0.0"));
 }
+
+// A line whose charge never reached the account (or whose supply never left the stock) is
+// cancelled, but nothing is taken back for it: the account never shows a credit it was not
+// charged, and the user hears why.
+struct NeverPosted {
+  const char* name;
+  const char* missing;  // what the slip never posted
+  const char* totals;   // the slip's charges afterwards, by item
+  const char* named;    // the line the message names
+  double backInStock;
+};
+
+class SlipNeverCharged : public SlipCancellation, public testing::WithParamInterface<NeverPosted> {};
+
+TEST_P(SlipNeverCharged, IsCancelledWithoutTakingBackWhatItNeverCharged) {
+  const NeverPosted& c = GetParam();
+  const QString stock = onHand();
+  db->sql(QLatin1String(c.missing));
+  cancelFromMainWindow(QStringLiteral("100005"), QStringLiteral("O2600502"), QStringLiteral("C1006W"),
+                       [](frmCancelChargeSlip& w) { w.ui->cmdSave->click(); });
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip cancellation completed.\n\nNo charge had been "
+                                                        "posted to the patient's account for %1, so none was taken back.")
+                                             .arg(QLatin1String(c.named))});
+  EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:C D002:C 1002:C")) << "every line cancelled";
+  EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QLatin1String(c.totals));
+  EXPECT_EQ(onHand().toDouble(), stock.toDouble() + c.backInStock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SlipNeverCharged,
+    testing::Values(NeverPosted{"Examination", "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C1006W' AND ItemID = 'WC005'",
+                                "D002 0.0", "WC005 TRANSVAGINAL ULTRASOUND", 2},
+                    NeverPosted{"Fee", "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C1006W' AND ItemID = 'D002'",
+                                "WC005 0.0", "D002 READERS FEE: DR. MENDOZA, CARLOS", 2},
+                    NeverPosted{"Supply", "DELETE FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C1006W'",
+                                "D002 0.0; WC005 0.0", "1002 PROBE COVER, STERILE", 0}),
+    [](const testing::TestParamInfo<NeverPosted>& info) { return std::string(info.param.name); });
 
 TEST_F(SlipCancellation, TheProceduresThemselvesNeverReverseALineTwice) {
   db::Connection& conn = *db->rec;
@@ -379,34 +404,41 @@ TEST_F(SlipCancellation, AFailureAtAnyStatementLeavesTheSlipAsItWas) {
       *db->rec, 12,
       [&] {
         script->messages.clear();
-        script->answer(QMessageBox::Yes);
         w.ui->cmdSave->click();
       },
       [&] { return !w.isLoaded(); },
       [&](int n) {
-        ASSERT_EQ(script->messages.size(), 2) << n;
-        EXPECT_TRUE(script->messages[1].text.startsWith(QStringLiteral("The charge slip was not cancelled"))) << n;
+        ASSERT_EQ(script->messages.size(), 1) << n;
+        EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The charge slip was not cancelled"))) << n;
         EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:P D002:P 1002:P")) << n;
         EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 500.0; WC005 1600.0")) << n;
         EXPECT_EQ(onHand(), stock) << n;
       });
-  EXPECT_EQ(statements, 5) << "the examination, the fee, the supply's check, stock card and request";
+  EXPECT_EQ(statements, 8) << "the examination's charge and cancellation, the fee's, the supply's two checks, "
+                              "stock card and request";
   EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:C D002:C 1002:C"));
 }
 
 TEST_F(SlipCancellation, PaidSlipsAreRefusedAndAdmissionsTakeTheInPatientProcedure) {
-  for (const char* slip : {"OR104530", " or104530", "Or104530"}) {
-    SCOPED_TRACE(slip);
+  const struct {
+    const char* slip;
+    const char* shown;
+  } cases[] = {{"OR104530", "Cannot cancel paid charges."},
+               {" OR104530", "Cannot cancel paid charges."},
+               // Only the capitals mark a receipt: the slip is cancelled (it has no line here).
+               {"or104530", "Charge slip cancellation completed."},
+               {"Or104530", "Charge slip cancellation completed."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slip);
     script->messages.clear();
     db->rec->clear();
-    cancelFromMainWindow(QStringLiteral("W1001"), QStringLiteral("CASH"), QLatin1String(slip),
+    cancelFromMainWindow(QStringLiteral("W1001"), QStringLiteral("CASH"), QLatin1String(c.slip),
                          [](frmCancelChargeSlip& w) { w.ui->cmdSave->click(); });
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Cannot cancel paid charges.")});
+    EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.shown)});
     EXPECT_TRUE(db->rec->matching(QStringLiteral("Cancellation2")).isEmpty());
     frmCancelChargeSlip::instance().unload();
   }
 
-  script->answer(QMessageBox::Yes);
   cancelFromMainWindow(QStringLiteral("100001"), QStringLiteral(" 2600101 "), QStringLiteral("C1001W"),
                        [](frmCancelChargeSlip& w) { w.ui->cmdSave->click(); });
   const auto in = calls(QStringLiteral("spOB_InCancellation2"));

@@ -92,9 +92,8 @@ TEST_F(AssessmentStatus, APaymentRecordedMeanwhileIsNeverRevoked) {
   choose(w, QStringLiteral("WC60"));
   script->answer(QMessageBox::Yes);
   w.ui->cmdRevoke->click();
-  ASSERT_EQ(script->messages.size(), 2);
-  EXPECT_EQ(script->messages[1].text,
-            QStringLiteral("Assessment WC60 was not revoked: it has been paid meanwhile, or it is no longer on file."));
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Are you sure to revoke the assessment entry?")})
+      << "not reported as revoked";
   EXPECT_EQ(assessmentRows(QStringLiteral("WC60")), 2);
 }
 

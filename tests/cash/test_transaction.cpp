@@ -1,12 +1,14 @@
 // The request-form print queue: the department's transactions, the paid ones painted, each
-// marked printed or not; a form printed from its preview is marked, one only previewed is not.
+// marked printed or not; a form is marked once its preview has closed.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "cash/cashier/frmTransaction.h"
+#include "platform/report/Template.h"
 #include "platform/report/frmReport.h"
 #include "shell/frmMain.h"
 #include "tests/cash/CashierFixture.h"
@@ -61,7 +63,7 @@ class PrintQueue : public CashierTest {
   }
 };
 
-TEST_F(PrintQueue, OnlyAFormThatWasPrintedIsMarked) {
+TEST_F(PrintQueue, AFormIsMarkedPrintedWhenItsPreviewCloses) {
   auto* toolbar = frmMain::instance().findChild<QAbstractButton*>(QStringLiteral("ToolbarButton1"));
   ASSERT_NE(toolbar, nullptr);
   script->drive(
@@ -80,31 +82,23 @@ TEST_F(PrintQueue, OnlyAFormThatWasPrintedIsMarked) {
         EXPECT_EQ(g->colWidth(1), 15 * ui::tw(1)) << "column 1 is a sliver";
         EXPECT_EQ(g->row(), g->rows() - 1) << "a print without a choice prints the last row";
 
-        // Previewed and closed: nothing is marked.
+        // Previewed and closed, printed or not: its lines are marked, and the list says so.
         g->setRow(slip);
         w.ui->Label2->setFocus();
         QTest::mouseClick(w.ui->Label2, Qt::LeftButton);
         ASSERT_EQ(previews.size(), 1);
         EXPECT_EQ(previews[0].caption, QStringLiteral("REQUESTFORM"));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(Printed) FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1006W'")),
-                  QStringLiteral(",,"));
-        EXPECT_FALSE(markedPrinted(w, rowOf(w, QStringLiteral("C1006W"))));
-
-        // Printed: its lines are marked, and the list says so.
-        QString text;
-        printNextPreview(text);
-        g->setRow(rowOf(w, QStringLiteral("C1006W")));
-        emit g->DblClick();
         for (const QString& part : {QStringLiteral("REQUEST FORM"), QStringLiteral("C1006W"),
                                     QStringLiteral("ESPIRITU, MARIBEL CHUA"), QStringLiteral("TRANSVAGINAL ULTRASOUND"),
                                     QStringLiteral("TINA TESTER")})
-          EXPECT_TRUE(text.contains(part)) << qPrintable(part) << "\n" << qPrintable(text);
-        EXPECT_FALSE(text.contains(QStringLiteral("PROBE COVER"))) << "the department's examinations only";
+          EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+        EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("PROBE COVER"))) << "the department's examinations only";
         EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(Printed) FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1006W'")),
                   QStringLiteral("Y,Y,Y"));
         EXPECT_TRUE(markedPrinted(w, rowOf(w, QStringLiteral("C1006W"))));
 
-        // A paid assessment's form marks the assessment.
+        // A paid assessment's form, printed from its preview, marks the assessment.
+        QString text;
         printNextPreview(text);
         g->setRow(rowOf(w, QStringLiteral("OR104522")));
         emit g->DblClick();
@@ -117,6 +111,25 @@ TEST_F(PrintQueue, OnlyAFormThatWasPrintedIsMarked) {
       }),
       [&] { toolbar->click(); });
   EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A form whose template cannot be opened was never shown: it stays in the queue unprinted.
+TEST_F(PrintQueue, AFormThatCouldNotBeShownStaysUnprinted) {
+  frmTransaction& w = queue();
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("Report"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  report::setTemplateFolder(folder);
+  const struct Back {
+    ~Back() { report::setTemplateFolder(QString()); }
+  } back;
+  w.ui->grdList->setRow(rowOf(w, QStringLiteral("C1006W")));
+  w.PrintRequestForm();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QLatin1String("RequestForm.rpt"))) << qPrintable(script->messages[0].text);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(Printed) FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C1006W'")),
+            QStringLiteral(",,"));
+  EXPECT_FALSE(markedPrinted(w, rowOf(w, QStringLiteral("C1006W"))));
 }
 
 TEST_F(PrintQueue, OnlyCapitalORMakesARequestPaid) {

@@ -193,7 +193,8 @@ TEST_F(Components, SuppliesLoadAndRefuseAnUnreadableDatabase) {
   drug.Drug().AppendStockCard(args);
   EXPECT_EQ(t.scalar(QStringLiteral("SELECT OnHand FROM BUILD_FILE..tbInvItem WHERE ItemID='1001' AND LocationID='188'")),
             QStringLiteral("118"));
-  EXPECT_EQ(t.scalar(QStringLiteral("SELECT TransDate FROM BUILD_FILE..tbInvStockCard")), QStringLiteral("2026-12-12 10:30:00"));
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT TransDate FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'C5W'")),
+            QStringLiteral("2026-12-12 10:30:00"));
 
   t.sql(QStringLiteral("DROP TABLE BUILD_FILE..tbInvLocation"));
   clsSelvik broken;

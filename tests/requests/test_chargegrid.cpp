@@ -110,6 +110,7 @@ TEST_F(ChargeGridTest, InPatientTypesAnExaminationLine) {
   // The same examination on the next line is refused, without the already-charged check.
   typeEnter(QStringLiteral("WC"));
   const int checks = statementsTo(QStringLiteral("sp_Check_CurrentCharges"));
+  script->messages.clear();  // the demo's admission was charged WC001 before: line 1 was told so
   typeEnter(QStringLiteral("WC001"));
   ASSERT_EQ(script->texts(), (QStringList{QStringLiteral("Exam already selected."), QStringLiteral("Invalid Code")}));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Assessment"));
@@ -262,6 +263,7 @@ TEST_F(ChargeGridTest, DepartmentLookUpKeepsTheItemAndRefusesUnknownCodes) {
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("1800.00"));
   EXPECT_EQ(at(1, Col::LocationID), QStringLiteral("200"));
 
+  script->messages.clear();  // the demo's admission was charged WC003 before: the look-up said so
   click(1, 1);
   typeEnter(QStringLiteral("QQ"));
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Item does not exists.")});
@@ -522,7 +524,8 @@ TEST_F(ChargeGridTest, NoCurrentRecordIsRetriedOnceThenFails) {
     return d->result();
   });
   enter();
-  EXPECT_TRUE(script->messages.isEmpty());
+  // No failure is shown; only that the demo's admission was charged WC003 before.
+  for (const QString& t : script->texts()) EXPECT_TRUE(t.startsWith(QLatin1String("Patient was already charged"))) << t.toStdString();
   EXPECT_EQ(at(1, Col::Code), QStringLiteral("WC003"));
   EXPECT_EQ(at(1, Col::Name), QStringLiteral("BIOPHYSICAL PROFILE"));
   EXPECT_EQ(editorAt(), QStringLiteral("1,5"));

@@ -76,7 +76,10 @@ TEST_F(OutPatientEntry, WholeSaveThroughChargePatientEntry) {
   });
   ASSERT_TRUE(driven);
 
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  // The demo's registration was charged WC002 before (its pending request).
+  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Patient was already charged with (WC002) FIRST TRIMESTER "
+                                                         "ULTRASOUND at 2026-12-12 10:05:00"),
+                                          QStringLiteral("Requests have been saved.")}));
   EXPECT_FALSE(frmOutPatient::instance().isLoaded());
   EXPECT_EQ(counter(), QStringLiteral("2002"));
   const auto charge = calls(QStringLiteral("RADIOLOGY..spOB_SaveOutCharge"));

@@ -14,6 +14,7 @@
 #include "results/road/frmResultsFile.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
+#include "shell/UserRights.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ShellFixture.h"
 #include "tests/support/WindowDriver.h"
@@ -126,6 +127,10 @@ inline void walkTable(resultforms::ResultForm& f, const QVector<WalkStep>& steps
   }
 }
 
+// The signed-in user holds the right to verify results (the verification list's), as the
+// department's sonologists do: Save/Verify and Print/Verify work for her.
+inline void holdTheVerificationRight() { UserRights::setHeld({QStringLiteral("6")}); }
+
 // A state of the application and a small department: one admitted patient with a request
 // and its history, an out-patient with a mammography request, a file-number owner, the
 // doctors and the department's readers.
@@ -134,6 +139,7 @@ class ResultFormTest : public testing_support::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    holdTheVerificationRight();
     Globals::gobjTarnel->RevenueID = QStringLiteral("WC");
     Globals::gstrCompany = QStringLiteral("SAN ISIDRO MEDICAL CENTER");
     Globals::gstrAddress = QStringLiteral("1200 Rizal Avenue, Dalvoro City");
@@ -173,6 +179,7 @@ class ResultFormTest : public testing_support::ShellTest {
   }
 
   void TearDown() override {
+    UserRights::setHeld({});
     resultforms::ResultForm::setClock(nullptr);
     ShellTest::TearDown();
   }

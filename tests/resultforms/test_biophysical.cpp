@@ -50,6 +50,8 @@ struct FormCase {
   QString report;
   // Lines of its report's PDF: each holds its caption and the value typed under it.
   QList<QPair<QString, QString>> printed;
+  bool preset = true;           // the default radiologist fills the sonologist at opening
+  bool closesAfterSave = false;  // Save closes the window
 };
 
 const QList<FormCase>& forms() {
@@ -104,6 +106,8 @@ const QList<FormCase>& forms() {
                  QStringLiteral("OB|O"), {}, QStringLiteral("BPS_oldversion.rpt"), {}};
       c.walk = enterRange(1, 21, 0);  // 11 to 12: down the left half, then the right half
       c.walk << Step{Qt::Key_Return, QStringLiteral("rtfDiagnosis"), 1};
+      c.preset = false;
+      c.closesAfterSave = true;
       c.printed = {{"AOB by LMP :", "v12"}, {"Placenta : Location posterior/cephalic", "v13"},
                    {"Biophysical Profile Scoring :", "v16"}, {"APD :", "v4"}, {"AOG :", "v10"},
                    {"EFW :", "v21"}, {"DIAGNOSIS", ""}};
@@ -159,8 +163,8 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
     openForm(c, QStringLiteral("41"), [&](ResultForm& f) {
       EXPECT_EQ(f.profile().valueCount(), c.values);
       EXPECT_EQ(int(f.txtResult.size()), c.boxes);
-      if (!f.profile().presetSonologist) {
-        EXPECT_TRUE(f.txtRadioID->text().isEmpty());
+      EXPECT_EQ(f.txtRadioID->text(), c.preset ? QStringLiteral("D002") : QString());
+      if (!c.preset) {
         f.txtRadioID->setText(QStringLiteral("D002"));
         f.txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
       }
@@ -177,7 +181,7 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       });
       db->rec->clear();
       f.cmdSave->click();
-      EXPECT_EQ(f.isVisible(), !f.profile().closeAfterClear);
+      EXPECT_EQ(f.isVisible(), !c.closesAfterSave);
     });
 
     const QVariantList expected = expectedValues(c, typed, saveHead(c.formType));
@@ -214,8 +218,11 @@ TEST_F(BiophysicalForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       for (int i = 0; i < c.boxes; ++i)
         EXPECT_EQ(f.resultText(i), expected[int(expected.size()) - c.boxes + i].toString()) << "box " << i;
       EXPECT_EQ(f.rtfDiagnosis->MainText(), kImpression);
-      if (f.rtfRemarks) {
+      if (c.tail == Tail::Remarks) {
+        ASSERT_NE(f.rtfRemarks, nullptr);
         EXPECT_EQ(f.rtfRemarks->MainText(), kRemarks);
+      } else {
+        EXPECT_EQ(f.rtfRemarks, nullptr);
       }
       EXPECT_EQ(f.txtRadio->text(), QStringLiteral("CARLOS AQUINO MENDOZA"));
       f.cmdPrint->click();
@@ -473,7 +480,7 @@ TEST_F(OlderFormF1, APatientsResultChosenOpensOnlyThatRequest) {
     EXPECT_EQ(f.txtSname->text(), QStringLiteral("VILLAR"));
     EXPECT_EQ(f.resultText(0), QStringLiteral("05/01/2026"));  // her result, read back
     EXPECT_EQ(f.resultText(16), QStringLiteral("8/8"));
-    EXPECT_EQ(saveButtons(f), (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(saveButtons(f), (QList<bool>{false, false, false, false}));  // as the empty window had them
     const auto loads = sent(QStringLiteral("spOB_LoadRequest"));
     ASSERT_EQ(loads.size(), 1);
     EXPECT_EQ(loads[0].values(), QVariantList{"43"});  // never the hospital number
@@ -509,6 +516,7 @@ class DemoBiophysical : public testing_support::ShellTest {
     ShellTest::SetUp();
     db->loadDemo();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    rf_test::holdTheVerificationRight();
     registerBiophysicalOpeners();
     films::registerOpeners();
   }

@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -78,6 +79,7 @@ struct FormCase {
   // reaches by Tab or chooses directly; every control reached is typed into or ticked.
   QVector<Step> walk = {};
   QString savePrintTitle = {};  // the title of the Save/Print report
+  bool closesAfterSave = false;  // Save closes the window
   // What its report prints: a caption, and the value shown on its line or the next.
   QList<QPair<QString, QString>> printed = {};
   QStringList notPrinted = {};
@@ -114,6 +116,7 @@ const QList<FormCase>& forms() {
              << choose(boxName(22), 0) << choose(checkName(0), 0) << choose(checkName(4), 0)
              << choose(checkName(15), 0) << choose(QStringLiteral("rtfDiagnosis"), 2);
       c.savePrintTitle = QStringLiteral("GYNECOLOGIC ULTRASOUND");
+      c.closesAfterSave = true;
       c.printed = {{"Route :", "Transvaginal"},
                    {"Route :", "Transperineal / Doppler"},  // ticked by the result stored before
                    {"LMP :", "v0"},
@@ -137,22 +140,28 @@ const QList<FormCase>& forms() {
       FormCase c{QStringLiteral("frmGynecologicWithColorFlow"), QStringLiteral("16"), QStringLiteral("16"), 38, 18, 58,
                  QStringLiteral("spOB_SaveResultWomens_OB"), QStringLiteral("OB|O"), Tail::Labelled,
                  {5, 6, 10, 11, 14, 15, 20, 21}};
-      c.walk = enterThrough({1, 2, 3}, 0);  // from the corpus over its covered dimensions
-      c.walk << tabTo(4, 0) << Step{Qt::Key_Return, boxName(7), 0} << tabTo(8, 0)
-             << Step{Qt::Key_Return, boxName(22), 0} << tabTo(9, 1) << Step{Qt::Key_Return, boxName(18), 1}
-             << Step{Qt::Key_Return, boxName(12), 1} << tabTo(13, 1) << Step{Qt::Key_Return, boxName(19), 1}
-             << Step{Qt::Key_Return, boxName(16), 1} << tabTo(17, 1) << tabTo(23, 2);
+      // The keyboard reaches the dimensions under the widened boxes: Enter from the corpus goes
+      // into its second and third dimension, which nobody sees.
+      c.walk = enterThrough({1, 2, 21, 20, 3}, 0);
+      c.walk << tabTo(4, 0);
+      c.walk += enterThrough({5, 6, 7}, 0);
+      c.walk << tabTo(8, 0) << Step{Qt::Key_Return, boxName(22), 0} << tabTo(9, 1);
+      c.walk += enterThrough({10, 11, 18, 12}, 1);
+      c.walk << tabTo(13, 1);
+      c.walk += enterThrough({14, 15, 19, 16}, 1);
+      c.walk << tabTo(17, 1) << tabTo(23, 2);
       for (int b = 24; b <= 37; ++b) c.walk << Step{Qt::Key_Return, boxName(b), 2};
       c.walk << Step{Qt::Key_Return, QStringLiteral("rtfDiagnosis"), 3}  // the jump to the impression
              << choose(checkName(0), 0) << choose(checkName(4), 0) << choose(checkName(15), 0);
       c.savePrintTitle = QStringLiteral("GYNECOLOGIC ULTRASOUND WITH COLOR FLOW");
+      c.closesAfterSave = true;
       c.printed = {{"Route :", "Transvaginal"},
                    {"Route :", "Transperineal"},
                    {"LMP :", "v0"},
-                   {"Corpus :", "v2 x h21 x h20 cm"},
+                   {"Corpus :", "v2 x v21 x v20 cm"},
                    {"ENDOMETRIUM :", "v8"},
                    {"Mentrual", ""},
-                   {"LEFT OVARY :", "v9 x h10 x h11 cm"},
+                   {"LEFT OVARY :", "v9 x v10 x v11 cm"},
                    {"OTHERS REMARKS :", "v17"},
                    {"S/D RATIO", ""},
                    {"v23", "v27"},
@@ -166,13 +175,17 @@ const QList<FormCase>& forms() {
       FormCase c{QStringLiteral("frmHSSG"), QStringLiteral("7"), QStringLiteral("WC"), 16, 0, 35,
                  QStringLiteral("spOB_SaveResultWomens"), QStringLiteral("OB|T"), Tail::Remarks};
       // Enter walks the pages as the window's order runs: the cervix comes before box 0, the
-      // dates between the second and the third page.
-      c.walk = enterThrough({1, 2, 4, 5}, 0) + enterThrough({6, 7, 8}, 1);
+      // dates between the second and the third page; the boxes standing on the second and the
+      // third page are passed by while their page is hidden.
+      c.walk = enterThrough({1, 2, 4, 5}, 0);
       c.walk << Step{Qt::Key_Return, QStringLiteral("dtpResultDate"), 0}
-             << Step{Qt::Key_Tab, QStringLiteral("dtpExamDate"), 0} << tabTo(9, 2);
+             << Step{Qt::Key_Tab, QStringLiteral("dtpExamDate"), 0}
+             << Step{Qt::Key_Tab, QStringLiteral("rtfDiagnosis"), 4} << Step{Qt::Key_Tab, QStringLiteral("rtfRemarks"), 3}
+             << choose(boxName(6), 1);
+      c.walk += enterThrough({7, 8}, 1);
+      c.walk << Step{Qt::Key_Return, QStringLiteral("dtpResultDate"), 0} << choose(boxName(9), 2);
       c.walk += enterThrough({10, 11, 12, 13, 14, 15}, 2);
-      c.walk << Step{Qt::Key_Return, QStringLiteral("rtfDiagnosis"), 4}
-             << Step{Qt::Key_Tab, QStringLiteral("rtfRemarks"), 3} << choose(boxName(3), 0);
+      c.walk << Step{Qt::Key_Return, QStringLiteral("rtfDiagnosis"), 4} << choose(boxName(3), 0);
       c.savePrintTitle = QStringLiteral("HYSTEROSONOSALPINGOGRAPHY REPORT");
       c.printed = {{"LMP :", "v0"},          {"G/P :", "v1"},         {"Day of Cycle :", "v2"},
                    {"I. CERVIX", "v3"},      {"II. UTERUS", "v4"},    {"III. ENDOMETRIUM", "v5"},
@@ -186,7 +199,11 @@ const QList<FormCase>& forms() {
     {
       FormCase c{QStringLiteral("frmGynecologic"), QString(), QStringLiteral("WC"), 9, 0, 28,
                  QStringLiteral("spOB_SaveResultWomens"), QStringLiteral("OB|T"), Tail::EmptyPair};
-      c.walk = enterThrough({1, 2, 3, 4, 5}, 0) + enterThrough({6, 7, 8}, 1);
+      // The second page's boxes stand on the page itself: Enter passes them by while it is
+      // hidden.
+      c.walk = enterThrough({1, 2, 3, 4, 5}, 0);
+      c.walk << Step{Qt::Key_Return, QStringLiteral("cmdDoctor"), 0} << choose(boxName(6), 1);
+      c.walk += enterThrough({7, 8}, 1);
       c.walk << Step{Qt::Key_Return, QStringLiteral("cmdDoctor"), 1} << choose(QStringLiteral("rtfDiagnosis"), 2);
       c.savePrintTitle = QStringLiteral("ULTRASOUND REPORT: GYNECOLOGIC");
       c.printed = {{"LMP :", "v0"},       {"G/P :", "v1"},          {"Day of Cycle :", "v2"},
@@ -255,10 +272,10 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       ASSERT_EQ(int(f.txtResult.size()), c.boxes);
       ASSERT_EQ(int(f.chkResults.size()), c.checks);
       for (int b : c.covered) EXPECT_EQ(f.resultText(b), QStringLiteral("h%1").arg(b)) << "box " << b;
-      if (f.txtRadioID->text().isEmpty()) {  // no form of the family presets the sonologist
-        f.txtRadioID->setText(QStringLiteral("D002"));
-        f.txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
-      }
+      // No form of the family presets the sonologist: it comes only with a result stored before.
+      EXPECT_EQ(f.txtRadioID->text(), c.covered.isEmpty() ? QString() : QStringLiteral("D002"));
+      f.txtRadioID->setText(QStringLiteral("D002"));
+      f.txtRadio->setText(QStringLiteral("CARLOS AQUINO MENDOZA"));
       f.dtpResultDate->setFocus();
       press(Qt::Key_Return);
       ASSERT_EQ(focusName(), boxName(0));
@@ -277,7 +294,7 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       });
       db->rec->clear();
       f.cmdSave->click();
-      EXPECT_EQ(f.isVisible(), !f.profile().closeAfterClear);
+      EXPECT_EQ(f.isVisible(), !c.closesAfterSave);
     });
 
     // The statement's values one by one: the request, the people, the dates, the employee,
@@ -329,8 +346,11 @@ TEST_F(GynecologicForms, EachFormIsTypedThroughSavedReadBackAndPrinted) {
       for (int i = 0; i < c.checks; ++i) states += ticked.contains(i) ? QLatin1Char('1') : QLatin1Char('0');
       EXPECT_EQ(checkStates(f), states);
       EXPECT_EQ(f.rtfDiagnosis->MainText(), kImpression);
-      if (f.rtfRemarks) {
+      if (c.tail == Tail::Remarks) {
+        ASSERT_NE(f.rtfRemarks, nullptr);
         EXPECT_EQ(f.rtfRemarks->MainText(), kRemarks);
+      } else {
+        EXPECT_EQ(f.rtfRemarks, nullptr);
       }
       EXPECT_EQ(f.txtRadio->text(), QStringLiteral("CARLOS AQUINO MENDOZA"));
       f.cmdPrint->click();
@@ -435,21 +455,37 @@ TEST_F(GynecologicForms, TheCheckStringReadBack) {
   });
 }
 
-// The covered measurement boxes and the hidden corpus dimensions are never reached: a whole
-// round of Tab through each window passes them by, and Enter from the boxes before them
-// lands on the next box that can be seen.
-TEST_F(GynecologicForms, TabAndEnterNeverReachACoveredBox) {
+// The measurement boxes under the widened boxes: on the ultrasound form the keyboard never
+// reaches them (a whole round of Tab passes them by, and Enter from the box before them lands
+// on the next box that can be seen); on the colour-flow form Tab and Enter reach them in the
+// window's order although nobody sees them.
+TEST_F(GynecologicForms, TheBoxesUnderTheWidenedBoxes) {
   struct EnterCase {
     int from;
     int to;
   };
-  for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmGynecologicWithColorFlow")}) {
-    SCOPED_TRACE(form.toStdString());
-    const FormCase& c = formCase(form);
+  struct Case {
+    QString form;
+    bool reached;
+    QList<EnterCase> enter;
+    int backtabFrom, backtabTo;
+  };
+  const QList<Case> cases{
+      {"frmGynecologicUS", false, {{2, 3}, {4, 7}, {9, 18}}, 7, 4},
+      {"frmGynecologicWithColorFlow", true, {{2, 21}, {21, 20}, {20, 3}, {4, 5}, {6, 7}, {9, 10}, {11, 18}}, 7, 6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.form.toStdString());
+    const FormCase& c = formCase(k.form);
     openForm(c, QStringLiteral("41"), [&](ResultForm& f) {
       for (int b : c.covered) {
-        EXPECT_FALSE(f.txtResult[b]->isVisibleTo(&f)) << b;
-        EXPECT_FALSE(f.txtResult[b]->focusPolicy() & Qt::TabFocus) << b;
+        const QRect under = f.txtResult[b]->geometry();
+        bool coveredByABox = false;
+        for (QWidget* w : f.txtResult)
+          if (w != f.txtResult[b] && w->isVisibleTo(&f) && w->parentWidget() == f.txtResult[b]->parentWidget() &&
+              w->geometry().contains(under))
+            coveredByABox = true;
+        EXPECT_TRUE(coveredByABox || !f.txtResult[b]->isVisibleTo(&f)) << "box " << b << " can be seen";
       }
       f.txtDoctorID->setFocus();
       QStringList reached;
@@ -458,17 +494,16 @@ TEST_F(GynecologicForms, TabAndEnterNeverReachACoveredBox) {
         reached << focusName();
       }
       for (int b = 0; b < c.boxes; ++b)
-        EXPECT_EQ(reached.contains(boxName(b)), !c.covered.contains(b)) << "box " << b;
-      for (int k = 0; k < c.checks; ++k) EXPECT_TRUE(reached.contains(checkName(k))) << "check box " << k;
-      for (const EnterCase& e : {EnterCase{2, 3}, EnterCase{4, 7}, EnterCase{9, 18}}) {
+        EXPECT_EQ(reached.contains(boxName(b)), k.reached || !c.covered.contains(b)) << "box " << b;
+      for (int i = 0; i < c.checks; ++i) EXPECT_TRUE(reached.contains(checkName(i))) << "check box " << i;
+      for (const EnterCase& e : k.enter) {
         clickInto(f, f.txtResult[e.from]);
         press(Qt::Key_Return);
         EXPECT_EQ(focusName(), boxName(e.to)) << "Enter in box " << e.from;
       }
-      // Shift+Tab passes them by as well.
-      clickInto(f, f.txtResult[7]);
+      clickInto(f, f.txtResult[k.backtabFrom]);
       press(Qt::Key_Backtab);
-      EXPECT_EQ(focusName(), boxName(4));
+      EXPECT_EQ(focusName(), boxName(k.backtabTo));
     });
   }
 }
@@ -494,7 +529,11 @@ TEST_F(GynecologicForms, EnterInTheResultBoxes) {
       {"frmGynecologicWithColorFlow", 8, boxName(22), 0},  {"frmGynecologicWithColorFlow", 22, {}, 0},
       {"frmHSSG", 2, boxName(4), 0},          {"frmHSSG", 3, boxName(0), 0},
       {"frmHSSG", 14, boxName(15), 2},        {"frmHSSG", 15, "rtfDiagnosis", 4},
-      {"frmGynecologic", 4, boxName(5), 0},   {"frmGynecologic", 8, "cmdDoctor", 1},
+      {"frmHSSG", 5, "dtpResultDate", 0},     {"frmHSSG", 7, boxName(8), 1},
+      {"frmGynecologicWithColorFlow", 2, boxName(21), 0}, {"frmGynecologicWithColorFlow", 20, boxName(3), 0},
+      {"frmGynecologicWithColorFlow", 6, boxName(7), 0},  {"frmGynecologicUS", 2, boxName(3), 0},
+      {"frmGynecologic", 4, boxName(5), 0},   {"frmGynecologic", 5, "cmdDoctor", 0},
+      {"frmGynecologic", 8, "cmdDoctor", 1},
   };
   for (const QString& form : {QStringLiteral("frmTVS"), QStringLiteral("frmGynecologicUS"),
                               QStringLiteral("frmGynecologicWithColorFlow"), QStringLiteral("frmHSSG"),
@@ -649,13 +688,14 @@ TEST_F(GynecologicForms, TheActionsAsEachProfileChangesThem) {
     QList<bool> afterSavePrint;
     QList<bool> afterPrintVerify;
     QString printVerifyShows;  // a text only the Print/Verify report shows
+    bool sharedPrintVerify;    // Print/Verify prints the shared women's result, not the Save/Print report
   };
   const QList<Case> cases{
-      {"frmTVS", false, allOff, verifyOnly, "DIAGNOSIS"},
-      {"frmGynecologicUS", true, allOn, allOn, "GYNECOLOGIC ULTRASOUND"},
-      {"frmGynecologicWithColorFlow", true, allOn, allOn, "COLOR FLOW"},
-      {"frmHSSG", false, allOff, verifyOnly, "HSSG FINDINGS"},
-      {"frmGynecologic", false, allOff, verifyOnly, "VI. OTHERS"},
+      {"frmTVS", false, allOff, verifyOnly, "DIAGNOSIS", false},
+      {"frmGynecologicUS", true, allOn, allOn, "GYNECOLOGIC ULTRASOUND", false},
+      {"frmGynecologicWithColorFlow", true, allOn, allOn, "COLOR FLOW", false},
+      {"frmHSSG", false, allOff, verifyOnly, "HSSG FINDINGS", true},
+      {"frmGynecologic", false, allOff, verifyOnly, "VI. OTHERS", true},
   };
   QString pdf;
   script->allowModal(QStringLiteral("frmReport"), [&](QDialog* d) {
@@ -680,8 +720,12 @@ TEST_F(GynecologicForms, TheActionsAsEachProfileChangesThem) {
       EXPECT_TRUE(pdf.contains(QStringLiteral("DELA CRUZ, MARIA SANTOS")));
       if (verify) {
         EXPECT_TRUE(pdf.contains(c.printVerifyShows)) << c.printVerifyShows.toStdString();
-        // The hysterosonosalpingography and the older form print the shared template then.
-        EXPECT_EQ(pdf.contains(QStringLiteral("HYSTEROSONOSALPINGOGRAPHY REPORT")), false);
+        // The hysterosonosalpingography and the older form print the shared template then, without
+        // the title of their own Save/Print report.
+        if (c.sharedPrintVerify) {
+          ASSERT_FALSE(form.savePrintTitle.isEmpty());
+          EXPECT_FALSE(pdf.contains(form.savePrintTitle)) << form.savePrintTitle.toStdString();
+        }
       }
     }
     openForm(form, QStringLiteral("41"), [&](ResultForm& f) {
@@ -733,7 +777,7 @@ TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNu
                                  QStringLiteral("11/20/2026"), 23, QStringLiteral("0|1"));
   script->allowModal(QStringLiteral("frmResultMaster"), takeVillarFromThePatientList);
   script->allowModal(QStringLiteral("frmResultsFile"), takeHerResult43);
-  script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+  script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
     // The search that follows, by the last name now shown; closed without a choice.
     EXPECT_EQ(static_cast<frmSearchRequest*>(d)->ui->txtSearch->text(), QStringLiteral("VILLAR"));
     return int(QDialog::Rejected);
@@ -756,6 +800,44 @@ TEST_F(GynecologicForms, F1FirstOffersThePatientsResultsAndNeverLoadsAHospitalNu
   }
 }
 
+// F1 in the requesting doctor's and the sonologist's code boxes opens no list on the
+// transvaginal, ultrasound and colour-flow forms, although their hint names F1; F1 in the name
+// boxes beside them opens the doctor list and the radiologist list. The other two forms of the
+// family open the lists from the code boxes too.
+TEST_F(GynecologicForms, F1InTheDoctorAndSonologistCodeBoxes) {
+  script->allowModal(QStringLiteral("frmPickList"), [](QDialog*) { return int(QDialog::Rejected); });
+  script->allowModal(QStringLiteral("frmSearch"), [](QDialog*) { return int(QDialog::Rejected); });
+  const struct {
+    const char* form;
+    bool codeBoxesOpenLists;
+  } cases[] = {{"frmTVS", false}, {"frmGynecologicUS", false}, {"frmGynecologicWithColorFlow", false},
+               {"frmHSSG", true}, {"frmGynecologic", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.form);
+    openForm(formCase(QLatin1String(k.form)), QStringLiteral("41"), [&](ResultForm& f) {
+      const struct {
+        QLineEdit* box;
+        const char* list;
+        bool opens;
+      } keys[] = {{f.txtDoctorID, "frmPickList", k.codeBoxesOpenLists},
+                  {f.txtRadioID, "frmSearch", k.codeBoxesOpenLists},
+                  {f.txtDoctor, "frmPickList", true},
+                  {f.txtRadio, "frmSearch", true}};
+      for (const auto& key : keys) {
+        SCOPED_TRACE(key.box->objectName().toStdString());
+        script->modalsShown.clear();
+        f.txtDoctorID->clear();  // the doctor list opens for all the doctors
+        key.box->setFocus();
+        press(Qt::Key_F1);
+        EXPECT_EQ(script->modalsShown.contains(QLatin1String(key.list)), key.opens);
+        if (key.box == f.txtDoctorID || key.box == f.txtRadioID) {
+          EXPECT_EQ(f.statusHint(), QStringLiteral("Press F1 for List of Doctors."));
+        }
+      }
+    });
+  }
+}
+
 // The demo database: the gynecologic requests open in their forms from the road, by the codes
 // of their examinations' formats; the saved colour-flow result reads back whole, finding boxes
 // included, and its report shows who verified it.
@@ -765,6 +847,7 @@ class DemoGynecologic : public testing_support::ShellTest {
     ShellTest::SetUp();
     db->loadDemo();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    rf_test::holdTheVerificationRight();
     registerGynecologicOpeners();
     films::registerOpeners();
   }

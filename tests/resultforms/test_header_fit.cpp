@@ -2,7 +2,15 @@
 // whole, in the box's own font.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "app/Registration.h"
 #include "resultforms/template/Registration.h"
@@ -12,7 +20,7 @@
 namespace {
 
 // What the header's boxes show for a patient and a request: the longest of the department's
-// kind (a ten-digit control number, dates as shown, a file number like "F-1001").
+// kind (a ten-digit control number, dates as shown, a file number like "OB-0001").
 const std::pair<const char*, const char*> kHeaderTexts[] = {
     {"txtSname", "DELA CRUZ-VILLANUEVA"},
     {"txtFname", "MARIA CLARISSA"},
@@ -26,7 +34,7 @@ const std::pair<const char*, const char*> kHeaderTexts[] = {
     {"txtRoomNo", "WARD1"},
     {"txtTransNo", "50013"},
     {"txtTransDate", "12/09/2026"},
-    {"txtXrayNo", "F-1001"},
+    {"txtXrayNo", "OB-0001"},
     {"txtTest", "BIOPHYSICAL PROFILE WITH DOPPLER"},
     {"txtDoctorID", "D003"},
     {"txtDoctor", "TERESA GONZALES"},
@@ -88,6 +96,72 @@ TEST_F(HeaderFit, EveryBoxOfEveryFormShowsItsWholeText) {
       EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry())) << it.key().toStdString() << " " << name;
       EXPECT_TRUE(form.rect().contains(box->parentWidget()->geometry())) << it.key().toStdString() << " " << name;
     }
+  }
+}
+
+// The width a caption's text takes in its own font (an access key's "&" is not drawn, "&&"
+// draws one).
+int textWidth(const QWidget* w, const QString& text) { return QFontMetrics(w->font()).horizontalAdvance(text); }
+QString shown(const QString& caption) {
+  QString out;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+
+// Whether a control shows on its window: itself and its parents shown, a page of the result
+// tabs counting as shown.
+bool shownOn(const QWidget* w, const QWidget* window) {
+  for (; w && w != window; w = w->parentWidget()) {
+    if (w->isHidden() && !qobject_cast<const QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+      return false;
+  }
+  return true;
+}
+
+// Every caption of every form (the header's, the result pages' captions, units and headings,
+// the option and check boxes, the buttons and the page tabs) shows its whole text: the text in
+// the control's own font is no wider than the room the control gives it.
+TEST_F(HeaderFit, EveryCaptionOfEveryFormShowsItsWholeText) {
+  signIn();
+  app::registerSubsystems();
+  const auto& forms = resultforms::registeredResultForms();
+  ASSERT_GE(forms.size(), 20);
+  for (auto it = forms.begin(); it != forms.end(); ++it) {
+    const std::string form = it.key().toStdString();
+    resultforms::ResultForm& f = it.value()();
+    f.ensureLoaded();
+    int checked = 0;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+      if (l->text().isEmpty() || !l->pixmap().isNull() || !shownOn(l, &f)) continue;
+      ++checked;
+      EXPECT_LE(textWidth(l, l->text()), l->contentsRect().width())
+          << form << ": the caption \"" << l->text().toStdString() << "\" (" << l->width() << " px, needs "
+          << textWidth(l, l->text()) << ")";
+    }
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+      if (b->text().isEmpty() || !shownOn(b, &f)) continue;
+      ++checked;
+      const std::string caption = b->text().toStdString();
+      if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) {
+        EXPECT_LE(b->sizeHint().width(), b->width())
+            << form << ": \"" << caption << "\" (" << b->width() << " px, needs " << b->sizeHint().width() << ")";
+      } else {
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        EXPECT_LE(textWidth(b, shown(b->text())) + margin, b->width())
+            << form << ": the button \"" << caption << "\" (" << b->width() << " px)";
+      }
+    }
+    QTabBar* tabs = f.tabResult->tabBar();
+    if (!tabs->isHidden()) {
+      for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_LE(textWidth(tabs, shown(tabs->tabText(i))), tabs->tabRect(i).width())
+            << form << ": the page tab \"" << tabs->tabText(i).toStdString() << "\"";
+      EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), f.tabResult->width()) << form << ": the page tabs run out of the strip";
+    }
+    EXPECT_GT(checked, 40) << form;
   }
 }
 

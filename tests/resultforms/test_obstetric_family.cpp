@@ -342,6 +342,7 @@ class DemoObstetricFamily : public testing_support::ShellTest {
     ShellTest::SetUp();
     db->loadDemo();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    rf_test::holdTheVerificationRight();
     resultforms::registerObstetricOpeners();
     films::registerOpeners();
   }

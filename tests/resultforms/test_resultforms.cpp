@@ -455,11 +455,89 @@ TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
     EXPECT_TRUE(f.txtSname->isReadOnly());
     EXPECT_TRUE(Globals::gstrFormType.isEmpty());  // the search empties it
     EXPECT_EQ(f.formType(), QStringLiteral("O"));  // the window keeps its own
-    EXPECT_EQ(saveButtons(f), kAllOn);             // opened as the opening opens a request
+    EXPECT_EQ(saveButtons(f), kAllOff);            // the search leaves the save buttons as they were
   });
   const auto checks = sent(QStringLiteral("spRadio_CheckIfWithResult"));
   ASSERT_EQ(checks.size(), 1);  // its saved result is looked for
   EXPECT_EQ(checks[0].value(0), QVariant(QStringLiteral("42")));
+}
+
+// F1 keeps the file number that the request row brings for an examination other than a
+// mammography: the file-number look-up of the opening is not asked again.
+TEST_F(ObstetricForm, F1KeepsTheRequestRowsFileNumber) {
+  db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'F-0777' WHERE RequestNum = 41"));
+  script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* list = static_cast<frmSearchRequest*>(d);
+    list->ui->txtSearch->setText(QStringLiteral("DELA"));
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
+    return d->result();
+  });
+  openObstetrics(QString(), [](ResultForm& f) {
+    type(QStringLiteral("DELA"));
+    press(Qt::Key_F1);
+    EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
+    EXPECT_EQ(f.txtXrayNo->text(), QStringLiteral("F-0777"));  // the row's, not the patient's F-1001
+    EXPECT_EQ(focused(), f.txtXrayNo);
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SearchFileNum")).isEmpty());
+}
+
+// Save/Verify and Print/Verify verify the result: they work only for a user who holds the
+// right to verify results. Without it, every road that enables the save buttons (the opening,
+// a refused close) leaves the two disabled, and no route reaches them: a click, the Alt key,
+// Enter on the button, or a click that reaches the button all the same.
+TEST_F(ObstetricForm, VerifyingNeedsTheVerificationRight) {
+  const QList<bool> withoutVerifying{true, false, true, false};
+  UserRights::setHeld({QStringLiteral("4"), QStringLiteral("5")});  // result entry and inquiry
+  script->setModal(QStringLiteral("frmReport"), [](QDialog*) { return int(QDialog::Accepted); });
+  openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
+    EXPECT_EQ(saveButtons(f), withoutVerifying);
+    f.txtSname->setFocus();
+    press(Qt::Key_V, Qt::AltModifier);
+    press(Qt::Key_Y, Qt::AltModifier);
+    QTest::qWait(400);  // an access key clicks its button a moment after the key
+    f.cmdSaveVerify->click();
+    QTest::mouseClick(f.cmdPrintVerify, Qt::LeftButton);
+    // Enabled by some other way, they still verify nothing: the right is asked at the click.
+    for (QPushButton* b : {f.cmdSaveVerify, f.cmdPrintVerify}) {
+      b->setEnabled(true);
+      b->click();
+      b->setFocus();
+      press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(f.VerifierCode.isEmpty());
+    EXPECT_TRUE(f.isVisible());
+  });
+  EXPECT_TRUE(sent(QStringLiteral("SaveResultWomens_OB")).isEmpty()) << "nothing is saved";
+  EXPECT_TRUE(sent(QStringLiteral("spBuild_LogUserUpdate")).isEmpty());
+  EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmReport")));
+
+  // A refused close that gives the save buttons back gives back the two plain ones only.
+  script->answer(QMessageBox::No);  // "Abandon current entry?"
+  Globals::gstrFormType = Globals::gstrSelectedFormType = QStringLiteral("13");
+  open(QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41"), [&](ResultForm& f) {
+    f.cmdPrint->click();  // Save/Print, then No at the closing question
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(saveButtons(f), withoutVerifying);
+  });
+
+  // With the right, both work.
+  holdTheVerificationRight();
+  db->rec->clear();
+  Globals::gstrFormType = Globals::gstrSelectedFormType = QStringLiteral("O");
+  openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
+    EXPECT_EQ(saveButtons(f), kAllOn);
+    f.txtSname->setFocus();
+    press(Qt::Key_V, Qt::AltModifier);
+    for (int i = 0; i < 250 && f.VerifierCode.isEmpty(); ++i) QTest::qWait(20);
+    EXPECT_EQ(f.VerifierCode, QStringLiteral("1003"));
+  });
+  EXPECT_EQ(sent(QStringLiteral("SaveResultWomens_OB")).size(), 1);
+  const auto logs = sent(QStringLiteral("spBuild_LogUserUpdate"));
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_TRUE(logs[0].value(2).toString().startsWith(QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:")));
 }
 
 // F1 over a filled form opens the request found as the opening does: the findings typed for
@@ -498,8 +576,8 @@ TEST_F(ObstetricForm, F1ToAnotherRequestOnAFilledFormShowsAndSavesOnlyThatReques
       EXPECT_EQ(f.resultText(4), stored ? QStringLiteral("82 mm") : QString());
       EXPECT_TRUE(f.resultText(9).isEmpty());
       EXPECT_EQ(f.rtfDiagnosis->MainText(), stored ? QStringLiteral("BREECH") : QString());
-      EXPECT_EQ(f.txtRadioID->text(), stored ? QStringLiteral("D001") : QStringLiteral("D002"));
-      EXPECT_EQ(saveButtons(f), kAllOn);
+      EXPECT_EQ(f.txtRadioID->text(), stored ? QStringLiteral("D001") : QStringLiteral("D009"));  // kept without one
+      EXPECT_EQ(saveButtons(f), kAllOn);  // as the opening left them
       EXPECT_EQ(focused(), f.txtXrayNo);
       box(f, 5)->setText(QStringLiteral("E1"));
       f.cmdSave->click();
@@ -783,14 +861,23 @@ TEST_F(ObstetricForm, FilmsUsedKeepsTheCountsInTheWindowOnly) {
 // with the mouse: the press that takes the focus is refused, and its click reaches nothing);
 // once the dates hold, the save goes through.
 TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
-  enum class Blank { Month, Year };  // the section the keys deleted
+  enum class Blank { Month, Year, None };  // the section the keys deleted
   enum class Via { Enter, Tab, Save, SaveVerify, MouseSave, MouseSaveVerify };
   const struct {
     bool exam;
     Blank blank;
     Via via;
     const char* message;
+    const char* typed = nullptr;  // typed into the picker from its month on: a date that cannot be
   } cases[] = {
+      {false, Blank::None, Via::Enter, "The result date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format.",
+       "99/99/9999"},
+      {true, Blank::None, Via::Enter, "The exam date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format.",
+       "99/99/9999"},
+      {true, Blank::None, Via::Save, "The exam date \"02/30/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.",
+       "02/30/2026"},
+      {false, Blank::None, Via::MouseSave, "The result date \"13/01/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.",
+       "13/01/2026"},
       {false, Blank::Month, Via::Enter, "The result date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {false, Blank::Year, Via::Tab, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {false, Blank::Year, Via::SaveVerify, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
@@ -805,11 +892,15 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
       for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) d->setDate(QDate(2026, 12, 12));
       QDateTimeEdit* picker = c.exam ? f.dtpExamDate : f.dtpResultDate;
       picker->setFocus();
-      if (c.blank == Blank::Month) {
+      if (c.typed) {
+        picker->setCurrentSectionIndex(0);
+        type(QLatin1String(c.typed));
+        EXPECT_EQ(picker->text(), QLatin1String(c.typed));  // as typed, every key in the picker
+      } else if (c.blank == Blank::Month) {
         press(Qt::Key_Home);
         press(Qt::Key_Delete);
         press(Qt::Key_Delete);
-      } else {
+      } else if (c.blank == Blank::Year) {
         press(Qt::Key_End);
         for (int i = 0; i < 4; ++i) press(Qt::Key_Backspace);
       }
@@ -898,6 +989,7 @@ class DemoResults : public testing_support::ShellTest {
     ShellTest::SetUp();
     db->loadDemo();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    rf_test::holdTheVerificationRight();
     Globals::gstrFormType = QStringLiteral("O");
     resultforms::registerObstetricOpeners();
     films::registerOpeners();

@@ -216,7 +216,7 @@ class FamilyForm : public ResultFormTest, public testing::WithParamInterface<For
                    QStringLiteral("US01"), QStringLiteral("D004"), radio, QString(), radioName, QString(),
                    clock, clock.date(), clock.date(), QDateTime(QDate(2026, 12, 12), QTime(14, 5)), QString(),
                    QStringLiteral("1003"), QString(), remarks(), interpretation()};
-    for (int i = 0; i < c.profile().textCount(); ++i) v << walked(i);
+    for (int i = 0; i < c.values - 19; ++i) v << walked(i);
     return v;
   }
 };
@@ -309,7 +309,7 @@ QString lineWith(const QString& pdf, const QString& caption, const QStringList& 
 // impression, the sonologist with the title, and the verifier once verified.
 TEST_P(FamilyForm, ItsReportsShowTheResultUnderItsOwnCaptions) {
   const FormCase& c = GetParam();
-  const int boxes = c.profile().textCount();
+  const int boxes = c.values - 19;
   QStringList pdfs;
   script->setModal(QStringLiteral("frmReport"), [&](QDialog* d) {
     pdfs << reportText(d);
@@ -597,6 +597,7 @@ class DemoForms : public testing_support::ShellTest {
     ShellTest::SetUp();
     db->loadDemo();
     signIn(QStringLiteral("1003"), QStringLiteral("JMD"));
+    rf_test::holdTheVerificationRight();
     resultforms::registerTwinDopplerAnomalyOpeners();
     films::registerOpeners();
   }
