@@ -406,13 +406,16 @@ void makeData(const Span& span, const Surnames& surnames) {
   runOnce(h,
           "INSERT INTO RADIOLOGY.tbOBULResult (RequestNum, HospNum, IDNum, FormType, Result, RadCode, ResultDate, "
           "UserID, VerifyByID, VerifyDate, Family, Kind, RadName, R001, R002, R003, DateSaved) "
-          "SELECT RequestNum, HospNum, IDNum, FormType, 'NORMAL SIZED UTERUS.', 'D002', datetime(TransDate, '+1 hour'), "
-          "'1003', '1003', datetime(TransDate, '+2 hours'), "
+          "SELECT RequestNum, HospNum, IDNum, FormType, ?, ?, datetime(TransDate, '+1 hour'), ?, ?, "
+          "datetime(TransDate, '+2 hours'), "
           "CASE RequestNum % 5 WHEN 1 THEN 'OB' WHEN 2 THEN 'RADIO' ELSE '' END, "
-          "CASE WHEN RequestNum % 5 IN (1, 2) THEN 'O' ELSE '' END, 'MENDOZA, CARLOS', '1', 'CEPHALIC', '32 WEEKS', "
+          "CASE WHEN RequestNum % 5 IN (1, 2) THEN 'O' ELSE '' END, ?, ?, ?, ?, "
           "datetime(TransDate, '+1 hour') "
           "FROM RADIOLOGY.tbOBULRequest WHERE Status = 'R' AND RevenueID NOT IN ('SN', 'CS') "
-          "AND RequestNum > 100000");
+          "AND RequestNum > 100000",
+          {QStringLiteral("NORMAL SIZED UTERUS."), QStringLiteral("D002"), QStringLiteral("1003"),
+           QStringLiteral("1003"), QStringLiteral("MENDOZA, CARLOS"), QStringLiteral("1"), QStringLiteral("CEPHALIC"),
+           QStringLiteral("32 WEEKS")});
   runOnce(h,
           "UPDATE RADIOLOGY.tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum IN (SELECT "
           "s.RequestNum FROM RADIOLOGY.tbOBULResult s JOIN RADIOLOGY.tbOBULRequest r ON r.RequestNum = s.RequestNum "

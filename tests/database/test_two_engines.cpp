@@ -83,8 +83,7 @@ TEST_F(OnServer, BuiltInsGiveWhatTheEmbeddedEngineGives) {
       "SELECT 'a\\b' LIKE 'a\\b', 'a_b' LIKE 'a_b', 'axb' LIKE 'a_b'",
       "SELECT 'ABC' = 'abc', 'ABC' = 'abc' COLLATE NOCASE, 'abc' COLLATE NOCASE < 'ABD'",
       "SELECT 'Ab' || NULL, ifnull(NULL, 'x'), coalesce(NULL, NULL, 3), nullif('a', 'a')",
-      "SELECT 'x ' || CAST(2400 AS REAL), (CAST(0.1 AS REAL) + CAST(0.2 AS REAL)) || '', CAST(-12.5 AS REAL) || '|', "
-      "'C' || 5 || 'W', 7 || 'x', 'a' || CAST(NULL AS REAL)",
+      "SELECT 'x ' || CAST(2400 AS REAL), (CAST(0.1 AS REAL) + CAST(0.2 AS REAL)) || '', CAST(-12.5 AS REAL) || '|'",
       "SELECT substr('abcdef', 2), substr('abcdef', 2, 3), substr('abcdef', -2), substr('abcdef', -3, 2), substr('abc', 0, 2)",
       "SELECT instr('banana', 'na'), instr('banana', 'x'), length('héllo'), length(12345), unicode('A'), char(72, 105)",
       "SELECT upper('abc'), lower('ÀBC'), trim('  x  '), trim('xxaxx', 'x'), replace('a.b.c', '.', '-')",
@@ -108,23 +107,29 @@ TEST_F(OnServer, BuiltInsGiveWhatTheEmbeddedEngineGives) {
       "SELECT total(v), sum(v), max(v) FROM (SELECT 1 AS v) WHERE v > 5",
       "SELECT CASE WHEN 'B' BETWEEN 'A' AND 'C' THEN 'in' ELSE 'out' END, 'x' IN ('x', 'y'), 3 > 2",
   };
-  for (const char* text : cases) {
-    SCOPED_TRACE(text);
+  // One statement on both engines, its values bound: every cell alike.
+  const auto compare = [&](const QString& text, const QVariantList& values) {
+    SCOPED_TRACE(text.toStdString());
     db::Recordset want, got;
     try {
-      want = embedded.query(QString::fromUtf8(text));
-      got = server->query(QString::fromUtf8(text));
+      want = embedded.query(text, values);
+      got = server->query(text, values);
     } catch (const db::DbError& e) {
-      ADD_FAILURE() << e.message().toStdString() << "\n" << pg->serverText(QString::fromUtf8(text)).toStdString();
-      continue;
+      ADD_FAILURE() << e.message().toStdString() << "\n" << pg->serverText(text).toStdString();
+      return;
     }
     ASSERT_EQ(got.fieldCount(), want.fieldCount());
     ASSERT_EQ(got.recordCount(), want.recordCount());
     for (int r = 0; r < want.recordCount(); ++r)
       for (int c = 0; c < want.fieldCount(); ++c)
         EXPECT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString())
-            << "row " << r << ", column " << c << "\n" << pg->serverText(QString::fromUtf8(text)).toStdString();
-  }
+            << "row " << r << ", column " << c << "\n" << pg->serverText(text).toStdString();
+  };
+  for (const char* text : cases) compare(QString::fromUtf8(text), {});
+  // Texts joined to numbers and to a null number.
+  compare(QStringLiteral("SELECT ? || 5 || ?, 7 || ?, ? || CAST(NULL AS REAL)"),
+          {QStringLiteral("C"), QStringLiteral("W"), QStringLiteral("x"), QStringLiteral("a")});
+
 }
 
 }  // namespace

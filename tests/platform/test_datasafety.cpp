@@ -291,10 +291,12 @@ struct Raw {
   explicit Raw(const QString& file) { sqlite3_open(QFile::encodeName(file).constData(), &h); }
   ~Raw() { sqlite3_close_v2(h); }
   bool run(const QString& sql) { return sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-  QStringList rows(const QString& sql) {
+  QStringList rows(const QString& sql, const QStringList& values = {}) {
     QStringList out;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return {QStringLiteral("?")};
+    for (int i = 0; i < values.size(); ++i)
+      sqlite3_bind_text(st, i + 1, values[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(st) == SQLITE_ROW) {
       QStringList cells;
       for (int c = 0; c < sqlite3_column_count(st); ++c) {
@@ -449,8 +451,9 @@ TEST(Upgrades, ANewColumnThatNeedsARebuildKeepsItsRuleOrIsRefused) {
   EXPECT_FALSE(b.run(QStringLiteral("INSERT INTO tbCashAssessment (RefNum, Extra, Code) VALUES ('WC4', 'x', 'A')")))
       << "Code is unique without regard to case";
   EXPECT_EQ(b.rows(QStringLiteral("SELECT LineID FROM tbCashAssessment")), QStringList{QStringLiteral("3")});
-  EXPECT_EQ(b.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('ixCashAssessmentExtra', "
-                                  "'ixCashAssessmentToRequest', 'ixCashAssessmentRef')")),
+  EXPECT_EQ(b.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?, ?)"),
+                   {QStringLiteral("ixCashAssessmentExtra"), QStringLiteral("ixCashAssessmentToRequest"),
+                    QStringLiteral("ixCashAssessmentRef")}),
             QStringList{QStringLiteral("3")});
 }
 
