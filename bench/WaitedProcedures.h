@@ -28,7 +28,7 @@ inline const QStringList& streamedLists() {
       "RADIOLOGY..spMRI_AssessmentStatus_Search", "RADIOLOGY..spMRI_CashAssessmentInfo",
       "RADIOLOGY..spRadio_CashPatient",       "PATIENT_DATA..spTarnel_OutPatients",
       "PATIENT_DATA..spTarnel_InPatients",    "RADIOLOGY..spTarnel_FileNumbers",
-      "RADIOLOGY..spRadio_ListFileNum",
+      "RADIOLOGY..spRadio_ListFileNum",       "RADIOLOGY..spGlobal_RegisteredOPD",
   };
   return names;
 }
