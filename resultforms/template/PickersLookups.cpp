@@ -40,7 +40,8 @@ void ResultForm::requestSearch() {
 // buttons stay as they are and the window keeps the form type it was opened with. The result
 // area shows the found request's own result: the findings shown before are emptied and a
 // result saved for the request is read back, so that one patient's findings are neither shown
-// nor saved under another patient's name.
+// nor saved under another patient's name. The remarks are no findings of one patient: they
+// stay for the next request, as they do after a save, unless its saved result has its own.
 void ResultForm::openFoundRequest(const QString& requestNum) {
   clearResultArea();
   LoadRequest(requestNum);
@@ -56,7 +57,6 @@ void ResultForm::clearResultArea() {
   for (QCheckBox* c : chkResults)
     if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
-  if (rtfRemarks) rtfRemarks->setMainText({});
 }
 
 void ResultForm::fileNumberCheck() {

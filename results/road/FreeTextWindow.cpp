@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -92,5 +93,7 @@ PrintRecord printRecordOf(const Controls& c) {
   p.remarks = c.rtfRemarks->toPlainText();
   return p;
 }
+
+bool resultDateHolds(QDateTimeEdit* picker) { return ui::datePickerHolds(picker, QStringLiteral("result date")); }
 
 }  // namespace results::freetext

@@ -72,6 +72,10 @@ void selectSex(const Controls& c, const QString& code);
 // A doctor's name as the lists give it: first, middle and last name joined by single blanks.
 QString fullName(const QString& first, const QString& middle, const QString& last);
 
+// Whether the result date picker holds a date; when it does not, says so and gives it the
+// focus (nothing goes on with the date it would fall back to).
+bool resultDateHolds(QDateTimeEdit* picker);
+
 // Verifying takes the verification right (the right of the main window's Verify button).
 bool mayVerify();
 // Verify/Print enabled as the window's state says, and never for a user without that right.

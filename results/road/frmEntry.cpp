@@ -123,7 +123,7 @@ void frmEntry::wireKeys() {
   });
   on(ui->dtpResultDate, [this](QKeyEvent* e) {
     if (!ui::isEnter(e)) return false;
-    focusIfVisible(ui->txtInterpret);
+    if (resultDateHolds(ui->dtpResultDate)) focusIfVisible(ui->txtInterpret);
     return true;
   });
   for (QWidget* w : {static_cast<QWidget*>(ui->txtSname), static_cast<QWidget*>(ui->txtDoctorID),
@@ -431,6 +431,7 @@ void frmEntry::cmdVerifyPrint_Click() {
 void frmEntry::runAction(Action action) {
   // Nothing is saved, printed or verified without a request on the window.
   if (!requestLoaded_) return;
+  if (!resultDateHolds(ui->dtpResultDate)) return;
   if (ui->txtRadioID->text().isEmpty() &&
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;

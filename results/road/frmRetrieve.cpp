@@ -254,7 +254,7 @@ void frmRetrieve::printRecordAndReport(PrintKind kind, bool afterSave, ui::WaitC
 }
 
 void frmRetrieve::cmdSave_Click() {
-  if (!radiologistAnswered()) return;
+  if (!resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(false, busy)) return;
   busy.release();
@@ -262,7 +262,7 @@ void frmRetrieve::cmdSave_Click() {
 }
 
 void frmRetrieve::cmdPrint_Click() {
-  if (!radiologistAnswered()) return;
+  if (!resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(false, busy)) return;
   printRecordAndReport(PrintKind::SavePrint, true, busy);
@@ -276,7 +276,7 @@ void frmRetrieve::cmdPriny1_Click() {
 
 void frmRetrieve::cmdVerifyPrint_Click() {
   // Only a user who holds the verification right verifies.
-  if (!mayVerify() || !radiologistAnswered()) return;
+  if (!mayVerify() || !resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(true, busy)) return;
   unload();

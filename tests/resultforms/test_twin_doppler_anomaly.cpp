@@ -411,13 +411,32 @@ TEST_P(FamilyForm, ItsOwnOpeningClosingAndSaving) {
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT FormType FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41")),
             c.stampsItsOwnType ? c.formType : QStringLiteral("Z"));
 
-  // Save clears the form for the next patient; the remarks stay.
+  // Save clears the form for the next patient; the remarks stay, also when F1 brings the next
+  // patient's request (one without a result of its own), whose result area starts empty.
+  script->setModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
+    auto* list = static_cast<frmSearchRequest*>(d);
+    EXPECT_EQ(list->ui->txtSearch->text(), QStringLiteral("SORI"));
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
+    return d->result();
+  });
   openForm(QStringLiteral("41"), [&](ResultForm& f) {
+    f.setResultText(0, QStringLiteral("DELA CRUZ'S FINDING"));
+    f.rtfDiagnosis->setMainText(QStringLiteral("DELA CRUZ'S IMPRESSION"));
     if (!c.preset) script->answer(QMessageBox::Yes);
     f.cmdSave->click();
     EXPECT_TRUE(f.txtHospNo->text().isEmpty());
     if (c.remarks) {
       EXPECT_EQ(f.rtfRemarks->MainText(), QStringLiteral("KEPT REMARKS"));  // for the next patient
+    }
+    f.txtSname->setFocus();
+    type(QStringLiteral("SORI"));
+    press(Qt::Key_F1);
+    EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("42"));
+    EXPECT_TRUE(f.resultText(0).isEmpty());
+    EXPECT_TRUE(f.rtfDiagnosis->MainText().isEmpty());
+    if (c.remarks) {
+      EXPECT_EQ(f.rtfRemarks->MainText(), QStringLiteral("KEPT REMARKS"));
     }
   });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -779,4 +780,28 @@ TEST_F(FreeText, EveryCaptionAndFilledBoxShowsItsWholeText) {
   expectWholeTexts(frmResultMaster::instance());
   expectWholeTexts(frmResultsFile::instance());
   expectWholeTexts(frmResultFormat::instance());
+}
+
+// A result date that cannot be is refused at Enter and at every button that would save it:
+// one message each, the focus back in the picker, nothing sent.
+TEST_F(FreeText, AResultDateThatCannotBeIsRefusedAtEnterAndAtEverySave) {
+  const QString refusal =
+      QStringLiteral("The result date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format.");
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL."));
+    w.ui->dtpResultDate->setFocus();
+    testing_support::type(QStringLiteral("99/99/9999"));
+    EXPECT_EQ(w.ui->dtpResultDate->text(), QStringLiteral("99/99/9999"));
+    testing_support::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.ui->dtpResultDate);
+    for (QPushButton* b : {w.ui->cmdSave, w.ui->cmdPrint, w.ui->cmdVerifyPrint}) {
+      b->click();
+      EXPECT_TRUE(w.requestLoaded()) << qPrintable(b->objectName());
+      EXPECT_EQ(QApplication::focusWidget(), w.ui->dtpResultDate) << qPrintable(b->objectName());
+    }
+  });
+  ASSERT_EQ(script->messages.size(), 4);
+  for (const auto& m : script->messages) EXPECT_EQ(m.text, refusal);
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spOB_ResultPrint")).isEmpty());
 }

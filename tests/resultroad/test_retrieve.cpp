@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTimeEdit>
 
@@ -313,3 +314,24 @@ TEST(FreeTextDemo, TheDemoHoldsAVerifiedAndAnUnverifiedFreeTextResult) {
 }
 
 }  // namespace
+
+// A result date that cannot be is refused by every button that saves it, before anything is
+// asked or sent.
+TEST_F(Retrieve, AResultDateThatCannotBeIsRefusedByEverySave) {
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    w.ui->dtpResultDate->setFocus();
+    type(QStringLiteral("99/99/9999"));
+    EXPECT_EQ(w.ui->dtpResultDate->text(), QStringLiteral("99/99/9999"));
+    for (QPushButton* b : {w.ui->cmdSave, w.ui->cmdPrint, w.ui->cmdVerifyPrint}) {
+      b->click();
+      EXPECT_TRUE(w.isLoaded()) << qPrintable(b->objectName());
+      EXPECT_EQ(QApplication::focusWidget(), w.ui->dtpResultDate) << qPrintable(b->objectName());
+    }
+  });
+  ASSERT_EQ(script->messages.size(), 3);
+  for (const auto& m : script->messages)
+    EXPECT_EQ(m.text, QStringLiteral("The result date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format."));
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_SaveRetrieve2")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
+  EXPECT_TRUE(sent(QStringLiteral("spOB_ResultPrint")).isEmpty());
+}
