@@ -29,6 +29,7 @@ inline const QStringList& streamedLists() {
       "RADIOLOGY..spRadio_CashPatient",       "PATIENT_DATA..spTarnel_OutPatients",
       "PATIENT_DATA..spTarnel_InPatients",    "RADIOLOGY..spTarnel_FileNumbers",
       "RADIOLOGY..spRadio_ListFileNum",       "RADIOLOGY..spGlobal_RegisteredOPD",
+      "PATIENT_DATA..spGlobal_ListWalkIn",    "RADIOLOGY..spRadio_RequestMaster",
   };
   return names;
 }
