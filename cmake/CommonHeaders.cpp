@@ -1,0 +1,1 @@
+// The object the precompiled common headers are made with.
