@@ -627,7 +627,10 @@ void benchSearches(const QString& keptData) {
   const QString where = admin() + QStringLiteral(" dbname=") + name;
   auto server = db::connectServer(where, db::definitionsDir());
   db::ensureServerDatabase(*server, db::definitionsDir());
+  const int timeout = server->commandTimeout();
+  server->setCommandTimeout(0);  // a copy of a million rows takes what it takes
   copyTables(*embedded, *server);
+  server->setCommandTimeout(timeout);
 
   QHash<QString, double> tableRows;
   {
