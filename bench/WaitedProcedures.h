@@ -8,6 +8,7 @@
 // A value "$name" stands for a number or name taken from the benchmark's data (see
 // bench_search.cpp); an invalid QVariant is NULL.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <vector>
 
@@ -18,6 +19,20 @@ struct WaitedCall {
   const char* procedure;
   QVariantList args;
 };
+
+// The procedures whose long lists a window shows as they are read (db::Connection::openStream):
+// the user waits for their first screen, the rest is read on while the window answers.
+inline const QStringList& streamedLists() {
+  static const QStringList names = {
+      "RADIOLOGY..spOB_AssessmentStatus",     "RADIOLOGY..spMRI_AssessmentStatus",
+      "RADIOLOGY..spMRI_AssessmentStatus_Search", "RADIOLOGY..spMRI_CashAssessmentInfo",
+      "RADIOLOGY..spRadio_CashPatient",       "PATIENT_DATA..spTarnel_OutPatients",
+      "PATIENT_DATA..spTarnel_InPatients",    "RADIOLOGY..spTarnel_FileNumbers",
+      "RADIOLOGY..spRadio_ListFileNum",       "RADIOLOGY..spGlobal_RegisteredOPD",
+      "PATIENT_DATA..spGlobal_ListWalkIn",    "RADIOLOGY..spRadio_RequestMaster",
+  };
+  return names;
+}
 
 inline const std::vector<WaitedCall>& waitedCalls() {
   static const std::vector<WaitedCall> calls = {

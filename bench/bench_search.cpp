@@ -42,6 +42,8 @@ namespace {
 
 using namespace bench;  // the ten years
 
+constexpr int kFirstScreen = 200;      // rows a streamed list reads before it shows (LazyRows::kFirstRows)
+
 QTemporaryDir* g_dir = nullptr;
 std::shared_ptr<db::SqliteConnection> g_conn;
 std::map<QString, QString> g_values;  // the "$name" values of the calls
@@ -201,18 +203,48 @@ int main(int argc, char** argv) {
       }
     })->Unit(benchmark::kMillisecond)->MinTime(0.2);
   }
+  // A long list its window shows as it is read: the time to its first screen, the read then
+  // let go (the window reads the rest while it answers).
+  const std::string kFirst = "first screen: ";
+  for (const Call& s : list) {
+    if (!bench::streamedLists().contains(s.procedure, Qt::CaseInsensitive)) continue;
+    benchmark::RegisterBenchmark((kFirst + s.label).c_str(), [s](benchmark::State& state) {
+      for (auto _ : state) {
+        try {
+          const auto rows = g_conn->openStream(db::Statement::proc(s.procedure, s.args), kFirstScreen);
+          state.counters["rows"] = rows->rowCount();
+          rows->close();
+        } catch (const db::DbError& e) {
+          state.SkipWithError(qPrintable(e.message()));
+          break;
+        }
+      }
+    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
+  }
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  int over = 0;
-  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms\n",
-              kRequests, kScreenful, kScreenfulMs, kListMs);
+  std::map<std::string, double> firstScreen;
+  for (const auto& t : reporter.times)
+    if (t.name.rfind(kFirst, 0) == 0) firstScreen[t.name.substr(kFirst.size())] = t.ms;
+  int over = 0, timed = 0;
+  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms "
+              "(a list shown as it is read: its first screen of %d rows)\n",
+              kRequests, kScreenful, kScreenfulMs, kListMs, kFirstScreen);
   for (const auto& t : reporter.times) {
+    if (t.name.rfind(kFirst, 0) == 0) continue;
+    ++timed;
+    const auto first = firstScreen.find(t.name);
+    const bool streamed = t.rows > kScreenful && first != firstScreen.end();
     const double goal = t.rows <= kScreenful ? kScreenfulMs : kListMs;
-    const bool slow = t.ms >= goal;
+    const bool slow = (streamed ? first->second : t.ms) >= goal;
     over += slow;
-    std::printf("  %-42s %10.3f ms %8d rows%s\n", t.name.c_str(), t.ms, t.rows, slow ? "   OVER" : "");
+    if (streamed)
+      std::printf("  %-42s %10.3f ms %8d rows, first screen %8.3f ms%s\n", t.name.c_str(), t.ms, t.rows, first->second,
+                  slow ? "   OVER" : "");
+    else
+      std::printf("  %-42s %10.3f ms %8d rows%s\n", t.name.c_str(), t.ms, t.rows, slow ? "   OVER" : "");
   }
-  std::printf("%d of %zu over their goal\n", over, reporter.times.size());
+  std::printf("%d of %d over their goal\n", over, timed);
   g_conn.reset();
   delete g_dir;
   return 0;

@@ -9,6 +9,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
@@ -65,12 +66,14 @@ void frmFileNumbers::displayChosen(int position) {
 
 void frmFileNumbers::LoadList() {
   const QString mode = QString::number(qMax(0, ui->cmbDisplay->currentIndex()));
-  db::Recordset rs;
+  std::shared_ptr<db::RecordsetStream> rs;
   {
     ui::WaitCursor wait;
     try {
-      rs = Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_ListFileNum"),
-                                                    {Globals::gstrFormType, mode, ui->txtSearch->text()}));
+      // The register runs to a department's every file number: the first screen shows while the rest is read.
+      rs = Globals::conn().openStream(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_ListFileNum"),
+                                                          {Globals::gstrFormType, mode, ui->txtSearch->text()}),
+                                      ui::LazyRows::kFirstRows);
     } catch (const db::DbError& e) {
       wait.release();
       ui::showError(e.message(), windowTitle());

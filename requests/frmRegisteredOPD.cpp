@@ -8,6 +8,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
@@ -88,15 +89,16 @@ void frmRegisteredOPD::Search() {
   const db::Statement st =
       spOutpatient(ui->chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                    QString::number(std::max(0, ui->cmbSearch->currentIndex())), ui->txtSearch->text().trimmed());
-  const db::Recordset rs = Globals::conn().open(st);
-  if (rs.isEmpty()) {
+  // A common surname matches thousands of registrations: the first screen shows while the rest is read.
+  const auto rows = Globals::conn().openStream(st, ui::LazyRows::kFirstRows);
+  if (rows->rowCount() == 0) {
     ui->grdTable->clearContents();
     ui->grdTable->setRows(2);
     formatGrid();
     for (int c = 1; c < ui->grdTable->cols(); ++c) ui->grdTable->setTextMatrix(1, c, QString());
     return;
   }
-  ui->grdTable->bind(rs);
+  ui->grdTable->bind(rows);
   formatGrid();
   ui->grdTable->setCurrent(1, 1);
   ui->cmdSelect->setEnabled(true);

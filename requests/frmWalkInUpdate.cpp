@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/OptionalDateEdit.h"
 #include "requests/RequestCommon.h"
@@ -115,10 +116,12 @@ void frmWalkInUpdate::formatGrid() {
 void frmWalkInUpdate::Search() {
   ui::WaitCursor wait;
   // The text exactly as typed (not trimmed); the mode by its list position.
-  const db::Recordset rs = Globals::conn().open(
+  // Every walk-in of ten years is a long list: the first screen shows while the rest is read.
+  const auto rs = Globals::conn().openStream(
       Statement::proc(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"),
-                      {QString::number(std::max(0, ui->cboSearchBy->currentIndex())), ui->txtSearch->text()}));
-  ui->cmdEdit->setEnabled(!rs.isEmpty());
+                      {QString::number(std::max(0, ui->cboSearchBy->currentIndex())), ui->txtSearch->text()}),
+      ui::LazyRows::kFirstRows);
+  ui->cmdEdit->setEnabled(rs->rowCount() > 0);
   ui->grdList->setRedraw(false);
   ui->grdList->bind(rs);
   formatGrid();

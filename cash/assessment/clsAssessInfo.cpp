@@ -12,9 +12,13 @@
 namespace cash::assessment {
 
 namespace {
+db::Statement call(int listOption, int searchMode, const QString& searchText) {
+  return db::Statement::proc(QStringLiteral("Radiology..spMRI_CashAssessmentInfo"),
+                             {QString::number(listOption), QString::number(searchMode), searchText});
+}
+
 db::Recordset lookUp(int listOption, int searchMode, const QString& searchText) {
-  return Globals::conn().open(db::Statement::proc(QStringLiteral("Radiology..spMRI_CashAssessmentInfo"),
-                                                  {QString::number(listOption), QString::number(searchMode), searchText}));
+  return Globals::conn().open(call(listOption, searchMode, searchText));
 }
 }  // namespace
 
@@ -32,6 +36,11 @@ bool clsAssessInfo::PatientInformationFound(int listOption, int searchMode, cons
 
 db::Recordset clsAssessInfo::PatientList(int listOption, int searchMode, const QString& searchText) {
   return lookUp(listOption, searchMode, searchText);
+}
+
+std::shared_ptr<db::RecordsetStream> clsAssessInfo::PatientRows(int listOption, int searchMode, const QString& searchText,
+                                                                 int firstRows) {
+  return Globals::conn().openStream(call(listOption, searchMode, searchText), firstRows);
 }
 
 clsAssessInfo& gAssessInfo() {

@@ -2,7 +2,10 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
+
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetStream.h"
 
 class QLineEdit;
 
@@ -27,6 +30,10 @@ class clsAssessInfo {
   bool PatientInformationFound(int listOption, int searchMode, const QString& searchText);
   // The rows for the patient list (an empty record set when none).
   db::Recordset PatientList(int listOption, int searchMode, const QString& searchText);
+  // The same rows as they are read: `firstRows` at once, the rest as the list that shows them
+  // reads on (db::Connection::openStream).
+  std::shared_ptr<db::RecordsetStream> PatientRows(int listOption, int searchMode, const QString& searchText,
+                                                   int firstRows);
 
   QString IdNumber;
   QString HospNumber;

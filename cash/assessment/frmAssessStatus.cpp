@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
@@ -68,7 +69,9 @@ void frmAssessStatus::formActivate() { ColorScheme::apply(this, ui->Label7, ui->
 bool frmAssessStatus::bindList(const QString& procedure, const QVariantList& more) {
   try {
     ui::WaitCursor wait;
-    ui->grdTable->bind(Globals::conn().open(db::Statement::proc(procedure, QVariantList{Globals::gstrRevenueID} + more)));
+    // A department's assessments run to many thousands: the first screen shows while the rest is read.
+    ui->grdTable->bind(Globals::conn().openStream(db::Statement::proc(procedure, QVariantList{Globals::gstrRevenueID} + more),
+                                                  ui::LazyRows::kFirstRows));
     return true;
   } catch (const db::DbError& e) {
     ui::showError(e.message());

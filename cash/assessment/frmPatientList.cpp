@@ -10,6 +10,7 @@
 #include "cash/assessment/clsAssessInfo.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/Openers.h"
@@ -88,7 +89,9 @@ void frmPatientList::PatientList(const QString& searchText, int listOption) {
   ui::WaitCursor wait;
   list->setRedraw(false);
   try {
-    list->bind(gAssessInfo().PatientList(listOption, clsAssessInfo::kList, searchText));
+    // Each change of the text searches again: the first screen shows at once, the rest is read
+    // on, and the next change ends that read.
+    list->bind(gAssessInfo().PatientRows(listOption, clsAssessInfo::kList, searchText, ui::LazyRows::kFirstRows));
   } catch (const db::DbError& e) {
     list->setRows(1);
     list->setRedraw(true);

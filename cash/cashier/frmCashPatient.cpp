@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "requests/Forms.h"
 #include "requests/RequestCommon.h"
 #include "requests/clsLoadExam.h"
@@ -152,10 +153,11 @@ void frmCashPatient::cmdSearch_Click() {
       // The filled request is the cashier's to check and save.
       requests::frmOutPatient::instance().showModal();
     } else {
-      const db::Recordset rs =
-          Globals::conn().open(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashPatient"), {name}));
-      if (rs.isEmpty()) return;
-      ui->grdOutPatient->bind(rs);
+      // A common surname matches thousands of walk-ins: the first screen shows while the rest is read.
+      const auto rows = Globals::conn().openStream(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashPatient"), {name}),
+                                                   ui::LazyRows::kFirstRows);
+      if (rows->rowCount() == 0) return;
+      ui->grdOutPatient->bind(rows);
       if (ui->grdOutPatient->isVisible()) ui->grdOutPatient->setFocus(Qt::OtherFocusReason);
     }
   } catch (const db::DbError& e) {

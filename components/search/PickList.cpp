@@ -15,7 +15,20 @@
 
 namespace components {
 
+namespace {
+// Rows fetched whole, as a stream that is done at once.
+PickList::StreamFetch streamed(PickList::Fetch fetch) {
+  return [fetch = std::move(fetch)](const QString& criterion) {
+    const db::Recordset rs = fetch(criterion);
+    return std::make_shared<db::RecordsetStream>(rs.columns(), rs.rows());
+  };
+}
+}  // namespace
+
 PickList::PickList(const QString& title, const QStringList& columns, Fetch fetch, QWidget* parent)
+    : PickList(title, columns, streamed(std::move(fetch)), parent) {}
+
+PickList::PickList(const QString& title, const QStringList& columns, StreamFetch fetch, QWidget* parent)
     : QDialog(parent), columns_(columns), fetch_(std::move(fetch)) {
   setObjectName(QStringLiteral("frmPickList"));
   setWindowTitle(title);
@@ -56,37 +69,52 @@ PickList::PickList(const QString& title, const QStringList& columns, Fetch fetch
   connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { pick(r); });
 }
 
-int PickList::rowCount() const { return rows_.recordCount(); }
+int PickList::rowCount() const { return rows_->rowCount(); }
 
 void PickList::search(const QString& criterion) {
   txtSearch->setText(criterion);
+  ui::LazyRows::drop(grdList);  // the earlier list's read ends before the next one starts
   try {
     rows_ = fetch_(criterion);
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
-    rows_ = {};
+    rows_ = std::make_shared<db::RecordsetStream>();
   }
-  QStringList cols = columns_.isEmpty() ? rows_.columns() : columns_;
+  const QStringList cols = columns_.isEmpty() ? rows_->columns() : columns_;
   grdList->clear();
   grdList->setColumnCount(cols.size());
   grdList->setHorizontalHeaderLabels(cols);
   QVector<int> fields;
-  for (const QString& c : cols) fields << rows_.indexOf(c);
-  ui::LazyRows::fill(grdList, rows_, fields);
+  for (const QString& c : cols) {
+    int at = -1;
+    for (int i = 0; i < rows_->fieldCount() && at < 0; ++i)
+      if (rows_->columns()[i].compare(c, Qt::CaseInsensitive) == 0) at = i;
+    fields << at;
+  }
+  ui::LazyRows::fill(grdList, rows_, fields, false, [this] { showCount(); });
   grdList->resizeColumnsToContents();
-  if (rows_.recordCount() > 0) grdList->setCurrentCell(0, 0);
-  lblCount->setText(QStringLiteral("%1 record(s)").arg(rows_.recordCount()));
-  cmdSelect->setEnabled(rows_.recordCount() > 0);
+  if (rows_->rowCount() > 0) grdList->setCurrentCell(0, 0);
+  showCount();
+}
+
+void PickList::showCount() {
+  lblCount->setText(QStringLiteral("%1 record(s)").arg(rows_->rowCount()));
+  cmdSelect->setEnabled(rows_->rowCount() > 0);
 }
 
 void PickList::pick(int row) {
-  if (row < 0 || row >= rows_.recordCount()) return;
-  chosen_ = rows_;
+  if (row < 0 || row >= rows_->rowCount()) return;
+  chosen_ = rows_->recordset();
   chosen_.move(row);
   accept();
 }
 
 bool PickList::run(const QString& title, const QStringList& columns, const QString& criterion, Fetch fetch,
+                   db::Recordset& chosen) {
+  return run(title, columns, criterion, streamed(std::move(fetch)), chosen);
+}
+
+bool PickList::run(const QString& title, const QStringList& columns, const QString& criterion, StreamFetch fetch,
                    db::Recordset& chosen) {
   PickList dlg(title, columns, std::move(fetch));
   dlg.search(criterion);

@@ -2,8 +2,10 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetStream.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -14,12 +16,15 @@ namespace components {
 
 // The small modal list of the in-house look-up components: a search box, a list of the
 // matching records and Select / Cancel. `fetch` gives the rows for a criterion; the list
-// shows the columns named in `columns` (all when empty).
+// shows the columns named in `columns` (all when empty). A long list's rows may come as they
+// are read (Connection::openStream): the list and its count grow until the last one came.
 class PickList : public QDialog {
   Q_OBJECT
  public:
   using Fetch = std::function<db::Recordset(const QString& criterion)>;
+  using StreamFetch = std::function<std::shared_ptr<db::RecordsetStream>(const QString& criterion)>;
   PickList(const QString& title, const QStringList& columns, Fetch fetch, QWidget* parent = nullptr);
+  PickList(const QString& title, const QStringList& columns, StreamFetch fetch, QWidget* parent = nullptr);
 
   // Lists the rows for `criterion`; when exactly one row matches and `autoPick` is set,
   // picks it at once.
@@ -39,11 +44,15 @@ class PickList : public QDialog {
   // Shows the list for `criterion` modally; gives true and the chosen record when one was picked.
   static bool run(const QString& title, const QStringList& columns, const QString& criterion, Fetch fetch,
                   db::Recordset& chosen);
+  static bool run(const QString& title, const QStringList& columns, const QString& criterion, StreamFetch fetch,
+                  db::Recordset& chosen);
 
  private:
+  void showCount();
+
   QStringList columns_;
-  Fetch fetch_;
-  db::Recordset rows_;
+  StreamFetch fetch_;
+  std::shared_ptr<db::RecordsetStream> rows_ = std::make_shared<db::RecordsetStream>();
   db::Recordset chosen_;
 };
 

@@ -5,6 +5,7 @@
 #include "components/search/PickList.h"
 #include "platform/conv/Conv.h"
 #include "platform/db/NullConnection.h"
+#include "platform/ui/LazyRows.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
   if (listType == FileNumbers) {
     const QString revenue = RevenueID;
     auto fetch = [this, revenue](const QString& c) {
-      return connection().open(
-          db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {revenue, QStringLiteral("2"), c.trimmed()}));
+      return connection().openStream(
+          db::Statement::proc(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {revenue, QStringLiteral("2"), c.trimmed()}),
+          ui::LazyRows::kFirstRows);
     };
     db::Recordset chosen;
     if (!components::PickList::run(QStringLiteral("File Numbers"),
@@ -100,7 +102,10 @@ bool clsTarnel::PatientListing(const QString& criterion, int listType, bool) {
                                : QStringList{QStringLiteral("HospitalNumber"), QStringLiteral("IdNumber"), QStringLiteral("LastName"),
                                              QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("RoomID")};
   db::Recordset chosen;
-  auto fetch = [this, proc](const QString& c) { return connection().open(db::Statement::proc(proc, {c.trimmed()})); };
+  // A common surname matches thousands of patients: the first screen shows while the rest is read.
+  auto fetch = [this, proc](const QString& c) {
+    return connection().openStream(db::Statement::proc(proc, {c.trimmed()}), ui::LazyRows::kFirstRows);
+  };
   if (!components::PickList::run(out ? QStringLiteral("Out-Patients") : QStringLiteral("In-Patients"), cols, criterion,
                                  fetch, chosen))
     return false;

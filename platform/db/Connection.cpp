@@ -15,6 +15,11 @@ qint64 Connection::takeCounter(const QString& table, const QString& column) {
   return rs.field(0).toInt();
 }
 
+std::shared_ptr<RecordsetStream> Connection::openStream(const Statement& st, int) {
+  const Recordset rs = open(st);
+  return std::make_shared<RecordsetStream>(rs.columns(), rs.rows());
+}
+
 void Connection::executeScript(const QString& script) {
   for (const QString& st : splitStatements(script)) execute(Statement::sql(st));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetStream.h"
 #include "platform/db/Statement.h"
 
 namespace db {
@@ -22,6 +23,11 @@ class Connection {
   virtual int execute(const Statement& st) = 0;
   // Runs a statement and fetches all its rows (for a procedure: the last result set).
   virtual Recordset open(const Statement& st) = 0;
+  // Runs a query whose rows may be many and gives them as they are read: `firstRows` rows
+  // (all, when there are fewer) before it returns, the rest by RecordsetStream::fetch. Throws
+  // as open() does when the query fails before its first rows. This one reads every row at
+  // once; a backend that can read on later gives a stream that does.
+  virtual std::shared_ptr<RecordsetStream> openStream(const Statement& st, int firstRows);
   // Opens the rows of one table for field assignment and Recordset::update().
   // `where` is SQL text with `?` placeholders (may be empty), `values` their values.
   virtual Recordset openForUpdate(const QString& table, const QString& where = {},

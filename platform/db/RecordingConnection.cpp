@@ -18,6 +18,11 @@ Recordset RecordingConnection::open(const Statement& st) {
   return inner_->open(st);
 }
 
+std::shared_ptr<RecordsetStream> RecordingConnection::openStream(const Statement& st, int firstRows) {
+  record(st);
+  return inner_->openStream(st, firstRows);
+}
+
 Recordset RecordingConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
   QString text = QStringLiteral("SELECT * FROM ") + table;
   if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where;

@@ -15,6 +15,7 @@ class RecordingConnection : public Connection {
 
   int execute(const Statement& st) override;
   Recordset open(const Statement& st) override;
+  std::shared_ptr<RecordsetStream> openStream(const Statement& st, int firstRows) override;
   Recordset openForUpdate(const QString& table, const QString& where = {}, const QVariantList& values = {}) override;
   void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
   int state() const override { return closed_ ? Closed : inner_->state(); }

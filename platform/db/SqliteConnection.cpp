@@ -348,6 +348,7 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
 SqliteConnection::~SqliteConnection() { close(); }
 
 void SqliteConnection::close() {
+  closeStreams();
   for (const Prepared& p : std::as_const(cache_)) sqlite3_finalize(p.stmt);
   cache_.clear();
   for (const QVector<Prepared>& entries : std::as_const(procCache_))
@@ -536,43 +537,52 @@ const Procedure* SqliteConnection::findProcedure(const QString& name) {
   return p;
 }
 
-SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statement& st, const QVariantList& values) {
-  sqlite3_stmt* stmt = p.stmt;
-  const QVector<int>& map = p.paramMap;
+namespace {
+QVariantList rowOf(sqlite3_stmt* stmt, int nCols) {
+  QVariantList row;
+  row.reserve(nCols);
+  for (int c = 0; c < nCols; ++c) row << columnValue(stmt, c);
+  return row;
+}
+
+// A wait for another connection's lock ends with the step that waited.
+struct WaitEnd {
+  qint64& start;
+  ~WaitEnd() {
+    if (start < 0) return;
+    start = -1;
+    if (waitNotifier()) waitNotifier()(false);
+  }
+};
+
+void bindAll(sqlite3_stmt* stmt, const QVector<int>& map, const QVariantList& values) {
   for (int i = 0; i < map.size(); ++i) {
     const int k = map[i];
     bindValue(stmt, i + 1, k >= 0 && k < values.size() ? values[k] : QVariant());
   }
+}
+}  // namespace
+
+int SqliteConnection::step(const Prepared& p, const Statement& st) {
+  const int rc = sqlite3_step(p.stmt);
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+  const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+  const bool damaged = isDamage(sqlite3_extended_errcode(db_));
+  sqlite3_reset(p.stmt);
+  sqlite3_clear_bindings(p.stmt);
+  if (damaged) throw DbError(damageMessage(p.reads | p.writes, msg), st.display());
+  throw DbError(msg, st.display());
+}
+
+SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statement& st, const QVariantList& values) {
+  sqlite3_stmt* stmt = p.stmt;
+  const QVector<int>& map = p.paramMap;
+  bindAll(stmt, map, values);
   Result r;
   const int nCols = sqlite3_column_count(stmt);
   r.hasColumns = nCols > 0;
-  // A wait for another connection's lock ends with the step that waited.
-  struct WaitEnd {
-    qint64& start;
-    ~WaitEnd() {
-      if (start < 0) return;
-      start = -1;
-      if (waitNotifier()) waitNotifier()(false);
-    }
-  } waitEnd{waitStartMs_};
-  for (;;) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      QVariantList row;
-      row.reserve(nCols);
-      for (int c = 0; c < nCols; ++c) row << columnValue(stmt, c);
-      r.rows << std::move(row);
-    } else if (rc == SQLITE_DONE) {
-      break;
-    } else {
-      const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
-      const bool damaged = isDamage(sqlite3_extended_errcode(db_));
-      sqlite3_reset(stmt);
-      sqlite3_clear_bindings(stmt);
-      if (damaged) throw DbError(damageMessage(p.reads | p.writes, msg), st.display());
-      throw DbError(msg, st.display());
-    }
-  }
+  const WaitEnd waitEnd{waitStartMs_};
+  while (step(p, st) == SQLITE_ROW) r.rows << rowOf(stmt, nCols);
   r.changes = sqlite3_changes(db_);
   sqlite3_reset(stmt);
   if (!map.isEmpty()) sqlite3_clear_bindings(stmt);
@@ -617,6 +627,33 @@ SqliteConnection::Result SqliteConnection::writing(quint32 writes, Fn&& fn) {
   return r;
 }
 
+void SqliteConnection::mapParameters(const Procedure* proc, Prepared& p, const Statement& st) const {
+  const int n = sqlite3_bind_parameter_count(p.stmt);
+  if (p.paramMap.size() == n) return;
+  QVector<int> map(n, -1);
+  for (int i = 1; i <= n; ++i) {
+    const char* name = sqlite3_bind_parameter_name(p.stmt, i);
+    const QString pn = name ? QString::fromUtf8(name + 1) : QString();
+    int k = -1;
+    for (int j = 0; j < proc->parameters.size() && k < 0; ++j)
+      if (proc->parameters[j].compare(pn, Qt::CaseInsensitive) == 0) k = j;
+    for (int j = 0; j < proc->fixed.size() && k < 0; ++j)
+      if (proc->fixed[j].first.compare(pn, Qt::CaseInsensitive) == 0) k = int(proc->parameters.size()) + j;
+    if (k < 0) throw DbError(QStringLiteral("Procedure %1 uses the undeclared parameter @%2").arg(proc->name, pn), st.display());
+    map[i - 1] = k;
+  }
+  p.paramMap = map;
+}
+
+QVariantList SqliteConnection::procedureValues(const Procedure* proc, const Statement& st) {
+  QVariantList values = st.values();
+  if (!proc->fixed.isEmpty()) {
+    while (values.size() < proc->parameters.size()) values.append(QVariant());
+    for (const auto& f : proc->fixed) values.append(f.second);
+  }
+  return values;
+}
+
 SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   const Procedure* proc = findProcedure(st.text());
   if (!proc) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(st.text()), st.display());
@@ -628,31 +665,10 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
     if (entries.isEmpty()) entries.resize(proc->statements.size());
     Prepared& p = entries[index];
     if (!p.stmt) p = prepareText(proc->statements[index], false);
-    const int n = sqlite3_bind_parameter_count(p.stmt);
-    if (p.paramMap.size() != n) {
-      QVector<int> map(n, -1);
-      for (int i = 1; i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(p.stmt, i);
-        const QString pn = name ? QString::fromUtf8(name + 1) : QString();
-        int k = -1;
-        for (int j = 0; j < proc->parameters.size() && k < 0; ++j)
-          if (proc->parameters[j].compare(pn, Qt::CaseInsensitive) == 0) k = j;
-        for (int j = 0; j < proc->fixed.size() && k < 0; ++j)
-          if (proc->fixed[j].first.compare(pn, Qt::CaseInsensitive) == 0) k = int(proc->parameters.size()) + j;
-        if (k < 0)
-          throw DbError(QStringLiteral("Procedure %1 uses the undeclared parameter @%2").arg(proc->name, pn), st.display());
-        map[i - 1] = k;
-      }
-      p.paramMap = map;
-    }
+    mapParameters(proc, p, st);
     return p;
   };
-  // The call's values in the procedure's order, then those a shared body takes fixed.
-  QVariantList values = st.values();
-  if (!proc->fixed.isEmpty()) {
-    while (values.size() < proc->parameters.size()) values.append(QVariant());
-    for (const auto& f : proc->fixed) values.append(f.second);
-  }
+  const QVariantList values = procedureValues(proc, st);
   if (proc->statements.size() == 1) {
     Prepared& p = prep(0);
     checkWrites(p.writes, st);
@@ -696,6 +712,93 @@ int SqliteConnection::execute(const Statement& st) { return runStatement(st).cha
 Recordset SqliteConnection::open(const Statement& st) {
   Result r = runStatement(st);
   return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+// A query read on from where it stopped, on a statement of its own (the cached one may be run
+// again meanwhile, by the next search of the same list).
+class SqliteConnection::Stream : public RecordsetStream {
+ public:
+  Stream(SqliteConnection* conn, Prepared p, Statement st) : conn_(conn), p_(p), st_(std::move(st)) {
+    columns_ = p_.columns;
+    done_ = false;
+    nCols_ = sqlite3_column_count(p_.stmt);
+    conn_->streams_.insert(this);
+  }
+  ~Stream() override { release(); }
+
+ protected:
+  bool readRow() override {
+    if (!p_.stmt) return false;
+    if (conn_->step(p_, st_) == SQLITE_DONE) {
+      release();
+      return false;
+    }
+    rows_ << rowOf(p_.stmt, nCols_);
+    return true;
+  }
+  void release() override {
+    if (!conn_) return;
+    sqlite3_finalize(p_.stmt);
+    p_.stmt = nullptr;
+    conn_->streams_.remove(this);
+    conn_ = nullptr;
+  }
+
+ private:
+  SqliteConnection* conn_;
+  Prepared p_;
+  Statement st_;
+  int nCols_ = 0;
+};
+
+std::shared_ptr<RecordsetStream> SqliteConnection::openStream(const Statement& st, int firstRows) {
+  ensureOpen(st);
+  if (depth_ > 0) return Connection::openStream(st, firstRows);
+  Prepared p;
+  QVariantList values = st.values();
+  if (st.isProcedure()) {
+    const Procedure* proc = findProcedure(st.text());
+    if (!proc || proc->statements.size() != 1 || st.values().size() > proc->parameters.size())
+      return Connection::openStream(st, firstRows);  // reports what is wrong, or runs them all
+    p = prepareText(proc->statements[0], false);
+    values = procedureValues(proc, st);
+    try {
+      mapParameters(proc, p, st);
+    } catch (...) {
+      sqlite3_finalize(p.stmt);
+      throw;
+    }
+  } else {
+    p = prepareText(st.text(), true);
+    const int n = sqlite3_bind_parameter_count(p.stmt);
+    if (n != values.size()) {
+      sqlite3_finalize(p.stmt);
+      return Connection::openStream(st, firstRows);  // reports the mismatch
+    }
+    for (int i = 0; i < n; ++i) p.paramMap << i;
+  }
+  if (p.writes || sqlite3_column_count(p.stmt) == 0) {
+    sqlite3_finalize(p.stmt);
+    return Connection::openStream(st, firstRows);
+  }
+  bindAll(p.stmt, p.paramMap, values);
+  auto stream = std::make_shared<Stream>(this, p, st);
+  {
+    const WaitEnd waitEnd{waitStartMs_};
+    stream->fetch(qMax(firstRows, 1));
+  }
+  if (!stream->error().isEmpty()) throw DbError(stream->error(), st.display());
+  return stream;
+}
+
+void SqliteConnection::closeStreams() {
+  const QList<Stream*> open = streams_.values();
+  for (Stream* s : open) s->close();
+}
+
+void SqliteConnection::finishStreams() {
+  const QList<Stream*> open = streams_.values();
+  for (Stream* s : open) s->fetchAll();
 }
 
 Recordset SqliteConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
@@ -754,6 +857,7 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
     ++depth_;
     return;
   }
+  finishStreams();
   // First its turn at each database it writes, after the writers that asked before it.
   QElapsedTimer clock;
   clock.start();

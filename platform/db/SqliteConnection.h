@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,6 +45,11 @@ class SqliteConnection : public Connection {
 
   int execute(const Statement& st) override;
   Recordset open(const Statement& st) override;
+  // A one-statement query outside a transaction reads on where it stopped: until its last row
+  // has been read the files it reads stay locked against other workstations' commits (not
+  // against their reads). A query of several statements, one that writes, or one inside a
+  // transaction is read whole at once.
+  std::shared_ptr<RecordsetStream> openStream(const Statement& st, int firstRows) override;
   Recordset openForUpdate(const QString& table, const QString& where = {},
                           const QVariantList& values = {}) override;
   void updateRow(const QString& table, const QVariant& rowid, const QMap<QString, QVariant>& fields) override;
@@ -85,6 +91,7 @@ class SqliteConnection : public Connection {
     quint32 writes = 0;     // the databases the statement writes, one bit each (databaseNames order)
     quint32 reads = 0;      // the databases it reads
   };
+  class Stream;
   // Binds (parameter i -> value index paramMap[i-1], -1 for NULL) from `values`, steps and
   // fetches.
   Result run(const Prepared& p, const Statement& st, const QVariantList& values);
@@ -103,6 +110,18 @@ class SqliteConnection : public Connection {
   Prepared prepareText(const QString& text, bool translate);
   const Procedure* findProcedure(const QString& name);
   Result runStatement(const Statement& st);
+  // Which value (by index into procedureValues) feeds each parameter of a procedure's statement.
+  void mapParameters(const Procedure* proc, Prepared& p, const Statement& st) const;
+  // A call's values in the procedure's order, then those a shared body takes fixed.
+  static QVariantList procedureValues(const Procedure* proc, const Statement& st);
+  // Steps a statement bound by run() or a stream: SQLITE_ROW or SQLITE_DONE; a failure resets
+  // the statement and throws.
+  int step(const Prepared& p, const Statement& st);
+  // Reads every open stream to its end (before this connection writes: a read of its own left
+  // open would hold the files it reads while the save waits for them).
+  void finishStreams();
+  // Ends every open stream's read; the rows they read stay.
+  void closeStreams();
   Result runProcedure(const Statement& st);
   void exec(const char* sql);
   // Ends the outermost transaction and lets the next writer have its turn.
@@ -126,6 +145,8 @@ class SqliteConnection : public Connection {
   qint64 waitStartMs_ = -1;
   // The order in which the writers of the data folder take their turns.
   std::unique_ptr<WriteTurns> turns_;
+  // The streams still reading.
+  QSet<Stream*> streams_;
 };
 
 }  // namespace db

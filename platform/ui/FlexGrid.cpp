@@ -59,7 +59,7 @@ void FlexGrid::setRows(int n) {
 }
 
 void FlexGrid::setCols(int n) {
-  fillAll();
+  // Columns added or taken away at the end leave the rows not yet made pending (LazyRows).
   Silently s(silent_);
   n = std::max(n, fixedCols_);
   const int old = columnCount();
@@ -269,19 +269,22 @@ void FlexGrid::addItem(const QString& tabbedText) {
   for (int c = 0; c < parts.size() && c < cols(); ++c) setTextMatrix(r, c, parts[c]);
 }
 
-void FlexGrid::bind(const db::Recordset& rs) {
+void FlexGrid::bind(const db::Recordset& rs) { bind(std::make_shared<db::RecordsetStream>(rs.columns(), rs.rows())); }
+
+void FlexGrid::bind(std::shared_ptr<db::RecordsetStream> stream) {
   Silently s(silent_);
   const bool redraw = updatesEnabled();
   setUpdatesEnabled(false);
   LazyRows::drop(this);
   clearContents();
-  setCols(rs.fieldCount() + fixedCols_);
+  const int fieldCount = stream->fieldCount();
+  setCols(fieldCount + fixedCols_);
   if (fixedRows_)
-    for (int c = 0; c < rs.fieldCount(); ++c) setTextMatrix(0, c + fixedCols_, rs.fieldName(c));
+    for (int c = 0; c < fieldCount; ++c) setTextMatrix(0, c + fixedCols_, stream->columns().value(c));
   // The record set's fields stand in the columns after the fixed one, one to one.
   QVector<int> fields(columnCount());
-  for (int c = 0; c < fields.size(); ++c) fields[c] = c < rs.fieldCount() ? c : -1;
-  LazyRows::fill(this, rs, fields, fixedCols_ > 0);
+  for (int c = 0; c < fields.size(); ++c) fields[c] = c < fieldCount ? c : -1;
+  LazyRows::fill(this, std::move(stream), fields, fixedCols_ > 0);
   row_ = rows() > fixedRows_ ? fixedRows_ : 0;
   col_ = cols() > fixedCols_ ? fixedCols_ : 0;
   syncQtCurrent();

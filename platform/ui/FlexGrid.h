@@ -2,9 +2,11 @@
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
+#include <memory>
 
 namespace db {
 class Recordset;
+class RecordsetStream;
 }
 
 namespace ui {
@@ -68,6 +70,8 @@ class FlexGrid : public QTableWidget {
   // its values; the record set's first column stands in the first non-fixed column. A long
   // list makes its cells as they come into view (LazyRows); textMatrix reads every row.
   void bind(const db::Recordset& rs);
+  // The same for rows still being read (Connection::openStream): the grid grows as they come.
+  void bind(std::shared_ptr<db::RecordsetStream> rows);
   // Makes the cells of every bound row now, for code that works on the grid's items.
   void fillAll();
 

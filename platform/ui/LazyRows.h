@@ -2,9 +2,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetStream.h"
 
 class QTableWidget;
 class QWidget;
@@ -18,6 +21,11 @@ namespace ui {
 // its first screen at once. Its texts are readable whether made or not (text()). A list of
 // up to kEagerRows rows is made whole at once.
 //
+// Rows still being read (a record set stream that is not done) are read on in short turns
+// of the event loop, so the window answers meanwhile, each turn adding the rows it read to
+// the grid, until the last row is read: the read ends promptly, not when the user scrolls.
+// Closing the grid's rows (drop, another fill, the grid's end) ends the read.
+//
 // The grid keeps the record set (a shared copy) while rows are pending. Binding other rows,
 // or inserting or removing rows or columns, ends the pending state: a grid's own code makes
 // the rest first (fillAll) where it changes the grid's shape itself.
@@ -30,6 +38,18 @@ class LazyRows : public QObject {
   // columns[q] of each record (-1: an empty cell). With `headerItems`, each made row also
   // gets an empty vertical header item (the fixed first column of the legacy grid).
   static void fill(QTableWidget* grid, const db::Recordset& rs, QVector<int> columns, bool headerItems = false);
+  // The same for rows still being read: the grid counts the rows read so far and grows as
+  // more are read. `grown` is told after each turn that added rows, and once more when the
+  // read is over.
+  static void fill(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, QVector<int> columns,
+                   bool headerItems = false, std::function<void()> grown = {});
+  // The rows still to be read of the grid's stream: reads them all now and adds them (for a
+  // caller that needs the whole list at once). Nothing for a grid whose rows are all read.
+  static void readAll(QTableWidget* grid);
+  // Reads one turn's rows of the grid's stream now, as the event loop does (tests).
+  static void readTurn(QTableWidget* grid);
+  // Whether the grid's rows are still being read.
+  static bool reading(const QTableWidget* grid);
   // The grid's pending rows, or null when every row's cells are made.
   static LazyRows* of(const QTableWidget* grid);
   // Makes every pending row now.
@@ -45,13 +65,22 @@ class LazyRows : public QObject {
   void makeRow(int row);
 
  private:
-  LazyRows(QTableWidget* grid, const db::Recordset& rs, QVector<int> columns, bool headerItems);
+  // Rows read in one turn of the event loop, at most (milliseconds).
+  static constexpr int kTurnMs = 15;
+
+  LazyRows(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, QVector<int> columns, bool headerItems);
+  ~LazyRows() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void watch();
   void makeShown();
+  // Reads a turn's rows (all with `all`) and adds them to the grid.
+  void read(bool all);
+  void addRead();
   void end();
 
   QTableWidget* grid_;
-  db::Recordset rs_;
+  std::shared_ptr<db::RecordsetStream> rs_;
+  std::function<void()> grown_;
   QVector<int> columns_;
   bool headerItems_;
   QPointer<QWidget> viewport_;

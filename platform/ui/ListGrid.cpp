@@ -38,17 +38,23 @@ void clear(QTableWidget* grid) {
 }
 
 void bind(QTableWidget* grid, const db::Recordset& rs) {
+  bind(grid, std::make_shared<db::RecordsetStream>(rs.columns(), rs.rows()));
+}
+
+void bind(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, std::function<void()> grown) {
   grid->setUpdatesEnabled(false);
   clear(grid);
-  grid->setColumnCount(rs.fieldCount() + 1);
+  const int fieldCount = rows->fieldCount();
+  const bool any = rows->rowCount() > 0;
+  grid->setColumnCount(fieldCount + 1);
   QStringList headings{QString()};
-  headings << rs.columns();
+  headings << rows->columns();
   grid->setHorizontalHeaderLabels(headings);
   // Column 0 is the selector; field c stands in column c + 1.
   QVector<int> fields{-1};
-  for (int c = 0; c < rs.fieldCount(); ++c) fields << c;
-  LazyRows::fill(grid, rs, fields);
-  if (rs.recordCount() > 0) grid->setCurrentCell(0, rs.fieldCount() > 0 ? 1 : 0);
+  for (int c = 0; c < fieldCount; ++c) fields << c;
+  LazyRows::fill(grid, std::move(rows), fields, false, std::move(grown));
+  if (any) grid->setCurrentCell(0, fieldCount > 0 ? 1 : 0);
   grid->setUpdatesEnabled(true);
 }
 

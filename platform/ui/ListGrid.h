@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetStream.h"
 
 class QTableWidget;
 
@@ -20,6 +22,9 @@ void onChoose(QTableWidget* grid, std::function<void()> choose);
 // Replaces what the grid shows with the rows of `rs`; the first data row becomes current. A
 // long list makes its cells as they come into view (LazyRows); text() reads every row.
 void bind(QTableWidget* grid, const db::Recordset& rs);
+// The same for rows still being read (Connection::openStream): the grid grows as they come,
+// and `grown` is told each time it did and when the last row came (LazyRows::fill).
+void bind(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, std::function<void()> grown = {});
 // Makes the cells of every bound row now, for code that works on the grid's items.
 void fillAll(QTableWidget* grid);
 // Empties the grid (no rows, no columns).

@@ -191,7 +191,8 @@ class ResultForm : public ui::Dialog {
   // Enables or disables the four save buttons; the two verifying ones only for a user who
   // may verify.
   void setSaveButtons(bool on);
-  void printReport(const ReportItem& item);
+  // Previews the report; false when it could not be shown (the user is told).
+  bool printReport(const ReportItem& item);
 
   // Key and picker handlers.
   void requestSearch();

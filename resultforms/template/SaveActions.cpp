@@ -196,6 +196,7 @@ void ResultForm::runAction(Action action) {
     return;
   }
 
+  bool printed = false;
   switch (action) {
     case Action::Save:
     case Action::SaveVerify:
@@ -205,18 +206,19 @@ void ResultForm::runAction(Action action) {
       return;
     case Action::SavePrint:
       if (profile_.stateFlagAfterSavePrint) rtfDiagnosis->setStateFlag(false);
-      printReport(profile_.savePrint);
+      printed = printReport(profile_.savePrint);
       break;
     case Action::PrintVerify:
       for (QPushButton* b : {cmdCoded, cmdPrint, cmdSave}) b->setEnabled(false);
-      printReport(profile_.printVerify);
+      printed = printReport(profile_.printVerify);
       break;
   }
   busy.release();
-  unload();
+  // A print that failed ends the action there: the window stays as the print left it.
+  if (printed) unload();
 }
 
-void ResultForm::printReport(const ReportItem& item) {
+bool ResultForm::printReport(const ReportItem& item) {
   const QString path = ModFunc::ReportPath(item.file);
   // The result is saved by now: a template that cannot be opened must not make it look lost.
   try {
@@ -224,13 +226,15 @@ void ResultForm::printReport(const ReportItem& item) {
   } catch (const report::ReportError& e) {
     ui::msg(QStringLiteral("The result was saved, but it cannot be printed.\n\n%1").arg(e.message()), QMessageBox::Ok,
             ui::Icon::Critical);
-    return;
+    return false;
   }
   // A template that several forms print holds a layout for each: this form's own.
   const QString layout = item.layout.isEmpty() ? profile_.identity.className : item.layout;
-  if (!ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values),
-                           layout))
-    ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
+  if (ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("RESULT"), false, reportValues(item.values),
+                          layout))
+    return true;
+  ui::msg(QStringLiteral("The result was saved, but it was not printed."), QMessageBox::Ok, ui::Icon::Exclamation);
+  return false;
 }
 
 }  // namespace resultforms

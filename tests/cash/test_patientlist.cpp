@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QToolButton>
 
 #include "cash/assessment/clsAssessInfo.h"
+#include "platform/ui/LazyRows.h"
 #include "shell/Globals.h"
 #include "tests/cash/AssessmentFixture.h"
 
@@ -106,6 +108,29 @@ TEST_F(PatientLookUp, TheListSearchesAsTheUserTypes) {
       EXPECT_EQ(column(w, 2), option == clsAssessInfo::kOutPatients ? QStringList{"CASTILLO"} : QStringList{});
       EXPECT_FALSE(w.ui->cmdAddWalkIn->isEnabled()) << option;
     });
+}
+
+// A department's walk-ins run to many thousands: each change of the text shows the first screen
+// at once and reads the rest while the window answers; the next change ends that read, and its
+// list holds none of the earlier rows.
+TEST_F(PatientLookUp, ALongListShowsItsFirstScreenAtOnceAndTheNextChangeEndsItsRead) {
+  db->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                         "INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName) "
+                         "SELECT 'X' || (10000 + i), 'SANTOS', 'N' || (10000 + i) FROM n"));
+  showList(clsAssessInfo::kWalkIn, QString(), [&](frmPatientList& w) {
+    ui::FlexGrid* list = w.ui->flexMSHList;
+    EXPECT_EQ(list->rows() - 1, 1003) << "the opening list, read to its end while the window showed";
+    w.PatientList(QString(), clsAssessInfo::kWalkIn);
+    EXPECT_EQ(list->rows() - 1, ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
+    EXPECT_TRUE(ui::LazyRows::reading(list));
+    typeInto(w.ui->txtSearch, QStringLiteral("santos"));
+    for (int turn = 0; turn < 10000 && ui::LazyRows::reading(list); ++turn) QApplication::processEvents();
+    const QStringList numbers = column(w, 1);
+    ASSERT_EQ(numbers.size(), 1000);
+    EXPECT_EQ(numbers.first(), QStringLiteral("X10001"));
+    EXPECT_EQ(numbers.last(), QStringLiteral("X11000"));
+    EXPECT_EQ(column(w, 2).filter(QStringLiteral("SANTOS")).size(), 1000) << "no row of the earlier list";
+  });
 }
 
 TEST_F(PatientLookUp, OkTakesTheNumberAndExitKeepsTheLastOne) {

@@ -7,10 +7,16 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteConnection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/LazyRows.h"
 #include "platform/ui/ListGrid.h"
+#include "tests/support/TestDb.h"
 
 namespace {
 
@@ -88,10 +94,14 @@ TEST(LazyRows, TheLegacyGridReadsWritesAndRebindsRowsNotYetMade) {
   // Trailing columns cut off, as a window that shows fewer columns than it reads does.
   grid.setColumnCount(1);
   EXPECT_EQ(grid.textMatrix(1800, 1), QStringLiteral("N1799"));
-  // A new column: the pending rows are made first, and keep their texts.
+  // A new column at the end: the pending rows keep their texts and show nothing in it.
   grid.setCols(3);
+  EXPECT_EQ(grid.textMatrix(1800, 1), QStringLiteral("N1799"));
+  EXPECT_EQ(grid.textMatrix(1800, 2), QString());
+  grid.fillAll();
   EXPECT_FALSE(ui::LazyRows::of(&grid));
   EXPECT_EQ(grid.textMatrix(1800, 1), QStringLiteral("N1799"));
+  EXPECT_EQ(grid.textMatrix(1800, 2), QString());
   EXPECT_EQ(grid.textMatrix(1600, 1), QStringLiteral("N1599"));
   EXPECT_TRUE(grid.cellFontBold(1600, 1));
   ASSERT_TRUE(grid.verticalHeaderItem(1999));
@@ -102,6 +112,124 @@ TEST(LazyRows, TheLegacyGridReadsWritesAndRebindsRowsNotYetMade) {
   grid.bind(numbered(1000));
   EXPECT_EQ(grid.textMatrix(800, 2), QStringLiteral("V799"));
   EXPECT_EQ(grid.textMatrix(801, 2), QString()) << "a NULL of the new rows, not a text of the earlier ones";
+}
+
+// Rows read as a list shows them: a table of `rows` rows "N<r>" / "V<r>" on the embedded
+// database, read through a stream whose first part is `first` rows.
+struct StreamFixture {
+  explicit StreamFixture(int rows) {
+    t.sql(QStringLiteral("CREATE TABLE RADIOLOGY..tbListRows (Num varchar(10), Value varchar(10))"));
+    t.conn->execute(db::Statement::sql(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                       "INSERT INTO RADIOLOGY..tbListRows SELECT 'N' || i, 'V' || i FROM n"),
+        {rows}));
+  }
+  std::shared_ptr<db::RecordsetStream> open(int first) {
+    return t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT Num, Value FROM RADIOLOGY..tbListRows ORDER BY rowid")),
+                              first);
+  }
+  // Whether the connection still has a read going (a statement stepped but not reset).
+  bool readOpen() const {
+    sqlite3* h = static_cast<db::SqliteConnection&>(*t.conn).handle();
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+      if (sqlite3_stmt_busy(s)) return true;
+    return false;
+  }
+  // A save by another workstation into the file the list reads, waiting two seconds at most.
+  void saveElsewhere() const {
+    auto other = t.openAnother();
+    other->setCommandTimeout(2);
+    db::inTransaction(*other, {QStringLiteral("RADIOLOGY")}, [&] {
+      other->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('X', 'Y')")));
+    });
+  }
+  testing_support::TestDb t;
+};
+
+// Runs the event loop until the grid's rows are all read (a bounded number of turns).
+void readToEnd(const QTableWidget* grid) {
+  for (int turn = 0; turn < 10000 && ui::LazyRows::reading(grid); ++turn) QApplication::processEvents();
+}
+
+TEST(LazyRows, RowsStillBeingReadShowTheFirstOnesAtOnceThenEveryRowAndLetTheReadGo) {
+  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
+  StreamFixture f(20000);
+  ui::FlexGrid grid;
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  int told = 0;
+  grid.bind(f.open(ui::LazyRows::kFirstRows));
+  EXPECT_EQ(grid.rows(), 1 + ui::LazyRows::kFirstRows) << "the first rows, before the rest are read";
+  EXPECT_EQ(grid.textMatrix(ui::LazyRows::kFirstRows, 2), QStringLiteral("V%1").arg(ui::LazyRows::kFirstRows - 1));
+  EXPECT_TRUE(ui::LazyRows::reading(&grid));
+  EXPECT_TRUE(f.readOpen());
+  readToEnd(&grid);
+  EXPECT_FALSE(ui::LazyRows::reading(&grid));
+  EXPECT_EQ(grid.rows(), 20001);
+  EXPECT_EQ(grid.textMatrix(20000, 1), QStringLiteral("N19999"));
+  EXPECT_EQ(grid.textMatrix(12345, 2), QStringLiteral("V12344"));
+  EXPECT_FALSE(f.readOpen()) << "the read ends with its last row, not when the user scrolls";
+  EXPECT_NO_THROW(f.saveElsewhere());
+
+  // A plain list grid tells its owner as it grows, and once the last row came.
+  QTableWidget list;
+  lg::bind(&list, f.open(10), [&] { ++told; });
+  EXPECT_EQ(lg::dataRows(&list), 10);
+  readToEnd(&list);
+  EXPECT_EQ(lg::dataRows(&list), 20001);
+  EXPECT_EQ(lg::text(&list, 20000, 1), QStringLiteral("X"));
+  EXPECT_GE(told, 1);
+}
+
+// However the list goes while its rows are read, no read stays open to hold up the saves of
+// other workstations.
+TEST(LazyRows, AListLeftWhileItsRowsAreReadLeavesNoReadOpen) {
+  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
+  StreamFixture f(5000);
+  const std::function<void(QTableWidget*)> leave[] = {
+      [](QTableWidget* g) { delete g; },                                        // the window closed
+      [&](QTableWidget* g) { lg::bind(g, f.open(10)); lg::clear(g); delete g; },  // another search, then cleared
+      [](QTableWidget* g) { g->insertRow(0); delete g; },                       // the grid's own rows changed
+      [](QTableWidget* g) { lg::fillAll(g); delete g; },                         // everything made at once
+  };
+  for (const auto& how : leave) {
+    auto* grid = new QTableWidget;
+    lg::bind(grid, f.open(10));
+    ASSERT_TRUE(f.readOpen());
+    how(grid);
+    EXPECT_FALSE(f.readOpen());
+    EXPECT_NO_THROW(f.saveElsewhere());
+  }
+  // A save on the list's own connection reads the list to its end first; the list keeps every row.
+  QTableWidget grid;
+  lg::bind(&grid, f.open(10));
+  db::inTransaction(*f.t.conn, {QStringLiteral("RADIOLOGY")}, [&] {
+    f.t.conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('Z', 'Z')")));
+  });
+  readToEnd(&grid);
+  EXPECT_EQ(lg::dataRows(&grid), 5000 + 4);
+  EXPECT_FALSE(f.readOpen());
+}
+
+// What is read whole at once: a query inside a transaction, one of several statements; a
+// failure before the first rows is told as open() tells it.
+TEST(LazyRows, QueriesThatCannotBeReadOnAreReadWholeAndFailuresAreToldAtOnce) {
+  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
+  StreamFixture f(3000);
+  {
+    db::Transaction tr(*f.t.conn, {QStringLiteral("RADIOLOGY")});
+    const auto rows = f.open(10);
+    EXPECT_TRUE(rows->done());
+    EXPECT_EQ(rows->rowCount(), 3000);
+  }
+  const auto rows = f.open(10);
+  EXPECT_FALSE(rows->done());
+  rows->close();
+  EXPECT_EQ(rows->rowCount(), 10);
+  EXPECT_FALSE(f.readOpen());
+  EXPECT_THROW(f.t.conn->openStream(db::Statement::proc(QStringLiteral("RADIOLOGY..spNoSuchList")), 10), db::DbError);
+  EXPECT_THROW(f.t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT * FROM RADIOLOGY..tbNoSuchTable")), 10),
+               db::DbError);
 }
 
 }  // namespace

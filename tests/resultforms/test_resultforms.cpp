@@ -397,18 +397,25 @@ TEST_F(ObstetricForm, AFailedSaveKeepsTheEntryAndLandsNothing) {
   EXPECT_EQ(db->rec->transactionsRolledBack(), 1);
 }
 
+// A print that fails ends the button there: the result stays saved and logged, the window open
+// as the print left it (for Print/Verify, its two verifying buttons).
 TEST_F(ObstetricForm, AReportThatCannotBePrintedSaysTheResultWasSaved) {
   QTemporaryDir empty;
   report::setTemplateFolder(empty.path());
   script->answer(QMessageBox::Ok);
-  script->answer(QMessageBox::Yes);
-  openObstetrics(QStringLiteral("41"), [](ResultForm& f) { f.cmdPrint->click(); });
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    f.cmdPrintVerify->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(saveButtons(f), (QList<bool>{false, true, false, true}));
+    EXPECT_EQ(f.txtTransNo->text(), QStringLiteral("41"));
+  });
   report::setTemplateFolder(QString());
   ASSERT_FALSE(script->messages.isEmpty());
   EXPECT_TRUE(script->messages[0].text.startsWith(QStringLiteral("The result was saved, but it cannot be printed.")));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41")),
             QStringLiteral("1"));
-  EXPECT_TRUE(script->shown(QStringLiteral("Abandon current entry?")));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbUserActivityLog")), QStringLiteral("1"));
+  EXPECT_FALSE(script->shown(QStringLiteral("Abandon current entry?")));
 }
 
 TEST_F(ObstetricForm, AReportWhoseTableFailsSaysTheResultWasNotPrinted) {
@@ -416,11 +423,15 @@ TEST_F(ObstetricForm, AReportWhoseTableFailsSaysTheResultWasNotPrinted) {
                     QStringLiteral("The print table is unreadable."));
   script->answer(QMessageBox::Ok);
   script->answer(QMessageBox::Ok);
-  script->answer(QMessageBox::Yes);
-  openObstetrics(QStringLiteral("41"), [](ResultForm& f) { f.cmdPrint->click(); });
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    f.cmdPrint->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(saveButtons(f), (QList<bool>{false, false, false, false}));
+  });
   EXPECT_TRUE(script->shown(QStringLiteral("The result was saved, but it was not printed.")));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41")),
             QStringLiteral("1"));
+  EXPECT_FALSE(script->shown(QStringLiteral("Abandon current entry?")));
 }
 
 TEST_F(ObstetricForm, SaveButtonsWorkOnlyWhileARequestIsLoaded) {

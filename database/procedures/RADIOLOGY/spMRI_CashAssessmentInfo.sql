@@ -11,9 +11,12 @@
 -- @SearchMode
 -- @SearchText
 -- Each kind of patient and each search is a branch of its own, read from its own index: the
--- walk-ins whole in the order shown, or those whose name or number begins with the text (the
--- range before the LIKE only narrows the index read, letter case aside as LIKE compares), or
--- the one of a number; the admissions not yet discharged; the registrations still open.
+-- walk-ins whole in the order shown; those whose last name begins with the text in capitals,
+-- also in the order shown, from the same index, so that a list shows its first rows before the
+-- last are found; those whose last name begins with it in other letter case (the range before
+-- the LIKE only narrows the index read, letter case aside as LIKE compares); those whose number
+-- but not name begins with it; the one of a number; the admissions not yet discharged; the
+-- registrations still open.
 SELECT 'CASH' AS IDNum, c.Hospnum AS HospNum, c.LastName AS LastName, c.FirstName AS FirstName,
        c.MiddleName AS MiddleName, '' AS RoomClassID,
        trim(c.HouseStreet || ' ' || c.Barangay || ' ' || ifnull(a.Town, ''), ' ') AS Address
@@ -28,12 +31,30 @@ SELECT 'CASH', c.Hospnum, c.LastName, c.FirstName, c.MiddleName, '',
   LEFT JOIN BUILD_FILE..tbCoAddress a ON a.ZipCode = c.ZipCode
  WHERE CAST(@ListOption AS INTEGER) = 1 AND ifnull(CAST(@SearchMode AS INTEGER), 0) <> 2
    AND ifnull(@SearchText, '') <> ''
-   AND ((c.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
-         AND c.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF'))
-     OR (c.Hospnum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
-         AND c.Hospnum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')))
-   AND (c.LastName LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
-     OR c.Hospnum LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')
+   AND c.LastName >= upper(@SearchText) AND c.LastName < upper(@SearchText) || x'FF'
+   AND c.LastName LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+UNION ALL
+SELECT 'CASH', c.Hospnum, c.LastName, c.FirstName, c.MiddleName, '',
+       trim(c.HouseStreet || ' ' || c.Barangay || ' ' || ifnull(a.Town, ''), ' ')
+  FROM PATIENT_DATA..tbCashPatient c
+  LEFT JOIN BUILD_FILE..tbCoAddress a ON a.ZipCode = c.ZipCode
+ WHERE CAST(@ListOption AS INTEGER) = 1 AND ifnull(CAST(@SearchMode AS INTEGER), 0) <> 2
+   AND ifnull(@SearchText, '') <> ''
+   AND c.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+   AND c.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+   AND c.LastName LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+   AND NOT (c.LastName >= upper(@SearchText) AND c.LastName < upper(@SearchText) || x'FF')
+UNION ALL
+SELECT 'CASH', c.Hospnum, c.LastName, c.FirstName, c.MiddleName, '',
+       trim(c.HouseStreet || ' ' || c.Barangay || ' ' || ifnull(a.Town, ''), ' ')
+  FROM PATIENT_DATA..tbCashPatient c
+  LEFT JOIN BUILD_FILE..tbCoAddress a ON a.ZipCode = c.ZipCode
+ WHERE CAST(@ListOption AS INTEGER) = 1 AND ifnull(CAST(@SearchMode AS INTEGER), 0) <> 2
+   AND ifnull(@SearchText, '') <> ''
+   AND c.Hospnum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+   AND c.Hospnum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+   AND c.Hospnum LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+   AND NOT c.LastName LIKE replace(replace(replace(@SearchText, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
 UNION ALL
 SELECT 'CASH', c.Hospnum, c.LastName, c.FirstName, c.MiddleName, '',
        trim(c.HouseStreet || ' ' || c.Barangay || ' ' || ifnull(a.Town, ''), ' ')
