@@ -60,14 +60,21 @@ std::shared_ptr<db::Connection> openLocation(const QString& location) {
   return db::connectServer(location, db::definitionsDir());
 }
 
-// A fresh server database with the definitions and the demo data; gives its connection string.
-QString makeServerDatabase(const QString& name) {
+// A fresh server database with the definitions; gives its connection string.
+QString makeEmptyServerDatabase(const QString& name) {
   auto adm = db::connectServer(admin(), db::definitionsDir());
   adm->executeServerSql(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
   adm->executeServerSql(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'").arg(name));
   const QString where = admin() + QStringLiteral(" dbname=") + name;
   auto conn = db::connectServer(where, db::definitionsDir());
   db::ensureServerDatabase(*conn, db::definitionsDir());
+  return where;
+}
+
+// The same with the demo data.
+QString makeServerDatabase(const QString& name) {
+  const QString where = makeEmptyServerDatabase(name);
+  auto conn = db::connectServer(where, db::definitionsDir());
   db::loadDemoData(*conn);
   return where;
 }
@@ -622,12 +629,7 @@ void benchSearches(const QString& keptData) {
   const std::vector<bench::Call> calls = bench::resolveCalls(values);
 
   const QString name = QStringLiteral("sonavel_bench_search");
-  auto adm = db::connectServer(admin(), db::definitionsDir());
-  adm->executeServerSql(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-  adm->executeServerSql(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'").arg(name));
-  const QString where = admin() + QStringLiteral(" dbname=") + name;
-  auto server = db::connectServer(where, db::definitionsDir());
-  db::ensureServerDatabase(*server, db::definitionsDir());
+  auto server = db::connectServer(makeEmptyServerDatabase(name), db::definitionsDir());
   const int timeout = server->commandTimeout();
   server->setCommandTimeout(0);  // a copy of a million rows takes what it takes
   copyTables(*embedded, *server);
