@@ -163,6 +163,7 @@ Run runSavers(const QString& location, int processes, int each) {
   QElapsedTimer t;
   t.start();
   for (auto& p : procs) p->write("go\n");
+  for (auto& p : procs) p->waitForBytesWritten(10000);
   Run out;
   for (size_t i = 0; i < procs.size(); ++i) {
     QProcess& p = *procs[i];

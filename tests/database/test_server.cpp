@@ -174,6 +174,22 @@ TEST_F(Server, NestedTransactionsKeepTheirMeaningWhateverRunsInThem) {
   EXPECT_EQ(slip() - start, 110014);
 }
 
+// A function of the procedure files that reads no table is worked out once where a search
+// calls it with its values (so a name search reads its index range at once); one that reads a
+// table is worked out afresh on every call.
+TEST_F(Server, FunctionsThatReadNoTableAreWorkedOutOnce) {
+  const auto volatility = [&](const QString& function) {
+    return t->conn->open(Statement::sql(QStringLiteral("SELECT provolatile FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                       "p.pronamespace WHERE n.nspname = 'radiology' AND p.proname = ?"),
+                                        {function}))
+        .field(0)
+        .text();
+  };
+  EXPECT_EQ(volatility(QStringLiteral("fn_likelow")), QStringLiteral("i"));
+  EXPECT_EQ(volatility(QStringLiteral("fn_likehigh")), QStringLiteral("i")) << "it calls fn_likelow, which reads none";
+  EXPECT_EQ(volatility(QStringLiteral("fn_radio_checkifspecialhmo")), QStringLiteral("s"));
+}
+
 TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
   const auto other = t->openAnother();
   db::Transaction holder(*other, {QStringLiteral("RADIOLOGY")});
