@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "bench/WaitedProcedures.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqliteConnection.h"
 
@@ -435,6 +437,67 @@ void makeData(db::SqliteConnection& conn, const Span& span, const Surnames& surn
   phase("schedules, loans");
   runOnce(h, "COMMIT");
   std::printf("Data made in %.1f s\n", clock.elapsed() / 1000.0);
+}
+
+std::map<QString, QString> callValues(db::Connection& conn, const Span& span, const Surnames& surnames) {
+  std::map<QString, QString> v;
+  const auto one = [&conn](const char* sql, QVariantList values = {}) {
+    const db::Recordset rs = conn.open(db::Statement::sql(QString::fromLatin1(sql), values));
+    return rs.eof() ? QString() : rs.at(0, 0).toString();
+  };
+  v["$employee"] = QStringLiteral("1003");
+  v["$pendingRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'");
+  v["$pendingSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$pendingRequest"]});
+  v["$readRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = '' AND RequestNum < ?",
+                          {qint64(100001 + kRequests / 2)});
+  v["$obRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'OB' AND RequestNum < ?",
+                        {qint64(100001 + kRequests / 2)});
+  v["$radioRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'RADIO' AND RequestNum < ?",
+                           {qint64(100001 + kRequests / 2)});
+  v["$patient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$readRequest"]});
+  v["$fileNum"] = QStringLiteral("OB-") + v["$patient"];
+  v["$admission"] = one("SELECT r.IDNum FROM RADIOLOGY.tbOBULRequest r JOIN PATIENT_DATA.tbPatient2 p ON p.IDNum = r.IDNum "
+                        "WHERE p.DischargeDate IS NULL GROUP BY r.IDNum ORDER BY count(*) DESC, r.IDNum LIMIT 1");
+  v["$registration"] = one("SELECT max(IDNum) FROM PATIENT_DATA.tbOutPatient WHERE DcrDate IS NULL AND OPDStatus <> 'R'");
+  v["$oldRegistration"] = registration(kRegistrations / 3);
+  v["$walkIn"] = walkIn(kWalkIns / 2);
+  v["$rareName"] = surnames.at(kSurnames - 10);
+  v["$assessment"] = QStringLiteral("WC%1").arg(100000 + kRequests / 2 - 10);
+  v["$orWaiting"] = QStringLiteral("OR900040");
+  v["$chargeSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE substr(RefNum, 1, 1) = 'C' AND RevenueID = 'WC' "
+                         "AND IDNum = ? ORDER BY RequestNum DESC LIMIT 1", {v["$admission"]});
+  v["$slipPatient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RefNum = ?", {v["$chargeSlip"]});
+  v["$nurseAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
+  v["$nurseRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
+  v["$prepaidRef"] = one("SELECT RefNum FROM RADIOLOGY.tbRadioPrepaidRequest WHERE PrintStatus <> 'Y' LIMIT 1");
+  v["$noticeAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbRadioDischargeNotice WHERE Status = 'O' LIMIT 1");
+  v["$loanRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbRadioBorrowedFilm WHERE ReturnedDate IS NULL LIMIT 1");
+  v["$today"] = span.end.date().toString(QStringLiteral("MM/dd/yyyy"));
+  v["$monthAgo"] = span.end.date().addDays(-30).toString(QStringLiteral("MM/dd/yyyy"));
+
+  return v;
+}
+
+std::vector<Call> resolveCalls(const std::map<QString, QString>& values) {
+  std::vector<Call> out;
+  for (const WaitedCall& w : waitedCalls()) {
+    Call c{w.label, QString::fromLatin1(w.procedure), {}};
+    for (const QVariant& a : w.args) {
+      const QString s = a.toString();
+      if (a.isValid() && s.startsWith(QLatin1Char('$'))) {
+        const auto it = values.find(s);
+        if (it == values.end() || it->second.isEmpty()) {
+          std::fprintf(stderr, "no value for %s (%s)\n", qPrintable(s), w.label);
+          std::exit(1);
+        }
+        c.args << it->second;
+      } else {
+        c.args << a;
+      }
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
 }
 
 }  // namespace bench

@@ -10,9 +10,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace db {
+class Connection;
 class SqliteConnection;
 }
 
@@ -26,6 +30,12 @@ constexpr int kCurrentAdmissions = 310;
 constexpr int kRegistrations = 240000;
 constexpr int kCurrentRegistrations = 500;
 constexpr int kSurnames = 5000;
+
+// The goals of a search a user waits on: a call that returns a screenful (at most kScreenful
+// rows) under kScreenfulMs, a longer list under kListMs.
+inline constexpr double kScreenfulMs = 5.0;
+inline constexpr double kListMs = 50.0;
+inline constexpr int kScreenful = 100;
 
 // Surnames: the common ones first, then made-up ones of two or three parts; a surname's share
 // falls with its rank as 1/rank, so the first is worn by about one patient in nine.
@@ -60,5 +70,17 @@ QString registration(int o);
 // Fills a newly made, empty embedded database (its schema in place) with the ten years,
 // demo master files included, in one transaction.
 void makeData(db::SqliteConnection& conn, const Span& span, const Surnames& surnames);
+
+// The "$name" values the waited calls name (bench/WaitedProcedures.h), read from the data.
+std::map<QString, QString> callValues(db::Connection& conn, const Span& span, const Surnames& surnames);
+
+// A waited call with its "$name" values filled in.
+struct Call {
+  std::string label;
+  QString procedure;
+  QVariantList args;
+};
+// Every waited call with its values; a value missing from the data ends the program.
+std::vector<Call> resolveCalls(const std::map<QString, QString>& values);
 
 }  // namespace bench

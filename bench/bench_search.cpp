@@ -42,9 +42,6 @@ namespace {
 
 using namespace bench;  // the ten years
 
-constexpr double kScreenfulMs = 5.0;   // a call that returns at most kScreenful rows
-constexpr double kListMs = 50.0;       // a longer list
-constexpr int kScreenful = 100;
 constexpr int kFirstScreen = 200;      // rows a streamed list reads before it shows (LazyRows::kFirstRows)
 
 QTemporaryDir* g_dir = nullptr;
@@ -73,38 +70,7 @@ void prepareData(const QString& dataDir) {
     std::printf("Data of %s opened in %.1f s\n", qPrintable(dataDir), clock.elapsed() / 1000.0);
   }
 
-  // The values the calls name: numbers and names of the data.
-  auto& v = g_values;
-  const auto one = [](const char* sql, QVariantList values = {}) { return firstValue(QString::fromLatin1(sql), values); };
-  v["$employee"] = QStringLiteral("1003");
-  v["$pendingRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULRequest WHERE RevenueID = 'WC' AND Status = 'P'");
-  v["$pendingSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$pendingRequest"]});
-  v["$readRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = '' AND RequestNum < ?",
-                          {qint64(100001 + kRequests / 2)});
-  v["$obRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'OB' AND RequestNum < ?",
-                        {qint64(100001 + kRequests / 2)});
-  v["$radioRequest"] = one("SELECT max(RequestNum) FROM RADIOLOGY.tbOBULResult WHERE Family = 'RADIO' AND RequestNum < ?",
-                           {qint64(100001 + kRequests / 2)});
-  v["$patient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RequestNum = ?", {v["$readRequest"]});
-  v["$fileNum"] = QStringLiteral("OB-") + v["$patient"];
-  v["$admission"] = one("SELECT r.IDNum FROM RADIOLOGY.tbOBULRequest r JOIN PATIENT_DATA.tbPatient2 p ON p.IDNum = r.IDNum "
-                        "WHERE p.DischargeDate IS NULL GROUP BY r.IDNum ORDER BY count(*) DESC, r.IDNum LIMIT 1");
-  v["$registration"] = one("SELECT max(IDNum) FROM PATIENT_DATA.tbOutPatient WHERE DcrDate IS NULL AND OPDStatus <> 'R'");
-  v["$oldRegistration"] = registration(kRegistrations / 3);
-  v["$walkIn"] = walkIn(kWalkIns / 2);
-  v["$rareName"] = surnames.at(kSurnames - 10);
-  v["$assessment"] = QStringLiteral("WC%1").arg(100000 + kRequests / 2 - 10);
-  v["$orWaiting"] = QStringLiteral("OR900040");
-  v["$chargeSlip"] = one("SELECT RefNum FROM RADIOLOGY.tbOBULRequest WHERE substr(RefNum, 1, 1) = 'C' AND RevenueID = 'WC' "
-                         "AND IDNum = ? ORDER BY RequestNum DESC LIMIT 1", {v["$admission"]});
-  v["$slipPatient"] = one("SELECT HospNum FROM RADIOLOGY.tbOBULRequest WHERE RefNum = ?", {v["$chargeSlip"]});
-  v["$nurseAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
-  v["$nurseRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbOBNurseRequest WHERE Status = 'P' LIMIT 1");
-  v["$prepaidRef"] = one("SELECT RefNum FROM RADIOLOGY.tbRadioPrepaidRequest WHERE PrintStatus <> 'Y' LIMIT 1");
-  v["$noticeAdmission"] = one("SELECT IDNum FROM RADIOLOGY.tbRadioDischargeNotice WHERE Status = 'O' LIMIT 1");
-  v["$loanRequest"] = one("SELECT RequestNum FROM RADIOLOGY.tbRadioBorrowedFilm WHERE ReturnedDate IS NULL LIMIT 1");
-  v["$today"] = span.end.date().toString(QStringLiteral("MM/dd/yyyy"));
-  v["$monthAgo"] = span.end.date().addDays(-30).toString(QStringLiteral("MM/dd/yyyy"));
+  g_values = callValues(*g_conn, span, surnames);
 
   const auto count = [](const char* sql) { return firstValue(QString::fromLatin1(sql)).toStdString(); };
   std::printf("Ten years, %s to %s:\n", qPrintable(span.start.date().toString(Qt::ISODate)),
@@ -130,34 +96,8 @@ void prepareData(const QString& dataDir) {
   std::fflush(stdout);
 }
 
-struct Call {
-  std::string label;
-  QString procedure;
-  QVariantList args;
-};
-
 // The calls of WaitedProcedures.h with their "$name" values filled in.
-std::vector<Call> calls() {
-  std::vector<Call> out;
-  for (const bench::WaitedCall& w : bench::waitedCalls()) {
-    Call c{w.label, QString::fromLatin1(w.procedure), {}};
-    for (const QVariant& a : w.args) {
-      const QString s = a.toString();
-      if (a.isValid() && s.startsWith(QLatin1Char('$'))) {
-        const auto it = g_values.find(s);
-        if (it == g_values.end() || it->second.isEmpty()) {
-          std::fprintf(stderr, "bench_search: no value for %s (%s)\n", qPrintable(s), w.label);
-          std::exit(1);
-        }
-        c.args << it->second;
-      } else {
-        c.args << a;
-      }
-    }
-    out.push_back(std::move(c));
-  }
-  return out;
-}
+std::vector<Call> calls() { return resolveCalls(g_values); }
 
 // A SCAN line of a plan that reads a stored table or index, not a one-row constant, a
 // subquery or a common table expression of the statement.

@@ -24,6 +24,7 @@ constexpr unsigned int kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 
 constexpr int kLockClass = 0x536f6e61;
 // A wait longer than this is shown as a wait for another workstation.
 constexpr int kWaitShownMs = 250;
+const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
 
 bool isTextType(unsigned int t) { return t == kText || t == kVarchar || t == kBpchar; }
 
@@ -201,6 +202,7 @@ void PgConnection::close() {
   conn_ = nullptr;
   closed_ = true;
   depth_ = 0;
+  held_.clear();
   cache_.clear();
   procCache_.clear();
 }
@@ -213,6 +215,7 @@ void PgConnection::setCommandTimeout(int seconds) {
 
 void PgConnection::lost(const QString& why, const QString& shown) {
   lost_ = true;
+  held_.clear();
   lostWhy_ = why;
   cache_.clear();
   procCache_.clear();
@@ -260,28 +263,24 @@ void PgConnection::ensureReady(const Statement& st) {
   }
 }
 
-pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown) {
-  if (!send()) {
-    if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
-    throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
-  }
-  // Waits for the answer; a long one is told to the notifier as a wait for another
-  // workstation's lock.
-  const qint64 start = QDateTime::currentMSecsSinceEpoch();
+// Tells the notifier, once an exchange has waited long, that it waits for another
+// workstation's lock, and that the wait is over when the exchange ends.
+struct PgConnection::Waiting {
+  qint64 start = QDateTime::currentMSecsSinceEpoch();
   bool told = false;
-  struct Untell {
-    bool& told;
-    ~Untell() {
-      if (told && waitNotifier()) waitNotifier()(false);
-    }
-  } untell{told};
+  ~Waiting() {
+    if (told && waitNotifier()) waitNotifier()(false);
+  }
+};
+
+void PgConnection::awaitResult(Waiting& w) {
   while (PQisBusy(conn_)) {
     pollfd fd{PQsocket(conn_), POLLIN, 0};
-    const int timeout = told || !waitNotifier() ? -1 : kWaitShownMs;
+    const int timeout = w.told || !waitNotifier() ? -1 : kWaitShownMs;
     const int rc = ::poll(&fd, 1, timeout);
     if (rc == 0) {
-      if (!told && QDateTime::currentMSecsSinceEpoch() - start >= kWaitShownMs) {
-        told = true;
+      if (!w.told && QDateTime::currentMSecsSinceEpoch() - w.start >= kWaitShownMs) {
+        w.told = true;
         waitNotifier()(true);
       }
       continue;
@@ -289,6 +288,19 @@ pg_result* PgConnection::wait(const std::function<int()>& send, const QString& s
     if (rc < 0 && errno == EINTR) continue;
     if (!PQconsumeInput(conn_)) break;
   }
+}
+
+pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown, bool pipelined) {
+  if (!held_.isEmpty()) {
+    if (pipelined) return exchange({send}, shown).front();
+    exchange({}, shown);
+  }
+  if (!send()) {
+    if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+    throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+  }
+  Waiting w;
+  awaitResult(w);
   pg_result* result = nullptr;
   while (pg_result* r = PQgetResult(conn_)) {
     if (result) PQclear(result);
@@ -305,6 +317,96 @@ pg_result* PgConnection::wait(const std::function<int()>& send, const QString& s
   return result;
 }
 
+QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& sends, const QString& shown) {
+  const QList<QByteArray> held = std::exchange(held_, {});
+  const int total = int(held.size() + sends.size());
+  QVector<pg_result*> results(total, nullptr);
+  const auto clearAll = [&results] {
+    for (pg_result*& r : results)
+      if (r) PQclear(std::exchange(r, nullptr));
+  };
+  bool bad = false;
+  // Reads the results of the queries sent so far, then the end of the pipeline.
+  Waiting w;
+  const auto readAll = [&](int sent) {
+    for (int q = 0; q < sent && !bad; ++q) {
+      for (;;) {
+        awaitResult(w);
+        pg_result* r = PQgetResult(conn_);
+        if (PQstatus(conn_) == CONNECTION_BAD) {
+          if (r && !results[q]) results[q] = r;
+          else if (r) PQclear(r);
+          bad = true;
+          break;
+        }
+        if (!r) break;
+        if (results[q]) PQclear(results[q]);
+        results[q] = r;
+      }
+    }
+    for (int nulls = 0; !bad && nulls < 2;) {
+      awaitResult(w);
+      pg_result* r = PQgetResult(conn_);
+      if (PQstatus(conn_) == CONNECTION_BAD) bad = true;
+      if (!r) {
+        ++nulls;
+        continue;
+      }
+      const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+      PQclear(r);
+      if (sync) break;
+    }
+    if (!bad && !PQexitPipelineMode(conn_)) bad = PQstatus(conn_) == CONNECTION_BAD;
+  };
+  const auto lostNow = [&] {
+    QString why;
+    for (pg_result* r : results)
+      if (r && why.isEmpty() && PQresultStatus(r) == PGRES_FATAL_ERROR) why = primary(r, conn_);
+    if (why.isEmpty()) why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    clearAll();
+    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
+  };
+
+  if (!PQenterPipelineMode(conn_)) {
+    if (PQstatus(conn_) == CONNECTION_BAD) lostNow();
+    throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+  }
+  int sent = 0;
+  bool sendFailed = false;
+  for (const QByteArray& c : held) {
+    if (!PQsendQueryParams(conn_, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+      sendFailed = true;
+      break;
+    }
+    ++sent;
+  }
+  for (int i = 0; !sendFailed && i < sends.size(); ++i) {
+    if (!sends[i]()) {
+      sendFailed = true;
+      break;
+    }
+    ++sent;
+  }
+  const QString sendError = sendFailed ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
+  if (!PQpipelineSync(conn_)) bad = true;
+  if (!bad) readAll(sent);
+  if (bad || PQstatus(conn_) == CONNECTION_BAD) lostNow();
+  if (sendFailed) {
+    clearAll();
+    throw DbError(sendError, shown);
+  }
+  // The first failure is the one to tell; those after it were skipped by the server.
+  for (pg_result* r : results) {
+    const ExecStatusType status = PQresultStatus(r);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) continue;
+    const QString msg = status == PGRES_PIPELINE_ABORTED ? QStringLiteral("The statement was not run") : primary(r, conn_);
+    clearAll();
+    throw DbError(msg, shown);
+  }
+  for (int i = 0; i < held.size(); ++i) PQclear(results[i]);
+  return results.mid(held.size());
+}
+
 void PgConnection::fail(pg_result* res, const QString& shown) {
   const QString msg = primary(res, conn_);
   PQclear(res);
@@ -313,7 +415,7 @@ void PgConnection::fail(pg_result* res, const QString& shown) {
 
 void PgConnection::command(const QString& sql) {
   const QByteArray b = sql.toUtf8();
-  pg_result* r = wait([&] { return PQsendQuery(conn_, b.constData()); }, sql);
+  pg_result* r = wait([&] { return PQsendQuery(conn_, b.constData()); }, sql, false);
   PQclear(r);
 }
 
@@ -355,10 +457,13 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
   QVector<Oid> types(n, 0);
   // A parameter whose type the statement does not tell is text.
   static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
+  // Prepared and described in one round trip.
+  QVector<pg_result*> made;
   for (;;) {
     try {
-      PQclear(wait([&] { return PQsendPrepare(conn_, p.name.constData(), sql.constData(), n, types.constData()); },
-                   st.display() + QStringLiteral("\n[server] ") + tr.sql));
+      made = exchange({[&] { return PQsendPrepare(conn_, p.name.constData(), sql.constData(), n, types.constData()); },
+                       [&] { return PQsendDescribePrepared(conn_, p.name.constData()); }},
+                      st.display() + QStringLiteral("\n[server] ") + tr.sql);
       break;
     } catch (const DbError& e) {
       const auto m = untyped.match(e.message());
@@ -367,7 +472,8 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
       types[k] = kText;
     }
   }
-  pg_result* d = wait([&] { return PQsendDescribePrepared(conn_, p.name.constData()); }, st.display());
+  PQclear(made[0]);
+  pg_result* d = made[1];
   ResultGuard g{d};
   for (int i = 0; i < PQnparams(d); ++i) p.paramTypes << PQparamtype(d, i);
   const bool asksRowid = tr.spellings.contains(QStringLiteral("rowid"));
@@ -390,22 +496,24 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
   return p;
 }
 
-PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore) {
+PgConnection::Bound PgConnection::bind(const Prepared& p, const QVariantList& values, int changesBefore) const {
   const int n = p.paramMap.size();
-  QVector<QByteArray> texts(n);
-  QVector<const char*> ptrs(n, nullptr);
+  Bound b;
+  b.texts.resize(n);
+  b.ptrs.fill(nullptr, n);
   for (int i = 0; i < n; ++i) {
     const int k = p.paramMap[i];
     QVariant v;
     if (k == -2) v = changesBefore;
     else if (k >= 0 && k < values.size()) v = values[k];
     if (!v.isValid() || v.isNull()) continue;
-    texts[i] = paramText(v, p.paramTypes.value(i));
-    ptrs[i] = texts[i].constData();
+    b.texts[i] = paramText(v, p.paramTypes.value(i));
+    b.ptrs[i] = b.texts[i].constData();
   }
-  pg_result* r = wait(
-      [&] { return PQsendQueryPrepared(conn_, p.name.constData(), n, ptrs.constData(), nullptr, nullptr, 0); },
-      st.display());
+  return b;
+}
+
+PgConnection::Result PgConnection::collect(pg_result* r, const Prepared& p) {
   ResultGuard g{r};
   Result out;
   out.hasColumns = PQresultStatus(r) == PGRES_TUPLES_OK && PQnfields(r) > 0;
@@ -422,6 +530,33 @@ PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, 
     out.rows << std::move(line);
   }
   out.changes = QByteArray(PQcmdTuples(r)).toInt();
+  return out;
+}
+
+PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore) {
+  const Bound b = bind(p, values, changesBefore);
+  return collect(wait(
+                     [&] {
+                       return PQsendQueryPrepared(conn_, p.name.constData(), int(b.ptrs.size()), b.ptrs.constData(),
+                                                  nullptr, nullptr, 0);
+                     },
+                     st.display()),
+                 p);
+}
+
+QVector<PgConnection::Result> PgConnection::runAll(const QVector<Prepared*>& ps, const QVariantList& values,
+                                                   const Statement& st) {
+  QVector<Bound> bound;
+  QVector<std::function<int()>> sends;
+  for (const Prepared* p : ps) bound << bind(*p, values, 0);
+  for (int i = 0; i < ps.size(); ++i)
+    sends << [this, &ps, &bound, i] {
+      return PQsendQueryPrepared(conn_, ps[i]->name.constData(), int(bound[i].ptrs.size()), bound[i].ptrs.constData(),
+                                 nullptr, nullptr, 0);
+    };
+  const QVector<pg_result*> rs = exchange(sends, st.display());
+  QVector<Result> out;
+  for (int i = 0; i < ps.size(); ++i) out << collect(rs[i], *ps[i]);
   return out;
 }
 
@@ -544,9 +679,24 @@ PgConnection::Result PgConnection::runProcedure(const Statement& st) {
   Transaction t(*this, names);
   Result last;
   int changes = 0, before = 0;
-  for (int i = 0; i < texts.size(); ++i) {
-    Result r = run(prep(i), values, st, before);
-    before = r.changes;
+  // Once all are prepared, statements that need nothing of the one before them go to the
+  // server together, in one round trip.
+  const QVector<Prepared>& known = procCache_.value(proc);
+  bool together = known.size() == texts.size();
+  for (int i = 0; together && i < known.size(); ++i)
+    together = !known[i].name.isEmpty() && (i == 0 || !known[i].paramMap.contains(-2));
+  QVector<Result> results;
+  if (together) {
+    QVector<Prepared*> ps;
+    for (int i = 0; i < texts.size(); ++i) ps << &prep(i);
+    results = runAll(ps, values, st);
+  } else {
+    for (int i = 0; i < texts.size(); ++i) {
+      results << run(prep(i), values, st, before);
+      before = results.back().changes;
+    }
+  }
+  for (Result& r : results) {
     changes += r.changes;
     if (r.hasColumns) last = std::move(r);
   }
@@ -623,19 +773,17 @@ void PgConnection::beginTransactionWriting(const QStringList& databases) {
   // Naming none writes all.
   if (databases.isEmpty())
     for (const QString& n : databaseNames()) schemas << pg::schemaOf(n);
+  // The commands that open a transaction or a savepoint go to the server with the statement
+  // that follows them, in one round trip: the locks are taken before that statement reads.
   if (depth_ > 0) {
     checkWrites(schemas, shown);
-    command(QStringLiteral("SAVEPOINT sv%1").arg(depth_));
+    held_ << QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8();
     ++depth_;
     return;
   }
-  try {
-    command(QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED; ") + lockSql(schemas));
-  } catch (...) {
-    // A lock not had in time leaves the transaction failed: it ends here.
-    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
-    throw;
-  }
+  held_ << kBegin;
+  const QString locks = lockSql(schemas);
+  if (!locks.isEmpty()) held_ << locks.toUtf8();
   depth_ = 1;
   writable_ = schemas;
 }
@@ -644,6 +792,7 @@ void PgConnection::commitTransaction() {
   if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
   --depth_;
   if (lost_) {
+    held_.clear();
     if (depth_ == 0)
       throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                    "back: nothing of it was kept.")
@@ -651,11 +800,20 @@ void PgConnection::commitTransaction() {
     return;
   }
   if (depth_ > 0) {
-    command(QStringLiteral("RELEASE SAVEPOINT sv%1").arg(depth_));
+    // A savepoint nothing ran in is not made at all; a release goes with what follows.
+    const QByteArray savepoint = QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8();
+    if (!held_.isEmpty() && held_.last() == savepoint) held_.removeLast();
+    else held_ << QStringLiteral("RELEASE SAVEPOINT sv%1").arg(depth_).toUtf8();
+    return;
+  }
+  // A transaction that ran nothing never reached the server.
+  if (held_.value(0) == kBegin) {
+    held_.clear();
     return;
   }
   try {
-    command(QStringLiteral("COMMIT"));
+    PQclear(wait([&] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); },
+                 QStringLiteral("COMMIT")));
   } catch (...) {
     if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
     throw;
@@ -665,12 +823,25 @@ void PgConnection::commitTransaction() {
 void PgConnection::rollbackTransaction() {
   if (depth_ <= 0) return;
   --depth_;
-  if (lost_ || !conn_ || closed_) return;
+  if (lost_ || !conn_ || closed_) {
+    held_.clear();
+    return;
+  }
   if (depth_ > 0) {
+    // A savepoint not yet made is dropped with what came after it; else what is held is of
+    // savepoints inside this one, which the rollback ends.
+    const qsizetype made = held_.indexOf(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8());
+    if (made >= 0) {
+      held_.resize(made);
+      return;
+    }
+    held_.clear();
     command(QStringLiteral("ROLLBACK TO SAVEPOINT sv%1; RELEASE SAVEPOINT sv%1").arg(depth_));
     return;
   }
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) command(QStringLiteral("ROLLBACK"));
+  const bool sent = held_.value(0) != kBegin;
+  held_.clear();
+  if (sent && PQtransactionStatus(conn_) != PQTRANS_IDLE) command(QStringLiteral("ROLLBACK"));
 }
 
 void PgConnection::executeScript(const QString& script) {
@@ -691,7 +862,7 @@ void PgConnection::executeScript(const QString& script) {
   parts.removeAll(QString());
   const QString sql = parts.join(QStringLiteral(";\n"));
   const QByteArray b = sql.toUtf8();
-  PQclear(wait([&] { return PQsendQuery(conn_, b.constData()); }, sql));
+  PQclear(wait([&] { return PQsendQuery(conn_, b.constData()); }, sql, false));
 }
 
 }  // namespace db

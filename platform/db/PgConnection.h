@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Connection.h"
@@ -24,6 +25,12 @@ namespace db {
 // holds them to its end; a single statement that writes takes them for itself. So two
 // workstations' saves that write the same database run one after the other, each reading what
 // the other committed, and never wait on each other in a circle; reads take no lock.
+//
+// Round trips: the commands that open a transaction (with its locks) or a savepoint, and those
+// that release a savepoint, are held back and go with the next statement; the statements of a
+// procedure that need nothing of each other's go together; a statement is prepared and
+// described at once. So a save holds its locks for as few round trips as it has statements
+// whose results it waits for.
 //
 // A lost connection fails the statement and the transaction around it (the server has rolled
 // it back); once the outermost transaction has ended, the next statement connects again.
@@ -83,20 +90,37 @@ class PgConnection : public Connection {
     bool hasColumns = false;
     int changes = 0;
   };
+  // A statement's values as the text sent for its $1, $2... (nullptr: NULL).
+  struct Bound {
+    QVector<QByteArray> texts;
+    QVector<const char*> ptrs;
+  };
+  struct Waiting;
 
   void connect();
   void setUpSession();
   void ensureReady(const Statement& st);
   Prepared prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st);
   Prepared& preparedText(const Statement& st);
+  Bound bind(const Prepared& p, const QVariantList& values, int changesBefore) const;
+  static Result collect(pg_result* r, const Prepared& p);
   Result run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore = 0);
+  // Runs prepared statements one after the other in one round trip; gives their results.
+  QVector<Result> runAll(const QVector<Prepared*>& ps, const QVariantList& values, const Statement& st);
   Result runStatement(const Statement& st);
   Result runProcedure(const Statement& st);
   const QVector<pg::Translated>& procTexts(const Procedure* proc);
   Prepared& procStatement(const Procedure* proc, int index, const Statement& st);
   // Sends a query (through `send`) and waits for its result, telling the lock-wait notifier
-  // when the wait is long; throws DbError on failure.
-  pg_result* wait(const std::function<int()>& send, const QString& shown);
+  // when the wait is long; throws DbError on failure. The commands held back (held_) go with
+  // it in one round trip when the query is `pipelined` (one statement of the extended
+  // protocol), else on their own before it.
+  pg_result* wait(const std::function<int()>& send, const QString& shown, bool pipelined = true);
+  // Sends the held-back commands and then what each of `sends` sends, in one round trip, and
+  // waits for all of it; gives the results of `sends` in order. Throws DbError with the first
+  // failure.
+  QVector<pg_result*> exchange(const QVector<std::function<int()>>& sends, const QString& shown);
+  void awaitResult(Waiting& w);
   void command(const QString& sql);
   void fail(pg_result* res, const QString& shown);
   [[noreturn]] void lost(const QString& why, const QString& shown);
@@ -116,6 +140,9 @@ class PgConnection : public Connection {
   int counter_ = 0;
   int depth_ = 0;
   QStringList writable_;  // the schemas the open transaction may write
+  // Commands that open or end a transaction or a savepoint, not yet sent: they go with the
+  // next statement.
+  QList<QByteArray> held_;
   bool lost_ = false;
   bool closed_ = false;
   QString lostWhy_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 #include "platform/db/SqlDialect.h"
@@ -17,7 +18,7 @@ namespace db {
 namespace {
 
 // Changes whenever the translation for the server changes what it makes of the definitions.
-constexpr const char* kServerDefinitionsVersion = "sonavel-server-1";
+constexpr const char* kServerDefinitionsVersion = "sonavel-server-2";
 
 QString readText(const QString& path) {
   QFile f(path);
@@ -136,9 +137,77 @@ QString typeName(PgConnection& conn, Oid oid) {
   return rs.field(0).text();
 }
 
+// The functions of the procedure files that read no table and call only functions that give
+// the same for the same values (the server's own text functions, sonavel.sql's IMMUTABLE ones,
+// each other): the server may work such a function out once, where a search calls it with its
+// values, and read an index range with the result.
+QSet<QString> pureFunctions(const QList<const Procedure*>& functions, const pg::SchemaModel& model,
+                            const QString& defsDir) {
+  static const QSet<QString> builtIns = {
+      QStringLiteral("lower"),  QStringLiteral("upper"),    QStringLiteral("length"),   QStringLiteral("strpos"),
+      QStringLiteral("coalesce"), QStringLiteral("least"),  QStringLiteral("greatest"), QStringLiteral("ascii"),
+      QStringLiteral("chr"),    QStringLiteral("nullif"),   QStringLiteral("trim"),     QStringLiteral("ltrim"),
+      QStringLiteral("rtrim"),  QStringLiteral("replace"),  QStringLiteral("abs"),      QStringLiteral("round"),
+      // words that an opening parenthesis follows without being a call
+      QStringLiteral("cast"),   QStringLiteral("in"),       QStringLiteral("as"),       QStringLiteral("and"),
+      QStringLiteral("or"),     QStringLiteral("not"),      QStringLiteral("then"),     QStringLiteral("else"),
+      QStringLiteral("when"),   QStringLiteral("select"),   QStringLiteral("from"),     QStringLiteral("where")};
+  // sonavel.sql's functions whose every form is IMMUTABLE.
+  QSet<QString> immutable, notImmutable;
+  static const QRegularExpression made(QStringLiteral("FUNCTION\\s+sonavel\\.(\\w+)\\s*\\((.*?)\\bLANGUAGE\\s+\\w+\\s+(\\w+)"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+  for (auto it = made.globalMatch(readText(functionsFile(defsDir))); it.hasNext();) {
+    const auto m = it.next();
+    const QString name = m.captured(1).toLower();
+    (m.captured(3).compare(QLatin1String("IMMUTABLE"), Qt::CaseInsensitive) == 0 ? immutable : notImmutable) << name;
+  }
+  immutable.subtract(notImmutable);
+  static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+(?!\\()"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression call(QStringLiteral("(?:\\b(\\w+)\\.)?\\b(\\w+)\\s*\\("));
+  // Each function's calls, or none where it reads a table.
+  QHash<QString, QStringList> calls;
+  QSet<QString> candidates;
+  for (const Procedure* p : functions) {
+    const QString name = p->name.toLower();
+    bool reads = false;
+    QStringList called;
+    for (const QString& st : p->statements) {
+      const QString sql = pg::translate(st, model).sql;
+      // Quoted texts say nothing of what the body reads.
+      QString bare = sql;
+      bare.replace(QRegularExpression(QStringLiteral("'(?:[^']|'')*'")), QStringLiteral("''"));
+      if (table.match(bare).hasMatch()) reads = true;
+      for (auto it = call.globalMatch(bare); it.hasNext();) {
+        const auto m = it.next();
+        const QString schema = m.captured(1).toLower(), fn = m.captured(2).toLower();
+        if (schema == QLatin1String("sonavel")) called << (immutable.contains(fn) ? QString() : QStringLiteral("?"));
+        else if (fn.startsWith(QLatin1String("fn_"))) called << fn;
+        else if (!schema.isEmpty() || !builtIns.contains(fn)) called << QStringLiteral("?");
+      }
+    }
+    if (reads || called.contains(QStringLiteral("?"))) continue;
+    called.removeAll(QString());
+    candidates << name;
+    calls[name] = called;
+  }
+  // A function stays pure while every function it calls is.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const QString& f : QSet<QString>(candidates))
+      for (const QString& c : calls.value(f))
+        if (!candidates.contains(c)) {
+          candidates.remove(f);
+          changed = true;
+          break;
+        }
+  }
+  return candidates;
+}
+
 // Makes (again) the function fn_x of the procedure files as a function of its database's
 // schema, with the types the server reads its body with.
-void createFunction(PgConnection& conn, const Procedure& p) {
+void createFunction(PgConnection& conn, const Procedure& p, bool pure) {
   const QString schema = pg::schemaOf(p.database);
   QStringList body;
   QVector<QString> types(p.parameters.size());
@@ -176,8 +245,9 @@ void createFunction(PgConnection& conn, const Procedure& p) {
                             "pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = '%1' AND p.proname = '%2' LOOP "
                             "EXECUTE 'DROP FUNCTION ' || f::text; END LOOP; END $drop$")
                             .arg(schema, p.name.toLower()));
-  conn.executeServerSql(QStringLiteral("CREATE FUNCTION %1(%2) RETURNS %3 LANGUAGE sql STABLE AS $sonavel$\n%4\n$sonavel$")
-                            .arg(name, params.join(QStringLiteral(", ")), result, body.join(QStringLiteral(";\n"))));
+  conn.executeServerSql(QStringLiteral("CREATE FUNCTION %1(%2) RETURNS %3 LANGUAGE sql %5 AS $sonavel$\n%4\n$sonavel$")
+                            .arg(name, params.join(QStringLiteral(", ")), result, body.join(QStringLiteral(";\n")),
+                                 pure ? QStringLiteral("IMMUTABLE") : QStringLiteral("STABLE")));
 }
 
 // Applies the definitions: the functions of sonavel.sql, each database's schema (the columns a
@@ -227,13 +297,14 @@ void applyDefinitions(PgConnection& conn, const QString& defsDir, const QString&
   conn.executeServerSql(readText(serverTablesFile(defsDir)));
   // A function may call one made after it: each round makes those whose callees are there.
   QList<const Procedure*> pending = functionsOf(*catalogueFor(defsDir), *serverVariantsFor(defsDir));
+  const QSet<QString> pure = pureFunctions(pending, conn.model(), defsDir);
   while (!pending.isEmpty()) {
     QList<const Procedure*> failed;
     QString lastError;
     for (const Procedure* p : pending) {
       conn.executeServerSql(QStringLiteral("SAVEPOINT sonavel_fn"));
       try {
-        createFunction(conn, *p);
+        createFunction(conn, *p, pure.contains(p->name.toLower()));
         conn.executeServerSql(QStringLiteral("RELEASE SAVEPOINT sonavel_fn"));
       } catch (const DbError& e) {
         conn.executeServerSql(QStringLiteral("ROLLBACK TO SAVEPOINT sonavel_fn"));

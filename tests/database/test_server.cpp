@@ -119,9 +119,82 @@ TEST_F(Server, AConnectionLostInASaveRollsItBackAndTheNextActionReconnects) {
   EXPECT_NE(PQbackendPID(pg->handle()), pid);
 }
 
+// The commands that open and end transactions and savepoints go with the statement after them:
+// savepoints rolled back or released before, after or without a statement keep their meaning,
+// and the session is ready for the next action afterwards.
+TEST_F(Server, NestedTransactionsKeepTheirMeaningWhateverRunsInThem) {
+  db::Connection& c = *t->conn;
+  const auto add = [&c](int n) {
+    c.execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + ?"), {n}));
+  };
+  const auto slip = [&] { return count(c, QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")); };
+  const qlonglong start = slip();
+  {
+    db::Transaction outer(c, {QStringLiteral("RADIOLOGY")});
+    { db::Transaction emptyRolledBack(c, {QStringLiteral("RADIOLOGY")}); }
+    add(1);
+    {
+      db::Transaction kept(c, {QStringLiteral("RADIOLOGY")});
+      add(10);
+      { db::Transaction emptyKept(c, {QStringLiteral("RADIOLOGY")}); emptyKept.commit(); }
+      kept.commit();
+    }
+    {
+      db::Transaction undone(c, {QStringLiteral("RADIOLOGY")});
+      add(100);
+      db::Transaction inner(c, {QStringLiteral("RADIOLOGY")});
+      add(1000);
+      inner.commit();
+    }
+    add(10000);
+    outer.commit();
+  }
+  EXPECT_EQ(slip() - start, 10011);
+  {
+    db::Transaction nothing(c, {QStringLiteral("RADIOLOGY")});
+    db::Transaction inner(c, {QStringLiteral("RADIOLOGY")});
+    inner.commit();
+  }
+  { db::Transaction emptyCommitted(c, {QStringLiteral("RADIOLOGY")}); emptyCommitted.commit(); }
+  EXPECT_EQ(c.transactionDepth(), 0);
+  add(100000);
+  EXPECT_EQ(slip() - start, 110011);
+  // A statement that fails inside a savepoint leaves the rest of the save to go on.
+  {
+    db::Transaction outer(c, {QStringLiteral("RADIOLOGY")});
+    add(1);
+    {
+      db::Transaction failing(c, {QStringLiteral("RADIOLOGY")});
+      EXPECT_THROW(c.execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip / 0"))),
+                   db::DbError);
+    }
+    add(2);
+    outer.commit();
+  }
+  EXPECT_EQ(slip() - start, 110014);
+}
+
+// A function of the procedure files that reads no table is worked out once where a search
+// calls it with its values (so a name search reads its index range at once); one that reads a
+// table is worked out afresh on every call.
+TEST_F(Server, FunctionsThatReadNoTableAreWorkedOutOnce) {
+  const auto volatility = [&](const QString& function) {
+    return t->conn->open(Statement::sql(QStringLiteral("SELECT provolatile FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                       "p.pronamespace WHERE n.nspname = 'radiology' AND p.proname = ?"),
+                                        {function}))
+        .field(0)
+        .text();
+  };
+  EXPECT_EQ(volatility(QStringLiteral("fn_likelow")), QStringLiteral("i"));
+  EXPECT_EQ(volatility(QStringLiteral("fn_likehigh")), QStringLiteral("i")) << "it calls fn_likelow, which reads none";
+  EXPECT_EQ(volatility(QStringLiteral("fn_radio_checkifspecialhmo")), QStringLiteral("s"));
+}
+
 TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
   const auto other = t->openAnother();
   db::Transaction holder(*other, {QStringLiteral("RADIOLOGY")});
+  // The locks go to the server with the transaction's first statement.
+  other->open(Statement::sql(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")));
   t->conn->setCommandTimeout(1);
   EXPECT_THROW(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))),
                db::DbError);

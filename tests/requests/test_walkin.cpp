@@ -276,14 +276,14 @@ TEST_F(WalkInRegistration, BirthDatesAndAgesThatCannotBeAreRefused) {
   });
 }
 
-TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
+TEST_F(WalkInRegistration, EightProcessesTakeDistinctNumbers) {
   counterAt(QStringLiteral("W0"), QStringLiteral("0"));
   savedWalkIn(QStringLiteral("W7"));  // one number on the way is already held
   db->conn->close();
-  const QStringList all = runAtOnce(QStringLiteral("walkin_taker"), {db->dir(), QStringLiteral("25")}, 4);
-  ASSERT_EQ(all.size(), 100);
+  const QStringList all = runAtOnce(QStringLiteral("walkin_taker"), {db->dir(), QStringLiteral("25")}, 8);
+  ASSERT_EQ(all.size(), 200);
   QStringList expected;
-  for (int n = 1; n <= 101; ++n)
+  for (int n = 1; n <= 201; ++n)
     if (n != 7) expected << QStringLiteral("W%1").arg(n);
   QStringList sorted = all;
   std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
@@ -296,9 +296,9 @@ TEST_F(WalkInRegistration, FourProcessesTakeDistinctNumbers) {
                                                          "AND LastName = 'TAKER'")))
                 .field(0)
                 .toInt(),
-            100);
+            200);
   EXPECT_EQ(check.open(db::Statement::sql(QStringLiteral("SELECT lastopd FROM PATIENT_DATA..tbLastWalkInNum"))).field(0).text(),
-            QStringLiteral("W101"));
+            QStringLiteral("W201"));
 }
 
 }  // namespace

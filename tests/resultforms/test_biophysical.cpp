@@ -398,6 +398,50 @@ TEST_F(BiophysicalForms, TheDopplerFormsHiddenBoxesAreSavedAndReadBackButNeverRe
             QStringLiteral("NORMAL UPPER|NORMAL LOWER|FIVE DIGITS"));
 }
 
+// A stored result replaces what the opening put into its boxes, empty values included: the
+// preset sonologist and the admission diagnosis give way to the stored (empty) ones. The
+// requesting doctor, the co-sonologist and the two dates are not read back. A value with
+// blanks comes back and is saved again as it stands, while the names of the file-number
+// update are trimmed.
+TEST_F(BiophysicalForms, AStoredResultReplacesTheOpeningsValuesAndKeepsItsBlanks) {
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET FirstName = ' MARIA ', MiddleName = 'SANTOS  '"
+                         " WHERE HospNum = 'H100'"));
+  for (const FormCase& c : forms()) {
+    SCOPED_TRACE(c.className.toStdString());
+    const QStringList store = c.family.split(QLatin1Char('|'));
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult"));
+    db->query(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result,"
+                             " Remarks, RadCode, RadName, RadCode2, RadName2, DoctorID, ResultDate, ExamDate, R001,"
+                             " R002) VALUES (41, 'H100', '2600107', ?, ?, '', '', '', '', 'D001', 'ELENA R. SANTIAGO',"
+                             " 'D001', '2026-01-05 08:00:00', '2026-01-05 08:00:00', '  5 cm  ', NULL)"),
+              {store[0], store[1]});
+    db->rec->clear();
+    openForm(c, QStringLiteral("41"), [&](ResultForm& f) {
+      EXPECT_EQ(f.txtRadioID->text(), QString());
+      EXPECT_EQ(f.txtRadio->text(), QString());
+      EXPECT_EQ(f.rtfDiagnosis->MainText(), QString());  // not the admission diagnosis
+      EXPECT_EQ(f.resultText(0), QStringLiteral("  5 cm  "));
+      EXPECT_EQ(f.resultText(1), QString());
+      EXPECT_EQ(f.txtDoctorID->text(), QStringLiteral("D004"));  // the request's
+      EXPECT_EQ(f.txtRadioID2->text(), QString());
+      EXPECT_EQ(f.txtRadio2->text(), QString());
+      EXPECT_EQ(f.dtpResultDate->dateTime(), QDateTime(QDate(2026, 12, 12), QTime(14, 5)));
+      EXPECT_EQ(f.dtpExamDate->dateTime(), clock);
+      f.txtRadioID->setText(QStringLiteral("D002"));
+      db->rec->clear();
+      f.cmdSave->click();
+    });
+    EXPECT_EQ(onlyValuesOf(QStringLiteral("spRadio_FileNumUpdate")),
+              (QVariantList{"WC", "F-1001", "H100", "DELA CRUZ", "MARIA", "SANTOS"}));
+    const QVariantList values = onlyValuesOf(c.className == QStringLiteral("frmBiophysical")
+                                                 ? QStringLiteral("spRadio_SaveResultWomens_Bio")
+                                                 : QStringLiteral("spOB_SaveResultWomens_OB"));
+    ASSERT_EQ(values.size(), c.values);
+    EXPECT_EQ(values[c.values - c.boxes], QVariant(QStringLiteral("  5 cm  ")));
+    EXPECT_EQ(values[c.values - c.boxes - 1], QVariant(QString()));  // the empty interpretation
+  }
+}
+
 // The buttons whose behaviour the profiles change. No at "Abandon current entry?" after a
 // print gives the two scoring forms their four save buttons back, whichever print it was;
 // the others keep what the print left (nothing after Save/Print, the two verifying buttons
