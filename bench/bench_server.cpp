@@ -424,13 +424,15 @@ void copyTables(db::SqliteConnection& from, db::PgConnection& to) {
   for (const QString& database : db::databaseNames()) {
     QStringList tables;
     {
-      const QByteArray sql = QStringLiteral("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                            "'sqlite_%' ORDER BY name")
-                                 .arg(database)
-                                 .toUtf8();
+      // The database's name is one of our own attached names: an identifier, which cannot be bound.
+      const QByteArray sql =
+          QStringLiteral("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT LIKE ? ORDER BY name")
+              .arg(database)
+              .toUtf8();
       sqlite3_stmt* st = nullptr;
       if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(h)), QString::fromUtf8(sql));
+      sqlite3_bind_text(st, 1, "sqlite_%", -1, SQLITE_STATIC);
       while (sqlite3_step(st) == SQLITE_ROW) tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
       sqlite3_finalize(st);
     }

@@ -86,14 +86,18 @@ QString storedStamp(PgConnection& conn) {
 
 // Tables of the database that are not the department's.
 QStringList otherTables(PgConnection& conn) {
-  QStringList ours;
-  for (const QString& n : databaseNames()) ours << QStringLiteral("'%1'").arg(pg::schemaOf(n));
+  QStringList marks;
+  QVariantList ours;
+  for (const QString& n : databaseNames()) {
+    marks << QStringLiteral("?");
+    ours << pg::schemaOf(n);
+  }
   Recordset rs = conn.open(Statement::sql(
       QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                      "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND n.nspname NOT IN ('pg_catalog', "
-                     "'information_schema', 'sonavel', %1) AND n.nspname NOT LIKE 'pg!_%' ESCAPE '!' "
-                     "ORDER BY 1 LIMIT 5")
-          .arg(ours.join(QStringLiteral(", ")))));
+                     "'information_schema', 'sonavel', %1) AND n.nspname NOT LIKE ? ESCAPE '!' ORDER BY 1 LIMIT 5")
+          .arg(marks.join(QStringLiteral(", "))),
+      ours << QStringLiteral("pg!_%")));
   QStringList out;
   for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
   return out;
