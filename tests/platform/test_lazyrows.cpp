@@ -120,14 +120,14 @@ TEST(LazyRows, TheLegacyGridReadsWritesAndRebindsRowsNotYetMade) {
 // whose first part is `first` rows.
 struct StreamFixture {
   explicit StreamFixture(int rows) {
-    t.sql(QStringLiteral("CREATE TABLE RADIOLOGY..tbListRows (Num varchar(10), Value varchar(10))"));
+    t.sql(QStringLiteral("CREATE TABLE RADIOLOGY..tbListRows (Seq INTEGER, Num varchar(10), Value varchar(10))"));
     t.conn->execute(db::Statement::sql(
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
-                       "INSERT INTO RADIOLOGY..tbListRows SELECT 'N' || i, 'V' || i FROM n"),
+                       "INSERT INTO RADIOLOGY..tbListRows SELECT i, 'N' || i, 'V' || i FROM n"),
         {rows}));
   }
   std::shared_ptr<db::RecordsetStream> open(int first) {
-    return t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT Num, Value FROM RADIOLOGY..tbListRows ORDER BY rowid")),
+    return t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT Num, Value FROM RADIOLOGY..tbListRows ORDER BY Seq")),
                               first);
   }
   // Whether the connection still has a read going (on the server: a transaction open; embedded: a
@@ -144,7 +144,7 @@ struct StreamFixture {
     auto other = t.openAnother();
     other->setCommandTimeout(2);
     db::inTransaction(*other, {QStringLiteral("RADIOLOGY")}, [&] {
-      other->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('X', 'Y')")));
+      other->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES (1000000, 'X', 'Y')")));
     });
   }
   testing_support::TestDb t;
@@ -206,7 +206,7 @@ TEST(LazyRows, AListLeftWhileItsRowsAreReadLeavesNoReadOpen) {
   QTableWidget grid;
   lg::bind(&grid, f.open(10));
   db::inTransaction(*f.t.conn, {QStringLiteral("RADIOLOGY")}, [&] {
-    f.t.conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('Z', 'Z')")));
+    f.t.conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES (2000000, 'Z', 'Z')")));
   });
   readToEnd(&grid);
   EXPECT_EQ(lg::dataRows(&grid), 5000 + 4);
