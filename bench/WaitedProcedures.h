@@ -30,6 +30,7 @@ inline const QStringList& streamedLists() {
       "PATIENT_DATA..spTarnel_InPatients",    "RADIOLOGY..spTarnel_FileNumbers",
       "RADIOLOGY..spRadio_ListFileNum",       "RADIOLOGY..spGlobal_RegisteredOPD",
       "PATIENT_DATA..spGlobal_ListWalkIn",    "RADIOLOGY..spRadio_RequestMaster",
+      "RADIOLOGY..spOB_ResultMaster",
   };
   return names;
 }
