@@ -187,12 +187,26 @@ BEGIN
 END
 $$;
 
+-- Whether a value is a moment in the form the tables keep: 'YYYY-MM-DD', with ' HH:MM:SS' or
+-- without, a day that the calendar has (29 February in leap years only) of a year from 1000
+-- on. Most values are; their fields are read where they stand, without the long way of
+-- sonavel.moment, which gives the same for them. A plain match (no captured parts) is cheap.
+CREATE OR REPLACE FUNCTION sonavel.is_stored_moment(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT t ~ ('^([1-9][0-9]{3}-(0[1-9]|1[0-2])-(0[1-9]|1[0-9]|2[0-8])|[1-9][0-9]{3}-(0[13-9]|1[0-2])-(29|30)'
+              '|[1-9][0-9]{3}-(0[13578]|1[02])-31|[1-9][0-9](0[48]|[2468][048]|[13579][26])-02-29'
+              '|([2468][048]|[13579][26])00-02-29)( ([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9])?$')
+$$;
+
 CREATE OR REPLACE FUNCTION sonavel.date(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD')
+  SELECT CASE WHEN cardinality(mods) = 0 AND sonavel.is_stored_moment(t) THEN substr(t, 1, 10)
+              ELSE to_char(sonavel.modified(t, mods), 'YYYY-MM-DD') END
 $$;
 -- date(x) of one value that is not 'now': it never reads the clock, so an index may hold it.
-CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION sonavel.day_any(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT to_char(sonavel.modified(t, '{}'), 'YYYY-MM-DD')
+$$;
+CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN sonavel.is_stored_moment(t) THEN substr(t, 1, 10) ELSE sonavel.day_any(t) END
 $$;
 CREATE OR REPLACE FUNCTION sonavel.datetime(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD HH24:MI:SS')
@@ -200,7 +214,7 @@ $$;
 CREATE OR REPLACE FUNCTION sonavel.time(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'HH24:MI:SS')
 $$;
-CREATE OR REPLACE FUNCTION sonavel.strftime(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
+CREATE OR REPLACE FUNCTION sonavel.strftime_any(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   ts timestamp := sonavel.modified(t, mods);
@@ -236,6 +250,15 @@ BEGIN
   END LOOP;
   RETURN out;
 END
+$$;
+-- strftime of a stored moment in a format of its year, month and day alone (the ages and dates
+-- of the lists) is read where the fields stand; anything else goes the long way.
+CREATE OR REPLACE FUNCTION sonavel.strftime(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN cardinality(mods) = 0 AND sonavel.is_stored_moment(t)
+                   AND position('%' IN replace(replace(replace(fmt, '%Y', ''), '%m', ''), '%d', '')) = 0
+              THEN replace(replace(replace(fmt, '%Y', substr(t, 1, 4)), '%m', substr(t, 6, 2)), '%d', substr(t, 9, 2))
+              ELSE sonavel.strftime_any(fmt, t, VARIADIC mods) END
 $$;
 
 -- Values put into a format as the embedded engine's printf does: %d, %s, %f with flags

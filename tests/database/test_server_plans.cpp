@@ -1,0 +1,110 @@
+// How the server reads the searches: a case-blind LIKE gives what the embedded engine gives
+// and can read a range of an index on the lower-case column; the dates of stored moments, read
+// where their fields stand, give what the embedded engine gives, including the days a
+// calendar lacks and the forms the tables do not keep. Run when SONAVEL_TEST_SERVER names a
+// test server.
+#include <gtest/gtest.h>
+
+#include "platform/db/PgConnection.h"
+#include "tests/support/TestDb.h"
+
+namespace {
+
+using testing_support::TestDb;
+
+class ServerPlans : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TestDb::onServer()) GTEST_SKIP() << "no test server (SONAVEL_TEST_SERVER)";
+    server = std::make_unique<TestDb>();
+    pg = std::dynamic_pointer_cast<db::PgConnection>(server->conn);
+    ASSERT_TRUE(pg);
+    const QByteArray saved = qgetenv("SONAVEL_TEST_SERVER");
+    qunsetenv("SONAVEL_TEST_SERVER");
+    embedded = std::make_unique<TestDb>();
+    qputenv("SONAVEL_TEST_SERVER", saved);
+  }
+
+  // One statement on both engines with its values bound: every cell alike.
+  void expectAlike(const QString& text, const QVariantList& values = {}) {
+    SCOPED_TRACE(text.toStdString());
+    db::Recordset want, got;
+    try {
+      want = embedded->query(text, values);
+      got = server->query(text, values);
+    } catch (const db::DbError& e) {
+      ADD_FAILURE() << e.message().toStdString() << "\n" << pg->serverText(text).toStdString();
+      return;
+    }
+    ASSERT_EQ(got.fieldCount(), want.fieldCount());
+    ASSERT_EQ(got.recordCount(), want.recordCount()) << pg->serverText(text).toStdString();
+    for (int r = 0; r < want.recordCount(); ++r)
+      for (int c = 0; c < want.fieldCount(); ++c)
+        EXPECT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString())
+            << "row " << r << ", column " << c << "\n" << pg->serverText(text).toStdString();
+  }
+
+  // The server's plan of a statement of the embedded dialect, its values bound, with the
+  // whole-table reads switched off: what it can read from an index.
+  QString plan(const QString& text, const QVariantList& values) {
+    db::Transaction t(*pg);
+    pg->execute(db::Statement::sql(QStringLiteral("SET LOCAL enable_seqscan = off")));
+    QStringList lines;
+    const db::Recordset rs = pg->open(db::Statement::sql(QStringLiteral("EXPLAIN ") + text, values));
+    for (int r = 0; r < rs.recordCount(); ++r) lines << rs.at(r, 0).toString();
+    return lines.join('\n');
+  }
+
+  std::unique_ptr<TestDb> server, embedded;
+  std::shared_ptr<db::PgConnection> pg;
+};
+
+TEST_F(ServerPlans, LikeIgnoresLetterCaseAsOnTheEmbeddedEngine) {
+  const QString names = QStringLiteral(
+      "SELECT 1 AS k, 'SANTOS' AS n UNION ALL SELECT 2, 'santos' UNION ALL SELECT 3, 'Santos, Ana' "
+      "UNION ALL SELECT 4, 'PEÑA' UNION ALL SELECT 5, 'peña' UNION ALL SELECT 6, 'DE_LEON' UNION ALL SELECT 7, 'DEXLEON' "
+      "UNION ALL SELECT 8, '100% SURE' UNION ALL SELECT 9, 'a\\b' UNION ALL SELECT 10, '' UNION ALL SELECT 11, NULL");
+  const QString patterns[] = {QStringLiteral("san"), QStringLiteral("SAN"), QStringLiteral("peñ"), QStringLiteral("PEÑ"),
+                              QStringLiteral("de_"), QStringLiteral("100%"), QStringLiteral("a\\"), QStringLiteral(""),
+                              QStringLiteral("%A")};
+  for (const QString& p : patterns) {
+    // The pattern joined to a wildcard, the operand joined to a text, NOT LIKE, an escape.
+    expectAlike(QStringLiteral("SELECT n, n LIKE ? || '%', n || 'x' LIKE ? || '%x', n NOT LIKE ? || '%', "
+                               "ifnull(n, '') LIKE replace(replace(replace(?, '\\', '\\\\'), '%', '\\%'), '_', '\\_') "
+                               "|| '%' ESCAPE '\\' FROM (%1) ORDER BY k")
+                    .arg(names),
+                {p, p, p, p});
+  }
+}
+
+TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
+  server->sql(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES "
+                             "('H1', 'SANTOS', 'ANA'), ('H2', 'santos', 'BEA'), ('H3', 'SANTIAGO', 'CORA')"));
+  pg->execute(db::Statement::sql(QStringLiteral("ANALYZE PATIENT_DATA.tbMaster")));
+  const QString search = QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName LIKE ? || '%'");
+  const QString p = plan(search, {QStringLiteral("Santos")});
+  EXPECT_TRUE(p.contains(QLatin1String("Index Cond: ((lower(lastname) >= 'santos'::text)"))) << p.toStdString();
+  EXPECT_EQ(server->query(search + QStringLiteral(" ORDER BY HospNum"), {QStringLiteral("Santos")}).recordCount(), 2);
+}
+
+TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
+  // Stored forms of every kind of day (the ends of months, 29 February of leap and other
+  // years, centuries), other forms and no date at all.
+  const char* const moments[] = {
+      "2024-05-06", "2024-05-06 23:59:59", "1988-12-31 00:00:00", "2024-02-29", "2023-02-29", "1900-02-29",
+      "2000-02-29", "2024-04-31", "2024-04-30", "2024-06-31", "2024-13-01", "2024-00-10", "2024-05-00",
+      "2024-05-32", "2024-05-06 24:00:00", "2024-05-06 12:60:00", "2024-05-06T10:00:00", "2024-05-06 10:00",
+      "2024-05-06 10:00:00.5", "2024-5-6", " 2024-05-06", "0999-01-01", "junk", "", "now"};
+  for (const char* m : moments) {
+    const QString value = QString::fromLatin1(m);
+    if (value == QLatin1String("now")) continue;  // the two engines' clocks
+    SCOPED_TRACE(m);
+    expectAlike(QStringLiteral("SELECT strftime('%Y', ?), strftime('%m-%d', ?), strftime('%m/%d/%Y', ?), "
+                               "strftime('%H', ?), date(?), date(?, '+1 day')"),
+                {value, value, value, value, value, value});
+  }
+  expectAlike(QStringLiteral("SELECT strftime('%Y', NULL), date(NULL), strftime(NULL, '2024-05-06'), "
+                             "strftime('%%Y', '2024-05-06'), strftime('x%dy', '2024-05-06')"));
+}
+
+}  // namespace
