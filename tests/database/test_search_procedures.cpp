@@ -338,6 +338,28 @@ SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name"
  ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
 )";
 
+// The DIPS report as it stood before it looked an admission up once a line.
+const char* kDIPSReportBefore = R"(-- @StartDate
+-- @EndDate
+-- @RevenueID
+WITH lines AS (
+  SELECT r.ItemID, r.Description, r.Amount,
+         CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = r.IDNum) THEN 1 ELSE 0 END AS InPatient
+    FROM RADIOLOGY..tbOBULRequest r
+   WHERE r.RevenueID = @RevenueID
+     AND r.TransDate >= date(convert(datetime, @StartDate))
+     AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')
+     AND r.Status <> 'C')
+SELECT l.ItemID, ifnull(nullif(max(e.OtherRevenue), ''), max(l.Description)) AS Examination,
+       sum(l.InPatient) AS InCount, sum(CASE WHEN l.InPatient = 1 THEN l.Amount ELSE 0 END) AS InAmount,
+       sum(1 - l.InPatient) AS OutCount, sum(CASE WHEN l.InPatient = 0 THEN l.Amount ELSE 0 END) AS OutAmount,
+       count(*) AS TotalCount, sum(l.Amount) AS TotalAmount
+  FROM lines l
+  LEFT JOIN BUILD_FILE..tbCoOtherRevenue e ON e.OtherRevenueID = l.ItemID
+ GROUP BY l.ItemID
+ ORDER BY Examination, l.ItemID;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
@@ -572,7 +594,7 @@ class SearchProcedures : public ::testing::Test {
         {"before_DischargeNotices", kDischargeNoticesBefore}, {"before_ChargesByPatient", kChargesByPatientBefore},
         {"before_RequestFile", kRequestFileBefore},           {"before_Consultation", kConsultationBefore},
         {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore},
-        {"before_ChargeslipProfile", kChargeslipProfileBefore}};
+        {"before_ChargeslipProfile", kChargeslipProfileBefore}, {"before_DIPSReport", kDIPSReportBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -802,6 +824,17 @@ TEST_F(SearchProcedures, NoticesAndCancellationsGiveTheRowsAndOrderOfTheirEarlie
   }
   EXPECT_GE(notices, 5);
   EXPECT_GE(cancellations, 5);
+}
+
+// The DIPS report of the fixture's days and of the demo's, in-patients' lines among them.
+TEST_F(SearchProcedures, DIPSReportGivesTheRowsAndOrderOfItsEarlierText) {
+  int rows = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", "", QVariant()})
+    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"12/01/2026", "12/03/2026"}, {"2026-11-30", "2026-12-04"}, {"01/01/2000", "12/31/2099"}, {"", ""}})
+      rows += expectSame(QStringLiteral("RADIOLOGY..before_DIPSReport"), QStringLiteral("RADIOLOGY..spRadio_DIPSReport"),
+                         {QString::fromLatin1(from), QString::fromLatin1(to), dept});
+  EXPECT_GE(rows, 6);
 }
 
 // The charge-slip series moves only above the highest slip issued, read from the indexes of

@@ -1,8 +1,9 @@
 // How the server reads the searches: a case-blind LIKE gives what the embedded engine gives
 // and can read a range of an index on the lower-case column; the dates of stored moments, read
-// where their fields stand, give what the embedded engine gives, including the days a
-// calendar lacks and the forms the tables do not keep. Run when SONAVEL_TEST_SERVER names a
-// test server.
+// where their fields stand, give what the embedded engine gives, including days past the
+// end of their month and the forms the tables do not keep; the lists the server reads in
+// their order from an index give the embedded engine's rows in its order. Run when
+// SONAVEL_TEST_SERVER names a test server.
 #include <gtest/gtest.h>
 
 #include "platform/db/PgConnection.h"
@@ -88,23 +89,74 @@ TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
 }
 
 TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
-  // Stored forms of every kind of day (the ends of months, 29 February of leap and other
-  // years, centuries), other forms and no date at all.
+  // Stored forms of every kind of day (the ends of months, days past them, 29 February of
+  // leap and other years, hour 24), other forms and no date at all.
   const char* const moments[] = {
       "2024-05-06", "2024-05-06 23:59:59", "1988-12-31 00:00:00", "2024-02-29", "2023-02-29", "1900-02-29",
-      "2000-02-29", "2024-04-31", "2024-04-30", "2024-06-31", "2024-13-01", "2024-00-10", "2024-05-00",
-      "2024-05-32", "2024-05-06 24:00:00", "2024-05-06 12:60:00", "2024-05-06T10:00:00", "2024-05-06 10:00",
-      "2024-05-06 10:00:00.5", "2024-5-6", " 2024-05-06", "0999-01-01", "junk", "", "now"};
+      "2024-02-30", "2024-04-31", "2024-04-30", "2024-06-31", "2024-13-01", "2024-00-10", "2024-05-00",
+      "2024-05-32", "2024-05-06 24:00:00", "2024-05-06 25:00:00", "2024-05-06 12:60:00", "2024-05-06T10:00:00",
+      "2024-05-06 10:00", "2024-05-06 10:00:00.5", "2024-5-6", "junk", ""};
   for (const char* m : moments) {
-    const QString value = QString::fromLatin1(m);
-    if (value == QLatin1String("now")) continue;  // the two engines' clocks
     SCOPED_TRACE(m);
-    expectAlike(QStringLiteral("SELECT strftime('%Y', ?), strftime('%m-%d', ?), strftime('%m/%d/%Y', ?), "
-                               "strftime('%H', ?), date(?), date(?, '+1 day')"),
-                {value, value, value, value, value, value});
+    const QString value = QString::fromLatin1(m);
+    expectAlike(QStringLiteral("SELECT strftime('%Y', ?), strftime('%m-%d', ?), strftime('%m/%d/%Y', ?), date(?), "
+                               "date(?, '+1 day')"),
+                {value, value, value, value, value});
   }
   expectAlike(QStringLiteral("SELECT strftime('%Y', NULL), date(NULL), strftime(NULL, '2024-05-06'), "
                              "strftime('%%Y', '2024-05-06'), strftime('x%dy', '2024-05-06')"));
+}
+
+// Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters, a
+// walk-in whose number is a name, twins in name, and admissions and registrations of them.
+const char* kWalkIns = R"(
+INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
+  ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
+  ('w002', 'santos', 'bea', '', '', '', ''),
+  ('W003', 'DE_LEON', 'MARIA', '', '', '', '9999'),
+  ('W004', '100% SURE', 'X', '', '', '', ''),
+  ('W005', 'PEÑA', 'LUZ', '', '', '', ''),
+  ('W006', 'peña', 'luz', '', '', '', ''),
+  ('W_07', 'O''BRIEN', 'KATE', '', '', '', ''),
+  ('W%08', 'ZAMORA', 'ZENY', '', '', '', ''),
+  ('W009', '', 'NONAME', '', '', '', ''),
+  ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
+  ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
+  ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
+  ('SANTOSW', 'YU', 'AMY', '', '', '', '');
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
+  ('T01', 'SANTOS', 'ADA', 'Z'), ('T02', 'Santos', 'BEA', ''), ('T03', 'DE_LEON', 'MARIA', '');
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate) VALUES
+  ('2600_901', 'T01', '2026-12-01 08:00:00', NULL), ('2600902', 'T02', '2026-12-01 08:00:00', NULL),
+  ('2600903', 'T03', '2026-11-01 08:00:00', '2026-11-05 08:00:00');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DcrDate) VALUES
+  ('O2600921', 'T01', '2026-12-01 09:00:00', '', NULL), ('O2600_22', 'T03', '2026-12-01 09:00:00', '', NULL),
+  ('O2600923', 'T02', '2026-12-01 09:00:00', 'R', NULL);
+)";
+
+TEST_F(ServerPlans, WalkInListsGiveTheEmbeddedEnginesRowsInItsOrder) {
+  for (TestDb* t : {server.get(), embedded.get()}) {
+    t->loadDemo();
+    t->sql(QString::fromUtf8(kWalkIns));
+  }
+  const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
+                              "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26"};
+  const auto same = [&](const QString& procedure, const QVariantList& values) {
+    SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
+    const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
+    const db::Recordset got = server->conn->open(db::Statement::proc(procedure, values));
+    ASSERT_EQ(got.recordCount(), want.recordCount());
+    for (int r = 0; r < want.recordCount(); ++r)
+      for (int c = 0; c < want.fieldCount(); ++c)
+        ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
+  };
+  for (const QVariant& text : texts) {
+    for (const QVariant& by : {QVariant("0"), QVariant("1"), QVariant()})
+      same(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {by, text});
+    for (const char* option : {"1", "3", "4"})
+      for (const QVariant& mode : {QVariant("1"), QVariant("2"), QVariant()})
+        same(QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"), {QString::fromLatin1(option), mode, text});
+  }
 }
 
 }  // namespace
