@@ -108,7 +108,8 @@ TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
 }
 
 // Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters, a
-// walk-in whose number is a name, twins in name, and admissions and registrations of them.
+// walk-in whose number is a name, twins in name, admissions and registrations, and file
+// numbers held by several patients and departments.
 const char* kWalkIns = R"(
 INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
   ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
@@ -132,15 +133,22 @@ INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate) VA
 INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DcrDate) VALUES
   ('O2600921', 'T01', '2026-12-01 09:00:00', '', NULL), ('O2600_22', 'T03', '2026-12-01 09:00:00', '', NULL),
   ('O2600923', 'T02', '2026-12-01 09:00:00', 'R', NULL);
+INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) VALUES
+  ('WC', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 1), ('WC', 'F02', 'OB-0713', 'SANTOS', 'ADA', 'Z', 1),
+  ('XR', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 2), ('WC', 'F03', 'ob-0714', 'Santos', 'BEA', 'Q', 1),
+  ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1), ('WC', 'F05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
+  ('WC', 'F06', 'OB-0706', 'peña', 'luz', '', 1), ('WC', 'F07', '100%', '100% SURE', 'X', '', 1),
+  ('CT', 'F08', 'OB-0713', 'SANTOS', 'BEA', '', 4);
 )";
 
-TEST_F(ServerPlans, WalkInListsGiveTheEmbeddedEnginesRowsInItsOrder) {
+TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
   for (TestDb* t : {server.get(), embedded.get()}) {
     t->loadDemo();
     t->sql(QString::fromUtf8(kWalkIns));
   }
   const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
-                              "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26"};
+                              "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26",
+                              "OB-0713", "ob-0714", "OB_0703"};
   const auto same = [&](const QString& procedure, const QVariantList& values) {
     SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
     const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
@@ -156,6 +164,9 @@ TEST_F(ServerPlans, WalkInListsGiveTheEmbeddedEnginesRowsInItsOrder) {
     for (const char* option : {"1", "3", "4"})
       for (const QVariant& mode : {QVariant("1"), QVariant("2"), QVariant()})
         same(QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"), {QString::fromLatin1(option), mode, text});
+    for (const QVariant& dept : {QVariant("WC"), QVariant(""), QVariant()})
+      for (const char* mode : {"1", "2"})
+        same(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
   }
 }
 
