@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LazyRows.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
@@ -67,16 +68,19 @@ void frmResultMaster::setColumnWidths() {
 void frmResultMaster::Search() {
   ui::WaitCursor wait;
   const QString mode = QString::number(qMax(0, ui->cmbSearch->currentIndex()));
-  db::Recordset rs;
+  std::shared_ptr<db::RecordsetStream> rs;
   try {
-    rs = Globals::conn().open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-                                                  {mode, Globals::gstrRevenueID, ui->txtSearch->text().trimmed()}));
+    // A common surname matches thousands of patients: the first screen shows while the rest is read.
+    rs = Globals::conn().openStream(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
+                                                        {mode, Globals::gstrRevenueID, ui->txtSearch->text().trimmed()}),
+                                    ui::LazyRows::kFirstRows);
   } catch (const db::DbError& e) {
+    wait.release();
     ui::showError(e.message(), windowTitle());
     return;
   }
   // A search that finds nobody leaves the previous patients listed.
-  if (rs.isEmpty()) return;
+  if (rs->rowCount() == 0) return;
   lg::bind(ui->grdTable, rs);
   ui->cmdSelect->setEnabled(true);
   setColumnWidths();

@@ -360,6 +360,25 @@ SELECT l.ItemID, ifnull(nullif(max(e.OtherRevenue), ''), max(l.Description)) AS 
  ORDER BY Examination, l.ItemID;
 )";
 
+const char* kListFileNumBefore = R"(-- @FormType
+-- @Mode
+-- @SearchText
+SELECT f.FileNum AS "File #", f.HospNum AS "Hospital #",
+       trim(f.LastName || ', ' || f.FirstName || ' ' || f.MiddleName) AS "Patient Name",
+       CASE WHEN f.IssuedDate IS NULL OR f.IssuedDate = '' THEN '' ELSE strftime('%m/%d/%Y', f.IssuedDate) END AS "Date Issued",
+       f.RevenueID AS Department, f.ControlNum AS "Control #"
+  FROM RADIOLOGY..tbOBFileNum f
+ WHERE (ifnull(@FormType, '') = ''
+        OR EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                    WHERE r.HospNum = f.HospNum AND r.RevenueID = f.RevenueID AND r.FormType = @FormType))
+   AND (@Mode IN ('0', '1')
+     OR (@Mode = '2' AND f.FileNum LIKE ifnull(@SearchText, '') || '%')
+     OR (@Mode = '3' AND f.LastName LIKE ifnull(@SearchText, '') || '%'))
+ ORDER BY CASE WHEN @Mode = '0' THEN ifnull(f.IssuedDate, '') END DESC,
+          CASE WHEN @Mode = '3' THEN f.LastName || ' ' || f.FirstName END,
+          f.FileNum, f.ControlNum;
+)";
+
 // Patients and requests whose names, slips and numbers hold wildcards, small letters,
 // non-ASCII letters, quotes and the characters next to the letters; a request without a
 // patient record; pending, read and cancelled requests of two departments; results awaiting
@@ -558,7 +577,8 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"PATIENT_DATA", "ixCashPatientNumNoCase"}, {"BILLING", "ixCashAssessmentDeptRef"},
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
-    {"BILLING", "ixChargesSlipNumber"}};
+    {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
+    {"RADIOLOGY", "ixFileNumSortName"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
@@ -594,7 +614,8 @@ class SearchProcedures : public ::testing::Test {
         {"before_DischargeNotices", kDischargeNoticesBefore}, {"before_ChargesByPatient", kChargesByPatientBefore},
         {"before_RequestFile", kRequestFileBefore},           {"before_Consultation", kConsultationBefore},
         {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore},
-        {"before_ChargeslipProfile", kChargeslipProfileBefore}, {"before_DIPSReport", kDIPSReportBefore}};
+        {"before_ChargeslipProfile", kChargeslipProfileBefore}, {"before_DIPSReport", kDIPSReportBefore},
+        {"before_ListFileNum", kListFileNumBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
                                                    QString::fromUtf8(text)));
@@ -699,6 +720,21 @@ TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarl
                        {current, type, text}) > 0)
           ++found[current.toString() + type.toString()];
   for (const char* key : {"10", "11", "00", "01"}) EXPECT_GE(found.value(QLatin1String(key)), 5) << key;
+
+  // A registration whose number is a name searched for comes before the names in order.
+  const QString sql = QStringLiteral(
+      "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate, AccountNum) VALUES "
+      "('SANTOS', 'T17', '2026-12-05 09:00:00', '', 'D001', NULL, ''), ('de', 'T02', NULL, '', 'D001', NULL, '')");
+  earlier->execute(db::Statement::sql(sql));
+  db.conn->execute(db::Statement::sql(sql));
+  for (const QVariant& current : QVariantList{"1", "0"})
+    for (const QVariant& text : QVariantList{"SANTOS", "santos", "S", "de", "DE", "d", ""})
+      expectSame(QStringLiteral("RADIOLOGY..before_RegisteredOPD"), QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
+                 {current, "0", text});
+  const db::Recordset first = db.conn->open(
+      db::Statement::proc(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {"0", "0", "SANTOS"}));
+  ASSERT_GT(first.recordCount(), 1);
+  EXPECT_EQ(first.at(0, 0).toString(), QStringLiteral("SANTOS"));
 }
 
 TEST_F(SearchProcedures, FileNumberLookUpGivesTheRowOfItsEarlierText) {
@@ -874,6 +910,66 @@ TEST_F(SearchProcedures, ChargeSlipSeriesMovesAsItsEarlierTextMovedIt) {
   // The highest slip is now C0005000W: a number at or below it is refused.
   const db::Recordset last = db.conn->open(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ChargeslipProfile"), {"4999"}));
   EXPECT_EQ(last.at(0, 1).toLongLong(), 5000);
+}
+
+// The patient pickers of the result inquiry and the film road list namesakes by middle name
+// and then number, whatever the order of their numbers; patients whose requests are all
+// cancelled or of another department are left out, and names in small letters come in their
+// place among the capitals.
+TEST_F(SearchProcedures, PatientPickersListNamesakesInTheOrderOfTheirEarlierTexts) {
+  const QString sql = QStringLiteral(
+      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+      "('T18', 'SANTOS', 'ADA', 'M', '1989-01-01', 'F'), ('T19', 'SANTOS', 'ADA', 'B', NULL, 'F'), "
+      "('T20', 'SANTOS', 'ADA', 'A', '1990-01-01', 'F'), ('T21', 'santos', 'ada', '', '1991-01-01', 'F'), "
+      "('T22', 'SANTOSA', '', '', '', 'F'), ('T23', 'SANTOS', 'ADA', 'B', '', 'F');"
+      "INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES "
+      "(7201, 'T17', 'O2601017', 'C201W', 'WC', 'WC001', '2026-12-05', 'P'), "
+      "(7202, 'T18', 'O2601018', 'C202W', 'WC', 'WC001', '2026-12-05', 'R'), "
+      "(7203, 'T19', 'O2601019', 'C203W', 'WC', 'WC001', '2026-12-05', 'P'), "
+      "(7204, 'T19', 'O2601019', 'C204W', 'WC', 'WC002', '2026-12-06', 'P'), "
+      "(7205, 'T20', 'O2601020', 'C205W', 'WC', 'WC001', '2026-12-05', 'C'), "
+      "(7206, 'T21', 'O2601021', 'C206W', 'WC', 'WC001', '2026-12-05', 'P'), "
+      "(7207, 'T22', 'O2601022', 'C207W', 'XR', 'XR001', '2026-12-05', 'P'), "
+      "(7208, 'T23', 'O2601023', 'C208W', 'WC', 'WC001', '2026-12-05', 'P')");
+  for (const QString& part : sql.split(QLatin1Char(';'))) {
+    earlier->execute(db::Statement::sql(part));
+    db.conn->execute(db::Statement::sql(part));
+  }
+  for (const QVariant& dept : QVariantList{"WC", "XR"})
+    for (const QVariant& text : QVariantList{"SANTOS", "santos", "Santos", "S", "SANTOSA", "sant%", "_ANTOS", "", QVariant()}) {
+      expectSame(QStringLiteral("RADIOLOGY..before_ResultMaster"), QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
+                 {"1", dept, text});
+      expectSame(QStringLiteral("RADIOLOGY..before_RequestMaster"), QStringLiteral("RADIOLOGY..spRadio_RequestMaster"),
+                 {"1", dept, text});
+    }
+  const db::Recordset films = db.conn->open(
+      db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_RequestMaster"), {"1", "WC", "SANTOS"}));
+  QStringList codes;
+  for (const QVariantList& row : films.rows()) codes << row.value(0).toString() + QLatin1Char(':') + row.value(4).toString();
+  EXPECT_EQ(codes, (QStringList{"T13:7013", "T19:7204", "T23:7208", "T18:7202", "T17:7201", "T12:7012", "T14:7014",
+                                "T21:7206"}));
+}
+
+// The register of file numbers issued, by mode, form type and text: issue dates alike, empty
+// and missing, names alike and in either letter case.
+TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText) {
+  const QString sql = QStringLiteral(
+      "UPDATE RADIOLOGY..tbOBFileNum SET IssuedDate = CASE HospNum WHEN 'T13' THEN '2026-12-01 08:00:00' "
+      "WHEN 'T17' THEN '2026-12-01 08:00:00' WHEN 'T14' THEN '2026-12-03' WHEN 'T01' THEN '' WHEN 'T03' THEN '2026-11-30' "
+      "WHEN 'T12' THEN '2026-12-03' ELSE NULL END;"
+      "UPDATE RADIOLOGY..tbOBULRequest SET FormType = 'OB' WHERE RequestNum IN (7001, 7012, 7013, 7014, 7005)");
+  for (const QString& part : sql.split(QLatin1Char(';'))) {
+    earlier->execute(db::Statement::sql(part));
+    db.conn->execute(db::Statement::sql(part));
+  }
+  QMap<QString, int> found;
+  for (const QVariant& form : QVariantList{"", QVariant(), "OB", "XX"})
+    for (const QVariant& mode : QVariantList{"0", "1", "2", "3", QVariant()})
+      for (const QVariant& text : texts())
+        if (expectSame(QStringLiteral("RADIOLOGY..before_ListFileNum"), QStringLiteral("RADIOLOGY..spRadio_ListFileNum"),
+                       {form, mode, text}) > 0)
+          ++found[form.toString() + QLatin1Char('/') + mode.toString()];
+  for (const char* key : {"/0", "/1", "/2", "/3", "OB/0", "OB/3"}) EXPECT_GE(found.value(QLatin1String(key)), 4) << key;
 }
 
 // Every stored procedure is either timed by the search benchmark, with the calls a window

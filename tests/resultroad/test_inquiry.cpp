@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/ui/LazyRows.h"
+#include "platform/ui/ListGrid.h"
 #include "results/road/frmResultMaster.h"
 #include "results/road/frmResultsFile.h"
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
+#include "tests/support/TestDb.h"
 #include "ui_frmResultMaster.h"
 #include "ui_frmResultsFile.h"
 
@@ -105,6 +109,33 @@ TEST_F(Inquiry, EachShowingStartsEmptyAndOnlyItsOwnChoiceCounts) {
     return int(QDialog::Rejected);
   });
   EXPECT_EQ(pickPatient(), (QVariantMap{{"Valid", false}, {"ResultCode", ""}, {"RecordName", ""}}));
+}
+
+// A common surname matches thousands of patients: the first screen shows at once and the rest
+// is read while the window answers, every patient there to scroll to in the end.
+TEST_F(Inquiry, ALongListShowsItsFirstScreenAtOnceAndEveryPatientOnceRead) {
+  db->sql(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+      "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) SELECT 'X' || (10000 + i), 'SANTOS', 'N' || (10000 + i) FROM n;"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+      "INSERT INTO RADIOLOGY..tbOBULRequest (HospNum, IDNum, RevenueID, ItemID, Status) "
+      "SELECT 'X' || (10000 + i), 'O' || i, 'WC', 'WC001', 'P' FROM n;"));
+  modal(QStringLiteral("frmResultMaster"), [](QDialog* d) {
+    auto* w = static_cast<frmResultMaster*>(d);
+    QTableWidget* grid = w->ui->grdTable;
+    searchFor(w, QStringLiteral("santos"));
+    // (The server's connection reads a list whole.)
+    if (!testing_support::TestDb::onServer())
+      EXPECT_EQ(ui::listgrid::dataRows(grid), ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
+    EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
+    for (int turn = 0; turn < 10000 && ui::LazyRows::reading(grid); ++turn) QApplication::processEvents();
+    const QStringList numbers = columnTexts(grid, 1);
+    EXPECT_EQ(numbers.size(), 1000);
+    EXPECT_EQ(numbers.value(0), QStringLiteral("X10001"));
+    EXPECT_EQ(numbers.value(999), QStringLiteral("X11000"));
+    return int(QDialog::Rejected);
+  });
+  pickPatient();
 }
 
 // ---- The results list ----

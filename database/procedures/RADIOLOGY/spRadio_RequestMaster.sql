@@ -5,11 +5,15 @@
 -- @Mode
 -- @RevenueID
 -- @SearchText
--- Each mode is a branch of its own, read from its own index: the department's requests by
--- admission number (mode 0), the patients by last name and then their requests (mode 1). The
--- LIKE of each branch decides; the range before it only narrows the index read to the
--- numbers (or names) that begin with the text's part before its first wildcard, letter case
--- aside as LIKE does.
+-- Each way of searching is a branch of its own, read from its own index: the department's
+-- requests by admission number (mode 0); the patients by last name (mode 1), each with the
+-- latest of its requests, first those whose name begins with the text in capitals, read in
+-- the order shown from the index by name so that a long list shows its first rows before the
+-- last are found, then those that match in other letter case. The LIKE of each branch
+-- decides; the ranges before it only narrow the index read to the numbers (or names) that
+-- begin with the text's part before its first wildcard, letter case aside as LIKE does. A
+-- patient found one way is not listed again by the next. The branches are merged in the
+-- order shown, each read in that order.
 SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
        MAX(r.RequestNum) AS "Request Number"
   FROM RADIOLOGY..tbOBULRequest r
@@ -20,12 +24,25 @@ SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name"
    AND r.IDNum LIKE ifnull(@SearchText, '') || '%'
  GROUP BY m.HospNum, m.LastName, m.FirstName, m.MiddleName
 UNION ALL
-SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName, MAX(r.RequestNum)
+SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+       (SELECT MAX(r.RequestNum) FROM RADIOLOGY..tbOBULRequest r
+         WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
   FROM PATIENT_DATA..tbMaster m
-  CROSS JOIN RADIOLOGY..tbOBULRequest r ON r.HospNum = m.HospNum
- WHERE @Mode = '1' AND r.RevenueID = @RevenueID AND r.Status <> 'C'
+ WHERE @Mode = '1'
+   AND m.LastName >= upper(ifnull(@SearchText, '')) AND m.LastName < upper(ifnull(@SearchText, '')) || x'FF'
+   AND m.LastName LIKE ifnull(@SearchText, '') || '%'
+   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
+UNION ALL
+SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
+       (SELECT MAX(r.RequestNum) FROM RADIOLOGY..tbOBULRequest r
+         WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
+  FROM PATIENT_DATA..tbMaster m
+ WHERE @Mode = '1'
    AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
    AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
    AND m.LastName LIKE ifnull(@SearchText, '') || '%'
- GROUP BY m.HospNum, m.LastName, m.FirstName, m.MiddleName
+   AND NOT (m.LastName >= upper(ifnull(@SearchText, '')) AND m.LastName < upper(ifnull(@SearchText, '')) || x'FF')
+   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
  ORDER BY 2, 3, 4, 1;
