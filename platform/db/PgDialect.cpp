@@ -679,6 +679,42 @@ QStringList writesOf(const Toks& v, const SchemaModel& model) {
   return out;
 }
 
+// The server takes a column of an index as a name or a call; any other expression (a text
+// joined to another, a sum) stands in parentheses, which the embedded engine does not need.
+QString indexExpressionsInParentheses(const QString& sql) {
+  static const QRegularExpression indexRe(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (!indexRe.match(sql).hasMatch()) return sql;
+  Toks v = tokenize(sql);
+  int on = -1;
+  for (int i = 0; i < v.size() && on < 0; ++i)
+    if (is(v[i], "ON")) on = i;
+  int open = -1;
+  for (int i = on + 1; on >= 0 && i < v.size() && open < 0; ++i)
+    if (isOp(v[i], "(")) open = i;
+  if (open < 0) return sql;
+  const int close = matchForward(v, open);
+  QStringList columns;
+  for (const QString& c : callArgs(v, open, close)) {
+    Toks e = tokenize(c);
+    // A direction after the expression stays outside its parentheses.
+    QString direction;
+    const int last = prevSig(e, e.size());
+    if (last >= 0 && (is(e[last], "ASC") || is(e[last], "DESC"))) {
+      direction = QLatin1Char(' ') + e[last].t;
+      e.remove(last, e.size() - last);
+    }
+    const QString expr = render(e).trimmed();
+    const Toks x = tokenize(expr);
+    const int first = nextSig(x, -1);
+    const bool name = first < x.size() && (x[first].k == Tok::Word || x[first].k == Tok::QIdent) && nextSig(x, first) >= x.size();
+    const bool call = first < x.size() && x[first].k == Tok::Word && nextSig(x, first) < x.size() &&
+                      isOp(x[nextSig(x, first)], "(") && matchForward(x, nextSig(x, first)) == prevSig(x, x.size());
+    columns << ((name || call) ? expr : QLatin1Char('(') + expr + QLatin1Char(')')) + direction;
+  }
+  return render(v, 0, open) + columns.join(QStringLiteral(", ")) + render(v, close);
+}
+
 }  // namespace
 
 QString schemaOf(const QString& database) { return database.toLower(); }
@@ -836,7 +872,7 @@ QStringList translateSchema(const QString& database, const QString& script, cons
       continue;
     }
     if (!createRe.match(text).hasMatch()) {
-      out << translate(text, model).sql;
+      out << indexExpressionsInParentheses(translate(text, model).sql);
       continue;
     }
     Toks v = tokenize(text);
