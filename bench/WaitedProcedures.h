@@ -30,6 +30,7 @@ inline const QStringList& streamedLists() {
       "PATIENT_DATA..spTarnel_InPatients",    "RADIOLOGY..spTarnel_FileNumbers",
       "RADIOLOGY..spRadio_ListFileNum",       "RADIOLOGY..spGlobal_RegisteredOPD",
       "PATIENT_DATA..spGlobal_ListWalkIn",    "RADIOLOGY..spRadio_RequestMaster",
+      "RADIOLOGY..spOB_ResultMaster",
   };
   return names;
 }
@@ -158,6 +159,7 @@ inline const std::vector<WaitedCall>& waitedCalls() {
       {"assessment status: SANTOS", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "SANTOS"}},
       {"assessment status: S", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "S"}},
       {"assessment status: empty text", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", ""}},
+      {"assessment status: rare name", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "$rareName"}},
       {"assessment reprint", "RADIOLOGY..spMRI_AssessmentReprint", {"$assessment"}},
       {"schedules of day", "RADIOLOGY..spMRI_GetSchedule", {"WC", "$today"}},
       {"schedule report: month", "RADIOLOGY..spMRI_ScheduleReport", {"WC", "$monthAgo", "$today"}},

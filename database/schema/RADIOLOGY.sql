@@ -101,7 +101,7 @@ CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
 CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
 -- The register of numbers issued in the orders it shows: the latest issue first, and by name.
 CREATE INDEX IF NOT EXISTS ixFileNumLatest ON tbOBFileNum (ifnull(IssuedDate, '') DESC, FileNum, ControlNum);
-CREATE INDEX IF NOT EXISTS ixFileNumSortName ON tbOBFileNum (LastName || ' ' || FirstName, FileNum, ControlNum);
+CREATE INDEX IF NOT EXISTS ixFileNumSortName ON tbOBFileNum ((LastName || ' ' || FirstName), FileNum, ControlNum);
 
 -- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
 -- list 2: presentation, ...), each item with its place in the list.
