@@ -159,6 +159,7 @@ inline const std::vector<WaitedCall>& waitedCalls() {
       {"assessment status: SANTOS", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "SANTOS"}},
       {"assessment status: S", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "S"}},
       {"assessment status: empty text", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", ""}},
+      {"assessment status: rare name", "RADIOLOGY..spMRI_AssessmentStatus_Search", {"WC", "$rareName"}},
       {"assessment reprint", "RADIOLOGY..spMRI_AssessmentReprint", {"$assessment"}},
       {"schedules of day", "RADIOLOGY..spMRI_GetSchedule", {"WC", "$today"}},
       {"schedule report: month", "RADIOLOGY..spMRI_ScheduleReport", {"WC", "$monthAgo", "$today"}},

@@ -556,7 +556,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
-    {"RADIOLOGY", "ixFileNumSortName"}};
+    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
@@ -938,6 +938,162 @@ TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText)
                        {form, mode, text}) > 0)
           ++found[form.toString() + QLatin1Char('/') + mode.toString()];
   for (const char* key : {"/0", "/1", "/2", "/3", "OB/0", "OB/3"}) EXPECT_GE(found.value(QLatin1String(key)), 4) << key;
+}
+
+// The assessment status lists read an assessment at its latest line, in display order, instead
+// of grouping and sorting every line first. The earlier texts, the server's as it had them: it
+// took each column of an assessment as its lines' largest.
+const char* kAssessmentStatusBefore = R"(-- @RevenueID
+SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
+       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
+       max(trim(ifnull(ORNumber, ''))) AS ORNumber
+  FROM BILLING..tbCashAssessment
+ WHERE RevenueID = @RevenueID
+ GROUP BY RefNum, RevenueID
+ ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+)";
+const char* kAssessmentStatusServerBefore = R"(-- @RevenueID
+SELECT max(HospNum) AS HospNum, max(PatientName) AS Patient, max(IDNum) AS [Adm. #], max(DoctorName) AS [Requesting Doctor],
+       RefNum AS [Assessment #], printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', max(TransDate)) AS [Date], RevenueID,
+       max(trim(ifnull(ORNumber, ''))) AS ORNumber
+  FROM BILLING..tbCashAssessment
+ WHERE RevenueID = @RevenueID
+ GROUP BY RefNum, RevenueID
+ ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+)";
+const char* kAssessmentStatusSearchServerBefore = R"(-- @RevenueID
+-- @LastName
+SELECT max(HospNum) AS HospNum, max(PatientName) AS Patient, max(IDNum) AS [Adm. #], max(DoctorName) AS [Requesting Doctor],
+       RefNum AS [Assessment #], printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', max(TransDate)) AS [Date], RevenueID,
+       max(trim(ifnull(ORNumber, ''))) AS ORNumber
+  FROM BILLING..tbCashAssessment
+ WHERE RevenueID = @RevenueID
+   AND PatientName LIKE replace(replace(replace(ifnull(@LastName, ''), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
+ GROUP BY RefNum, RevenueID
+ ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+)";
+
+// Assessments newer than the demo's: lines of one assessment on different days (its last line
+// on an earlier day than its latest), ties on the day broken by the last line, a moment beside
+// plain dates on one day, an assessment without a date and one with a line without a date,
+// paid (receipts with blanks), unpaid (NULL and empty), one to be revoked, one number in two
+// departments, one assessment whose lines carry two names, names in mixed letter case; and
+// 1,600 lines of 800 assessments under one surname over many days, so that a search by it
+// reads the lines by day and one by a rarer name reads the name index.
+const char* kStatusFixture = R"(
+INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, Amount, IDNum, HospNum,
+  DoctorName, RevenueID, ORNumber) VALUES
+  ('WC901', 'SANTOS, ANA B', '2027-01-05', 'WC', 'WC001', 1, 1200, 'CASH', 'W901', 'DR. A', 'WC', NULL),
+  ('WC902', 'santos, bea', '2027-01-05', 'WC', 'WC002', 1, 1500, 'CASH', 'W902', 'DR. B', 'WC', ' OR901 '),
+  ('WC901', 'SANTOS, ANA B', '2027-01-04', 'CS', '1001', 2, 204, 'CASH', 'W901', 'DR. A', 'WC', NULL),
+  ('WC903', 'Santos, Cora', '2027-01-05 16:30:00', 'WC', 'WC001', 1, 1200, 'O2700001', 'T903', '', 'WC', ''),
+  ('WC904', 'DELA CRUZ, DINA', '2027-01-03', 'WC', 'WC003', 1, 700, 'CASH', 'W904', '', 'WC', ''),
+  ('WC904', 'DELA CRUZ, DINA', '2027-01-06', 'CS', '1001', 1, 300, 'CASH', 'W904', '', 'WC', NULL),
+  ('WC905', 'REYES, EVA', NULL, 'WC', 'WC001', 1, 800, 'CASH', 'W905', '', 'WC', NULL),
+  ('WC905', 'REYES, EVA', NULL, 'CS', '1001', 1, 100, 'CASH', 'W905', '', 'WC', NULL),
+  ('WC906', 'REYES, FE', '2027-01-02', 'WC', 'WC002', 1, 900, 'CASH', 'W906', '', 'WC', 'OR902'),
+  ('WC906', 'REYES, FE', NULL, 'CS', '1001', 1, 50, 'CASH', 'W906', '', 'WC', NULL),
+  ('WC907', 'GARCIA, GINA', '2027-01-05', 'WC', 'WC001', 1, 1000, 'CASH', 'W907', '', 'WC', NULL),
+  ('WC901', 'SANTOS, ANA B', '2027-01-07', 'XR', 'XR001', 1, 500, 'CASH', 'W901', '', 'XR', NULL),
+  ('WC909', 'REYES, OTHER', '2027-01-01', 'WC', 'WC003', 1, 600, 'CASH', 'W909', 'DR. M', 'WC', NULL),
+  ('WC909', 'SANTOS, MIXED', '2027-01-05', 'WC', 'WC001', 1, 400, 'CASH', 'W909', 'DR. M', 'WC', NULL);
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1599)
+INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, Amount, IDNum, HospNum,
+  DoctorName, RevenueID, ORNumber)
+SELECT 'WM' || (i / 2), CASE WHEN i % 4 < 2 THEN 'SANTOS, MANY' ELSE 'santos, many' END,
+       date('2026-01-01', '+' || ((i / 2) % 97 + (CASE WHEN i % 6 = 1 THEN 1 ELSE 0 END)) || ' days'),
+       'WC', 'WC001', 1, 100 + i, 'CASH', 'WM' || (i / 2), '', 'WC', CASE WHEN i % 10 = 0 THEN 'OR' || i END
+  FROM n;
+)";
+
+class AssessmentStatusLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.loadDemo();
+    db.sql(QString::fromUtf8(kStatusFixture));
+    auto catalogue = std::make_shared<db::ProcedureCatalogue>();
+    const bool server = TestDb::onServer();
+    catalogue->add(db::ProcedureCatalogue::parse(
+        QStringLiteral("RADIOLOGY"), QStringLiteral("before_Status"),
+        QString::fromLatin1(server ? kAssessmentStatusServerBefore : kAssessmentStatusBefore)));
+    catalogue->add(db::ProcedureCatalogue::parse(
+        QStringLiteral("RADIOLOGY"), QStringLiteral("before_StatusSearch"),
+        QString::fromLatin1(server ? kAssessmentStatusSearchServerBefore : kAssessmentStatusSearchBefore)));
+    earlier = db.openWith(catalogue);
+  }
+
+  // The same rows, in the same order, from the earlier text and the present one.
+  int expectSame(const QString& before, const QString& now, const QVariantList& values) {
+    const db::Recordset a = earlier->open(db::Statement::proc(before, values));
+    const db::Recordset b = db.conn->open(db::Statement::proc(now, values));
+    EXPECT_EQ(a.columns(), b.columns()) << qPrintable(db::Statement::proc(now, values).display());
+    EXPECT_EQ(shown(a), shown(b)) << qPrintable(db::Statement::proc(now, values).display());
+    return a.recordCount();
+  }
+
+  // The assessment numbers of the fixture's newest days, in the order listed.
+  std::vector<std::string> fixtureOrder(const QString& procedure, const QVariantList& values) {
+    std::vector<std::string> numbers;
+    const db::Recordset rs = db.conn->open(db::Statement::proc(procedure, values));
+    for (const QVariantList& row : rs.rows())
+      if (row.value(4).toString().startsWith(QLatin1String("WC9")))
+        numbers.push_back(QStringLiteral("%1 %2 %3 %4").arg(row.value(4).toString(), row.value(5).toString(),
+                                                            row.value(6).toString(), row.value(8).toString())
+                              .toStdString());
+    return numbers;
+  }
+
+  TestDb db;
+  std::shared_ptr<db::Connection> earlier;
+};
+
+// Newest day first (an assessment's latest line's), on one day the assessment with the later
+// last line first (not the later moment); the patient and date shown are the last line's, even
+// when it is older or has no date; an assessment without a date last; each department's lines
+// apart; the receipt trimmed, empty while unpaid. The same on both engines.
+TEST_F(AssessmentStatusLists, ListNewestDayFirstThenLastLine) {
+  const std::vector<std::string> all = {
+      "WC904 1000.00 01/06/2027 ",      "WC909 1000.00 01/05/2027 ", "WC907 1000.00 01/05/2027 ",
+      "WC903 1200.00 01/05/2027 ",      "WC901 1404.00 01/04/2027 ", "WC902 1500.00 01/05/2027 OR901",
+      "WC906 950.00  OR902",            "WC905 900.00  "};
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spOB_AssessmentStatus"), {"WC"}), all);
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {"WC", ""}), all);
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {"WC", QVariant()}), all);
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spOB_AssessmentStatus"), {"XR"}),
+            std::vector<std::string>{"WC901 500.00 01/07/2027 "});
+  // By name: only the lines of that name count.
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {"WC", "santos, "}),
+            (std::vector<std::string>{"WC909 400.00 01/05/2027 ", "WC903 1200.00 01/05/2027 ", "WC901 1404.00 01/04/2027 ",
+                                      "WC902 1500.00 01/05/2027 OR901"}));
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {"WC", "reyes"}),
+            (std::vector<std::string>{"WC906 950.00  OR902", "WC909 600.00 01/01/2027 ", "WC905 900.00  "}));
+
+  // A revoked assessment leaves the list read after the revoke.
+  db.conn->execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spAssess_Revoke"), {"W907", "WC907", "WC"}));
+  std::vector<std::string> after = all;
+  after.erase(after.begin() + 2);
+  EXPECT_EQ(fixtureOrder(QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus"), {"WC"}), after);
+}
+
+// Over the demo and the fixture, for each department and search text (a surname of many lines
+// read by day, rarer names from the name index, wildcards, letter case, none), the rows and
+// order of the earlier texts.
+TEST_F(AssessmentStatusLists, GiveTheRowsAndOrderOfTheEarlierTexts) {
+  // The server's earlier text showed each column's largest of an assessment's lines and listed
+  // one without a date first: it is compared where that changes nothing.
+  if (TestDb::onServer())
+    db.sql(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum IN ('WC901', 'WC905', 'WC906', 'WC909')"));
+  int found = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", "", QVariant()}) {
+    found += expectSame(QStringLiteral("RADIOLOGY..before_Status"), QStringLiteral("RADIOLOGY..spOB_AssessmentStatus"), {dept});
+    found += expectSame(QStringLiteral("RADIOLOGY..before_Status"), QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus"), {dept});
+    for (const QVariant& text : QVariantList{QVariant(), "", "SANTOS", "santos", "Santos, M", "santos, many", "SANTOS, A",
+                                             "s", "REYES", "reyes, o", "de", "DELA CRUZ", "%", "_", "S%", "SANTOS_", "Z",
+                                             "ocampo", " "})
+      found += expectSame(QStringLiteral("RADIOLOGY..before_StatusSearch"),
+                          QStringLiteral("RADIOLOGY..spMRI_AssessmentStatus_Search"), {dept, text});
+  }
+  EXPECT_GT(found, 2400);
 }
 
 // Every stored procedure is either timed by the search benchmark, with the calls a window

@@ -3,12 +3,4 @@
 -- department (1, 5 and 8 go to RADIOLOGY..spAssess_Revoke); ORNumber is the cashier's
 -- official receipt, empty while the assessment is not paid.
 -- @RevenueID
--- The department's lines come from their index by assessment and date, one assessment after
--- the other, so that no list of lines is sorted before they are summed.
-SELECT HospNum, PatientName AS Patient, IDNum AS [Adm. #], DoctorName AS [Requesting Doctor], RefNum AS [Assessment #],
-       printf('%.2f', sum(Amount)) AS Amount, strftime('%m/%d/%Y', TransDate) AS [Date], RevenueID,
-       max(trim(ifnull(ORNumber, ''))) AS ORNumber
-  FROM BILLING..tbCashAssessment
- WHERE RevenueID = @RevenueID
- GROUP BY RefNum, RevenueID
- ORDER BY date(max(TransDate)) DESC, max(LineID) DESC;
+-- body: AssessmentStatus.sql @LastName = ''

@@ -1,3 +1,0 @@
--- The department's cash assessments after a revoke, as the status window lists them at its
--- opening.
--- same as: RADIOLOGY..spOB_AssessmentStatus
