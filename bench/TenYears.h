@@ -36,6 +36,16 @@ constexpr int kSurnames = 5000;
 inline constexpr double kScreenfulMs = 5.0;
 inline constexpr double kListMs = 50.0;
 inline constexpr int kScreenful = 100;
+// The rows a list its window shows as they are read reads before it shows (ui::LazyRows::kFirstRows).
+inline constexpr int kFirstScreen = 200;
+
+// Whether a call misses its goal: a screenful by its whole time; a longer list its window shows
+// as it is read (its first screen timed: firstScreenMs >= 0) by its first screen, any other by
+// its whole time.
+inline bool overGoal(double wholeMs, int rows, double firstScreenMs = -1) {
+  if (rows <= kScreenful) return wholeMs >= kScreenfulMs;
+  return (firstScreenMs >= 0 ? firstScreenMs : wholeMs) >= kListMs;
+}
 
 // Surnames: the common ones first, then made-up ones of two or three parts; a surname's share
 // falls with its rank as 1/rank, so the first is worn by about one patient in nine.

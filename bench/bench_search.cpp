@@ -42,8 +42,6 @@ namespace {
 
 using namespace bench;  // the ten years
 
-constexpr int kFirstScreen = 200;      // rows a streamed list reads before it shows (LazyRows::kFirstRows)
-
 QTemporaryDir* g_dir = nullptr;
 std::shared_ptr<db::SqliteConnection> g_conn;
 std::map<QString, QString> g_values;  // the "$name" values of the calls
@@ -235,8 +233,7 @@ int main(int argc, char** argv) {
     ++timed;
     const auto first = firstScreen.find(t.name);
     const bool streamed = t.rows > kScreenful && first != firstScreen.end();
-    const double goal = t.rows <= kScreenful ? kScreenfulMs : kListMs;
-    const bool slow = (streamed ? first->second : t.ms) >= goal;
+    const bool slow = overGoal(t.ms, t.rows, first != firstScreen.end() ? first->second : -1);
     over += slow;
     if (streamed)
       std::printf("  %-42s %10.3f ms %8d rows, first screen %8.3f ms%s\n", t.name.c_str(), t.ms, t.rows, first->second,

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "bench/TenYears.h"
+#include "bench/WaitedProcedures.h"
 #include "cash/assessment/AssessmentStore.h"
 #include "cash/cashier/CashRequestStore.h"
 #include "platform/db/DatabaseSetup.h"
@@ -584,20 +585,29 @@ Plan explain(db::PgConnection& conn, const db::Procedure& proc, const QVariantLi
 }
 
 // The mean time of a call, repeated for at least a fifth of a second, and the rows it gives.
+// `firstScreen`: the time to a list's first screen as its window reads it (the read then let go).
 struct Timed {
   double ms = 0;
   int rows = 0;
   QString error;
 };
-Timed timeCall(db::Connection& conn, const QString& procedure, const QVariantList& args) {
+Timed timeCall(db::Connection& conn, const QString& procedure, const QVariantList& args, bool firstScreen = false) {
+  const auto once = [&] {
+    const db::Statement st = db::Statement::proc(procedure, args);
+    if (!firstScreen) return conn.open(st).recordCount();
+    const auto rows = conn.openStream(st, bench::kFirstScreen);
+    const int n = rows->rowCount();
+    rows->close();
+    return n;
+  };
   Timed out;
   try {
-    out.rows = conn.open(db::Statement::proc(procedure, args)).recordCount();  // prepares
+    out.rows = once();  // prepares
     QElapsedTimer t;
     t.start();
     int n = 0;
     while (n < 1 || (t.nsecsElapsed() < 200000000 && n < 2000)) {
-      conn.open(db::Statement::proc(procedure, args));
+      once();
       ++n;
     }
     out.ms = t.nsecsElapsed() / 1e6 / n;
@@ -660,9 +670,11 @@ void benchSearches(const QString& keptData) {
   }
 
   int over = 0, failed = 0;
-  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms\n",
-              bench::kRequests, kScreenful, kScreenfulMs, kListMs);
-  std::printf("  %-42s %12s %12s %8s\n", "call", "embedded ms", "server ms", "rows");
+  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms "
+              "(a list shown as it is read: its first screen of %d rows, \"first\" below; the whole read is what "
+              "its window waited for before lists were read as they came)\n",
+              bench::kRequests, kScreenful, kScreenfulMs, kListMs, bench::kFirstScreen);
+  std::printf("  %-42s %12s %12s %8s %12s %12s\n", "call", "embedded ms", "server ms", "rows", "first: emb.", "server");
   for (const bench::Call& c : calls) {
     const Timed e = timeCall(*embedded, c.procedure, c.args);
     const Timed s = timeCall(*server, c.procedure, c.args);
@@ -671,10 +683,20 @@ void benchSearches(const QString& keptData) {
       std::printf("  %-42s %12.3f %12s %8s   FAILED: %s\n", c.label.c_str(), e.ms, "-", "-", qPrintable(s.error));
       continue;
     }
-    const bool slow = s.ms >= (s.rows <= kScreenful ? kScreenfulMs : kListMs);
+    const bool streamed = bench::streamedLists().contains(c.procedure, Qt::CaseInsensitive);
+    Timed ef, sf;
+    if (streamed) {
+      ef = timeCall(*embedded, c.procedure, c.args, true);
+      sf = timeCall(*server, c.procedure, c.args, true);
+    }
+    const bool timedFirst = streamed && sf.error.isEmpty();
+    const bool slow = bench::overGoal(s.ms, s.rows, timedFirst ? sf.ms : -1);
     over += slow;
-    std::printf("  %-42s %12.3f %12.3f %8d%s%s%s\n", c.label.c_str(), e.ms, s.ms, s.rows, slow ? "   OVER" : "",
-                e.error.isEmpty() && e.rows != s.rows ? "   (rows differ from the embedded engine's)" : "",
+    const QString first = !streamed ? QString()
+                          : timedFirst ? QStringLiteral("%1 %2").arg(ef.ms, 12, 'f', 3).arg(sf.ms, 12, 'f', 3)
+                                       : QStringLiteral("   FAILED: %1").arg(sf.error);
+    std::printf("  %-42s %12.3f %12.3f %8d %s%s%s%s\n", c.label.c_str(), e.ms, s.ms, s.rows, qPrintable(first),
+                slow ? "   OVER" : "", e.error.isEmpty() && e.rows != s.rows ? "   (rows differ from the embedded engine's)" : "",
                 bigScans[c.label].isEmpty() ? "" : "   big scan");
     std::fflush(stdout);
   }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -25,6 +26,9 @@ constexpr int kLockClass = 0x536f6e61;
 // A wait longer than this is shown as a wait for another workstation.
 constexpr int kWaitShownMs = 250;
 const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
+// What runs between the batches of a long list stands in this savepoint of the list's transaction.
+const QByteArray kReadSavepoint = QByteArrayLiteral("SAVEPOINT sonavel_read");
+const QByteArray kReadRelease = QByteArrayLiteral("RELEASE SAVEPOINT sonavel_read");
 
 bool isTextType(unsigned int t) { return t == kText || t == kVarchar || t == kBpchar; }
 
@@ -112,6 +116,91 @@ struct ResultGuard {
 
 }  // namespace
 
+// A long list read through a cursor: the rows of each batch wait here until the list takes them.
+class PgConnection::Stream : public RecordsetStream {
+ public:
+  Stream(PgConnection* conn, const Prepared& p, QByteArray cursor, Statement st)
+      : conn_(conn), p_(p), cursor_(std::move(cursor)), st_(std::move(st)) {
+    columns_ = p_.columns;
+    done_ = false;
+    conn_->streams_.insert(this);
+  }
+  ~Stream() override {
+    try {
+      release();
+    } catch (...) {
+      // The session is lost or closed: nothing of the read is left on the server.
+    }
+  }
+
+  const QByteArray& cursor() const { return cursor_; }
+  const Statement& statement() const { return st_; }
+
+  // Takes a batch fetched for `asked` rows (0: all); fewer rows than asked: the last batch.
+  void take(pg_result* r, int asked, qint64 ms) {
+    Result got = collect(r, p_);
+    exhausted_ = asked == 0 || got.rows.size() < asked;
+    if (next_ >= pending_.size()) {
+      pending_ = std::move(got.rows);
+      next_ = 0;
+    } else {
+      pending_ += std::move(got.rows);
+    }
+    if (asked == batch_) batch_ = ms < 4 ? qMin(batch_ * 2, kMaxBatch) : ms > 12 ? qMax(batch_ / 2, kMinBatch) : batch_;
+  }
+  // The session ended under the read: rows already fetched are still given, then `why` (empty: the
+  // read just ends).
+  void detach(const QString& why) {
+    conn_ = nullptr;
+    broken_ = why;
+  }
+  // Fetches every row still on the server, then hands them all to the list.
+  void finish() {
+    if (conn_ && !exhausted_) {
+      try {
+        conn_->fetchInto(*this, 0);
+      } catch (const DbError& e) {
+        if (broken_.isEmpty()) broken_ = e.message();
+      }
+    }
+    fetchAll();
+  }
+
+ protected:
+  bool readRow() override {
+    if (next_ >= pending_.size()) {
+      pending_.clear();
+      next_ = 0;
+      if (!broken_.isEmpty()) throw DbError(std::exchange(broken_, {}), st_.display());
+      if (conn_ && !exhausted_) conn_->fetchInto(*this, batch_);
+      if (next_ >= pending_.size()) {
+        release();
+        return false;
+      }
+    }
+    rows_ << std::move(pending_[next_++]);
+    return true;
+  }
+  void release() override {
+    pending_.clear();
+    next_ = 0;
+    if (PgConnection* c = std::exchange(conn_, nullptr)) c->releaseStream(*this);
+  }
+
+ private:
+  static constexpr int kMinBatch = 100, kMaxBatch = 8192;
+  PgConnection* conn_;
+  Prepared p_;
+  QByteArray cursor_;
+  Statement st_;
+  QVector<QVariantList> pending_;
+  int next_ = 0;
+  bool exhausted_ = false;
+  // Rows the next batch asks for: a few milliseconds' worth.
+  int batch_ = 500;
+  QString broken_;
+};
+
 PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const ProcedureCatalogue> catalogue,
                            std::shared_ptr<const ProcedureCatalogue> serverVariants,
                            std::shared_ptr<const pg::SchemaModel> model)
@@ -126,6 +215,8 @@ PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const Proced
 }
 
 PgConnection::~PgConnection() {
+  // Lists still open keep what they read; the session's end ends their reads.
+  for (Stream* s : streams_.values()) s->detach({});
   if (conn_) PQfinish(conn_);
 }
 
@@ -198,6 +289,9 @@ void PgConnection::setUpSession() {
 int PgConnection::state() const { return conn_ && !closed_ ? Open : Closed; }
 
 void PgConnection::close() {
+  for (Stream* s : streams_.values()) s->detach({});
+  streams_.clear();
+  reading_ = false;
   if (conn_) PQfinish(conn_);
   conn_ = nullptr;
   closed_ = true;
@@ -219,15 +313,19 @@ void PgConnection::lost(const QString& why, const QString& shown) {
   lostWhy_ = why;
   cache_.clear();
   procCache_.clear();
+  const QString unfinished = QStringLiteral("The connection to the database server %1 was lost (%2). What was being "
+                                            "done was not finished; do it again, and the program connects again by itself.")
+                                 .arg(serverName_, why);
+  // The lists being read went with the session: each tells it after the rows it read.
+  reading_ = false;
+  for (Stream* s : streams_.values()) s->detach(unfinished);
+  streams_.clear();
   if (depth_ > 0)
     throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                  "back: nothing of it was kept. Do it again; the program connects again by itself.")
                       .arg(serverName_, why),
                   shown);
-  throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). What was being done was not "
-                               "finished; do it again, and the program connects again by itself.")
-                    .arg(serverName_, why),
-                shown);
+  throw DbError(unfinished, shown);
 }
 
 void PgConnection::ensureReady(const Statement& st) {
@@ -291,10 +389,8 @@ void PgConnection::awaitResult(Waiting& w) {
 }
 
 pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown, bool pipelined) {
-  if (!held_.isEmpty()) {
-    if (pipelined) return exchange({send}, shown).front();
-    exchange({}, shown);
-  }
+  if (pipelined && (!held_.isEmpty() || guarded())) return exchange({send}, shown).front();
+  if (!held_.isEmpty()) exchange({}, shown);
   if (!send()) {
     if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
     throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
@@ -318,8 +414,15 @@ pg_result* PgConnection::wait(const std::function<int()>& send, const QString& s
 }
 
 QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& sends, const QString& shown) {
-  const QList<QByteArray> held = std::exchange(held_, {});
-  const int total = int(held.size() + sends.size());
+  QList<QByteArray> held = std::exchange(held_, {});
+  // Between a long list's batches a statement runs in a savepoint, released in the same trip.
+  const bool guard = guarded() && !sends.isEmpty();
+  QList<QByteArray> after;
+  if (guard) {
+    held << kReadSavepoint;
+    after << kReadRelease;
+  }
+  const int total = int(held.size() + sends.size() + after.size());
   QVector<pg_result*> results(total, nullptr);
   const auto clearAll = [&results] {
     for (pg_result*& r : results)
@@ -387,12 +490,21 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
     }
     ++sent;
   }
+  for (const QByteArray& c : after) {
+    if (sendFailed) break;
+    if (!PQsendQueryParams(conn_, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+      sendFailed = true;
+      break;
+    }
+    ++sent;
+  }
   const QString sendError = sendFailed ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
   if (!PQpipelineSync(conn_)) bad = true;
   if (!bad) readAll(sent);
   if (bad || PQstatus(conn_) == CONNECTION_BAD) lostNow();
   if (sendFailed) {
     clearAll();
+    if (guard) recoverRead(shown);
     throw DbError(sendError, shown);
   }
   // The first failure is the one to tell; those after it were skipped by the server.
@@ -401,10 +513,34 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) continue;
     const QString msg = status == PGRES_PIPELINE_ABORTED ? QStringLiteral("The statement was not run") : primary(r, conn_);
     clearAll();
+    if (guard) recoverRead(shown);
     throw DbError(msg, shown);
   }
   for (int i = 0; i < held.size(); ++i) PQclear(results[i]);
-  return results.mid(held.size());
+  for (int i = int(held.size() + sends.size()); i < total; ++i) PQclear(results[i]);
+  return results.mid(held.size(), sends.size());
+}
+
+void PgConnection::recoverRead(const QString& shown) {
+  if (lost_ || !conn_ || PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+    reading_ = false;
+    return;
+  }
+  ResultGuard g{PQexec(conn_, "ROLLBACK TO SAVEPOINT sonavel_read; RELEASE SAVEPOINT sonavel_read")};
+  if (PQstatus(conn_) == CONNECTION_BAD) {
+    const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
+  }
+  if (PQresultStatus(g.r) != PGRES_COMMAND_OK) {
+    // The savepoint is gone with the transaction: the lists' cursors with it.
+    PQclear(PQexec(conn_, "ROLLBACK"));
+    reading_ = false;
+    return;
+  }
+  if (streams_.isEmpty()) {
+    reading_ = false;
+    PQclear(PQexec(conn_, "COMMIT"));
+  }
 }
 
 void PgConnection::fail(pg_result* res, const QString& shown) {
@@ -421,6 +557,7 @@ void PgConnection::command(const QString& sql) {
 
 void PgConnection::executeServerSql(const QString& sql) {
   ensureReady(Statement::sql(QStringLiteral("(set-up)")));
+  if (depth_ == 0) finishStreams();
   command(sql);
 }
 
@@ -453,6 +590,7 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
   p.paramMap = map;
   p.writes = tr.writes;
   const QByteArray sql = tr.sql.toUtf8();
+  p.sql = sql;
   const int n = int(tr.params.size());
   QVector<Oid> types(n, 0);
   // A parameter whose type the statement does not tell is text.
@@ -601,6 +739,13 @@ const Procedure* PgConnection::findProcedure(const QString& name, bool& server) 
   return catalogue_->find(name);
 }
 
+QVariantList PgConnection::procedureValues(const Procedure* proc, const Statement& st) {
+  QVariantList values = st.values();
+  while (values.size() < proc->parameters.size()) values.append(QVariant());
+  for (const auto& f : proc->fixed) values.append(f.second);
+  return values;
+}
+
 const QVector<pg::Translated>& PgConnection::procTexts(const Procedure* proc) {
   QVector<pg::Translated>& texts = procText_[proc];
   if (texts.isEmpty())
@@ -661,10 +806,7 @@ PgConnection::Result PgConnection::runProcedure(const Statement& st) {
     throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name),
                   st.display());
   const QVector<pg::Translated>& texts = procTexts(proc);
-  // The call's values in the procedure's order, then those a shared body takes fixed.
-  QVariantList values = st.values();
-  while (values.size() < proc->parameters.size()) values.append(QVariant());
-  for (const auto& f : proc->fixed) values.append(f.second);
+  const QVariantList values = procedureValues(proc, st);
   auto prep = [&](int index) -> Prepared& { return procStatement(proc, index, st); };
   QStringList writes;
   for (const pg::Translated& t : texts)
@@ -710,6 +852,96 @@ int PgConnection::execute(const Statement& st) { return runStatement(st).changes
 Recordset PgConnection::open(const Statement& st) {
   Result r = runStatement(st);
   return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+std::shared_ptr<RecordsetStream> PgConnection::openStream(const Statement& st, int firstRows) {
+  ensureReady(st);
+  if (depth_ > 0) return Connection::openStream(st, firstRows);
+  Prepared* p = nullptr;
+  QVariantList values = st.values();
+  if (st.isProcedure()) {
+    bool server = false;
+    const Procedure* proc = findProcedure(st.text(), server);
+    if (!proc || proc->statements.size() != 1 || st.values().size() > proc->parameters.size() ||
+        !procTexts(proc).front().writes.isEmpty())
+      return Connection::openStream(st, firstRows);  // reports what is wrong, or runs them all
+    p = &procStatement(proc, 0, st);
+    values = procedureValues(proc, st);
+  } else {
+    p = &preparedText(st);
+    int placeholders = 0;
+    for (int k : p->paramMap) placeholders = qMax(placeholders, k + 1);
+    if (placeholders != values.size() || !p->writes.isEmpty()) return Connection::openStream(st, firstRows);
+  }
+  // Only a query can stand under a cursor.
+  static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH|VALUES)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  if (p->columns.isEmpty() || !query.match(QString::fromUtf8(p->sql)).hasMatch())
+    return Connection::openStream(st, firstRows);
+
+  const Prepared made = *p;  // the cache may be cleared by what follows (a lost connection)
+  const int first = qMax(firstRows, 1);
+  const QByteArray cursor = "sonavel_list" + QByteArray::number(++cursors_);
+  const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + made.sql;
+  const QByteArray fetch = "FETCH " + QByteArray::number(first) + " FROM " + cursor;
+  const Bound b = bind(made, values, 0);
+  if (!reading_) {
+    held_ << kBegin;
+    reading_ = true;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const QVector<pg_result*> rs = exchange(
+      {[&] {
+         return PQsendQueryParams(conn_, declare.constData(), int(b.ptrs.size()), made.paramTypes.constData(),
+                                  b.ptrs.constData(), nullptr, nullptr, 0);
+       },
+       [&] { return PQsendQueryParams(conn_, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); }},
+      st.display());
+  PQclear(rs[0]);
+  auto stream = std::make_shared<Stream>(this, made, cursor, st);
+  stream->take(rs[1], first, clock.elapsed());
+  stream->fetch(first);
+  if (!stream->error().isEmpty()) throw DbError(stream->error(), st.display());
+  return stream;
+}
+
+void PgConnection::fetchInto(Stream& s, int rows) {
+  const QByteArray fetch = (rows > 0 ? "FETCH " + QByteArray::number(rows) : QByteArray("FETCH ALL")) + " FROM " + s.cursor();
+  QElapsedTimer clock;
+  clock.start();
+  pg_result* r = exchange({[&] { return PQsendQueryParams(conn_, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); }},
+                          s.statement().display())
+                     .front();
+  s.take(r, rows, clock.elapsed());
+}
+
+void PgConnection::releaseStream(Stream& s) {
+  streams_.remove(&s);
+  if (!reading_ || lost_ || closed_ || !conn_) return;
+  if (!streams_.isEmpty()) {
+    // Others still read in the transaction: only this cursor goes (a failed one is gone already).
+    const QByteArray close = "CLOSE " + s.cursor();
+    try {
+      PQclear(exchange({[&] { return PQsendQueryParams(conn_, close.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); }},
+                       s.statement().display())
+                  .front());
+    } catch (const DbError&) {
+      if (lost_) throw;
+    }
+    return;
+  }
+  // The last one: the transaction ends, and every cursor with it.
+  reading_ = false;
+  command(QStringLiteral("COMMIT"));
+}
+
+void PgConnection::finishStreams() {
+  for (Stream* s : streams_.values()) s->finish();
+  if (reading_ && streams_.isEmpty()) {
+    reading_ = false;
+    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) command(QStringLiteral("COMMIT"));
+  }
 }
 
 Recordset PgConnection::openForUpdate(const QString& table, const QString& where, const QVariantList& values) {
@@ -781,6 +1013,7 @@ void PgConnection::beginTransactionWriting(const QStringList& databases) {
     ++depth_;
     return;
   }
+  finishStreams();
   held_ << kBegin;
   const QString locks = lockSql(schemas);
   if (!locks.isEmpty()) held_ << locks.toUtf8();
@@ -846,6 +1079,7 @@ void PgConnection::rollbackTransaction() {
 
 void PgConnection::executeScript(const QString& script) {
   ensureReady(Statement::sql(QStringLiteral("(script)")));
+  if (depth_ == 0) finishStreams();
   QStringList parts;
   QStringList writes;
   for (const QString& st : splitStatements(script)) {

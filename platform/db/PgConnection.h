@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -32,6 +33,13 @@ namespace db {
 // described at once. So a save holds its locks for as few round trips as it has statements
 // whose results it waits for.
 //
+// Long lists (openStream): a one-statement read outside a transaction is read through a cursor
+// of a transaction of its own that writes nothing: its first rows at once, the rest in batches
+// as the list asks for them. Other statements may run between the batches, each in a savepoint
+// of that transaction, so that a failure leaves the lists' cursors open. A save or a script
+// first reads every open list to its end; closing the connection ends them where they are. The
+// transaction ends with the last open list.
+//
 // A lost connection fails the statement and the transaction around it (the server has rolled
 // it back); once the outermost transaction has ended, the next statement connects again.
 class PgConnection : public Connection {
@@ -44,6 +52,7 @@ class PgConnection : public Connection {
 
   int execute(const Statement& st) override;
   Recordset open(const Statement& st) override;
+  std::shared_ptr<RecordsetStream> openStream(const Statement& st, int firstRows) override;
   Recordset openForUpdate(const QString& table, const QString& where = {}, const QVariantList& values = {}) override;
   void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
 
@@ -83,6 +92,7 @@ class PgConnection : public Connection {
     QVector<int> hidden;  // result columns the caller does not see
     QVector<int> paramMap;  // which value feeds each $n: an index, -1 NULL, -2 the rows changed before
     QStringList writes;     // schemas
+    QByteArray sql;         // the server text
   };
   struct Result {
     QStringList columns;
@@ -96,6 +106,7 @@ class PgConnection : public Connection {
     QVector<const char*> ptrs;
   };
   struct Waiting;
+  class Stream;
 
   void connect();
   void setUpSession();
@@ -127,6 +138,19 @@ class PgConnection : public Connection {
   void checkWrites(const QStringList& writes, const Statement& st) const;
   QString lockSql(const QStringList& schemas) const;
   const Procedure* findProcedure(const QString& name, bool& server) const;
+  // A call's values in the procedure's order, then those a shared body takes fixed.
+  static QVariantList procedureValues(const Procedure* proc, const Statement& st);
+  // Whether statements now run inside the open lists' read transaction (in a savepoint each).
+  bool guarded() const { return reading_ && depth_ == 0; }
+  // Undoes a failed statement run between a list's batches; ends the read transaction when no
+  // list is open any more.
+  void recoverRead(const QString& shown);
+  // Fetches up to `rows` more rows of a list's cursor (0: all of them) into the list.
+  void fetchInto(Stream& s, int rows);
+  // Lets a list's cursor go; the last one ends the read transaction.
+  void releaseStream(Stream& s);
+  // Reads every open list to its end (before a save or a script).
+  void finishStreams();
 
   QString conninfo_;
   pg_conn* conn_ = nullptr;
@@ -147,6 +171,10 @@ class PgConnection : public Connection {
   bool closed_ = false;
   QString lostWhy_;
   QString clockSent_;
+  // The lists still being read, and whether their read transaction is open.
+  QSet<Stream*> streams_;
+  bool reading_ = false;
+  int cursors_ = 0;
 };
 
 }  // namespace db

@@ -7,10 +7,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PgConnection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/FlexGrid.h"
@@ -114,22 +116,24 @@ TEST(LazyRows, TheLegacyGridReadsWritesAndRebindsRowsNotYetMade) {
   EXPECT_EQ(grid.textMatrix(801, 2), QString()) << "a NULL of the new rows, not a text of the earlier ones";
 }
 
-// Rows read as a list shows them: a table of `rows` rows "N<r>" / "V<r>" on the embedded
-// database, read through a stream whose first part is `first` rows.
+// Rows read as a list shows them: a table of `rows` rows "N<r>" / "V<r>", read through a stream
+// whose first part is `first` rows.
 struct StreamFixture {
   explicit StreamFixture(int rows) {
-    t.sql(QStringLiteral("CREATE TABLE RADIOLOGY..tbListRows (Num varchar(10), Value varchar(10))"));
+    t.sql(QStringLiteral("CREATE TABLE RADIOLOGY..tbListRows (Seq INTEGER, Num varchar(10), Value varchar(10))"));
     t.conn->execute(db::Statement::sql(
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
-                       "INSERT INTO RADIOLOGY..tbListRows SELECT 'N' || i, 'V' || i FROM n"),
+                       "INSERT INTO RADIOLOGY..tbListRows SELECT i, 'N' || i, 'V' || i FROM n"),
         {rows}));
   }
   std::shared_ptr<db::RecordsetStream> open(int first) {
-    return t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT Num, Value FROM RADIOLOGY..tbListRows ORDER BY rowid")),
+    return t.conn->openStream(db::Statement::sql(QStringLiteral("SELECT Num, Value FROM RADIOLOGY..tbListRows ORDER BY Seq")),
                               first);
   }
-  // Whether the connection still has a read going (a statement stepped but not reset).
+  // Whether the connection still has a read going (on the server: a transaction open; embedded: a
+  // statement stepped but not reset).
   bool readOpen() const {
+    if (auto* pg = dynamic_cast<db::PgConnection*>(t.conn.get())) return PQtransactionStatus(pg->handle()) != PQTRANS_IDLE;
     sqlite3* h = static_cast<db::SqliteConnection&>(*t.conn).handle();
     for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
       if (sqlite3_stmt_busy(s)) return true;
@@ -140,7 +144,7 @@ struct StreamFixture {
     auto other = t.openAnother();
     other->setCommandTimeout(2);
     db::inTransaction(*other, {QStringLiteral("RADIOLOGY")}, [&] {
-      other->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('X', 'Y')")));
+      other->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES (1000000, 'X', 'Y')")));
     });
   }
   testing_support::TestDb t;
@@ -152,7 +156,6 @@ void readToEnd(const QTableWidget* grid) {
 }
 
 TEST(LazyRows, RowsStillBeingReadShowTheFirstOnesAtOnceThenEveryRowAndLetTheReadGo) {
-  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
   StreamFixture f(20000);
   ui::FlexGrid grid;
   grid.setFixedRows(1);
@@ -184,7 +187,6 @@ TEST(LazyRows, RowsStillBeingReadShowTheFirstOnesAtOnceThenEveryRowAndLetTheRead
 // However the list goes while its rows are read, no read stays open to hold up the saves of
 // other workstations.
 TEST(LazyRows, AListLeftWhileItsRowsAreReadLeavesNoReadOpen) {
-  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
   StreamFixture f(5000);
   const std::function<void(QTableWidget*)> leave[] = {
       [](QTableWidget* g) { delete g; },                                        // the window closed
@@ -204,7 +206,7 @@ TEST(LazyRows, AListLeftWhileItsRowsAreReadLeavesNoReadOpen) {
   QTableWidget grid;
   lg::bind(&grid, f.open(10));
   db::inTransaction(*f.t.conn, {QStringLiteral("RADIOLOGY")}, [&] {
-    f.t.conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES ('Z', 'Z')")));
+    f.t.conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbListRows VALUES (2000000, 'Z', 'Z')")));
   });
   readToEnd(&grid);
   EXPECT_EQ(lg::dataRows(&grid), 5000 + 4);
@@ -214,7 +216,6 @@ TEST(LazyRows, AListLeftWhileItsRowsAreReadLeavesNoReadOpen) {
 // What is read whole at once: a query inside a transaction, one of several statements; a
 // failure before the first rows is told as open() tells it.
 TEST(LazyRows, QueriesThatCannotBeReadOnAreReadWholeAndFailuresAreToldAtOnce) {
-  if (testing_support::TestDb::onServer()) GTEST_SKIP() << "the embedded database's reads";
   StreamFixture f(3000);
   {
     db::Transaction tr(*f.t.conn, {QStringLiteral("RADIOLOGY")});

@@ -13,7 +13,6 @@
 #include "results/road/frmResultsFile.h"
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
-#include "tests/support/TestDb.h"
 #include "ui_frmResultMaster.h"
 #include "ui_frmResultsFile.h"
 
@@ -124,9 +123,7 @@ TEST_F(Inquiry, ALongListShowsItsFirstScreenAtOnceAndEveryPatientOnceRead) {
     auto* w = static_cast<frmResultMaster*>(d);
     QTableWidget* grid = w->ui->grdTable;
     searchFor(w, QStringLiteral("santos"));
-    // (The server's connection reads a list whole.)
-    if (!testing_support::TestDb::onServer())
-      EXPECT_EQ(ui::listgrid::dataRows(grid), ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
+    EXPECT_EQ(ui::listgrid::dataRows(grid), ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
     EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
     for (int turn = 0; turn < 10000 && ui::LazyRows::reading(grid); ++turn) QApplication::processEvents();
     const QStringList numbers = columnTexts(grid, 1);
