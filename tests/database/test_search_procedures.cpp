@@ -645,6 +645,14 @@ class SearchProcedures : public ::testing::Test {
     return a.recordCount();
   }
 
+  // Runs the statements (separated by semicolons) on both copies of the data.
+  void changeBoth(const QString& sql) {
+    for (const QString& part : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      earlier->execute(db::Statement::sql(part));
+      db.conn->execute(db::Statement::sql(part));
+    }
+  }
+
   TestDb db;
   QTemporaryDir earlierDir;
   std::unique_ptr<db::Connection> earlier;
@@ -725,8 +733,7 @@ TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarl
   const QString sql = QStringLiteral(
       "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate, AccountNum) VALUES "
       "('SANTOS', 'T17', '2026-12-05 09:00:00', '', 'D001', NULL, ''), ('de', 'T02', NULL, '', 'D001', NULL, '')");
-  earlier->execute(db::Statement::sql(sql));
-  db.conn->execute(db::Statement::sql(sql));
+  changeBoth(sql);
   for (const QVariant& current : QVariantList{"1", "0"})
     for (const QVariant& text : QVariantList{"SANTOS", "santos", "S", "de", "DE", "d", ""})
       expectSame(QStringLiteral("RADIOLOGY..before_RegisteredOPD"), QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
@@ -931,10 +938,7 @@ TEST_F(SearchProcedures, PatientPickersListNamesakesInTheOrderOfTheirEarlierText
       "(7206, 'T21', 'O2601021', 'C206W', 'WC', 'WC001', '2026-12-05', 'P'), "
       "(7207, 'T22', 'O2601022', 'C207W', 'XR', 'XR001', '2026-12-05', 'P'), "
       "(7208, 'T23', 'O2601023', 'C208W', 'WC', 'WC001', '2026-12-05', 'P')");
-  for (const QString& part : sql.split(QLatin1Char(';'))) {
-    earlier->execute(db::Statement::sql(part));
-    db.conn->execute(db::Statement::sql(part));
-  }
+  changeBoth(sql);
   for (const QVariant& dept : QVariantList{"WC", "XR"})
     for (const QVariant& text : QVariantList{"SANTOS", "santos", "Santos", "S", "SANTOSA", "sant%", "_ANTOS", "", QVariant()}) {
       expectSame(QStringLiteral("RADIOLOGY..before_ResultMaster"), QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
@@ -958,10 +962,7 @@ TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText)
       "WHEN 'T17' THEN '2026-12-01 08:00:00' WHEN 'T14' THEN '2026-12-03' WHEN 'T01' THEN '' WHEN 'T03' THEN '2026-11-30' "
       "WHEN 'T12' THEN '2026-12-03' ELSE NULL END;"
       "UPDATE RADIOLOGY..tbOBULRequest SET FormType = 'OB' WHERE RequestNum IN (7001, 7012, 7013, 7014, 7005)");
-  for (const QString& part : sql.split(QLatin1Char(';'))) {
-    earlier->execute(db::Statement::sql(part));
-    db.conn->execute(db::Statement::sql(part));
-  }
+  changeBoth(sql);
   QMap<QString, int> found;
   for (const QVariant& form : QVariantList{"", QVariant(), "OB", "XX"})
     for (const QVariant& mode : QVariantList{"0", "1", "2", "3", QVariant()})
