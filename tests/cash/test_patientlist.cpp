@@ -8,6 +8,7 @@
 #include "platform/ui/LazyRows.h"
 #include "shell/Globals.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/support/ReadToEnd.h"
 
 using namespace testing_support;
 using cash::assessment::clsAssessInfo;
@@ -119,12 +120,13 @@ TEST_F(PatientLookUp, ALongListShowsItsFirstScreenAtOnceAndTheNextChangeEndsItsR
                          "SELECT 'X' || (10000 + i), 'SANTOS', 'N' || (10000 + i) FROM n"));
   showList(clsAssessInfo::kWalkIn, QString(), [&](frmPatientList& w) {
     ui::FlexGrid* list = w.ui->flexMSHList;
-    EXPECT_EQ(list->rows() - 1, 1003) << "the opening list, read to its end while the window showed";
+    readToEnd(list);
+    EXPECT_EQ(list->rows() - 1, 1003) << "the opening list, read to its end while the window shows";
     w.PatientList(QString(), clsAssessInfo::kWalkIn);
     EXPECT_EQ(list->rows() - 1, ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
     EXPECT_TRUE(ui::LazyRows::reading(list));
     typeInto(w.ui->txtSearch, QStringLiteral("santos"));
-    for (int turn = 0; turn < 10000 && ui::LazyRows::reading(list); ++turn) QApplication::processEvents();
+    readToEnd(list);
     const QStringList numbers = column(w, 1);
     ASSERT_EQ(numbers.size(), 1000);
     EXPECT_EQ(numbers.first(), QStringLiteral("X10001"));

@@ -18,11 +18,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/LazyRows.h"
 #include "platform/ui/ListGrid.h"
+#include "tests/support/ReadToEnd.h"
 #include "tests/support/TestDb.h"
 
 namespace {
 
 namespace lg = ui::listgrid;
+using testing_support::readToEnd;
 
 // Rows "N<r>" and "V<r>" with a NULL in every tenth row's second field.
 db::Recordset numbered(int rows) {
@@ -149,11 +151,6 @@ struct StreamFixture {
   }
   testing_support::TestDb t;
 };
-
-// Runs the event loop until the grid's rows are all read (a bounded number of turns).
-void readToEnd(const QTableWidget* grid) {
-  for (int turn = 0; turn < 10000 && ui::LazyRows::reading(grid); ++turn) QApplication::processEvents();
-}
 
 TEST(LazyRows, RowsStillBeingReadShowTheFirstOnesAtOnceThenEveryRowAndLetTheReadGo) {
   StreamFixture f(20000);

@@ -13,6 +13,7 @@
 #include "results/road/frmResultsFile.h"
 #include "shell/ModFunc.h"
 #include "tests/resultroad/RoadFixture.h"
+#include "tests/support/ReadToEnd.h"
 #include "ui_frmResultMaster.h"
 #include "ui_frmResultsFile.h"
 
@@ -125,7 +126,7 @@ TEST_F(Inquiry, ALongListShowsItsFirstScreenAtOnceAndEveryPatientOnceRead) {
     searchFor(w, QStringLiteral("santos"));
     EXPECT_EQ(ui::listgrid::dataRows(grid), ui::LazyRows::kFirstRows) << "the first screen, before the rest is read";
     EXPECT_TRUE(w->ui->cmdSelect->isEnabled());
-    for (int turn = 0; turn < 10000 && ui::LazyRows::reading(grid); ++turn) QApplication::processEvents();
+    testing_support::readToEnd(grid);
     const QStringList numbers = columnTexts(grid, 1);
     EXPECT_EQ(numbers.size(), 1000);
     EXPECT_EQ(numbers.value(0), QStringLiteral("X10001"));
