@@ -82,16 +82,18 @@ CREATE OR REPLACE FUNCTION sonavel.glob_pattern(p text) RETURNS text LANGUAGE sq
   SELECT '^' || replace(replace(regexp_replace(p, '([.^$|()+{}\\])', '\\\1', 'g'), '*', '.*'), '?', '.') || '$'
 $$;
 
--- The sum of the values as a real number, 0 for none.
-CREATE OR REPLACE FUNCTION sonavel.total_step(acc double precision, v double precision) RETURNS double precision
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT acc + coalesce(v, 0)
-$$;
+-- The sum of the values as a real number, 0 for none: the server's own addition of reals,
+-- which leaves out a NULL (a strict step from a start of 0), so that a report's sums cost what
+-- the server's sum costs. An aggregate made earlier with a step of our own is made again.
 DO $$
 BEGIN
+  IF EXISTS (SELECT 1 FROM pg_aggregate a JOIN pg_proc p ON p.oid = a.aggfnoid JOIN pg_namespace n ON n.oid = p.pronamespace
+              WHERE n.nspname = 'sonavel' AND p.proname = 'total' AND a.aggtransfn <> 'float8pl'::regproc) THEN
+    DROP AGGREGATE sonavel.total(double precision);
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
                   WHERE n.nspname = 'sonavel' AND p.proname = 'total') THEN
-    CREATE AGGREGATE sonavel.total(double precision) (SFUNC = sonavel.total_step, STYPE = double precision, INITCOND = '0');
+    CREATE AGGREGATE sonavel.total(double precision) (SFUNC = float8pl, STYPE = double precision, INITCOND = '0');
   END IF;
 END
 $$;
@@ -187,12 +189,25 @@ BEGIN
 END
 $$;
 
+-- Whether a value is a moment in the form the tables keep: 'YYYY-MM-DD', with ' HH:MM:SS' or
+-- without. Most values are, and the embedded engine gives the fields of such a value as they
+-- are written when it changes nothing (a day past the end of its month, an hour 24 included):
+-- they are read where they stand, without the long way of sonavel.moment. A plain match (no
+-- captured parts) is cheap.
+CREATE OR REPLACE FUNCTION sonavel.is_stored_moment(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT t ~ '^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])( ([01][0-9]|2[0-4]):[0-5][0-9]:[0-5][0-9])?$'
+$$;
+
 CREATE OR REPLACE FUNCTION sonavel.date(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD')
+  SELECT CASE WHEN cardinality(mods) = 0 AND sonavel.is_stored_moment(t) THEN substr(t, 1, 10)
+              ELSE to_char(sonavel.modified(t, mods), 'YYYY-MM-DD') END
 $$;
 -- date(x) of one value that is not 'now': it never reads the clock, so an index may hold it.
-CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION sonavel.day_any(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT to_char(sonavel.modified(t, '{}'), 'YYYY-MM-DD')
+$$;
+CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN sonavel.is_stored_moment(t) THEN substr(t, 1, 10) ELSE sonavel.day_any(t) END
 $$;
 CREATE OR REPLACE FUNCTION sonavel.datetime(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD HH24:MI:SS')
@@ -200,7 +215,7 @@ $$;
 CREATE OR REPLACE FUNCTION sonavel.time(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(sonavel.modified(t, mods), 'HH24:MI:SS')
 $$;
-CREATE OR REPLACE FUNCTION sonavel.strftime(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
+CREATE OR REPLACE FUNCTION sonavel.strftime_any(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   ts timestamp := sonavel.modified(t, mods);
@@ -236,6 +251,22 @@ BEGIN
   END LOOP;
   RETURN out;
 END
+$$;
+-- A format of a day's year, month and day alone (%Y, %m, %d and other text) filled from a
+-- day 'YYYY-MM-DD...'.
+CREATE OR REPLACE FUNCTION sonavel.ymd_format(fmt text, d text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT replace(replace(replace(fmt, '%Y', substr(d, 1, 4)), '%m', substr(d, 6, 2)), '%d', substr(d, 9, 2))
+$$;
+-- strftime in a format of the year, month and day alone (the ages and dates of the lists) of a
+-- stored moment or of 'now' is filled from the fields where they stand; anything else goes the
+-- long way.
+CREATE OR REPLACE FUNCTION sonavel.strftime(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN cardinality(mods) <> 0 OR position('%' IN replace(replace(replace(fmt, '%Y', ''), '%m', ''), '%d', '')) <> 0
+              THEN sonavel.strftime_any(fmt, t, VARIADIC mods)
+              WHEN sonavel.is_stored_moment(t) THEN sonavel.ymd_format(fmt, t)
+              WHEN lower(t) = 'now' THEN sonavel.ymd_format(fmt, to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD'))
+              ELSE sonavel.strftime_any(fmt, t, VARIADIC mods) END
 $$;
 
 -- Values put into a format as the embedded engine's printf does: %d, %s, %f with flags
@@ -369,8 +400,10 @@ $$;
 
 -- Arithmetic on texts as the embedded engine does it: a text reads as the number it begins
 -- with; whole numbers give a whole number.
+-- (A text of digits alone, as a year is, reads without a regular expression's captured part.)
 CREATE OR REPLACE FUNCTION sonavel.num(v text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v ~ '^[0-9]{1,18}$' THEN v::numeric
               ELSE coalesce((substring(v from '^\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)'))::numeric, 0) END
 $$;
 CREATE OR REPLACE FUNCTION sonavel.text_add(a text, b text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$

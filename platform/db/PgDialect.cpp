@@ -390,25 +390,75 @@ bool endsOperand(const Tok& t) {
   return isOp(t, ")") || isOp(t, ",") || isOp(t, ";") || isComparison(t);
 }
 
-// LIKE ignores letter case and knows no escape character on the embedded engine.
-void rewriteLike(Toks& v) {
-  for (int i = 0; i < v.size(); ++i) {
-    if (is(v[i], "LIKE")) {
+bool endsValue(const Tok& t) {
+  return (t.k == Tok::Word && !isKeyword(t)) || t.k == Tok::QIdent || t.k == Tok::Str || t.k == Tok::Num ||
+         t.k == Tok::Param || isOp(t, ")");
+}
+
+// The first token of the left operand of LIKE (or of its NOT) at `at`: the operand before it
+// with what `||` and arithmetic join to it, as they bind closer than LIKE; -1 when it is not
+// plain enough to tell.
+int likeOperandStart(const Toks& v, int at) {
+  const int last = prevSig(v, at);
+  if (last < 0 || !endsValue(v[last])) return -1;
+  int s = operandStart(v, last);
+  for (;;) {
+    const int op = prevSig(v, s);
+    if (op < 0 || !(isOp(v[op], "||") || isOp(v[op], "+") || isOp(v[op], "-") || isOp(v[op], "*") ||
+                    isOp(v[op], "/") || isOp(v[op], "%")))
+      return s;
+    const int e = prevSig(v, op);
+    if (e < 0 || !endsValue(v[e])) return -1;  // a sign, not a join
+    s = operandStart(v, e);
+    if (s < 0) return -1;
+  }
+}
+
+// LIKE ignores letter case and knows no escape character on the embedded engine. On the server
+// `a LIKE b` compares the lower-case forms, `lower(a) LIKE lower(b) ESCAPE ''`: what ILIKE
+// does, but the planner can read a pattern's fixed start as a range of an index on lower(a)
+// and counts the rows it matches from that index's statistics. With an escape character that
+// is a letter (lowering would change it) or an operand it cannot tell, ILIKE stays.
+void rewriteLikeOperator(Toks& v) {
+  for (int i = v.size() - 1; i >= 0; --i) {
+    if (!is(v[i], "LIKE")) continue;
+    int depth = 0, k = nextSig(v, i);
+    int last = i;
+    for (; k < v.size(); k = nextSig(v, k)) {
+      if (depth == 0 && endsOperand(v[k])) break;
+      if (isOp(v[k], "(")) ++depth;
+      else if (isOp(v[k], ")")) --depth;
+      last = k;
+    }
+    const bool escaped = k < v.size() && is(v[k], "ESCAPE");
+    bool plain = last > i;
+    if (escaped) {
+      const int e = nextSig(v, k);
+      plain = plain && e < v.size() && v[e].k == Tok::Str &&
+                !v[e].t.mid(1, v[e].t.size() - 2).contains(QRegularExpression(QStringLiteral("\\p{L}")));
+    }
+    const int notAt = prevSig(v, i);
+    const bool negated = sigIs(v, notAt, "NOT");
+    const int aStart = plain ? likeOperandStart(v, negated ? notAt : i) : -1;
+    if (aStart < 0) {
       v[i].t = QStringLiteral("ILIKE");
-      int depth = 0, k = nextSig(v, i);
-      int last = i;
-      for (; k < v.size(); k = nextSig(v, k)) {
-        if (depth == 0 && endsOperand(v[k])) break;
-        if (isOp(v[k], "(")) ++depth;
-        else if (isOp(v[k], ")")) --depth;
-        last = k;
-      }
-      if (k < v.size() && is(v[k], "ESCAPE")) continue;
-      v.insert(last + 1, Tok{Tok::Str, QStringLiteral("''")});
-      v.insert(last + 1, Tok{Tok::Space, QStringLiteral(" ")});
-      v.insert(last + 1, Tok{Tok::Word, QStringLiteral("ESCAPE")});
-      v.insert(last + 1, Tok{Tok::Space, QStringLiteral(" ")});
-    } else if (is(v[i], "GLOB")) {
+      if (!escaped) replace(v, last, last, render(v, last, last) + QStringLiteral(" ESCAPE ''"));
+      continue;
+    }
+    const int aEnd = prevSig(v, negated ? notAt : i);
+    const QString a = render(v, aStart, aEnd).trimmed();
+    const QString b = render(v, nextSig(v, i), last).trimmed();
+    replace(v, aStart, last,
+            QStringLiteral("%1 %2LIKE %3%4")
+                .arg(lowered(a), negated ? QStringLiteral("NOT ") : QString(), lowered(b),
+                     escaped ? QString() : QStringLiteral(" ESCAPE ''")));
+  }
+}
+
+void rewriteLike(Toks& v) {
+  rewriteLikeOperator(v);
+  for (int i = 0; i < v.size(); ++i) {
+    if (is(v[i], "GLOB")) {
       const int p = nextSig(v, i);
       const int before = prevSig(v, i);
       v[i] = Tok{Tok::Op, QStringLiteral("~")};
@@ -629,6 +679,42 @@ QStringList writesOf(const Toks& v, const SchemaModel& model) {
   return out;
 }
 
+// The server takes a column of an index as a name or a call; any other expression (a text
+// joined to another, a sum) stands in parentheses, which the embedded engine does not need.
+QString indexExpressionsInParentheses(const QString& sql) {
+  static const QRegularExpression indexRe(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (!indexRe.match(sql).hasMatch()) return sql;
+  Toks v = tokenize(sql);
+  int on = -1;
+  for (int i = 0; i < v.size() && on < 0; ++i)
+    if (is(v[i], "ON")) on = i;
+  int open = -1;
+  for (int i = on + 1; on >= 0 && i < v.size() && open < 0; ++i)
+    if (isOp(v[i], "(")) open = i;
+  if (open < 0) return sql;
+  const int close = matchForward(v, open);
+  QStringList columns;
+  for (const QString& c : callArgs(v, open, close)) {
+    Toks e = tokenize(c);
+    // A direction after the expression stays outside its parentheses.
+    QString direction;
+    const int last = prevSig(e, e.size());
+    if (last >= 0 && (is(e[last], "ASC") || is(e[last], "DESC"))) {
+      direction = QLatin1Char(' ') + e[last].t;
+      e.remove(last, e.size() - last);
+    }
+    const QString expr = render(e).trimmed();
+    const Toks x = tokenize(expr);
+    const int first = nextSig(x, -1);
+    const bool name = first < x.size() && (x[first].k == Tok::Word || x[first].k == Tok::QIdent) && nextSig(x, first) >= x.size();
+    const bool call = first < x.size() && x[first].k == Tok::Word && nextSig(x, first) < x.size() &&
+                      isOp(x[nextSig(x, first)], "(") && matchForward(x, nextSig(x, first)) == prevSig(x, x.size());
+    columns << ((name || call) ? expr : QLatin1Char('(') + expr + QLatin1Char(')')) + direction;
+  }
+  return render(v, 0, open) + columns.join(QStringLiteral(", ")) + render(v, close);
+}
+
 }  // namespace
 
 QString schemaOf(const QString& database) { return database.toLower(); }
@@ -786,7 +872,7 @@ QStringList translateSchema(const QString& database, const QString& script, cons
       continue;
     }
     if (!createRe.match(text).hasMatch()) {
-      out << translate(text, model).sql;
+      out << indexExpressionsInParentheses(translate(text, model).sql);
       continue;
     }
     Toks v = tokenize(text);

@@ -338,6 +338,28 @@ SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name"
  ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
 )";
 
+// The DIPS report as it stood before it looked an admission up once a line.
+const char* kDIPSReportBefore = R"(-- @StartDate
+-- @EndDate
+-- @RevenueID
+WITH lines AS (
+  SELECT r.ItemID, r.Description, r.Amount,
+         CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = r.IDNum) THEN 1 ELSE 0 END AS InPatient
+    FROM RADIOLOGY..tbOBULRequest r
+   WHERE r.RevenueID = @RevenueID
+     AND r.TransDate >= date(convert(datetime, @StartDate))
+     AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')
+     AND r.Status <> 'C')
+SELECT l.ItemID, ifnull(nullif(max(e.OtherRevenue), ''), max(l.Description)) AS Examination,
+       sum(l.InPatient) AS InCount, sum(CASE WHEN l.InPatient = 1 THEN l.Amount ELSE 0 END) AS InAmount,
+       sum(1 - l.InPatient) AS OutCount, sum(CASE WHEN l.InPatient = 0 THEN l.Amount ELSE 0 END) AS OutAmount,
+       count(*) AS TotalCount, sum(l.Amount) AS TotalAmount
+  FROM lines l
+  LEFT JOIN BUILD_FILE..tbCoOtherRevenue e ON e.OtherRevenueID = l.ItemID
+ GROUP BY l.ItemID
+ ORDER BY Examination, l.ItemID;
+)";
+
 const char* kListFileNumBefore = R"(-- @FormType
 -- @Mode
 -- @SearchText
@@ -592,7 +614,7 @@ class SearchProcedures : public ::testing::Test {
         {"before_DischargeNotices", kDischargeNoticesBefore}, {"before_ChargesByPatient", kChargesByPatientBefore},
         {"before_RequestFile", kRequestFileBefore},           {"before_Consultation", kConsultationBefore},
         {"before_PeriodCancellations", kPeriodCancellationsBefore}, {"before_RequestMaster", kRequestMasterBefore},
-        {"before_ChargeslipProfile", kChargeslipProfileBefore},
+        {"before_ChargeslipProfile", kChargeslipProfileBefore}, {"before_DIPSReport", kDIPSReportBefore},
         {"before_ListFileNum", kListFileNumBefore}};
     for (const auto& [name, text] : before)
       catalogue->add(db::ProcedureCatalogue::parse(QStringLiteral("RADIOLOGY"), QString::fromLatin1(name),
@@ -621,6 +643,14 @@ class SearchProcedures : public ::testing::Test {
       }
     }
     return a.recordCount();
+  }
+
+  // Runs the statements (separated by semicolons) on both copies of the data.
+  void changeBoth(const QString& sql) {
+    for (const QString& part : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      earlier->execute(db::Statement::sql(part));
+      db.conn->execute(db::Statement::sql(part));
+    }
   }
 
   TestDb db;
@@ -703,8 +733,7 @@ TEST_F(SearchProcedures, RegisteredOutPatientPickerGivesTheRowsAndOrderOfItsEarl
   const QString sql = QStringLiteral(
       "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DoctorID, DcrDate, AccountNum) VALUES "
       "('SANTOS', 'T17', '2026-12-05 09:00:00', '', 'D001', NULL, ''), ('de', 'T02', NULL, '', 'D001', NULL, '')");
-  earlier->execute(db::Statement::sql(sql));
-  db.conn->execute(db::Statement::sql(sql));
+  changeBoth(sql);
   for (const QVariant& current : QVariantList{"1", "0"})
     for (const QVariant& text : QVariantList{"SANTOS", "santos", "S", "de", "DE", "d", ""})
       expectSame(QStringLiteral("RADIOLOGY..before_RegisteredOPD"), QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"),
@@ -840,6 +869,17 @@ TEST_F(SearchProcedures, NoticesAndCancellationsGiveTheRowsAndOrderOfTheirEarlie
   EXPECT_GE(cancellations, 5);
 }
 
+// The DIPS report of the fixture's days and of the demo's, in-patients' lines among them.
+TEST_F(SearchProcedures, DIPSReportGivesTheRowsAndOrderOfItsEarlierText) {
+  int rows = 0;
+  for (const QVariant& dept : QVariantList{"WC", "XR", "", QVariant()})
+    for (const auto& [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"12/01/2026", "12/03/2026"}, {"2026-11-30", "2026-12-04"}, {"01/01/2000", "12/31/2099"}, {"", ""}})
+      rows += expectSame(QStringLiteral("RADIOLOGY..before_DIPSReport"), QStringLiteral("RADIOLOGY..spRadio_DIPSReport"),
+                         {QString::fromLatin1(from), QString::fromLatin1(to), dept});
+  EXPECT_GE(rows, 6);
+}
+
 // The charge-slip series moves only above the highest slip issued, read from the indexes of
 // slip numbers: numbers that are not whole, too long or not above it leave it; slips in either
 // letter case, with letters inside, without digits or with leading zeros count as before.
@@ -898,10 +938,7 @@ TEST_F(SearchProcedures, PatientPickersListNamesakesInTheOrderOfTheirEarlierText
       "(7206, 'T21', 'O2601021', 'C206W', 'WC', 'WC001', '2026-12-05', 'P'), "
       "(7207, 'T22', 'O2601022', 'C207W', 'XR', 'XR001', '2026-12-05', 'P'), "
       "(7208, 'T23', 'O2601023', 'C208W', 'WC', 'WC001', '2026-12-05', 'P')");
-  for (const QString& part : sql.split(QLatin1Char(';'))) {
-    earlier->execute(db::Statement::sql(part));
-    db.conn->execute(db::Statement::sql(part));
-  }
+  changeBoth(sql);
   for (const QVariant& dept : QVariantList{"WC", "XR"})
     for (const QVariant& text : QVariantList{"SANTOS", "santos", "Santos", "S", "SANTOSA", "sant%", "_ANTOS", "", QVariant()}) {
       expectSame(QStringLiteral("RADIOLOGY..before_ResultMaster"), QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
@@ -925,10 +962,7 @@ TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText)
       "WHEN 'T17' THEN '2026-12-01 08:00:00' WHEN 'T14' THEN '2026-12-03' WHEN 'T01' THEN '' WHEN 'T03' THEN '2026-11-30' "
       "WHEN 'T12' THEN '2026-12-03' ELSE NULL END;"
       "UPDATE RADIOLOGY..tbOBULRequest SET FormType = 'OB' WHERE RequestNum IN (7001, 7012, 7013, 7014, 7005)");
-  for (const QString& part : sql.split(QLatin1Char(';'))) {
-    earlier->execute(db::Statement::sql(part));
-    db.conn->execute(db::Statement::sql(part));
-  }
+  changeBoth(sql);
   QMap<QString, int> found;
   for (const QVariant& form : QVariantList{"", QVariant(), "OB", "XX"})
     for (const QVariant& mode : QVariantList{"0", "1", "2", "3", QVariant()})

@@ -1,14 +1,15 @@
 -- The DIPS report: a department's examinations from one day to another (both whole days;
 -- cancelled lines left out), one row per examination, with the number of requests and their
 -- amount for in-patients, for the other patients (out-patients, cash and walk-in) and for
--- both. A line is an in-patient's when its number is an admission's.
+-- both. A line is an in-patient's when its number is an admission's (looked up once a line,
+-- however many sums use it).
 -- @StartDate
 -- @EndDate
 -- @RevenueID
 WITH lines AS (
-  SELECT r.ItemID, r.Description, r.Amount,
-         CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = r.IDNum) THEN 1 ELSE 0 END AS InPatient
+  SELECT r.ItemID, r.Description, r.Amount, CASE WHEN a.IDNum IS NULL THEN 0 ELSE 1 END AS InPatient
     FROM RADIOLOGY..tbOBULRequest r
+    LEFT JOIN PATIENT_DATA..tbPatient2 a ON a.IDNum = r.IDNum
    WHERE r.RevenueID = @RevenueID
      AND r.TransDate >= date(convert(datetime, @StartDate))
      AND r.TransDate < date(convert(datetime, @EndDate), '+1 day')

@@ -110,7 +110,8 @@ groupPatients AS (
   SELECT GKey, Patients AS GroupPatients FROM rowPatients WHERE ifnull(@DetailBy, '') IN ('', 'ALL')
   UNION ALL
   SELECT GKey, count(DISTINCT HospNum) FROM patients WHERE ifnull(@DetailBy, '') NOT IN ('', 'ALL') GROUP BY GKey),
-allPatients AS (
+-- Counted once, not again for each row it is joined to.
+allPatients AS MATERIALIZED (
   SELECT count(DISTINCT HospNum) AS TotalPatients FROM patients),
 -- What a report shows of each key: its name, its place in the order and, for the periods,
 -- their first and last day within the period.

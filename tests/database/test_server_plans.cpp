@@ -1,0 +1,173 @@
+// How the server reads the searches: a case-blind LIKE gives what the embedded engine gives
+// and can read a range of an index on the lower-case column; the dates of stored moments, read
+// where their fields stand, give what the embedded engine gives, including days past the
+// end of their month and the forms the tables do not keep; the lists the server reads in
+// their order from an index give the embedded engine's rows in its order. Run when
+// SONAVEL_TEST_SERVER names a test server.
+#include <gtest/gtest.h>
+
+#include "platform/db/PgConnection.h"
+#include "tests/support/TestDb.h"
+
+namespace {
+
+using testing_support::TestDb;
+
+class ServerPlans : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TestDb::onServer()) GTEST_SKIP() << "no test server (SONAVEL_TEST_SERVER)";
+    server = std::make_unique<TestDb>();
+    pg = std::dynamic_pointer_cast<db::PgConnection>(server->conn);
+    ASSERT_TRUE(pg);
+    const QByteArray saved = qgetenv("SONAVEL_TEST_SERVER");
+    qunsetenv("SONAVEL_TEST_SERVER");
+    embedded = std::make_unique<TestDb>();
+    qputenv("SONAVEL_TEST_SERVER", saved);
+  }
+
+  // One statement on both engines with its values bound: every cell alike.
+  void expectAlike(const QString& text, const QVariantList& values = {}) {
+    SCOPED_TRACE(text.toStdString());
+    db::Recordset want, got;
+    try {
+      want = embedded->query(text, values);
+      got = server->query(text, values);
+    } catch (const db::DbError& e) {
+      ADD_FAILURE() << e.message().toStdString() << "\n" << pg->serverText(text).toStdString();
+      return;
+    }
+    ASSERT_EQ(got.fieldCount(), want.fieldCount());
+    ASSERT_EQ(got.recordCount(), want.recordCount()) << pg->serverText(text).toStdString();
+    for (int r = 0; r < want.recordCount(); ++r)
+      for (int c = 0; c < want.fieldCount(); ++c)
+        EXPECT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString())
+            << "row " << r << ", column " << c << "\n" << pg->serverText(text).toStdString();
+  }
+
+  // The server's plan of a statement of the embedded dialect, its values bound, with the
+  // whole-table reads switched off: what it can read from an index.
+  QString plan(const QString& text, const QVariantList& values) {
+    db::Transaction t(*pg);
+    pg->execute(db::Statement::sql(QStringLiteral("SET LOCAL enable_seqscan = off")));
+    QStringList lines;
+    const db::Recordset rs = pg->open(db::Statement::sql(QStringLiteral("EXPLAIN ") + text, values));
+    for (int r = 0; r < rs.recordCount(); ++r) lines << rs.at(r, 0).toString();
+    return lines.join('\n');
+  }
+
+  std::unique_ptr<TestDb> server, embedded;
+  std::shared_ptr<db::PgConnection> pg;
+};
+
+TEST_F(ServerPlans, LikeIgnoresLetterCaseAsOnTheEmbeddedEngine) {
+  const QString names = QStringLiteral(
+      "SELECT 1 AS k, 'SANTOS' AS n UNION ALL SELECT 2, 'santos' UNION ALL SELECT 3, 'Santos, Ana' "
+      "UNION ALL SELECT 4, 'PEÑA' UNION ALL SELECT 5, 'peña' UNION ALL SELECT 6, 'DE_LEON' UNION ALL SELECT 7, 'DEXLEON' "
+      "UNION ALL SELECT 8, '100% SURE' UNION ALL SELECT 9, 'a\\b' UNION ALL SELECT 10, '' UNION ALL SELECT 11, NULL");
+  const QString patterns[] = {QStringLiteral("san"), QStringLiteral("SAN"), QStringLiteral("peñ"), QStringLiteral("PEÑ"),
+                              QStringLiteral("de_"), QStringLiteral("100%"), QStringLiteral("a\\"), QStringLiteral(""),
+                              QStringLiteral("%A")};
+  for (const QString& p : patterns) {
+    // The pattern joined to a wildcard, the operand joined to a text, NOT LIKE, an escape.
+    expectAlike(QStringLiteral("SELECT n, n LIKE ? || '%', n || 'x' LIKE ? || '%x', n NOT LIKE ? || '%', "
+                               "ifnull(n, '') LIKE replace(replace(replace(?, '\\', '\\\\'), '%', '\\%'), '_', '\\_') "
+                               "|| '%' ESCAPE '\\' FROM (%1) ORDER BY k")
+                    .arg(names),
+                {p, p, p, p});
+  }
+}
+
+TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
+  server->sql(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES "
+                             "('H1', 'SANTOS', 'ANA'), ('H2', 'santos', 'BEA'), ('H3', 'SANTIAGO', 'CORA')"));
+  pg->execute(db::Statement::sql(QStringLiteral("ANALYZE PATIENT_DATA.tbMaster")));
+  const QString search = QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName LIKE ? || '%'");
+  const QString p = plan(search, {QStringLiteral("Santos")});
+  EXPECT_TRUE(p.contains(QLatin1String("Index Cond: ((lower(lastname) >= 'santos'::text)"))) << p.toStdString();
+  EXPECT_EQ(server->query(search + QStringLiteral(" ORDER BY HospNum"), {QStringLiteral("Santos")}).recordCount(), 2);
+}
+
+TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
+  // Stored forms of every kind of day (the ends of months, days past them, 29 February of
+  // leap and other years, hour 24), other forms and no date at all.
+  const char* const moments[] = {
+      "2024-05-06", "2024-05-06 23:59:59", "1988-12-31 00:00:00", "2024-02-29", "2023-02-29", "1900-02-29",
+      "2024-02-30", "2024-04-31", "2024-04-30", "2024-06-31", "2024-13-01", "2024-00-10", "2024-05-00",
+      "2024-05-32", "2024-05-06 24:00:00", "2024-05-06 25:00:00", "2024-05-06 12:60:00", "2024-05-06T10:00:00",
+      "2024-05-06 10:00", "2024-05-06 10:00:00.5", "2024-5-6", "junk", ""};
+  for (const char* m : moments) {
+    SCOPED_TRACE(m);
+    const QString value = QString::fromLatin1(m);
+    expectAlike(QStringLiteral("SELECT strftime('%Y', ?), strftime('%m-%d', ?), strftime('%m/%d/%Y', ?), date(?), "
+                               "date(?, '+1 day')"),
+                {value, value, value, value, value});
+  }
+  expectAlike(QStringLiteral("SELECT strftime('%Y', NULL), date(NULL), strftime(NULL, '2024-05-06'), "
+                             "strftime('%%Y', '2024-05-06'), strftime('x%dy', '2024-05-06')"));
+}
+
+// Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters, a
+// walk-in whose number is a name, twins in name, admissions and registrations, and file
+// numbers held by several patients and departments.
+const char* kWalkIns = R"(
+INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
+  ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
+  ('w002', 'santos', 'bea', '', '', '', ''),
+  ('W003', 'DE_LEON', 'MARIA', '', '', '', '9999'),
+  ('W004', '100% SURE', 'X', '', '', '', ''),
+  ('W005', 'PEÑA', 'LUZ', '', '', '', ''),
+  ('W006', 'peña', 'luz', '', '', '', ''),
+  ('W_07', 'O''BRIEN', 'KATE', '', '', '', ''),
+  ('W%08', 'ZAMORA', 'ZENY', '', '', '', ''),
+  ('W009', '', 'NONAME', '', '', '', ''),
+  ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
+  ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
+  ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
+  ('SANTOSW', 'YU', 'AMY', '', '', '', '');
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
+  ('T01', 'SANTOS', 'ADA', 'Z'), ('T02', 'Santos', 'BEA', ''), ('T03', 'DE_LEON', 'MARIA', '');
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate) VALUES
+  ('2600_901', 'T01', '2026-12-01 08:00:00', NULL), ('2600902', 'T02', '2026-12-01 08:00:00', NULL),
+  ('2600903', 'T03', '2026-11-01 08:00:00', '2026-11-05 08:00:00');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, OPDStatus, DcrDate) VALUES
+  ('O2600921', 'T01', '2026-12-01 09:00:00', '', NULL), ('O2600_22', 'T03', '2026-12-01 09:00:00', '', NULL),
+  ('O2600923', 'T02', '2026-12-01 09:00:00', 'R', NULL);
+INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) VALUES
+  ('WC', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 1), ('WC', 'F02', 'OB-0713', 'SANTOS', 'ADA', 'Z', 1),
+  ('XR', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 2), ('WC', 'F03', 'ob-0714', 'Santos', 'BEA', 'Q', 1),
+  ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1), ('WC', 'F05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
+  ('WC', 'F06', 'OB-0706', 'peña', 'luz', '', 1), ('WC', 'F07', '100%', '100% SURE', 'X', '', 1),
+  ('CT', 'F08', 'OB-0713', 'SANTOS', 'BEA', '', 4);
+)";
+
+TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
+  for (TestDb* t : {server.get(), embedded.get()}) {
+    t->loadDemo();
+    t->sql(QString::fromUtf8(kWalkIns));
+  }
+  const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
+                              "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26",
+                              "OB-0713", "ob-0714", "OB_0703"};
+  const auto same = [&](const QString& procedure, const QVariantList& values) {
+    SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
+    const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
+    const db::Recordset got = server->conn->open(db::Statement::proc(procedure, values));
+    ASSERT_EQ(got.recordCount(), want.recordCount());
+    for (int r = 0; r < want.recordCount(); ++r)
+      for (int c = 0; c < want.fieldCount(); ++c)
+        ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
+  };
+  for (const QVariant& text : texts) {
+    for (const QVariant& by : {QVariant("0"), QVariant("1"), QVariant()})
+      same(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {by, text});
+    for (const char* option : {"1", "3", "4"})
+      for (const QVariant& mode : {QVariant("1"), QVariant("2"), QVariant()})
+        same(QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"), {QString::fromLatin1(option), mode, text});
+    for (const QVariant& dept : {QVariant("WC"), QVariant(""), QVariant()})
+      for (const char* mode : {"1", "2"})
+        same(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
+  }
+}
+
+}  // namespace
