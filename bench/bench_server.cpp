@@ -13,7 +13,9 @@
 //                          every search a user waits on (bench/WaitedProcedures.h) at a
 //                          department's ten years (bench/TenYears.h) copied to the server: each
 //                          procedure's plan there, then each call's time beside the embedded
-//                          engine's on the same data, against the goals; DIR: the data folder
+//                          engine's on the same data, against the goals (a list its window
+//                          shows as it is read by its first screen, as bench_search counts
+//                          it, both engines' first screens printed); DIR: the data folder
 //                          kept by `bench_search --keep`, or one made there and kept
 //   bench_server all       all four
 //

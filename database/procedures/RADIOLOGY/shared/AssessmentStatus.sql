@@ -16,8 +16,15 @@
 -- - A name of few lines (fewer than 1,500 in the name's index range): its lines come from the
 --   name index (the range, letter case aside as LIKE compares, only narrows the read; the LIKE
 --   decides) and its few assessments are sorted.
--- Each branch reads nothing unless the text calls for it: its department is NULL otherwise (a
--- read of an index stops at once), and the test stands alone too (the server tests it once).
+-- The lines of the name are counted once, up to 1,500. Each branch reads nothing unless the
+-- text calls for it: its department is NULL otherwise (a read of an index stops at once), and
+-- the test stands alone too (the server tests it once).
+WITH NameLines AS (SELECT count(*) AS Lines
+                     FROM (SELECT 1 FROM BILLING..tbCashAssessment n
+                            WHERE n.RevenueID = @RevenueID AND ifnull(@LastName, '') <> ''
+                              AND n.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
+                              AND n.PatientName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
+                            LIMIT 1500))
 SELECT HospNum, Patient, [Adm. #], [Requesting Doctor], [Assessment #], Amount, [Date], RevenueID, ORNumber
   FROM (SELECT r.HospNum, r.PatientName AS Patient, r.IDNum AS [Adm. #], r.DoctorName AS [Requesting Doctor],
                t.RefNum AS [Assessment #],
@@ -41,21 +48,10 @@ SELECT HospNum, Patient, [Adm. #], [Requesting Doctor], [Assessment #], Amount, 
                                    OR a.PatientName LIKE replace(replace(replace(@LastName, '\', '\\'), '%', '\%'), '_', '\_')
                                       || '%' ESCAPE '\'))
          WHERE t.RevenueID = CASE WHEN ifnull(@LastName, '') = ''
-                                    OR (SELECT count(*)
-                                          FROM (SELECT 1 FROM BILLING..tbCashAssessment n
-                                                 WHERE n.RevenueID = @RevenueID
-                                                   AND n.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
-                                                   AND n.PatientName COLLATE NOCASE
-                                                       < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
-                                                 LIMIT 1500)) >= 1500
+                                    OR (SELECT Lines FROM NameLines) >= 1500
                                   THEN @RevenueID END
            AND (ifnull(@LastName, '') = ''
-                OR (SELECT count(*)
-                      FROM (SELECT 1 FROM BILLING..tbCashAssessment n
-                             WHERE n.RevenueID = @RevenueID
-                               AND n.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
-                               AND n.PatientName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
-                             LIMIT 1500)) >= 1500)
+                OR (SELECT Lines FROM NameLines) >= 1500)
            AND (ifnull(@LastName, '') = ''
                 OR t.PatientName LIKE replace(replace(replace(@LastName, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')
            AND t.LineID = (SELECT a.LineID FROM BILLING..tbCashAssessment a
@@ -86,21 +82,10 @@ SELECT HospNum, Patient, [Adm. #], [Requesting Doctor], [Assessment #], Amount, 
                               AND a.PatientName LIKE replace(replace(replace(@LastName, '\', '\\'), '%', '\%'), '_', '\_')
                                   || '%' ESCAPE '\')
          WHERE t.RevenueID = CASE WHEN ifnull(@LastName, '') <> ''
-                                   AND (SELECT count(*)
-                                          FROM (SELECT 1 FROM BILLING..tbCashAssessment n
-                                                 WHERE n.RevenueID = @RevenueID
-                                                   AND n.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
-                                                   AND n.PatientName COLLATE NOCASE
-                                                       < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
-                                                 LIMIT 1500)) < 1500
+                                   AND (SELECT Lines FROM NameLines) < 1500
                                   THEN @RevenueID END
            AND ifnull(@LastName, '') <> ''
-           AND (SELECT count(*)
-                  FROM (SELECT 1 FROM BILLING..tbCashAssessment n
-                         WHERE n.RevenueID = @RevenueID
-                           AND n.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
-                           AND n.PatientName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
-                         LIMIT 1500)) < 1500
+           AND (SELECT Lines FROM NameLines) < 1500
            AND t.PatientName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@LastName)
            AND t.PatientName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@LastName), x'FF')
            AND t.PatientName LIKE replace(replace(replace(@LastName, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
