@@ -262,8 +262,12 @@ void PgConnection::setUpSession() {
   QStringList path;
   for (const QString& name : databaseNames()) path << pg::schemaOf(name);
   path << QStringLiteral("sonavel");
-  QString sql = QStringLiteral("SET search_path TO %1; SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD';")
-                    .arg(path.join(QStringLiteral(", ")));
+  // No compiling of statements: the planner counts a long list's per-row look-ups as costly and
+  // would compile its statement for a second or more before the first row, which is what a
+  // waiting user sees.
+  QString sql =
+      QStringLiteral("SET search_path TO %1; SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET jit TO off;")
+          .arg(path.join(QStringLiteral(", ")));
   // Moments and 'localtime' on the workstation's clock face, as the embedded engine keeps them.
   const QByteArray zone = QTimeZone::systemTimeZoneId();
   if (!zone.isEmpty() && QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
