@@ -86,18 +86,14 @@ QString storedStamp(PgConnection& conn) {
 
 // Tables of the database that are not the department's.
 QStringList otherTables(PgConnection& conn) {
-  QStringList marks;
-  QVariantList ours;
-  for (const QString& n : databaseNames()) {
-    marks << QStringLiteral("?");
-    ours << pg::schemaOf(n);
-  }
+  // The server's own schemas, the department's and ours, as one list of names.
+  QStringList ours{QStringLiteral("pg_catalog"), QStringLiteral("information_schema"), QStringLiteral("sonavel")};
+  for (const QString& n : databaseNames()) ours << pg::schemaOf(n);
   Recordset rs = conn.open(Statement::sql(
       QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                     "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND n.nspname NOT IN ('pg_catalog', "
-                     "'information_schema', 'sonavel', %1) AND n.nspname NOT LIKE ? ESCAPE '!' ORDER BY 1 LIMIT 5")
-          .arg(marks.join(QStringLiteral(", "))),
-      ours << QStringLiteral("pg!_%")));
+                     "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND NOT (n.nspname = ANY (string_to_array(?, ' '))) "
+                     "AND n.nspname NOT LIKE ? ESCAPE '!' ORDER BY 1 LIMIT 5"),
+      {ours.join(QLatin1Char(' ')), QStringLiteral("pg!_%")}));
   QStringList out;
   for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
   return out;
