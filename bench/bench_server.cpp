@@ -18,6 +18,10 @@
 //                          it, both engines' first screens printed); DIR: the data folder
 //                          kept by `bench_search --keep`, or one made there and kept
 //   bench_server all       all four
+//   bench_server plan PROCEDURE [VALUE...]
+//                          a closer look at one call on the searches' kept database: each
+//                          statement as the server runs it, then its plan as run (EXPLAIN
+//                          ANALYZE, BUFFERS), its values bound
 //
 // SONAVEL_BENCH_SERVER is the connection string of a database of the server where the
 // benchmark may make databases of its own (`sonavel_bench_*`, dropped afterwards, but for the
@@ -709,6 +713,34 @@ void benchSearches(const QString& keptData) {
   else std::printf("Server database kept: %s\n", qPrintable(name));
 }
 
+void planOf(const QString& procedure, const QStringList& texts) {
+  auto server = db::connectServer(admin() + QStringLiteral(" dbname=sonavel_bench_search"), db::definitionsDir());
+  const db::Procedure* proc = serverProcedure(procedure);
+  if (!proc) throw db::DbError(QStringLiteral("no procedure %1").arg(procedure), QString());
+  QVariantList values;
+  for (const QString& t : texts) values << (t == QLatin1String("NULL") ? QVariant() : QVariant(t));
+  PGconn* pg = server->handle();
+  serverCommand(pg, QStringLiteral("BEGIN"));
+  for (const QString& text : proc->statements) {
+    const db::pg::Translated tr = db::pg::translate(text, server->model());
+    const Bound b = bind(*proc, tr, values);
+    std::printf("%s\n", qPrintable(tr.sql));
+    for (int i = 0; i < b.ptrs.size(); ++i) std::printf("  $%d = %s\n", i + 1, b.ptrs[i] ? b.ptrs[i] : "NULL");
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|INSERT|UPDATE|DELETE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const bool run = ddl.match(tr.sql).hasMatch();
+    const QByteArray sql = ((run ? QString() : QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")) + tr.sql).toUtf8();
+    QVector<Oid> types(b.ptrs.size(), 25);
+    PGresult* r = PQexecParams(pg, sql.constData(), int(b.ptrs.size()), types.constData(), b.ptrs.constData(), nullptr,
+                               nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+      std::printf("  (failed: %s)\n", PQresultErrorMessage(r));
+    for (int i = 0; !run && i < PQntuples(r); ++i) std::printf("    %s\n", PQgetvalue(r, i, 0));
+    PQclear(r);
+  }
+  serverCommand(pg, QStringLiteral("ROLLBACK"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -722,6 +754,7 @@ int main(int argc, char** argv) {
     if (what == QLatin1String("saves") || what == QLatin1String("all")) benchSaves();
     if (what == QLatin1String("kill") || what == QLatin1String("all")) benchKill();
     if (what == QLatin1String("searches") || what == QLatin1String("all")) benchSearches(args.value(1));
+    if (what == QLatin1String("plan")) planOf(args.value(1), args.mid(2));
   } catch (const db::DbError& e) {
     std::fprintf(stderr, "bench_server: %s\n", qPrintable(e.message()));
     return 1;

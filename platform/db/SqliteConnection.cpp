@@ -334,6 +334,10 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
     // A page cache of up to 16 MiB per database (the default is 2 MiB): a search by name at
     // hospital scale probes several hundred index pages, which then stay in memory.
     exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(name).toUtf8().constData());
+    // Pages read through a memory map: a list that looks up each of its rows in tables of a
+    // million rows touches pages all over the file, and each page from the file otherwise
+    // costs a read call and a copy into the cache.
+    exec(QStringLiteral("PRAGMA %1.mmap_size = 2147418112").arg(name).toUtf8().constData());
   }
   for (const QString& name : databaseNames()) {
     Recordset rs = open(Statement::sql(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
