@@ -15,6 +15,7 @@
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/PgSetup.h"
 #include "platform/db/ProcedureCatalogue.h"
+#include "tests/database/AwkwardWalkIns.h"
 #include "tests/support/TestDb.h"
 
 namespace {
@@ -473,27 +474,12 @@ INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, First
   ('CT', 'T12', 'OB-0713', 'SANTOS', 'BEA', '', 4);
 )";
 
-// Walk-ins, assessments, notices, nursing lines and cancellations for the rewritten lists:
-// names and numbers with wildcards, letter case and non-ASCII letters, a walk-in whose number
-// is a name, twins in name, assessments of two departments (one whose lines differ in date),
-// notices open, cleared today and earlier, and lines of one station's request with and
-// without its number.
+// Beside the awkward walk-ins: a walk-in of a one-letter name, assessments of two departments
+// (one whose lines differ in date), notices open, cleared today and earlier, and lines of one
+// station's request with and without its number.
 const char* kMoreFixture = R"(
 INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
-  ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
-  ('w002', 'santos', 'bea', '', '', '', ''),
-  ('W003', 'DE_LEON', 'MARIA', '', '', '', '9999'),
-  ('W004', '100% SURE', 'X', '', '', '', ''),
-  ('W005', 'PEÑA', 'LUZ', '', '', '', ''),
-  ('W006', 'peña', 'luz', '', '', '', ''),
-  ('W_07', 'O''BRIEN', 'KATE', '', '', '', ''),
-  ('W%08', 'ZAMORA', 'ZENY', '', '', '', ''),
-  ('W009', '', 'NONAME', '', '', '', ''),
-  ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
-  ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
-  ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
-  ('T13', 'A', 'SHORT', '', '', '', ''),
-  ('SANTOSW', 'YU', 'AMY', '', '', '', '');
+  ('T13', 'A', 'SHORT', '', '', '', '');
 INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, Amount, IDNum, HospNum,
   DoctorName, RevenueID, ORNumber) VALUES
   ('WC1', 'SANTOS, ANA B', '2026-12-01', 'WC', 'WC001', 1, 1200, 'CASH', 'W001', 'DR. A', 'WC', NULL),
@@ -598,6 +584,7 @@ class SearchProcedures : public ::testing::Test {
     if (TestDb::onServer()) GTEST_SKIP() << "the earlier texts on the server";
     db.loadDemo();
     db.sql(QString::fromUtf8(kFixture));
+    db.sql(QString::fromUtf8(kAwkwardWalkIns));
     db.sql(QString::fromUtf8(kMoreFixture));
     // A copy of the same data with the indexes of before, read through the earlier texts.
     if (!TestDb::onServer())

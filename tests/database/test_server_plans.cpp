@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/PgConnection.h"
+#include "tests/database/AwkwardWalkIns.h"
 #include "tests/support/TestDb.h"
 
 namespace {
@@ -107,24 +108,9 @@ TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
                              "strftime('%%Y', '2024-05-06'), strftime('x%dy', '2024-05-06')"));
 }
 
-// Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters, a
-// walk-in whose number is a name, twins in name, admissions and registrations, and file
-// numbers held by several patients and departments.
-const char* kWalkIns = R"(
-INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode) VALUES
-  ('W001', 'SANTOS', 'ANA', 'B', '1 A ST.', 'POB', '1100'),
-  ('w002', 'santos', 'bea', '', '', '', ''),
-  ('W003', 'DE_LEON', 'MARIA', '', '', '', '9999'),
-  ('W004', '100% SURE', 'X', '', '', '', ''),
-  ('W005', 'PEÑA', 'LUZ', '', '', '', ''),
-  ('W006', 'peña', 'luz', '', '', '', ''),
-  ('W_07', 'O''BRIEN', 'KATE', '', '', '', ''),
-  ('W%08', 'ZAMORA', 'ZENY', '', '', '', ''),
-  ('W009', '', 'NONAME', '', '', '', ''),
-  ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
-  ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
-  ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
-  ('SANTOSW', 'YU', 'AMY', '', '', '', '');
+// Beside the awkward walk-ins: admissions and registrations, and file numbers held by several
+// patients and departments.
+const char* kPatientsAndFileNumbers = R"(
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
   ('T01', 'SANTOS', 'ADA', 'Z'), ('T02', 'Santos', 'BEA', ''), ('T03', 'DE_LEON', 'MARIA', '');
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, AdmDate, DischargeDate) VALUES
@@ -144,7 +130,8 @@ INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, First
 TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
   for (TestDb* t : {server.get(), embedded.get()}) {
     t->loadDemo();
-    t->sql(QString::fromUtf8(kWalkIns));
+    t->sql(QString::fromUtf8(kAwkwardWalkIns));
+    t->sql(QString::fromUtf8(kPatientsAndFileNumbers));
   }
   const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
                               "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26",
