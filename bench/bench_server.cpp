@@ -538,13 +538,14 @@ Bound bind(const db::Procedure& proc, const db::pg::Translated& tr, const QVaria
 
 // The server's plan of each statement of a procedure, its values bound, with the sequential
 // scans of tables bigger than a few thousand rows picked out. Runs in a transaction rolled
-// back at the end, so the temporary tables a procedure makes are gone afterwards.
+// back at the end, so the temporary tables a procedure makes are gone afterwards. `asRun`:
+// each statement's text and values, then its plan as run (EXPLAIN ANALYZE, with buffers).
 struct Plan {
   QStringList lines;
   QStringList bigScans;
 };
 Plan explain(db::PgConnection& conn, const db::Procedure& proc, const QVariantList& args,
-             const QHash<QString, double>& tableRows) {
+             const QHash<QString, double>& tableRows, bool asRun = false) {
   PGconn* pg = conn.handle();
   Plan out;
   static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -555,7 +556,14 @@ Plan explain(db::PgConnection& conn, const db::Procedure& proc, const QVariantLi
     const db::pg::Translated tr = db::pg::translate(text, conn.model());
     const Bound b = bind(proc, tr, args);
     const bool make = ddl.match(tr.sql).hasMatch();
-    const QByteArray sql = ((make ? QString() : QStringLiteral("EXPLAIN ")) + tr.sql).toUtf8();
+    if (asRun) {
+      out.lines << tr.sql;
+      for (int i = 0; i < b.ptrs.size(); ++i)
+        out.lines << QStringLiteral("  value ") + QString::number(i + 1) + QStringLiteral(": ") +
+                         (b.ptrs[i] ? QString::fromUtf8(b.ptrs[i]) : QStringLiteral("NULL"));
+    }
+    const QString how = asRun ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") : QStringLiteral("EXPLAIN ");
+    const QByteArray sql = ((make ? QString() : how) + tr.sql).toUtf8();
     QVector<Oid> types(b.ptrs.size(), 0);
     for (;;) {
       PQclear(PQexec(pg, "SAVEPOINT plan"));
@@ -719,26 +727,7 @@ void planOf(const QString& procedure, const QStringList& texts) {
   if (!proc) throw db::DbError(QStringLiteral("no procedure %1").arg(procedure), QString());
   QVariantList values;
   for (const QString& t : texts) values << (t == QLatin1String("NULL") ? QVariant() : QVariant(t));
-  PGconn* pg = server->handle();
-  serverCommand(pg, QStringLiteral("BEGIN"));
-  for (const QString& text : proc->statements) {
-    const db::pg::Translated tr = db::pg::translate(text, server->model());
-    const Bound b = bind(*proc, tr, values);
-    std::printf("%s\n", qPrintable(tr.sql));
-    for (int i = 0; i < b.ptrs.size(); ++i) std::printf("  $%d = %s\n", i + 1, b.ptrs[i] ? b.ptrs[i] : "NULL");
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|INSERT|UPDATE|DELETE)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const bool run = ddl.match(tr.sql).hasMatch();
-    const QByteArray sql = ((run ? QString() : QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")) + tr.sql).toUtf8();
-    QVector<Oid> types(b.ptrs.size(), 25);
-    PGresult* r = PQexecParams(pg, sql.constData(), int(b.ptrs.size()), types.constData(), b.ptrs.constData(), nullptr,
-                               nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
-      std::printf("  (failed: %s)\n", PQresultErrorMessage(r));
-    for (int i = 0; !run && i < PQntuples(r); ++i) std::printf("    %s\n", PQgetvalue(r, i, 0));
-    PQclear(r);
-  }
-  serverCommand(pg, QStringLiteral("ROLLBACK"));
+  for (const QString& line : explain(*server, *proc, values, {}, true).lines) std::printf("%s\n", qPrintable(line));
 }
 
 }  // namespace
