@@ -482,6 +482,7 @@ std::vector<Call> resolveCalls(const std::map<QString, QString>& values) {
   std::vector<Call> out;
   for (const WaitedCall& w : waitedCalls()) {
     Call c{w.label, QString::fromLatin1(w.procedure), {}};
+    c.periodReport = periodReports().contains(c.procedure, Qt::CaseInsensitive);
     for (const QVariant& a : w.args) {
       const QString s = a.toString();
       if (a.isValid() && s.startsWith(QLatin1Char('$'))) {

@@ -32,17 +32,20 @@ constexpr int kCurrentRegistrations = 500;
 constexpr int kSurnames = 5000;
 
 // The goals of a search a user waits on: a call that returns a screenful (at most kScreenful
-// rows) under kScreenfulMs, a longer list under kListMs.
+// rows) under kScreenfulMs, a longer list under kListMs. A period report's call sums every line
+// of its period however few rows it gives, and its user waits for the printed preview (whose
+// whole time bench_periodreport measures): it is held to the goal of a longer list.
 inline constexpr double kScreenfulMs = 5.0;
 inline constexpr double kListMs = 50.0;
 inline constexpr int kScreenful = 100;
 // The rows a list its window shows as they are read reads before it shows (ui::LazyRows::kFirstRows).
 inline constexpr int kFirstScreen = 200;
 
-// Whether a call misses its goal: a screenful by its whole time; a longer list its window shows
-// as it is read (its first screen timed: firstScreenMs >= 0) by its first screen, any other by
-// its whole time.
-inline bool overGoal(double wholeMs, int rows, double firstScreenMs = -1) {
+// Whether a call misses its goal: a period report's and a screenful by its whole time; a longer
+// list its window shows as it is read (its first screen timed: firstScreenMs >= 0) by its first
+// screen, any other by its whole time.
+inline bool overGoal(double wholeMs, int rows, double firstScreenMs = -1, bool periodReport = false) {
+  if (periodReport) return wholeMs >= kListMs;
   if (rows <= kScreenful) return wholeMs >= kScreenfulMs;
   return (firstScreenMs >= 0 ? firstScreenMs : wholeMs) >= kListMs;
 }
@@ -89,6 +92,7 @@ struct Call {
   std::string label;
   QString procedure;
   QVariantList args;
+  bool periodReport = false;  // held to a longer list's goal (overGoal)
 };
 // Every waited call with its values; a value missing from the data ends the program.
 std::vector<Call> resolveCalls(const std::map<QString, QString>& values);

@@ -35,6 +35,19 @@ inline const QStringList& streamedLists() {
   return names;
 }
 
+// The procedures that sum the lines of a day or a period for a printed report: each reads every
+// line of its period, however few rows it gives (bench/TenYears.h overGoal).
+inline const QStringList& periodReports() {
+  static const QStringList names = {
+      "RADIOLOGY..spRadio_DailyReport",         "RADIOLOGY..spRadio_InOutDailyRep",
+      "RADIOLOGY..spRadio_InOutDailyRep_Waste", "RADIOLOGY..spRadio_DIPSReport",
+      "RADIOLOGY..spRadio_FilmReport24Hours",   "RADIOLOGY..spRadio_PeriodSlips",
+      "RADIOLOGY..spRadio_PeriodCancellations", "RADIOLOGY..spRadio_PeriodStatistics",
+      "RADIOLOGY..spMRI_ScheduleReport",
+  };
+  return names;
+}
+
 inline const std::vector<WaitedCall>& waitedCalls() {
   static const std::vector<WaitedCall> calls = {
       // The main window's polls.

@@ -8,7 +8,7 @@
 // calls it, so a time includes reading the rows into the client's record set. Before the
 // timings every procedure's plan is printed with its whole-table scans (the SCAN lines of
 // EXPLAIN QUERY PLAN); after them a summary against the goals: a call that returns a
-// screenful (at most 100 rows) under 5 ms, a longer list under 50 ms.
+// screenful (at most 100 rows) under 5 ms, a longer list or a period report under 50 ms.
 //
 //   bench_search [--benchmark_filter=REGEX] [other Google Benchmark options]
 //   SONAVEL_DEFINITIONS=DIR bench_search     measures another set of procedures and indexes
@@ -224,22 +224,27 @@ int main(int argc, char** argv) {
   std::map<std::string, double> firstScreen;
   for (const auto& t : reporter.times)
     if (t.name.rfind(kFirst, 0) == 0) firstScreen[t.name.substr(kFirst.size())] = t.ms;
+  std::set<std::string> reports;
+  for (const Call& c : list)
+    if (c.periodReport) reports.insert(c.label);
   int over = 0, timed = 0;
-  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms "
-              "(a list shown as it is read: its first screen of %d rows)\n",
+  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list or a period "
+              "report under %.0f ms (a list shown as it is read: its first screen of %d rows)\n",
               kRequests, kScreenful, kScreenfulMs, kListMs, kFirstScreen);
   for (const auto& t : reporter.times) {
     if (t.name.rfind(kFirst, 0) == 0) continue;
     ++timed;
     const auto first = firstScreen.find(t.name);
     const bool streamed = t.rows > kScreenful && first != firstScreen.end();
-    const bool slow = overGoal(t.ms, t.rows, first != firstScreen.end() ? first->second : -1);
+    const bool report = reports.count(t.name) > 0;
+    const bool slow = overGoal(t.ms, t.rows, first != firstScreen.end() ? first->second : -1, report);
     over += slow;
     if (streamed)
       std::printf("  %-42s %10.3f ms %8d rows, first screen %8.3f ms%s\n", t.name.c_str(), t.ms, t.rows, first->second,
                   slow ? "   OVER" : "");
     else
-      std::printf("  %-42s %10.3f ms %8d rows%s\n", t.name.c_str(), t.ms, t.rows, slow ? "   OVER" : "");
+      std::printf("  %-42s %10.3f ms %8d rows%s%s\n", t.name.c_str(), t.ms, t.rows, report ? ", period report" : "",
+                  slow ? "   OVER" : "");
   }
   std::printf("%d of %d over their goal\n", over, timed);
   g_conn.reset();

@@ -684,8 +684,8 @@ void benchSearches(const QString& keptData) {
   }
 
   int over = 0, failed = 0;
-  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list under %.0f ms "
-              "(a list shown as it is read: its first screen of %d rows, \"first\" below; the whole read is what "
+  std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list or a period "
+              "report under %.0f ms (a list shown as it is read: its first screen of %d rows, \"first\" below; the whole read is what "
               "its window waited for before lists were read as they came)\n",
               bench::kRequests, kScreenful, kScreenfulMs, kListMs, bench::kFirstScreen);
   std::printf("  %-42s %12s %12s %8s %12s %12s\n", "call", "embedded ms", "server ms", "rows", "first: emb.", "server");
@@ -704,7 +704,7 @@ void benchSearches(const QString& keptData) {
       sf = timeCall(*server, c.procedure, c.args, true);
     }
     const bool timedFirst = streamed && sf.error.isEmpty();
-    const bool slow = bench::overGoal(s.ms, s.rows, timedFirst ? sf.ms : -1);
+    const bool slow = bench::overGoal(s.ms, s.rows, timedFirst ? sf.ms : -1, c.periodReport);
     over += slow;
     const QString first = !streamed ? QString()
                           : timedFirst ? QStringLiteral("%1 %2").arg(ef.ms, 12, 'f', 3).arg(sf.ms, 12, 'f', 3)

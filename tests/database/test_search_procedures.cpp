@@ -1150,6 +1150,10 @@ TEST(WaitedProcedures, EveryProcedureIsTimedOrNamedAsNotWaitedOn) {
     EXPECT_EQ(timed.contains(f) + skipped.contains(f), 1) << qPrintable(f)
                                                            << ": timed in bench/WaitedProcedures.h, or named there as not "
                                                               "waited on (not both)";
+  // The lists counted by their first screen and the period reports held to a list's goal are
+  // timed calls: a misspelt name would quietly measure a call against the wrong goal.
+  for (const QStringList* names : {&bench::streamedLists(), &bench::periodReports()})
+    for (const QString& name : *names) EXPECT_TRUE(timed.contains(db::ProcedureCatalogue::key(name))) << qPrintable(name);
 }
 
 }  // namespace
