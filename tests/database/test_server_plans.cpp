@@ -1,9 +1,9 @@
 // How the server reads the searches: a case-blind LIKE gives what the embedded engine gives
 // and can read a range of an index on the lower-case column; the dates of stored moments, read
 // where their fields stand, give what the embedded engine gives, including days past the
-// end of their month and the forms the tables do not keep; the lists the server reads in
-// their order from an index give the embedded engine's rows in its order. Run when
-// SONAVEL_TEST_SERVER names a test server.
+// end of their month and the forms the tables do not keep; an ordered part written with no
+// limit gives every row; the lists the server reads in their order from an index give the
+// embedded engine's rows in its order. Run when SONAVEL_TEST_SERVER names a test server.
 #include <gtest/gtest.h>
 
 #include "platform/db/PgConnection.h"
@@ -87,6 +87,14 @@ TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
   const QString p = plan(search, {QStringLiteral("Santos")});
   EXPECT_TRUE(p.contains(QLatin1String("Index Cond: ((lower(lastname) >= 'santos'::text)"))) << p.toStdString();
   EXPECT_EQ(server->query(search + QStringLiteral(" ORDER BY HospNum"), {QStringLiteral("Santos")}).recordCount(), 2);
+}
+
+// The embedded engine's "no limit", which an ordered part of a list carries so that the server
+// plans it for its first rows: every row, in the part's order, with or without an offset.
+TEST_F(ServerPlans, NoLimitGivesEveryRowOfAnOrderedPart) {
+  const QString part = QStringLiteral("(SELECT 2 AS k UNION ALL SELECT 3 UNION ALL SELECT 1 ORDER BY k LIMIT -1%1)");
+  expectAlike(QStringLiteral("SELECT k FROM %1 UNION ALL SELECT 0").arg(part.arg(QString())));
+  expectAlike(QStringLiteral("SELECT k FROM %1 UNION ALL SELECT 0").arg(part.arg(QStringLiteral(" OFFSET 1"))));
 }
 
 TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
