@@ -117,7 +117,7 @@ TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
 }
 
 // Beside the awkward walk-ins: admissions and registrations, and file numbers held by several
-// patients and departments.
+// patients and departments; the demo's billing moments (the moment it was loaded) made alike.
 const char* kPatientsAndFileNumbers = R"(
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
   ('T01', 'SANTOS', 'ADA', 'Z'), ('T02', 'Santos', 'BEA', ''), ('T03', 'DE_LEON', 'MARIA', '');
@@ -133,6 +133,7 @@ INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, First
   ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1), ('WC', 'F05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
   ('WC', 'F06', 'OB-0706', 'peña', 'luz', '', 1), ('WC', 'F07', '100%', '100% SURE', 'X', '', 1),
   ('CT', 'F08', 'OB-0713', 'SANTOS', 'BEA', '', 4);
+UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = '2026-12-12 08:00:00' WHERE BillingDate IS NOT NULL;
 )";
 
 TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
@@ -162,6 +163,10 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
     for (const QVariant& dept : {QVariant("WC"), QVariant(""), QVariant()})
       for (const char* mode : {"1", "2"})
         same(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
+    same(QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
+    for (const char* current : {"1", "0"})
+      for (const char* type : {"0", "1"})
+        same(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {QString::fromLatin1(current), QString::fromLatin1(type), text});
   }
 }
 
