@@ -32,6 +32,9 @@ CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
 -- index on the names alone).
 DROP INDEX IF EXISTS ixMasterLastNameNoCase;
 CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum);
+-- Last names letter case aside, then as stored, with first names: the order of the lists of
+-- registrations, read in that order by a search by the start of a name.
+CREATE INDEX IF NOT EXISTS ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (

@@ -532,6 +532,20 @@ void rewriteCrossJoin(Toks& v) {
   }
 }
 
+// `LIMIT -1`, the embedded engine's "no limit", is on the server a limit of NULL (none) that
+// it learns only as the statement runs. Its planner then plans the query for its first rows, as
+// for any limit it cannot count in advance, where it would plan a part of a UNION ALL for its
+// whole read: the ordered parts of a list that its window shows as it is read carry it.
+void rewriteNoLimit(Toks& v) {
+  for (int i = 0; i < v.size(); ++i) {
+    if (!is(v[i], "LIMIT")) continue;
+    const int minus = nextSig(v, i);
+    const int n = nextSig(v, minus);
+    if (sigOp(v, minus, "-") && n < v.size() && v[n].k == Tok::Num)
+      replace(v, minus, n, QStringLiteral("(SELECT CAST(NULL AS bigint))"));
+  }
+}
+
 // A subquery in FROM or JOIN needs a name on the server.
 void nameSubqueries(Toks& v) {
   int counter = 0;
@@ -830,6 +844,7 @@ Translated translate(const QString& sqliteText, const SchemaModel& model) {
   rewriteLike(v);
   rewriteIs(v);
   rewriteCrossJoin(v);
+  rewriteNoLimit(v);
   nameSubqueries(v);
   rewriteInsertOr(v, model);
   // Parameters: each `?` in turn, each @Name once.

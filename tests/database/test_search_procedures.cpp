@@ -106,7 +106,8 @@ SELECT m.HospNum AS HospitalNumber, o.IDNum AS IdNumber, o.AccountNum, o.Billing
   LEFT JOIN BUILD_FILE..tbCoAccount a ON a.AccountNum = o.AccountNum AND o.AccountNum <> ''
  WHERE o.OPDStatus <> 'R'
    AND (ifnull(@Criterion, '') = '' OR m.LastName LIKE @Criterion || '%' OR m.HospNum = @Criterion OR o.IDNum = @Criterion)
- ORDER BY m.LastName, m.FirstName, o.AdmDate DESC;
+ -- The lists are ordered letter case aside.
+ ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, o.AdmDate DESC;
 )";
 
 const char* kRegisteredOPDBefore = R"(-- @Current
@@ -126,7 +127,9 @@ SELECT o.IDNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate,
    AND (CASE WHEN ifnull(@SearchType, '0') = '1'
              THEN o.IDNum = ifnull(@Criteria, '') OR o.IDNum LIKE ifnull(@Criteria, '') || '%'
              ELSE m.LastName LIKE ifnull(@Criteria, '') || '%' END)
- ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName, m.FirstName, o.AdmDate DESC;
+ -- The lists are ordered letter case aside.
+ ORDER BY CASE WHEN o.IDNum = ifnull(@Criteria, '') THEN 0 ELSE 1 END, m.LastName COLLATE NOCASE, m.LastName, m.FirstName,
+          o.AdmDate DESC;
 )";
 
 const char* kSearchFileNumBefore = R"(-- @RevenueID
@@ -564,7 +567,8 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
-    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"}};
+    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"},
+    {"PATIENT_DATA", "ixMasterNameCaseBlind"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
@@ -690,7 +694,8 @@ TEST_F(SearchProcedures, VerificationListGivesTheRowsAndOrderOfItsEarlierText) {
 
 TEST_F(SearchProcedures, PatientLookUpsGiveTheRowsAndOrderOfTheirEarlierTexts) {
   int inFound = 0, outFound = 0, inMost = 0, outMost = 0;
-  for (const QVariant& text : texts()) {
+  // Beside the texts: a hospital and a registration number whose patients' names come after them.
+  for (const QVariant& text : texts() + QVariantList{"100003", "O2600929"}) {
     const int in = expectSame(QStringLiteral("RADIOLOGY..before_InPatients"),
                               QStringLiteral("PATIENT_DATA..spTarnel_InPatients"), {text});
     const int out = expectSame(QStringLiteral("RADIOLOGY..before_OutPatients"),

@@ -1,9 +1,9 @@
 // How the server reads the searches: a case-blind LIKE gives what the embedded engine gives
 // and can read a range of an index on the lower-case column; the dates of stored moments, read
 // where their fields stand, give what the embedded engine gives, including days past the
-// end of their month and the forms the tables do not keep; the lists the server reads in
-// their order from an index give the embedded engine's rows in its order. Run when
-// SONAVEL_TEST_SERVER names a test server.
+// end of their month and the forms the tables do not keep; an ordered part written with no
+// limit gives every row; the lists the server reads in their order from an index give the
+// embedded engine's rows in its order. Run when SONAVEL_TEST_SERVER names a test server.
 #include <gtest/gtest.h>
 
 #include "platform/db/PgConnection.h"
@@ -89,6 +89,14 @@ TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
   EXPECT_EQ(server->query(search + QStringLiteral(" ORDER BY HospNum"), {QStringLiteral("Santos")}).recordCount(), 2);
 }
 
+// The embedded engine's "no limit", which an ordered part of a list carries so that the server
+// plans it for its first rows: every row, in the part's order, with or without an offset.
+TEST_F(ServerPlans, NoLimitGivesEveryRowOfAnOrderedPart) {
+  const QString part = QStringLiteral("(SELECT 2 AS k UNION ALL SELECT 3 UNION ALL SELECT 1 ORDER BY k LIMIT -1%1)");
+  expectAlike(QStringLiteral("SELECT k FROM %1 UNION ALL SELECT 0").arg(part.arg(QString())));
+  expectAlike(QStringLiteral("SELECT k FROM %1 UNION ALL SELECT 0").arg(part.arg(QStringLiteral(" OFFSET 1"))));
+}
+
 TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
   // Stored forms of every kind of day (the ends of months, days past them, 29 February of
   // leap and other years, hour 24), other forms and no date at all.
@@ -109,7 +117,7 @@ TEST_F(ServerPlans, DatesOfStoredMomentsAreTheEmbeddedEnginesDates) {
 }
 
 // Beside the awkward walk-ins: admissions and registrations, and file numbers held by several
-// patients and departments.
+// patients and departments; the demo's billing moments (the moment it was loaded) made alike.
 const char* kPatientsAndFileNumbers = R"(
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
   ('T01', 'SANTOS', 'ADA', 'Z'), ('T02', 'Santos', 'BEA', ''), ('T03', 'DE_LEON', 'MARIA', '');
@@ -125,6 +133,7 @@ INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, First
   ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1), ('WC', 'F05', 'OB-0705', 'PEÑA', 'LUZ', '', 1),
   ('WC', 'F06', 'OB-0706', 'peña', 'luz', '', 1), ('WC', 'F07', '100%', '100% SURE', 'X', '', 1),
   ('CT', 'F08', 'OB-0713', 'SANTOS', 'BEA', '', 4);
+UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = '2026-12-12 08:00:00' WHERE BillingDate IS NOT NULL;
 )";
 
 TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
@@ -154,6 +163,10 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
     for (const QVariant& dept : {QVariant("WC"), QVariant(""), QVariant()})
       for (const char* mode : {"1", "2"})
         same(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
+    same(QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
+    for (const char* current : {"1", "0"})
+      for (const char* type : {"0", "1"})
+        same(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {QString::fromLatin1(current), QString::fromLatin1(type), text});
   }
 }
 
