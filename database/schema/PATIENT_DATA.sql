@@ -35,6 +35,10 @@ CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCA
 -- Last names letter case aside, then as stored, with first names: the order of the lists of
 -- registrations, read in that order by a search by the start of a name.
 CREATE INDEX IF NOT EXISTS ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName);
+-- Patients in the order of the lists searched by the start of a last name: the name letter
+-- case aside, then as stored, first and middle name, number. A search reads one range of it
+-- in that order.
+CREATE INDEX IF NOT EXISTS ixMasterNameOrder ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName, MiddleName, HospNum);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (

@@ -49,7 +49,8 @@ SELECT DISTINCT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
  WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
    AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
      OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+ -- The list is ordered letter case aside, the stored name breaking ties.
+ ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum;
 )";
 
 const char* kVerificationListBefore = R"(-- @LastName
@@ -339,7 +340,8 @@ SELECT m.HospNum AS Code, m.LastName AS "Last Name", m.FirstName AS "First Name"
    AND ((@Mode = '0' AND r.IDNum LIKE ifnull(@SearchText, '') || '%')
      OR (@Mode = '1' AND m.LastName LIKE ifnull(@SearchText, '') || '%'))
  GROUP BY m.HospNum, m.LastName, m.FirstName, m.MiddleName
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+ -- The list is ordered letter case aside, the stored name breaking ties.
+ ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum;
 )";
 
 // The DIPS report as it stood before it looked an admission up once a line.
@@ -568,7 +570,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
     {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"},
-    {"PATIENT_DATA", "ixMasterNameCaseBlind"}};
+    {"PATIENT_DATA", "ixMasterNameCaseBlind"}, {"PATIENT_DATA", "ixMasterNameOrder"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",

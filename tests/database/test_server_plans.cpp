@@ -6,6 +6,8 @@
 // embedded engine's rows in its order. Run when SONAVEL_TEST_SERVER names a test server.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/db/PgConnection.h"
 #include "tests/database/AwkwardWalkIns.h"
 #include "tests/support/TestDb.h"
@@ -85,7 +87,9 @@ TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
   pg->execute(db::Statement::sql(QStringLiteral("ANALYZE PATIENT_DATA.tbMaster")));
   const QString search = QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName LIKE ? || '%'");
   const QString p = plan(search, {QStringLiteral("Santos")});
-  EXPECT_TRUE(p.contains(QLatin1String("Index Cond: ((lower(lastname) >= 'santos'::text)"))) << p.toStdString();
+  // An index-only read shows the indexed expression in parentheses of its own.
+  EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("Index Cond: \\(+lower\\(lastname\\)\\)? >= 'santos'::text"))))
+      << p.toStdString();
   EXPECT_EQ(server->query(search + QStringLiteral(" ORDER BY HospNum"), {QStringLiteral("Santos")}).recordCount(), 2);
 }
 
@@ -168,6 +172,52 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
       for (const char* type : {"0", "1"})
         same(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {QString::fromLatin1(current), QString::fromLatin1(type), text});
   }
+}
+
+// Patients of the result inquiry and the film pickers: names alike letter case aside, namesakes,
+// names with wildcards and non-ASCII letters, admission numbers alike letter case aside.
+const char* kPickerPatients = R"(
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
+  ('P01', 'SANTOS', 'ADA', 'B', '1990-01-02', 'F'), ('P02', 'santos', 'ada', '', NULL, 'F'),
+  ('P03', 'Santos', 'ADA', 'A', '', 'F'), ('P04', 'SANTOSA', 'BEA', '', '1991-02-03', 'F'),
+  ('P05', 'SANTOS', 'ADA', 'B', '1992-03-04', 'F'), ('P06', 'de la cruz', 'ana', '', '', 'F'),
+  ('P07', 'DELA CRUZ', 'ANA', '', '', 'F'), ('P08', 'DE_LEON', 'MARIA', '', '', 'F'),
+  ('P09', 'PEÑA', 'LUZ', '', '', 'F'), ('P10', 'peña', 'luz', '', '', 'F'), ('P11', 'Peña', 'Luz', '', '', 'F');
+INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES
+  (9101, 'P01', 'O2609101', 'C9101W', 'WC', 'WC001', '2026-12-05', 'P'), (9102, 'P02', 'o2609102', 'C9102W', 'WC', 'WC001', '2026-12-05', 'R'),
+  (9103, 'P03', 'O2609_03', 'C9103W', 'WC', 'WC001', '2026-12-05', 'P'), (9104, 'P04', 'O2609104', 'C9104W', 'WC', 'WC001', '2026-12-05', 'P'),
+  (9105, 'P05', 'O2609105', 'C9105W', 'WC', 'WC001', '2026-12-05', 'C'), (9106, 'P05', 'O2609106', 'C9106W', 'WC', 'WC002', '2026-12-06', 'P'),
+  (9107, 'P06', 'O2609107', 'C9107W', 'WC', 'WC001', '2026-12-05', 'P'), (9108, 'P07', 'O2609108', 'C9108W', 'WC', 'WC001', '2026-12-05', 'P'),
+  (9109, 'P08', 'O2609109', 'C9109W', 'XR', 'XR001', '2026-12-05', 'P'), (9110, 'P09', 'O2609110', 'C9110W', 'WC', 'WC001', '2026-12-05', 'P'),
+  (9111, 'P10', 'O2609111', 'C9111W', 'WC', 'WC001', '2026-12-05', 'P'), (9112, 'P11', 'O2609112', 'C9112W', 'WC', 'WC001', '2026-12-05', 'P'),
+  (9113, 'P01', 'O2609101', 'C9113W', 'WC', 'WC002', '2026-12-07', 'R');
+)";
+
+// The two pickers list patients letter case aside on both engines, the stored name breaking
+// ties: the server's texts give the embedded engine's rows in its order.
+TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
+  for (TestDb* t : {server.get(), embedded.get()}) {
+    t->loadDemo();
+    t->sql(QString::fromUtf8(kPickerPatients));
+  }
+  const QVariantList texts = {QVariant(), "", "s", "SANTOS", "santos", "Santos", "SANTOSA", "sant%", "_ANTOS", "de",
+                              "DE_", "de_", "PEÑ", "peñ", "%", "o26091", "O2609_", "O2609_0"};
+  int listed = 0;
+  for (const char* procedure : {"RADIOLOGY..spOB_ResultMaster", "RADIOLOGY..spRadio_RequestMaster"})
+    for (const QVariant& mode : {QVariant("0"), QVariant("1"), QVariant()})
+      for (const QVariant& dept : {QVariant("WC"), QVariant("XR")})
+        for (const QVariant& text : texts) {
+          const db::Statement call = db::Statement::proc(QString::fromLatin1(procedure), {mode, dept, text});
+          SCOPED_TRACE(call.display().toStdString());
+          const db::Recordset want = embedded->conn->open(call);
+          const db::Recordset got = server->conn->open(call);
+          ASSERT_EQ(got.recordCount(), want.recordCount());
+          for (int r = 0; r < want.recordCount(); ++r)
+            for (int c = 0; c < want.fieldCount(); ++c)
+              ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
+          listed += want.recordCount() > 1;
+        }
+  EXPECT_GE(listed, 20);  // lists of several rows, whose order the comparison checks
 }
 
 }  // namespace

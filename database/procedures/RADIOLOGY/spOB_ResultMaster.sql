@@ -1,17 +1,18 @@
 -- The patients of a department's requests, for the result inquiry: by the leading part of
--- an admission (or registration) number (mode '0') or of the last name (mode '1').
+-- an admission (or registration) number (mode '0') or of the last name (mode '1'). Names
+-- are listed letter case aside ("Santos" among the "SANTOS"), the stored name breaking ties.
 -- @Mode
 -- @RevenueID
 -- @SearchText
--- Each way of searching is a branch of its own, read from its own index: the department's
--- requests by admission number (mode 0); the patients by last name (mode 1), first those whose
--- name begins with the text in capitals, read in the order shown from the index by name so
--- that a long list shows its first rows before the last are found, then those that match in
--- other letter case. The LIKE of each branch decides; the ranges before it only narrow the
--- index read to the names (or numbers) that begin with the text's part before its first
--- wildcard, letter case aside as LIKE does. A patient found one way is not listed again by the
--- next. The branches are merged in the order shown, each read in that order.
-SELECT DISTINCT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
+-- Each way of searching is a branch of its own, read from its own index and ordered apart:
+-- the department's requests by admission number (mode 0), one row a patient; the patients by
+-- last name (mode 1), read in the order shown from the index by name letter case aside, so
+-- that a long list shows its first rows before the last are found. The range on the name (or
+-- number) only narrows the index read to the texts that begin with the text's part before its
+-- first wildcard, letter case aside as LIKE compares; the LIKE decides. The modes exclude one
+-- another, so one branch gives rows.
+SELECT * FROM (
+SELECT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END AS BirthDate,
        m.Sex AS Sex
   FROM RADIOLOGY..tbOBULRequest r
@@ -20,17 +21,10 @@ SELECT DISTINCT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS Fir
    AND r.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
    AND r.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
    AND r.IDNum LIKE ifnull(@SearchText, '') || '%'
+ GROUP BY m.HospNum
+ ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum)
 UNION ALL
-SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
-       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END,
-       m.Sex
-  FROM PATIENT_DATA..tbMaster m
- WHERE @Mode = '1'
-   AND m.LastName >= upper(ifnull(@SearchText, '')) AND m.LastName < upper(ifnull(@SearchText, '')) || x'FF'
-   AND m.LastName LIKE ifnull(@SearchText, '') || '%'
-   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
-                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
-UNION ALL
+SELECT * FROM (
 SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
        CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END,
        m.Sex
@@ -39,7 +33,6 @@ SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
    AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
    AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
    AND m.LastName LIKE ifnull(@SearchText, '') || '%'
-   AND NOT (m.LastName >= upper(ifnull(@SearchText, '')) AND m.LastName < upper(ifnull(@SearchText, '')) || x'FF')
    AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
                 WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
- ORDER BY LastName, FirstName, MiddleName, HospNum;
+ ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum);
