@@ -218,6 +218,15 @@ TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
           listed += want.recordCount() > 1;
         }
   EXPECT_GE(listed, 20);  // lists of several rows, whose order the comparison checks
+  // The order both give is letter case aside, the stored name breaking ties: "Santos" and
+  // "santos" among the "SANTOS", before "SANTOSA" (in byte order they would come after it).
+  for (const char* procedure : {"RADIOLOGY..spOB_ResultMaster", "RADIOLOGY..spRadio_RequestMaster"}) {
+    const db::Recordset rs = server->conn->open(db::Statement::proc(QString::fromLatin1(procedure), {"1", "WC", "santos"}));
+    QStringList pickers;
+    for (const QVariantList& row : rs.rows())
+      if (row.value(0).toString().startsWith(QLatin1Char('P'))) pickers << row.value(0).toString();
+    EXPECT_EQ(pickers.join(QLatin1Char(' ')).toStdString(), "P01 P05 P03 P02 P04") << procedure;
+  }
 }
 
 }  // namespace

@@ -4,35 +4,40 @@
 -- @Mode
 -- @RevenueID
 -- @SearchText
--- Each way of searching is a branch of its own, read from its own index and ordered apart:
--- the department's requests by admission number (mode 0), one row a patient; the patients by
--- last name (mode 1), read in the order shown from the index by name letter case aside, so
--- that a long list shows its first rows before the last are found. The range on the name (or
--- number) only narrows the index read to the texts that begin with the text's part before its
--- first wildcard, letter case aside as LIKE compares; the LIKE decides. The modes exclude one
--- another, so one branch gives rows.
-SELECT * FROM (
-SELECT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
-       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END AS BirthDate,
-       m.Sex AS Sex
-  FROM RADIOLOGY..tbOBULRequest r
-  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
- WHERE @Mode = '0' AND r.RevenueID = @RevenueID AND r.Status <> 'C'
-   AND r.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
-   AND r.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
-   AND r.IDNum LIKE ifnull(@SearchText, '') || '%'
- GROUP BY m.HospNum
- ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum)
-UNION ALL
-SELECT * FROM (
-SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName,
-       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END,
-       m.Sex
-  FROM PATIENT_DATA..tbMaster m
- WHERE @Mode = '1'
-   AND m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
-   AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
-   AND m.LastName LIKE ifnull(@SearchText, '') || '%'
-   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
-                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
- ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum);
+-- Each way of searching is an ordered part of its own, read from its own index, and the last
+-- WHERE picks the part the mode asks for (the server plans no other): the department's
+-- requests by admission number (mode 0), one row a patient; the patients by last name (mode
+-- 1), read in the order shown from the index by name letter case aside, so that a long list
+-- shows its first rows before the last are found (LIMIT -1: no limit, but the server then
+-- plans that part for its first rows, where it would plan a part of a UNION ALL for its whole
+-- read). The range on the name (or number) only narrows the index read to the texts that
+-- begin with the text's part before its first wildcard, letter case aside as LIKE compares;
+-- the LIKE decides.
+SELECT HospNum, LastName, FirstName, MiddleName, BirthDate, Sex
+  FROM (SELECT 0 AS Part, HospNum, LastName, FirstName, MiddleName, BirthDate, Sex
+          FROM (SELECT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
+                       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END
+                         AS BirthDate,
+                       m.Sex AS Sex
+                  FROM RADIOLOGY..tbOBULRequest r
+                  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
+                 WHERE r.RevenueID = @RevenueID AND r.Status <> 'C'
+                   AND r.IDNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+                   AND r.IDNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+                   AND r.IDNum LIKE ifnull(@SearchText, '') || '%'
+                 GROUP BY m.HospNum
+                 ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum)
+        UNION ALL
+        SELECT 1, HospNum, LastName, FirstName, MiddleName, BirthDate, Sex
+          FROM (SELECT m.HospNum AS HospNum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
+                       CASE WHEN m.BirthDate IS NULL OR m.BirthDate = '' THEN '' ELSE strftime('%m/%d/%Y', m.BirthDate) END
+                         AS BirthDate,
+                       m.Sex AS Sex
+                  FROM PATIENT_DATA..tbMaster m
+                 WHERE m.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+                   AND m.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+                   AND m.LastName LIKE ifnull(@SearchText, '') || '%'
+                   AND EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
+                                WHERE r.HospNum = m.HospNum AND r.RevenueID = @RevenueID AND r.Status <> 'C')
+                 ORDER BY m.LastName COLLATE NOCASE, m.LastName, m.FirstName, m.MiddleName, m.HospNum LIMIT -1))
+ WHERE Part = CASE WHEN @Mode = '0' THEN 0 WHEN @Mode = '1' THEN 1 END;
