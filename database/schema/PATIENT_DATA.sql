@@ -32,12 +32,11 @@ CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
 -- index on the names alone).
 DROP INDEX IF EXISTS ixMasterLastNameNoCase;
 CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum);
--- Last names letter case aside, then as stored, with first names: the order of the lists of
--- registrations, read in that order by a search by the start of a name.
-CREATE INDEX IF NOT EXISTS ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName);
 -- Patients in the order of the lists searched by the start of a last name: the name letter
 -- case aside, then as stored, first and middle name, number. A search reads one range of it
--- in that order.
+-- in that order: the patient pickers all of it, the lists of registrations its first three
+-- columns (it replaces the index on those three alone).
+DROP INDEX IF EXISTS ixMasterNameCaseBlind;
 CREATE INDEX IF NOT EXISTS ixMasterNameOrder ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName, MiddleName, HospNum);
 
 -- Admissions (in-patients), by admission number.

@@ -570,11 +570,12 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
     {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"},
-    {"PATIENT_DATA", "ixMasterNameCaseBlind"}, {"PATIENT_DATA", "ixMasterNameOrder"}};
+    {"PATIENT_DATA", "ixMasterNameOrder"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
-                                 "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)"};
+                                 "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)",
+                                 "CREATE INDEX PATIENT_DATA.ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName)"};
 
 void makeEarlierIndexes(db::Connection& conn) {
   for (const auto& [dbName, index] : kNewIndexes)
@@ -790,6 +791,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameCaseBlind")));
 }
 
 // The walk-in look-ups of the assessment, the cashier and the walk-in master file, by kind
