@@ -99,9 +99,12 @@ CREATE INDEX IF NOT EXISTS ixFileNumIssued ON tbOBFileNum (RevenueID, ifnull(Iss
 -- The numbers by number alone and by last name letter case aside, for the record search.
 CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
 CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
--- The register of numbers issued in the orders it shows: the latest issue first, and by name.
+-- The register of numbers issued in the orders it shows: the latest issue first, and by name
+-- letter case aside (it replaces the index by name in capitals first).
 CREATE INDEX IF NOT EXISTS ixFileNumLatest ON tbOBFileNum (ifnull(IssuedDate, '') DESC, FileNum, ControlNum);
-CREATE INDEX IF NOT EXISTS ixFileNumSortName ON tbOBFileNum ((LastName || ' ' || FirstName), FileNum, ControlNum);
+DROP INDEX IF EXISTS ixFileNumSortName;
+CREATE INDEX IF NOT EXISTS ixFileNumSortNameNoCase
+  ON tbOBFileNum ((LastName || ' ' || FirstName) COLLATE NOCASE, (LastName || ' ' || FirstName), FileNum, ControlNum);
 
 -- The code lists of the structured result forms' drop-down boxes (list 1: number of fetuses,
 -- list 2: presentation, ...), each item with its place in the list.

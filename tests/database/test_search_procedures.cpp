@@ -366,6 +366,7 @@ SELECT l.ItemID, ifnull(nullif(max(e.OtherRevenue), ''), max(l.Description)) AS 
  ORDER BY Examination, l.ItemID;
 )";
 
+// The lists are ordered letter case aside (the name, then as stored); the rest as it stood.
 const char* kListFileNumBefore = R"(-- @FormType
 -- @Mode
 -- @SearchText
@@ -381,6 +382,7 @@ SELECT f.FileNum AS "File #", f.HospNum AS "Hospital #",
      OR (@Mode = '2' AND f.FileNum LIKE ifnull(@SearchText, '') || '%')
      OR (@Mode = '3' AND f.LastName LIKE ifnull(@SearchText, '') || '%'))
  ORDER BY CASE WHEN @Mode = '0' THEN ifnull(f.IssuedDate, '') END DESC,
+          CASE WHEN @Mode = '3' THEN f.LastName || ' ' || f.FirstName END COLLATE NOCASE,
           CASE WHEN @Mode = '3' THEN f.LastName || ' ' || f.FirstName END,
           f.FileNum, f.ControlNum;
 )";
@@ -569,13 +571,15 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
-    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"},
+    {"RADIOLOGY", "ixFileNumSortNameNoCase"}, {"BILLING", "ixCashAssessmentDeptDay"},
     {"PATIENT_DATA", "ixMasterNameOrder"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
                                  "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)",
-                                 "CREATE INDEX PATIENT_DATA.ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName)"};
+                                 "CREATE INDEX PATIENT_DATA.ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName)",
+                                 "CREATE INDEX RADIOLOGY.ixFileNumSortName ON tbOBFileNum ((LastName || ' ' || FirstName), "
+                                 "FileNum, ControlNum)"};
 
 void makeEarlierIndexes(db::Connection& conn) {
   for (const auto& [dbName, index] : kNewIndexes)
@@ -792,6 +796,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameCaseBlind")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixFileNumSortName")));
 }
 
 // The walk-in look-ups of the assessment, the cashier and the walk-in master file, by kind
@@ -951,9 +956,12 @@ TEST_F(SearchProcedures, PatientPickersListNamesakesInTheOrderOfTheirEarlierText
 }
 
 // The register of file numbers issued, by mode, form type and text: issue dates alike, empty
-// and missing, names alike and in either letter case.
+// and missing, names alike and in either letter case (one in small letters under a number
+// that comes before those of the same name in capitals).
 TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText) {
   const QString sql = QStringLiteral(
+      "INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
+      "VALUES ('WC', 'T16', 'OB-0700', 'santos', 'ada', '', 1);"
       "UPDATE RADIOLOGY..tbOBFileNum SET IssuedDate = CASE HospNum WHEN 'T13' THEN '2026-12-01 08:00:00' "
       "WHEN 'T17' THEN '2026-12-01 08:00:00' WHEN 'T14' THEN '2026-12-03' WHEN 'T01' THEN '' WHEN 'T03' THEN '2026-11-30' "
       "WHEN 'T12' THEN '2026-12-03' ELSE NULL END;"

@@ -59,6 +59,18 @@ class ServerPlans : public ::testing::Test {
     return lines.join('\n');
   }
 
+  // One procedure call on both engines (the server's text on the server): every cell of every
+  // row alike, in the same order.
+  void expectSameCall(const QString& procedure, const QVariantList& values) {
+    SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
+    const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
+    const db::Recordset got = server->conn->open(db::Statement::proc(procedure, values));
+    ASSERT_EQ(got.recordCount(), want.recordCount());
+    for (int r = 0; r < want.recordCount(); ++r)
+      for (int c = 0; c < want.fieldCount(); ++c)
+        ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
+  }
+
   std::unique_ptr<TestDb> server, embedded;
   std::shared_ptr<db::PgConnection> pg;
 };
@@ -149,15 +161,7 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
   const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
                               "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26",
                               "OB-0713", "ob-0714", "OB_0703"};
-  const auto same = [&](const QString& procedure, const QVariantList& values) {
-    SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
-    const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
-    const db::Recordset got = server->conn->open(db::Statement::proc(procedure, values));
-    ASSERT_EQ(got.recordCount(), want.recordCount());
-    for (int r = 0; r < want.recordCount(); ++r)
-      for (int c = 0; c < want.fieldCount(); ++c)
-        ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
-  };
+  const auto same = [&](const QString& procedure, const QVariantList& values) { expectSameCall(procedure, values); };
   for (const QVariant& text : texts) {
     for (const QVariant& by : {QVariant("0"), QVariant("1"), QVariant()})
       same(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {by, text});
@@ -227,6 +231,33 @@ TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
       if (row.value(0).toString().startsWith(QLatin1Char('P'))) pickers << row.value(0).toString();
     EXPECT_EQ(pickers.join(QLatin1Char(' ')).toStdString(), "P01 P05 P03 P02 P04") << procedure;
   }
+}
+
+// The register of file numbers issued, which the server reads by the keys of the mode asked
+// for: names alike letter case aside in every letter case (one in small letters under the
+// lowest number), non-ASCII capitals and small letters, issue dates alike, empty and missing,
+// and numbers of a form type. No two numbers alike in every key of a mode's order.
+TEST_F(ServerPlans, TheFileNumberRegisterGivesTheEmbeddedEnginesRowsInItsOrder) {
+  for (TestDb* t : {server.get(), embedded.get()}) {
+    t->loadDemo();
+    t->sql(QString::fromUtf8(
+        "INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum, "
+        "IssuedDate) VALUES "
+        "('WC', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 1, '2026-12-01 08:00:00'), "
+        "('XR', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 2, NULL), ('WC', 'F02', 'ob-0714', 'Santos', 'ADA', 'Q', 1, '2026-12-03'), "
+        "('WC', 'F03', 'OB-0700', 'santos', 'ada', '', 1, ''), ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1, "
+        "'2026-12-01 08:00:00'), ('WC', 'F05', 'OB-0701', 'de la cruz', 'ana', 'b', 3, NULL), "
+        "('WC', 'F06', 'OB-0705', 'PEÑA', 'LUZ', '', 1, '2026-12-03'), ('WC', 'F07', 'OB-0706', 'peña', 'luz', '', 1, NULL), "
+        "('WC', 'F08', '100%', '100% SURE', 'X', '', 1, NULL), ('CT', 'F09', 'OB-0712', 'SANTOS', 'BEA', '', 4, NULL);"
+        "INSERT INTO RADIOLOGY..tbOBULRequest (HospNum, RevenueID, ItemID, Description, FormType) VALUES "
+        "('F01', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), ('F03', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), "
+        "('F06', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), ('F07', 'WC', 'WC001', 'OB ULTRASOUND', 'GY')"));
+  }
+  const QVariantList texts = {QVariant(), "", "s", "S", "SANTOS", "santos", "Santos", "santos a", "PEÑ", "peñ", "de",
+                              "DE_", "de_", "%", "_", "100%", "OB-07", "ob-07", "OB_", "Z"};
+  for (const QVariant& form : {QVariant(""), QVariant(), QVariant("OB")})
+    for (const QVariant& mode : {QVariant("0"), QVariant("1"), QVariant("2"), QVariant("3"), QVariant()})
+      for (const QVariant& text : texts) expectSameCall(QStringLiteral("RADIOLOGY..spRadio_ListFileNum"), {form, mode, text});
 }
 
 }  // namespace

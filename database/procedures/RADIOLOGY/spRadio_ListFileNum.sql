@@ -6,13 +6,11 @@
 -- @Mode
 -- @SearchText
 -- The latest issues (mode 0) are read in the order shown from the index by issue date, and
--- the numbers by last name (mode 3) from the index by name: those whose last name begins with
--- the text in capitals in the order shown (the range on the name and first name only narrows
--- the index read), then those that match in other letter case (the range,
--- letter case aside as LIKE compares, only narrows the index read; the LIKE decides); the
--- branches are merged in the order shown. So a long register shows its first rows before the
--- last are found. The other modes are read whole and sorted. Only the part of the mode asked
--- for gives rows.
+-- the numbers by last name (mode 3) from the index by name letter case aside, in the order
+-- shown: the name letter case aside, then as stored ("SANTOS" before "Santos"), then the
+-- number. The range on that index only narrows the read; the LIKE decides. So a long
+-- register shows its first rows before the last are found. The other modes are read whole
+-- and sorted. Only the part of the mode asked for gives rows.
 SELECT "File #", "Hospital #", "Patient Name", "Date Issued", Department, "Control #"
   FROM (SELECT f.FileNum AS "File #", f.HospNum AS "Hospital #",
                trim(f.LastName || ', ' || f.FirstName || ' ' || f.MiddleName) AS "Patient Name",
@@ -31,31 +29,16 @@ SELECT "File #", "Hospital #", "Patient Name", "Date Issued", Department, "Contr
                trim(f.LastName || ', ' || f.FirstName || ' ' || f.MiddleName) AS "Patient Name",
                CASE WHEN f.IssuedDate IS NULL OR f.IssuedDate = '' THEN '' ELSE strftime('%m/%d/%Y', f.IssuedDate) END
                  AS "Date Issued",
-               f.RevenueID AS Department, f.ControlNum AS "Control #", f.LastName || ' ' || f.FirstName AS SortName,
-               f.FileNum AS FileNum, f.ControlNum AS ControlNum
+               f.RevenueID AS Department, f.ControlNum AS "Control #"
           FROM RADIOLOGY..tbOBFileNum f
          WHERE @Mode = '3'
-           AND f.LastName >= upper(ifnull(@SearchText, '')) AND f.LastName < upper(ifnull(@SearchText, '')) || x'FF'
-           AND f.LastName || ' ' || f.FirstName >= upper(ifnull(@SearchText, ''))
-           AND f.LastName || ' ' || f.FirstName < upper(ifnull(@SearchText, '')) || x'FF'
+           AND (f.LastName || ' ' || f.FirstName) COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+           AND (f.LastName || ' ' || f.FirstName) COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
            AND f.LastName LIKE ifnull(@SearchText, '') || '%'
            AND (ifnull(@FormType, '') = ''
                 OR EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
                             WHERE r.HospNum = f.HospNum AND r.RevenueID = f.RevenueID AND r.FormType = @FormType))
-        UNION ALL
-        SELECT f.FileNum, f.HospNum, trim(f.LastName || ', ' || f.FirstName || ' ' || f.MiddleName),
-               CASE WHEN f.IssuedDate IS NULL OR f.IssuedDate = '' THEN '' ELSE strftime('%m/%d/%Y', f.IssuedDate) END,
-               f.RevenueID, f.ControlNum, f.LastName || ' ' || f.FirstName, f.FileNum, f.ControlNum
-          FROM RADIOLOGY..tbOBFileNum f
-         WHERE @Mode = '3'
-           AND f.LastName COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
-           AND f.LastName COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
-           AND f.LastName LIKE ifnull(@SearchText, '') || '%'
-           AND NOT (f.LastName >= upper(ifnull(@SearchText, '')) AND f.LastName < upper(ifnull(@SearchText, '')) || x'FF')
-           AND (ifnull(@FormType, '') = ''
-                OR EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
-                            WHERE r.HospNum = f.HospNum AND r.RevenueID = f.RevenueID AND r.FormType = @FormType))
-         ORDER BY SortName, FileNum, ControlNum)
+         ORDER BY (f.LastName || ' ' || f.FirstName) COLLATE NOCASE, f.LastName || ' ' || f.FirstName, f.FileNum, f.ControlNum)
 UNION ALL
 SELECT "File #", "Hospital #", "Patient Name", "Date Issued", Department, "Control #"
   FROM (SELECT f.FileNum AS "File #", f.HospNum AS "Hospital #",
