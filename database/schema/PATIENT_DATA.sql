@@ -38,6 +38,9 @@ CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCA
 -- columns (it replaces the index on those three alone).
 DROP INDEX IF EXISTS ixMasterNameCaseBlind;
 CREATE INDEX IF NOT EXISTS ixMasterNameOrder ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName, MiddleName, HospNum);
+-- A patient's name by number, read without the patient's row: a report of thousands of film
+-- loans looks its patients up there.
+CREATE INDEX IF NOT EXISTS ixMasterNumberName ON tbMaster (HospNum, LastName, FirstName, MiddleName);
 
 -- Admissions (in-patients), by admission number.
 CREATE TABLE IF NOT EXISTS tbPatient2 (

@@ -266,6 +266,9 @@ CREATE TABLE IF NOT EXISTS tbOBULResult (
 );
 -- The results awaiting verification, and only they (the verification list reads them).
 CREATE INDEX IF NOT EXISTS ixResultToVerify ON tbOBULResult (RequestNum) WHERE ifnull(VerifyByID, '') = '';
+-- Each result's date by its request, read without the result's wide row: a report of
+-- thousands of film loans looks them up there.
+CREATE INDEX IF NOT EXISTS ixResultDate ON tbOBULResult (RequestNum, ResultDate);
 
 -- The section of each examination ("H" is mammography).
 CREATE TABLE IF NOT EXISTS tbRadioExamSection (
