@@ -70,6 +70,9 @@ CREATE INDEX IF NOT EXISTS ixRequestStatus ON tbOBULRequest (RevenueID, Status);
 CREATE INDEX IF NOT EXISTS ixRequestDept ON tbOBULRequest (RequestDept, IDNum);
 CREATE INDEX IF NOT EXISTS ixRequestDeptID ON tbOBULRequest (RevenueID, IDNum COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS ixRequestFileNum ON tbOBULRequest (FileNum, RevenueID);
+-- A request's patient, admission and examination by its number, read without its row: a
+-- report of thousands of film loans looks its requests up there.
+CREATE INDEX IF NOT EXISTS ixRequestNumberExam ON tbOBULRequest (RequestNum, HospNum, IDNum, Description);
 -- An admission's or registration's requests with their slips (the census counts the slips
 -- of each admission in the wards).
 CREATE INDEX IF NOT EXISTS ixRequestIDNum ON tbOBULRequest (IDNum, RefNum, Status);
