@@ -161,20 +161,19 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
   const QVariantList texts = {QVariant(), "", " ", "s", "S", "SANTOS", "santos", "Santos", "SANTOSW", "W0", "w0", "W_",
                               "W%", "%", "_", "PEÑ", "peñ", "100%", "O'", "DE_", "de_", "ZAMORA", "T01", "2600_", "o26",
                               "OB-0713", "ob-0714", "OB_0703"};
-  const auto same = [&](const QString& procedure, const QVariantList& values) { expectSameCall(procedure, values); };
   for (const QVariant& text : texts) {
     for (const QVariant& by : {QVariant("0"), QVariant("1"), QVariant()})
-      same(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {by, text});
+      expectSameCall(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {by, text});
     for (const char* option : {"1", "3", "4"})
       for (const QVariant& mode : {QVariant("1"), QVariant("2"), QVariant()})
-        same(QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"), {QString::fromLatin1(option), mode, text});
+        expectSameCall(QStringLiteral("RADIOLOGY..spMRI_CashAssessmentInfo"), {QString::fromLatin1(option), mode, text});
     for (const QVariant& dept : {QVariant("WC"), QVariant(""), QVariant()})
       for (const char* mode : {"1", "2"})
-        same(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
-    same(QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
+        expectSameCall(QStringLiteral("RADIOLOGY..spTarnel_FileNumbers"), {dept, QString::fromLatin1(mode), text});
+    expectSameCall(QStringLiteral("PATIENT_DATA..spTarnel_OutPatients"), {text});
     for (const char* current : {"1", "0"})
       for (const char* type : {"0", "1"})
-        same(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {QString::fromLatin1(current), QString::fromLatin1(type), text});
+        expectSameCall(QStringLiteral("RADIOLOGY..spGlobal_RegisteredOPD"), {QString::fromLatin1(current), QString::fromLatin1(type), text});
   }
 }
 
