@@ -232,10 +232,10 @@ TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
   }
 }
 
-// The register of file numbers issued, which the server reads by the keys of the mode asked
-// for: names alike letter case aside in every letter case (one in small letters under the
-// lowest number), non-ASCII capitals and small letters, issue dates alike, empty and missing,
-// and numbers of a form type. No two numbers alike in every key of a mode's order.
+// The register of file numbers issued, each mode an ordered part of one text on both engines:
+// names alike letter case aside in every letter case (one in small letters under the lowest
+// number), non-ASCII capitals and small letters, issue dates alike, empty and missing, and
+// numbers of a form type. No two numbers alike in every key of a mode's order.
 TEST_F(ServerPlans, TheFileNumberRegisterGivesTheEmbeddedEnginesRowsInItsOrder) {
   for (TestDb* t : {server.get(), embedded.get()}) {
     t->loadDemo();
