@@ -564,7 +564,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
-    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDay"}};
+    {"RADIOLOGY", "ixFileNumSortName"},       {"BILLING", "ixCashAssessmentDeptDayName"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
