@@ -58,9 +58,12 @@ CREATE INDEX IF NOT EXISTS ixCashAssessmentDate ON tbCashAssessment (RevenueID, 
 -- aside (its search by the start of the name).
 CREATE INDEX IF NOT EXISTS ixCashAssessmentDeptRef ON tbCashAssessment (RevenueID, RefNum, TransDate);
 CREATE INDEX IF NOT EXISTS ixCashAssessmentNameNoCase ON tbCashAssessment (RevenueID, PatientName COLLATE NOCASE);
--- A department's lines by day, latest last, a line without a date first (the assessment
--- status list reads them backwards, latest first).
-CREATE INDEX IF NOT EXISTS ixCashAssessmentDeptDay ON tbCashAssessment (RevenueID, ifnull(date(TransDate), ''));
+-- A department's lines by day, latest last, a line without a date first, with the patient's
+-- name letter case aside (the assessment status list reads them backwards, latest first, and
+-- tests the start of a name in the index before it reads a line).
+DROP INDEX IF EXISTS ixCashAssessmentDeptDay;
+CREATE INDEX IF NOT EXISTS ixCashAssessmentDeptDayName
+  ON tbCashAssessment (RevenueID, ifnull(date(TransDate), ''), PatientName COLLATE NOCASE);
 
 -- The assessment number counter: one row; AssessmentNum is the next number to give (the
 -- assessment number is the department's revenue ID followed by it).

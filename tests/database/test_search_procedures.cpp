@@ -571,7 +571,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
-    {"RADIOLOGY", "ixFileNumSortNameNoCase"}, {"BILLING", "ixCashAssessmentDeptDay"},
+    {"RADIOLOGY", "ixFileNumSortNameNoCase"}, {"BILLING", "ixCashAssessmentDeptDayName"},
     {"PATIENT_DATA", "ixMasterNameOrder"}};
 // The indexes the new ones replace.
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",

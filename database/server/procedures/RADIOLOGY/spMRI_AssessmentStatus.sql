@@ -1,0 +1,1 @@
+-- same as: RADIOLOGY..spOB_AssessmentStatus

@@ -1,0 +1,5 @@
+-- The department's cash assessments of the patients whose name begins with a text (empty:
+-- all): the server's text of the embedded procedure beside it (same columns and order).
+-- @RevenueID
+-- @LastName
+-- body: AssessmentStatus.sql

@@ -1,0 +1,4 @@
+-- The department's cash assessments, one row each, newest first: the server's text of the
+-- embedded procedure beside it (same columns and order).
+-- @RevenueID
+-- body: AssessmentStatus.sql @LastName = ''
