@@ -27,15 +27,15 @@ CREATE TABLE IF NOT EXISTS tbMaster (
   TelNum      TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ixMasterName ON tbMaster (LastName, FirstName);
--- Last names letter case aside with the patient's number, for searches by the start of a
--- name that go on to the patient's admissions, registrations or requests (it replaces the
--- index on the names alone).
-DROP INDEX IF EXISTS ixMasterLastNameNoCase;
-CREATE INDEX IF NOT EXISTS ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum);
 -- Patients in the order of the lists searched by the start of a last name: the name letter
 -- case aside, then as stored, first and middle name, number. A search reads one range of it
 -- in that order: the patient pickers all of it, the lists of registrations its first three
--- columns (it replaces the index on those three alone).
+-- columns; a search that goes on to the patient's admissions, registrations or requests finds
+-- the patient's number in it. It replaces the indexes on the names alone, on the name letter
+-- case aside with the number (which the server would take for these lists, being smaller, and
+-- then sort every match before the first row), and on its first three columns.
+DROP INDEX IF EXISTS ixMasterLastNameNoCase;
+DROP INDEX IF EXISTS ixMasterNameNoCase;
 DROP INDEX IF EXISTS ixMasterNameCaseBlind;
 CREATE INDEX IF NOT EXISTS ixMasterNameOrder ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName, MiddleName, HospNum);
 -- A patient's name by number, read without the patient's row: a report of thousands of film

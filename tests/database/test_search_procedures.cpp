@@ -561,7 +561,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
     {"RADIOLOGY", "ixFileNumNameNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
-    {"RADIOLOGY", "ixNurseRequestStatus"},    {"PATIENT_DATA", "ixMasterNameNoCase"},
+    {"RADIOLOGY", "ixNurseRequestStatus"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
     {"PATIENT_DATA", "ixOutPatientIDNoCase"}, {"RADIOLOGY", "ixRequestIDNum"},
     {"RADIOLOGY", "ixDischargeNoticeCleared"}, {"RADIOLOGY", "ixDischargeNoticeID"},
@@ -577,6 +577,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
 const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBULRequest (HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixCashPatientName ON tbCashPatient (LastName, FirstName)",
                                  "CREATE INDEX PATIENT_DATA.ixMasterLastNameNoCase ON tbMaster (LastName COLLATE NOCASE)",
+                                 "CREATE INDEX PATIENT_DATA.ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName)",
                                  "CREATE INDEX RADIOLOGY.ixFileNumSortName ON tbOBFileNum ((LastName || ' ' || FirstName), "
                                  "FileNum, ControlNum)"};
@@ -795,6 +796,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   EXPECT_FALSE(now.contains(QStringLiteral("ixRequestHosp")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameNoCase")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameCaseBlind")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixFileNumSortName")));
 }
