@@ -961,9 +961,11 @@ TEST_F(SearchProcedures, PatientPickersListNamesakesInTheOrderOfTheirEarlierText
 // and missing, names alike and in either letter case (one in small letters under a number
 // that comes before those of the same name in capitals).
 TEST_F(SearchProcedures, FileNumberRegisterGivesTheRowsAndOrderOfItsEarlierText) {
+  for (db::Connection* c : {earlier.get(), db.conn.get()})
+    testing_support::insertRows(*c, QStringLiteral("RADIOLOGY..tbOBFileNum"),
+                                {"RevenueID", "HospNum", "FileNum", "LastName", "FirstName", "MiddleName", "ControlNum"},
+                                {{"WC", "T16", "OB-0700", "santos", "ada", "", 1}});
   const QString sql = QStringLiteral(
-      "INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum) "
-      "VALUES ('WC', 'T16', 'OB-0700', 'santos', 'ada', '', 1);"
       "UPDATE RADIOLOGY..tbOBFileNum SET IssuedDate = CASE HospNum WHEN 'T13' THEN '2026-12-01 08:00:00' "
       "WHEN 'T17' THEN '2026-12-01 08:00:00' WHEN 'T14' THEN '2026-12-03' WHEN 'T01' THEN '' WHEN 'T03' THEN '2026-11-30' "
       "WHEN 'T12' THEN '2026-12-03' ELSE NULL END;"

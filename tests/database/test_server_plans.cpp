@@ -179,29 +179,39 @@ TEST_F(ServerPlans, PatientListsGiveTheEmbeddedEnginesRowsInItsOrder) {
 
 // Patients of the result inquiry and the film pickers: names alike letter case aside, namesakes,
 // names with wildcards and non-ASCII letters, admission numbers alike letter case aside.
-const char* kPickerPatients = R"(
-INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES
-  ('P01', 'SANTOS', 'ADA', 'B', '1990-01-02', 'F'), ('P02', 'santos', 'ada', '', NULL, 'F'),
-  ('P03', 'Santos', 'ADA', 'A', '', 'F'), ('P04', 'SANTOSA', 'BEA', '', '1991-02-03', 'F'),
-  ('P05', 'SANTOS', 'ADA', 'B', '1992-03-04', 'F'), ('P06', 'de la cruz', 'ana', '', '', 'F'),
-  ('P07', 'DELA CRUZ', 'ANA', '', '', 'F'), ('P08', 'DE_LEON', 'MARIA', '', '', 'F'),
-  ('P09', 'PEÑA', 'LUZ', '', '', 'F'), ('P10', 'peña', 'luz', '', '', 'F'), ('P11', 'Peña', 'Luz', '', '', 'F');
-INSERT INTO RADIOLOGY..tbOBULRequest (RequestNum, HospNum, IDNum, RefNum, RevenueID, ItemID, TransDate, Status) VALUES
-  (9101, 'P01', 'O2609101', 'C9101W', 'WC', 'WC001', '2026-12-05', 'P'), (9102, 'P02', 'o2609102', 'C9102W', 'WC', 'WC001', '2026-12-05', 'R'),
-  (9103, 'P03', 'O2609_03', 'C9103W', 'WC', 'WC001', '2026-12-05', 'P'), (9104, 'P04', 'O2609104', 'C9104W', 'WC', 'WC001', '2026-12-05', 'P'),
-  (9105, 'P05', 'O2609105', 'C9105W', 'WC', 'WC001', '2026-12-05', 'C'), (9106, 'P05', 'O2609106', 'C9106W', 'WC', 'WC002', '2026-12-06', 'P'),
-  (9107, 'P06', 'O2609107', 'C9107W', 'WC', 'WC001', '2026-12-05', 'P'), (9108, 'P07', 'O2609108', 'C9108W', 'WC', 'WC001', '2026-12-05', 'P'),
-  (9109, 'P08', 'O2609109', 'C9109W', 'XR', 'XR001', '2026-12-05', 'P'), (9110, 'P09', 'O2609110', 'C9110W', 'WC', 'WC001', '2026-12-05', 'P'),
-  (9111, 'P10', 'O2609111', 'C9111W', 'WC', 'WC001', '2026-12-05', 'P'), (9112, 'P11', 'O2609112', 'C9112W', 'WC', 'WC001', '2026-12-05', 'P'),
-  (9113, 'P01', 'O2609101', 'C9113W', 'WC', 'WC002', '2026-12-07', 'R');
-)";
+void addPickerPatients(TestDb& t) {
+  const QVariant null;
+  t.insert(QStringLiteral("PATIENT_DATA..tbMaster"),
+           {"HospNum", "LastName", "FirstName", "MiddleName", "BirthDate", "Sex"},
+           {{"P01", "SANTOS", "ADA", "B", "1990-01-02", "F"}, {"P02", "santos", "ada", "", null, "F"},
+            {"P03", "Santos", "ADA", "A", "", "F"},          {"P04", "SANTOSA", "BEA", "", "1991-02-03", "F"},
+            {"P05", "SANTOS", "ADA", "B", "1992-03-04", "F"}, {"P06", "de la cruz", "ana", "", "", "F"},
+            {"P07", "DELA CRUZ", "ANA", "", "", "F"},       {"P08", "DE_LEON", "MARIA", "", "", "F"},
+            {"P09", "PEÑA", "LUZ", "", "", "F"},            {"P10", "peña", "luz", "", "", "F"},
+            {"P11", "Peña", "Luz", "", "", "F"}});
+  t.insert(QStringLiteral("RADIOLOGY..tbOBULRequest"),
+           {"RequestNum", "HospNum", "IDNum", "RefNum", "RevenueID", "ItemID", "TransDate", "Status"},
+           {{9101, "P01", "O2609101", "C9101W", "WC", "WC001", "2026-12-05", "P"},
+            {9102, "P02", "o2609102", "C9102W", "WC", "WC001", "2026-12-05", "R"},
+            {9103, "P03", "O2609_03", "C9103W", "WC", "WC001", "2026-12-05", "P"},
+            {9104, "P04", "O2609104", "C9104W", "WC", "WC001", "2026-12-05", "P"},
+            {9105, "P05", "O2609105", "C9105W", "WC", "WC001", "2026-12-05", "C"},
+            {9106, "P05", "O2609106", "C9106W", "WC", "WC002", "2026-12-06", "P"},
+            {9107, "P06", "O2609107", "C9107W", "WC", "WC001", "2026-12-05", "P"},
+            {9108, "P07", "O2609108", "C9108W", "WC", "WC001", "2026-12-05", "P"},
+            {9109, "P08", "O2609109", "C9109W", "XR", "XR001", "2026-12-05", "P"},
+            {9110, "P09", "O2609110", "C9110W", "WC", "WC001", "2026-12-05", "P"},
+            {9111, "P10", "O2609111", "C9111W", "WC", "WC001", "2026-12-05", "P"},
+            {9112, "P11", "O2609112", "C9112W", "WC", "WC001", "2026-12-05", "P"},
+            {9113, "P01", "O2609101", "C9113W", "WC", "WC002", "2026-12-07", "R"}});
+}
 
 // The two pickers list patients letter case aside on both engines, the stored name breaking
 // ties: the server's texts give the embedded engine's rows in its order.
 TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
   for (TestDb* t : {server.get(), embedded.get()}) {
     t->loadDemo();
-    t->sql(QString::fromUtf8(kPickerPatients));
+    addPickerPatients(*t);
   }
   const QVariantList texts = {QVariant(), "", "s", "SANTOS", "santos", "Santos", "SANTOSA", "sant%", "_ANTOS", "de",
                               "DE_", "de_", "PEÑ", "peñ", "%", "o26091", "O2609_", "O2609_0"};
@@ -239,18 +249,24 @@ TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
 TEST_F(ServerPlans, TheFileNumberRegisterGivesTheEmbeddedEnginesRowsInItsOrder) {
   for (TestDb* t : {server.get(), embedded.get()}) {
     t->loadDemo();
-    t->sql(QString::fromUtf8(
-        "INSERT INTO RADIOLOGY..tbOBFileNum (RevenueID, HospNum, FileNum, LastName, FirstName, MiddleName, ControlNum, "
-        "IssuedDate) VALUES "
-        "('WC', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 1, '2026-12-01 08:00:00'), "
-        "('XR', 'F01', 'OB-0713', 'SANTOS', 'ADA', '', 2, NULL), ('WC', 'F02', 'ob-0714', 'Santos', 'ADA', 'Q', 1, '2026-12-03'), "
-        "('WC', 'F03', 'OB-0700', 'santos', 'ada', '', 1, ''), ('WC', 'F04', 'OB_0703', 'DE_LEON', 'MARIA', '', 1, "
-        "'2026-12-01 08:00:00'), ('WC', 'F05', 'OB-0701', 'de la cruz', 'ana', 'b', 3, NULL), "
-        "('WC', 'F06', 'OB-0705', 'PEÑA', 'LUZ', '', 1, '2026-12-03'), ('WC', 'F07', 'OB-0706', 'peña', 'luz', '', 1, NULL), "
-        "('WC', 'F08', '100%', '100% SURE', 'X', '', 1, NULL), ('CT', 'F09', 'OB-0712', 'SANTOS', 'BEA', '', 4, NULL);"
-        "INSERT INTO RADIOLOGY..tbOBULRequest (HospNum, RevenueID, ItemID, Description, FormType) VALUES "
-        "('F01', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), ('F03', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), "
-        "('F06', 'WC', 'WC001', 'OB ULTRASOUND', 'OB'), ('F07', 'WC', 'WC001', 'OB ULTRASOUND', 'GY')"));
+    const QVariant null;
+    t->insert(QStringLiteral("RADIOLOGY..tbOBFileNum"),
+              {"RevenueID", "HospNum", "FileNum", "LastName", "FirstName", "MiddleName", "ControlNum", "IssuedDate"},
+              {{"WC", "F01", "OB-0713", "SANTOS", "ADA", "", 1, "2026-12-01 08:00:00"},
+               {"XR", "F01", "OB-0713", "SANTOS", "ADA", "", 2, null},
+               {"WC", "F02", "ob-0714", "Santos", "ADA", "Q", 1, "2026-12-03"},
+               {"WC", "F03", "OB-0700", "santos", "ada", "", 1, ""},
+               {"WC", "F04", "OB_0703", "DE_LEON", "MARIA", "", 1, "2026-12-01 08:00:00"},
+               {"WC", "F05", "OB-0701", "de la cruz", "ana", "b", 3, null},
+               {"WC", "F06", "OB-0705", "PEÑA", "LUZ", "", 1, "2026-12-03"},
+               {"WC", "F07", "OB-0706", "peña", "luz", "", 1, null},
+               {"WC", "F08", "100%", "100% SURE", "X", "", 1, null},
+               {"CT", "F09", "OB-0712", "SANTOS", "BEA", "", 4, null}});
+    t->insert(QStringLiteral("RADIOLOGY..tbOBULRequest"), {"HospNum", "RevenueID", "ItemID", "Description", "FormType"},
+              {{"F01", "WC", "WC001", "OB ULTRASOUND", "OB"},
+               {"F03", "WC", "WC001", "OB ULTRASOUND", "OB"},
+               {"F06", "WC", "WC001", "OB ULTRASOUND", "OB"},
+               {"F07", "WC", "WC001", "OB ULTRASOUND", "GY"}});
   }
   const QVariantList texts = {QVariant(), "", "s", "S", "SANTOS", "santos", "Santos", "santos a", "PEÑ", "peñ", "de",
                               "DE_", "de_", "%", "_", "100%", "OB-07", "ob-07", "OB_", "Z"};

@@ -101,6 +101,14 @@ TestDb::~TestDb() {
   }
 }
 
+void insertRows(db::Connection& conn, const QString& table, const QStringList& columns,
+                const std::vector<QVariantList>& rows) {
+  const QString text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, columns.join(QStringLiteral(", ")),
+                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+  for (const QVariantList& row : rows) conn.execute(db::Statement::sql(text, row));
+}
+
 void TestDb::sql(const QString& script) { conn->executeScript(script); }
 
 db::Recordset TestDb::query(const QString& text, const QVariantList& values) {

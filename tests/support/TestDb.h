@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "components/user/clsCurrentUser.h"
 #include "platform/db/RecordingConnection.h"
@@ -14,6 +17,11 @@ namespace testing_support {
 // connection string, a database of its own on that server (made from a template database
 // that holds the definitions, and dropped afterwards). `sql` runs a fixture script with
 // qualified names.
+// Adds fixture rows to `table` (a qualified name), each row's values bound in the order of
+// `columns`.
+void insertRows(db::Connection& conn, const QString& table, const QStringList& columns,
+                const std::vector<QVariantList>& rows);
+
 class TestDb {
  public:
   TestDb();
@@ -35,6 +43,9 @@ class TestDb {
   static std::shared_ptr<db::Connection> openLocation(const QString& location);
 
   void sql(const QString& script);
+  void insert(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows) {
+    insertRows(*conn, table, columns, rows);
+  }
   db::Recordset query(const QString& text, const QVariantList& values = {});
   // The first column of the first row as text ("" for no row).
   QString scalar(const QString& text, const QVariantList& values = {});
