@@ -22,6 +22,9 @@
 //                          a closer look at one call on the searches' kept database: each
 //                          statement as the server runs it, then its plan as run (EXPLAIN
 //                          ANALYZE, BUFFERS), its values bound
+//   bench_server time PROCEDURE [VALUE...]
+//                          one call timed on the searches' kept database as the searches time
+//                          it: read whole, then to its first screen as a window reads it
 //
 // SONAVEL_BENCH_SERVER is the connection string of a database of the server where the
 // benchmark may make databases of its own (`sonavel_bench_*`, dropped afterwards, but for the
@@ -730,6 +733,17 @@ void planOf(const QString& procedure, const QStringList& texts) {
   for (const QString& line : explain(*server, *proc, values, {}, true).lines) std::printf("%s\n", qPrintable(line));
 }
 
+void timeOf(const QString& procedure, const QStringList& texts) {
+  auto server = db::connectServer(admin() + QStringLiteral(" dbname=sonavel_bench_search"), db::definitionsDir());
+  QVariantList values;
+  for (const QString& t : texts) values << (t == QLatin1String("NULL") ? QVariant() : QVariant(t));
+  const Timed whole = timeCall(*server, procedure, values);
+  const Timed first = timeCall(*server, procedure, values, true);
+  if (!whole.error.isEmpty() || !first.error.isEmpty())
+    throw db::DbError(whole.error.isEmpty() ? first.error : whole.error, QString());
+  std::printf("%s: %d rows, whole %.3f ms, first screen %.3f ms\n", qPrintable(procedure), whole.rows, whole.ms, first.ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -744,6 +758,7 @@ int main(int argc, char** argv) {
     if (what == QLatin1String("kill") || what == QLatin1String("all")) benchKill();
     if (what == QLatin1String("searches") || what == QLatin1String("all")) benchSearches(args.value(1));
     if (what == QLatin1String("plan")) planOf(args.value(1), args.mid(2));
+    if (what == QLatin1String("time")) timeOf(args.value(1), args.mid(2));
   } catch (const db::DbError& e) {
     std::fprintf(stderr, "bench_server: %s\n", qPrintable(e.message()));
     return 1;

@@ -99,11 +99,12 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
 -- A department's numbers in the order they were issued (the number issued last).
 CREATE INDEX IF NOT EXISTS ixFileNumIssued ON tbOBFileNum (RevenueID, ifnull(IssuedDate, ''), ControlNum, FileNum);
--- The numbers by number alone and by last name letter case aside, for the record search.
+-- The numbers by number alone, for the record search.
 CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
-CREATE INDEX IF NOT EXISTS ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE);
--- The register of numbers issued in the orders it shows: the latest issue first, and by name
--- letter case aside (it replaces the index by name in capitals first).
+DROP INDEX IF EXISTS ixFileNumNameNoCase;
+-- The register of numbers issued and the record search's numbers in the orders they show: the
+-- latest issue first, and by name letter case aside (it replaces the index by name in capitals
+-- first and the one by last name alone).
 CREATE INDEX IF NOT EXISTS ixFileNumLatest ON tbOBFileNum (ifnull(IssuedDate, '') DESC, FileNum, ControlNum);
 DROP INDEX IF EXISTS ixFileNumSortName;
 CREATE INDEX IF NOT EXISTS ixFileNumSortNameNoCase

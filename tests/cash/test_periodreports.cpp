@@ -136,6 +136,25 @@ TEST_F(PeriodReports, EveryReportShowsTheMonthCountedByHand) {
   }
 }
 
+// A line stored without a patient type (neither cash nor marked in- or out-patient) is an
+// in-patient's when its number is an admission's, else an out-patient's.
+TEST_F(PeriodReports, ALineWithoutAStoredTypeIsTypedByItsAdmission) {
+  db->insert(QStringLiteral("RADIOLOGY..tbOBULRequest"),
+             {"RequestNum", "HospNum", "IDNum", "RefNum", "RevenueID", "ItemID", "Description", "Quantity", "Amount",
+              "TransDate", "RequestDocID", "Status", "RequestDept", "PatientType"},
+             {{13, "100004", "A2", "C105W", "WC", "WC001", "OB ULTRASOUND", 1, 100, "2026-11-20 09:00:00", "D1", "R", "WC", ""},
+              {14, "100001", "A1", "C106W", "WC", "WC001", "OB ULTRASOUND", 1, 100, "2026-11-21 09:00:00", "D1", "R", "WC", ""},
+              {15, "100002", "O1", "C107W", "WC", "WC001", "OB ULTRASOUND", 1, 100, "2026-11-22 09:00:00", "D2", "R", "WC", ""}});
+  const db::Recordset rs = db->conn->open(db::Statement::proc(
+      QStringLiteral("RADIOLOGY..spRadio_PeriodStatistics"),
+      {"WC", "11/01/2026", "11/30/2026", "TYPE", "ALL", "EXAM", "", ""}));
+  QMap<QString, int> requests;
+  for (const QVariantList& row : rs.rows()) requests[row.value(rs.columns().indexOf("GroupKey")).toString()] =
+      row.value(rs.columns().indexOf("Requests")).toInt();
+  // Besides the month's own lines: two in-patient and one out-patient, one cash.
+  EXPECT_EQ(requests, (QMap<QString, int>{{"I", 4}, {"O", 2}, {"C", 1}}));
+}
+
 // The demo data spreads over months so that every report shows rows: none of them prints the
 // words it shows for an empty period.
 class PeriodReportsOfTheDemo : public PeriodReportTest {

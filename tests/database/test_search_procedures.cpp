@@ -152,7 +152,10 @@ SELECT FileNum, HospNum, LastName, FirstName, MiddleName, ControlNum, RevenueID
  WHERE (ifnull(@RevenueID, '') = '' OR RevenueID = @RevenueID)
    AND ((@Mode = '1' AND FileNum = @SearchText)
      OR (@Mode = '2' AND LastName LIKE ifnull(@SearchText, '') || '%'))
- ORDER BY CASE WHEN @Mode = '1' THEN -ControlNum ELSE 0 END, LastName, FirstName, FileNum;
+ ORDER BY CASE WHEN @Mode = '1' THEN -ControlNum ELSE 0 END,
+          CASE WHEN @Mode = '2' THEN LastName || ' ' || FirstName END COLLATE NOCASE,
+          CASE WHEN @Mode = '2' THEN LastName || ' ' || FirstName END,
+          CASE WHEN @Mode = '1' THEN LastName END, CASE WHEN @Mode = '1' THEN FirstName END, FileNum, rowid;
 )";
 
 const char* kCashAssessmentInfoBefore = R"(-- @ListOption
@@ -559,7 +562,6 @@ std::vector<std::string> shown(const db::Recordset& rs) {
 const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
     {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
-    {"RADIOLOGY", "ixFileNumNameNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
     {"RADIOLOGY", "ixNurseRequestStatus"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},
@@ -580,7 +582,8 @@ const char* kEarlierIndexes[] = {"CREATE INDEX RADIOLOGY.ixRequestHosp ON tbOBUL
                                  "CREATE INDEX PATIENT_DATA.ixMasterNameNoCase ON tbMaster (LastName COLLATE NOCASE, HospNum)",
                                  "CREATE INDEX PATIENT_DATA.ixMasterNameCaseBlind ON tbMaster (LastName COLLATE NOCASE, LastName, FirstName)",
                                  "CREATE INDEX RADIOLOGY.ixFileNumSortName ON tbOBFileNum ((LastName || ' ' || FirstName), "
-                                 "FileNum, ControlNum)"};
+                                 "FileNum, ControlNum)",
+                                 "CREATE INDEX RADIOLOGY.ixFileNumNameNoCase ON tbOBFileNum (LastName COLLATE NOCASE)"};
 
 void makeEarlierIndexes(db::Connection& conn) {
   for (const auto& [dbName, index] : kNewIndexes)
@@ -797,6 +800,7 @@ TEST(SearchIndexes, ReachAnExistingDataFolder) {
   EXPECT_FALSE(now.contains(QStringLiteral("ixCashPatientName")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterLastNameNoCase")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameNoCase")));
+  EXPECT_FALSE(now.contains(QStringLiteral("ixFileNumNameNoCase")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixMasterNameCaseBlind")));
   EXPECT_FALSE(now.contains(QStringLiteral("ixFileNumSortName")));
 }

@@ -8,6 +8,9 @@
 -- Patient types: a line paid at the cashier (an O.R. number as its reference, or a walk-in's
 -- "CASH" registration) is cash (C); other lines are in-patient (I) or out-patient (O) lines
 -- charged to the admission's or the registration's account.
+-- The admission of a line without a stored type is looked up by its number, line by line: the
+-- few lines that need it (the server, counting a month's lines, would otherwise read every
+-- admission into a table first).
 -- @RevenueID     the department
 -- @StartDate     the first day of the period ("mm/dd/yyyy" or "yyyy-mm-dd")
 -- @EndDate       the last day of the period
@@ -45,7 +48,7 @@ typed AS NOT MATERIALIZED (
   SELECT l.*,
          CASE WHEN substr(l.RefNum, 1, 2) = 'OR' OR l.IDNum = 'CASH' THEN 'C'
               WHEN l.PatientType IN ('I', 'O') THEN l.PatientType
-              WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = l.IDNum) THEN 'I'
+              WHEN (SELECT 1 FROM PATIENT_DATA..tbPatient2 a WHERE a.IDNum = l.IDNum LIMIT 1) IS NOT NULL THEN 'I'
               ELSE 'O' END AS PType,
          s.RequestNum IS NOT NULL AS HasResult,
          ifnull(s.VerifyByID, '') <> '' AS IsVerified,
