@@ -724,8 +724,15 @@ void benchSearches(const QString& keptData) {
   else std::printf("Server database kept: %s\n", qPrintable(name));
 }
 
-void planOf(const QString& procedure, const QStringList& texts) {
+// The searches' kept database, brought up to date with the definitions as a workstation does.
+std::shared_ptr<db::PgConnection> keptDatabase() {
   auto server = db::connectServer(admin() + QStringLiteral(" dbname=sonavel_bench_search"), db::definitionsDir());
+  db::checkServerDatabase(*server, db::definitionsDir());
+  return server;
+}
+
+void planOf(const QString& procedure, const QStringList& texts) {
+  auto server = keptDatabase();
   const db::Procedure* proc = serverProcedure(procedure);
   if (!proc) throw db::DbError(QStringLiteral("no procedure %1").arg(procedure), QString());
   QVariantList values;
@@ -734,7 +741,7 @@ void planOf(const QString& procedure, const QStringList& texts) {
 }
 
 void timeOf(const QString& procedure, const QStringList& texts) {
-  auto server = db::connectServer(admin() + QStringLiteral(" dbname=sonavel_bench_search"), db::definitionsDir());
+  auto server = keptDatabase();
   QVariantList values;
   for (const QString& t : texts) values << (t == QLatin1String("NULL") ? QVariant() : QVariant(t));
   const Timed whole = timeCall(*server, procedure, values);

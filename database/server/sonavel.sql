@@ -507,3 +507,29 @@ BEGIN
   END IF;
 END
 $$;
+
+-- The range of a case-blind search by the start of a text (RADIOLOGY's fn_LikeLow and
+-- fn_LikeHigh say what they give). A search's statement is planned with its values, and the
+-- planner works a function of values out before it plans: a function in SQL is read and
+-- planned anew for that each time, one in PL/pgSQL is read once per connection.
+CREATE OR REPLACE FUNCTION sonavel.like_low(pattern text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  t text := coalesce(pattern, '');
+  n integer := length(t) + 1;
+  w integer;
+BEGIN
+  w := strpos(t, '%');
+  IF w > 0 AND w < n THEN n := w; END IF;
+  w := strpos(t, '_');
+  IF w > 0 AND w < n THEN n := w; END IF;
+  RETURN lower(substr(t, 1, n - 1));
+END
+$$;
+CREATE OR REPLACE FUNCTION sonavel.like_high(pattern text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  lo text := sonavel.like_low(pattern);
+BEGIN
+  IF lo = '' OR ascii(right(lo, 1)) >= 1114111 THEN RETURN NULL; END IF;
+  RETURN left(lo, length(lo) - 1) || chr(ascii(right(lo, 1)) + 1);
+END
+$$;

@@ -93,6 +93,16 @@ TEST_F(ServerPlans, LikeIgnoresLetterCaseAsOnTheEmbeddedEngine) {
   }
 }
 
+// The range a case-blind search reads: its start and end as the embedded engine works them
+// out, for texts with wildcards, no text, letters of either case, non-ASCII letters and a last
+// character that cannot be raised.
+TEST_F(ServerPlans, TheRangeOfACaseBlindSearchIsTheEmbeddedEnginesRange) {
+  const QVariant texts[] = {QVariant(), "", "S", "santos", "SANTOS%", "DE_LEON", "%", "_X", "AB%C_D", "a_b%", "PEÑ",
+                            "peña", "Z", "z", "~", "O'", QString::fromUcs4(U"A\U0010FFFF"), QString::fromUcs4(U"\U0010FFFF")};
+  for (const QVariant& t : texts)
+    expectAlike(QStringLiteral("SELECT RADIOLOGY.dbo.fn_LikeLow(?), ifnull(RADIOLOGY.dbo.fn_LikeHigh(?), 'none')"), {t, t});
+}
+
 TEST_F(ServerPlans, ANameSearchReadsTheRangeOfTheLowerCaseIndex) {
   server->sql(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES "
                              "('H1', 'SANTOS', 'ANA'), ('H2', 'santos', 'BEA'), ('H3', 'SANTIAGO', 'CORA')"));
