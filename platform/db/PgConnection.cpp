@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -303,6 +305,7 @@ void PgConnection::close() {
   held_.clear();
   cache_.clear();
   procCache_.clear();
+  declares_.clear();
 }
 
 void PgConnection::setCommandTimeout(int seconds) {
@@ -317,6 +320,7 @@ void PgConnection::lost(const QString& why, const QString& shown) {
   lostWhy_ = why;
   cache_.clear();
   procCache_.clear();
+  declares_.clear();
   const QString unfinished = QStringLiteral("The connection to the database server %1 was lost (%2). What was being "
                                             "done was not finished; do it again, and the program connects again by itself.")
                                  .arg(serverName_, why);
@@ -885,7 +889,17 @@ std::shared_ptr<RecordsetStream> PgConnection::openStream(const Statement& st, i
 
   const Prepared made = *p;  // the cache may be cleared by what follows (a lost connection)
   const int first = qMax(firstRows, 1);
-  const QByteArray cursor = "sonavel_list" + QByteArray::number(++cursors_);
+  // The first of the statement's cursors that no open list holds, and its declaration,
+  // prepared with its first opening (under a name of its own, kept once the opening worked).
+  QByteArray cursor;
+  for (int k = 0; cursor.isEmpty(); ++k) {
+    const QByteArray name = "sonavel_" + made.name + "_" + QByteArray::number(k);
+    if (std::none_of(streams_.cbegin(), streams_.cend(), [&](const Stream* s) { return s->cursor() == name; }))
+      cursor = name;
+  }
+  QByteArray declared = declares_.value(cursor);
+  const bool toPrepare = declared.isEmpty();
+  if (toPrepare) declared = "d" + QByteArray::number(++counter_);
   const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + made.sql;
   const QByteArray fetch = "FETCH " + QByteArray::number(first) + " FROM " + cursor;
   const Bound b = bind(made, values, 0);
@@ -895,16 +909,21 @@ std::shared_ptr<RecordsetStream> PgConnection::openStream(const Statement& st, i
   }
   QElapsedTimer clock;
   clock.start();
-  const QVector<pg_result*> rs = exchange(
-      {[&] {
-         return PQsendQueryParams(conn_, declare.constData(), int(b.ptrs.size()), made.paramTypes.constData(),
-                                  b.ptrs.constData(), nullptr, nullptr, 0);
-       },
-       [&] { return PQsendQueryParams(conn_, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); }},
-      st.display());
-  PQclear(rs[0]);
+  QVector<std::function<int()>> sends;
+  if (toPrepare)
+    sends << [&] {
+      return PQsendPrepare(conn_, declared.constData(), declare.constData(), int(made.paramTypes.size()),
+                           made.paramTypes.constData());
+    };
+  sends << [&] {
+    return PQsendQueryPrepared(conn_, declared.constData(), int(b.ptrs.size()), b.ptrs.constData(), nullptr, nullptr, 0);
+  };
+  sends << [&] { return PQsendQueryParams(conn_, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); };
+  const QVector<pg_result*> rs = exchange(sends, st.display());
+  for (int i = 0; i + 1 < rs.size(); ++i) PQclear(rs[i]);
+  declares_.insert(cursor, declared);
   auto stream = std::make_shared<Stream>(this, made, cursor, st);
-  stream->take(rs[1], first, clock.elapsed());
+  stream->take(rs.back(), first, clock.elapsed());
   stream->fetch(first);
   if (!stream->error().isEmpty()) throw DbError(stream->error(), st.display());
   return stream;

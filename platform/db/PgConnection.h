@@ -174,7 +174,10 @@ class PgConnection : public Connection {
   // The lists still being read, and whether their read transaction is open.
   QSet<Stream*> streams_;
   bool reading_ = false;
-  int cursors_ = 0;
+  // Each list's cursor is declared by a statement prepared once (the server then reads the
+  // list's text once, not at every opening): by the cursor's name (its statement's name and a
+  // place among that statement's lists open at once), the name of its prepared declaration.
+  QHash<QByteArray, QByteArray> declares_;
 };
 
 }  // namespace db

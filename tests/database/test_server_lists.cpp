@@ -110,6 +110,32 @@ TEST_F(ServerLists, TheFirstRowsComeFirstAndOtherReadsMayRunBetweenTheBatches) {
   EXPECT_FALSE(readOpen()) << "the read ends with its last row";
 }
 
+// A list opened again is declared by the statement prepared at its first opening; two lists of
+// one statement open at once each have a cursor and a declaration of their own.
+TEST_F(ServerLists, AListOpenedAgainIsNotPreparedAgain) {
+  makeRows(500);
+  const auto prepared = [this] {
+    PGresult* r = PQexec(pg->handle(), "SELECT count(*) FROM pg_prepared_statements");
+    const int n = QByteArray(PQgetvalue(r, 0, 0)).toInt();
+    PQclear(r);
+    return n;
+  };
+  list(10)->fetchAll();
+  const int one = prepared();
+  for (int i = 0; i < 3; ++i) list(10)->fetch(5);
+  EXPECT_EQ(prepared(), one);
+  for (int i = 0; i < 2; ++i) {
+    const auto a = list(10), b = list(20);
+    a->fetchAll();
+    b->fetchAll();
+    EXPECT_EQ(a->rowCount(), 500);
+    EXPECT_EQ(b->rowCount(), 500);
+    EXPECT_TRUE(a->error().isEmpty() && b->error().isEmpty()) << a->error().toStdString() << b->error().toStdString();
+    EXPECT_EQ(prepared(), one + 1);
+  }
+  EXPECT_FALSE(readOpen());
+}
+
 // A save, a counter taken or a script on the list's own connection reads the list to its end
 // first; the list keeps every row and the save lands.
 TEST_F(ServerLists, ASaveOnTheSameConnectionReadsTheListToItsEndFirst) {
