@@ -41,13 +41,14 @@ inline constexpr int kScreenful = 100;
 // The rows a list its window shows as they are read reads before it shows (ui::LazyRows::kFirstRows).
 inline constexpr int kFirstScreen = 200;
 
-// Whether a call misses its goal: a period report's and a screenful by its whole time; a longer
-// list its window shows as it is read (its first screen timed: firstScreenMs >= 0) by its first
-// screen, any other by its whole time.
+// Whether a call misses its goal: a period report by its whole time; a list its window reads as
+// it comes (its first screen timed: firstScreenMs >= 0) by that first screen, which holds all of
+// a screenful; any other call by its whole time. A screenful has the screenful's goal, a longer
+// list the list's.
 inline bool overGoal(double wholeMs, int rows, double firstScreenMs = -1, bool periodReport = false) {
   if (periodReport) return wholeMs >= kListMs;
-  if (rows <= kScreenful) return wholeMs >= kScreenfulMs;
-  return (firstScreenMs >= 0 ? firstScreenMs : wholeMs) >= kListMs;
+  const double waited = firstScreenMs >= 0 ? firstScreenMs : wholeMs;
+  return waited >= (rows <= kScreenful ? kScreenfulMs : kListMs);
 }
 
 // Surnames: the common ones first, then made-up ones of two or three parts; a surname's share

@@ -229,13 +229,13 @@ int main(int argc, char** argv) {
     if (c.periodReport) reports.insert(c.label);
   int over = 0, timed = 0;
   std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list or a period "
-              "report under %.0f ms (a list shown as it is read: its first screen of %d rows)\n",
+              "report under %.0f ms (a list shown as it is read: by its first screen of %d rows, which holds all of a screenful)\n",
               kRequests, kScreenful, kScreenfulMs, kListMs, kFirstScreen);
   for (const auto& t : reporter.times) {
     if (t.name.rfind(kFirst, 0) == 0) continue;
     ++timed;
     const auto first = firstScreen.find(t.name);
-    const bool streamed = t.rows > kScreenful && first != firstScreen.end();
+    const bool streamed = first != firstScreen.end();
     const bool report = reports.count(t.name) > 0;
     const bool slow = overGoal(t.ms, t.rows, first != firstScreen.end() ? first->second : -1, report);
     over += slow;

@@ -688,8 +688,9 @@ void benchSearches(const QString& keptData) {
 
   int over = 0, failed = 0;
   std::printf("\nGoals at %d request lines: a screenful (at most %d rows) under %.0f ms, a longer list or a period "
-              "report under %.0f ms (a list shown as it is read: its first screen of %d rows, \"first\" below; the whole read is what "
-              "its window waited for before lists were read as they came)\n",
+              "report under %.0f ms (a list shown as it is read: by its first screen of %d rows, \"first\" below, "
+              "which holds all of a screenful; the whole read is what its window waited for before lists were read "
+              "as they came)\n",
               bench::kRequests, kScreenful, kScreenfulMs, kListMs, bench::kFirstScreen);
   std::printf("  %-42s %12s %12s %8s %12s %12s\n", "call", "embedded ms", "server ms", "rows", "first: emb.", "server");
   for (const bench::Call& c : calls) {
