@@ -99,8 +99,10 @@ CREATE TABLE IF NOT EXISTS tbOBFileNum (
 CREATE INDEX IF NOT EXISTS ixFileNum ON tbOBFileNum (RevenueID, FileNum);
 -- A department's numbers in the order they were issued (the number issued last).
 CREATE INDEX IF NOT EXISTS ixFileNumIssued ON tbOBFileNum (RevenueID, ifnull(IssuedDate, ''), ControlNum, FileNum);
--- The numbers by number alone, for the record search.
+-- The numbers by number alone, for the record search, and letter case aside, for the register's
+-- numbers that begin with a text.
 CREATE INDEX IF NOT EXISTS ixFileNumNumber ON tbOBFileNum (FileNum);
+CREATE INDEX IF NOT EXISTS ixFileNumNumberNoCase ON tbOBFileNum (FileNum COLLATE NOCASE);
 DROP INDEX IF EXISTS ixFileNumNameNoCase;
 -- The register of numbers issued and the record search's numbers in the orders they show: the
 -- latest issue first, and by name letter case aside (it replaces the index by name in capitals

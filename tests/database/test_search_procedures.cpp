@@ -562,6 +562,7 @@ std::vector<std::string> shown(const db::Recordset& rs) {
 const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixRequestHospDept"},       {"RADIOLOGY", "ixRequestDeptID"},
     {"RADIOLOGY", "ixRequestFileNum"},        {"RADIOLOGY", "ixFileNumNumber"},
+    {"RADIOLOGY", "ixFileNumNumberNoCase"},
     {"RADIOLOGY", "ixResultToVerify"},        {"RADIOLOGY", "ixPrepaidWaiting"},
     {"RADIOLOGY", "ixNurseRequestStatus"},
     {"PATIENT_DATA", "ixPatient2Discharge"},  {"PATIENT_DATA", "ixOutPatientClosed"},

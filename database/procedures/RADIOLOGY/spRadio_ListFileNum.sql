@@ -14,7 +14,8 @@
 -- server then plans that part for its first rows, where it would plan a part of a UNION ALL
 -- for its whole read). The range on the name only narrows the index read to the names that
 -- begin with the text's part before its first wildcard, letter case aside as LIKE compares;
--- the LIKE decides. The numbers that begin with the text (mode 2) are few: read and sorted.
+-- the LIKE decides. The numbers that begin with the text (mode 2) are few: read from the range
+-- of the index by number letter case aside where they begin, and sorted.
 SELECT FileNum AS "File #", HospNum AS "Hospital #", PatientName AS "Patient Name", DateIssued AS "Date Issued",
        Department, ControlNum AS "Control #"
   FROM (SELECT 0 AS Part, FileNum, HospNum, PatientName, DateIssued, Department, ControlNum
@@ -48,7 +49,9 @@ SELECT FileNum AS "File #", HospNum AS "Hospital #", PatientName AS "Patient Nam
                          AS DateIssued,
                        f.RevenueID AS Department, f.ControlNum AS ControlNum
                   FROM RADIOLOGY..tbOBFileNum f
-                 WHERE f.FileNum LIKE ifnull(@SearchText, '') || '%'
+                 WHERE f.FileNum COLLATE NOCASE >= RADIOLOGY.dbo.fn_LikeLow(@SearchText)
+                   AND f.FileNum COLLATE NOCASE < ifnull(RADIOLOGY.dbo.fn_LikeHigh(@SearchText), x'FF')
+                   AND f.FileNum LIKE ifnull(@SearchText, '') || '%'
                    AND (ifnull(@FormType, '') = ''
                         OR EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest r
                                     WHERE r.HospNum = f.HospNum AND r.RevenueID = f.RevenueID AND r.FormType = @FormType))
