@@ -106,6 +106,10 @@ DROP INDEX IF EXISTS ixCashPatientName;
 CREATE INDEX IF NOT EXISTS ixCashPatientSort ON tbCashPatient (LastName, FirstName, MiddleName, Hospnum, HouseStreet,
   Barangay, ZipCode);
 CREATE INDEX IF NOT EXISTS ixCashPatientNameNoCase ON tbCashPatient (LastName COLLATE NOCASE);
+-- The walk-in list in its order: by last name letter case aside, then as stored, first and
+-- middle name and number.
+CREATE INDEX IF NOT EXISTS ixCashPatientNameOrder
+  ON tbCashPatient (LastName COLLATE NOCASE, LastName, FirstName, MiddleName, Hospnum);
 CREATE INDEX IF NOT EXISTS ixCashPatientNumNoCase ON tbCashPatient (Hospnum COLLATE NOCASE);
 
 -- The walk-in number counter; one row. lastopd is the last walk-in hospital number given

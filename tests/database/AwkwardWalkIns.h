@@ -1,6 +1,7 @@
 #pragma once
 
-// Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters, a walk-in
+// Walk-ins whose names and numbers hold wildcards, letter case and non-ASCII letters (a longer
+// name in capitals that sorts before a shorter one in small letters only by byte), a walk-in
 // whose number is a name and one whose number begins with a name, and twins in name: the rows
 // the name and number searches stumble on.
 inline constexpr const char* kAwkwardWalkIns = R"(
@@ -16,6 +17,7 @@ INSERT INTO PATIENT_DATA..tbCashPatient (Hospnum, LastName, FirstName, MiddleNam
   ('W009', '', 'NONAME', '', '', '', ''),
   ('W010', 'Santos', 'ADA', 'Q', '', '', ''),
   ('W011', 'SANTOS', 'ANA', 'B', '', '', '1200'),
+  ('W012', 'SANTOSA', 'EVA', '', '', '', ''),
   ('ZAMORA', 'ABAD', 'ZOE', '', '', '', ''),
   ('SANTOSW', 'YU', 'AMY', '', '', '', '');
 )";

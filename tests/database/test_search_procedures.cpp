@@ -221,7 +221,7 @@ SELECT Hospnum AS HospNum, LastName, FirstName, MiddleName
   FROM PATIENT_DATA..tbCashPatient
  WHERE CASE WHEN @SearchBy = '1' THEN Hospnum ELSE LastName END LIKE replace(replace(replace(ifnull(@SearchText, ''),
          '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
- ORDER BY LastName, FirstName, MiddleName, Hospnum;
+ ORDER BY LastName COLLATE NOCASE, LastName, FirstName, MiddleName, Hospnum;
 )";
 
 const char* kDischargeNoticesBefore = R"(-- @RevenueID
@@ -571,6 +571,7 @@ const std::pair<const char*, const char*> kNewIndexes[] = {
     {"RADIOLOGY", "ixNurseRequestNum"},       {"RADIOLOGY", "ixFileNumIssued"},
     {"PATIENT_DATA", "ixCashPatientSort"},    {"PATIENT_DATA", "ixCashPatientNameNoCase"},
     {"PATIENT_DATA", "ixCashPatientNumNoCase"}, {"BILLING", "ixCashAssessmentDeptRef"},
+    {"PATIENT_DATA", "ixCashPatientNameOrder"},
     {"BILLING", "ixCashAssessmentNameNoCase"}, {"BILLING", "ixCashAssessmentORTrim"},
     {"BILLING", "ixChargesRef"},              {"RADIOLOGY", "ixRequestSlipNumber"},
     {"BILLING", "ixChargesSlipNumber"},       {"RADIOLOGY", "ixFileNumLatest"},
