@@ -60,11 +60,12 @@ class ServerPlans : public ::testing::Test {
   }
 
   // One procedure call on both engines (the server's text on the server): every cell of every
-  // row alike, in the same order.
-  void expectSameCall(const QString& procedure, const QVariantList& values) {
+  // row alike, in the same order. `rows`, when given, receives the embedded engine's count.
+  void expectSameCall(const QString& procedure, const QVariantList& values, int* rows = nullptr) {
     SCOPED_TRACE(db::Statement::proc(procedure, values).display().toStdString());
     const db::Recordset want = embedded->conn->open(db::Statement::proc(procedure, values));
     const db::Recordset got = server->conn->open(db::Statement::proc(procedure, values));
+    if (rows) *rows = want.recordCount();
     ASSERT_EQ(got.recordCount(), want.recordCount());
     for (int r = 0; r < want.recordCount(); ++r)
       for (int c = 0; c < want.fieldCount(); ++c)
@@ -230,15 +231,10 @@ TEST_F(ServerPlans, PatientPickersGiveTheEmbeddedEnginesRowsInItsOrder) {
     for (const QVariant& mode : {QVariant("0"), QVariant("1"), QVariant()})
       for (const QVariant& dept : {QVariant("WC"), QVariant("XR")})
         for (const QVariant& text : texts) {
-          const db::Statement call = db::Statement::proc(QString::fromLatin1(procedure), {mode, dept, text});
-          SCOPED_TRACE(call.display().toStdString());
-          const db::Recordset want = embedded->conn->open(call);
-          const db::Recordset got = server->conn->open(call);
-          ASSERT_EQ(got.recordCount(), want.recordCount());
-          for (int r = 0; r < want.recordCount(); ++r)
-            for (int c = 0; c < want.fieldCount(); ++c)
-              ASSERT_EQ(got.at(r, c).toString().toStdString(), want.at(r, c).toString().toStdString()) << "row " << r;
-          listed += want.recordCount() > 1;
+          int rows = 0;
+          expectSameCall(QString::fromLatin1(procedure), {mode, dept, text}, &rows);
+          if (HasFatalFailure()) return;
+          listed += rows > 1;
         }
   EXPECT_GE(listed, 20);  // lists of several rows, whose order the comparison checks
   // The order both give is letter case aside, the stored name breaking ties: "Santos" and

@@ -12,16 +12,16 @@
 
 namespace testing_support {
 
-// A fresh database for one test, built from database/ (schema and procedures, no demo
-// data): an embedded one in a temporary folder, or, when SONAVEL_TEST_SERVER holds a libpq
-// connection string, a database of its own on that server (made from a template database
-// that holds the definitions, and dropped afterwards). `sql` runs a fixture script with
-// qualified names.
 // Adds fixture rows to `table` (a qualified name), each row's values bound in the order of
 // `columns`.
 void insertRows(db::Connection& conn, const QString& table, const QStringList& columns,
                 const std::vector<QVariantList>& rows);
 
+// A fresh database for one test, built from database/ (schema and procedures, no demo
+// data): an embedded one in a temporary folder, or, when SONAVEL_TEST_SERVER holds a libpq
+// connection string, a database of its own on that server (made from a template database
+// that holds the definitions, and dropped afterwards). `sql` runs a fixture script with
+// qualified names; `insert` adds rows with their values bound.
 class TestDb {
  public:
   TestDb();
