@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LazyRows.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace ui::listgrid {
 
@@ -56,6 +59,21 @@ void bind(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, std::fu
   LazyRows::fill(grid, std::move(rows), fields, false, std::move(grown));
   if (any) grid->setCurrentCell(0, fieldCount > 0 ? 1 : 0);
   grid->setUpdatesEnabled(true);
+}
+
+bool search(QTableWidget* grid, db::Connection& conn, const db::Statement& call, const QString& title) {
+  ui::WaitCursor wait;
+  std::shared_ptr<db::RecordsetStream> rows;
+  try {
+    rows = conn.openStream(call, LazyRows::kFirstRows);
+  } catch (const db::DbError& e) {
+    wait.release();
+    ui::showError(e.message(), title);
+    return false;
+  }
+  if (rows->rowCount() == 0) return false;
+  bind(grid, std::move(rows));
+  return true;
 }
 
 void setColWidth(QTableWidget* grid, int column, int twips) {

@@ -7,6 +7,10 @@
 #include "platform/db/RecordsetStream.h"
 
 class QTableWidget;
+namespace db {
+class Connection;
+class Statement;
+}  // namespace db
 
 // Read-only lists on a plain QTableWidget that show a record set as it comes back: the
 // heading row carries the field names, column 0 is the row-selector column, and field n of a
@@ -25,6 +29,11 @@ void bind(QTableWidget* grid, const db::Recordset& rs);
 // The same for rows still being read (Connection::openStream): the grid grows as they come,
 // and `grown` is told each time it did and when the last row came (LazyRows::fill).
 void bind(QTableWidget* grid, std::shared_ptr<db::RecordsetStream> rows, std::function<void()> grown = {});
+// A picker's search: runs `call` and shows the rows it finds as they come (the first screen
+// shows while the rest of a common surname's thousands is read). A search that finds nobody
+// leaves the list as it was; a failing one shows the engine's message titled `title`. True when
+// the grid now shows the rows found.
+bool search(QTableWidget* grid, db::Connection& conn, const db::Statement& call, const QString& title);
 // Makes the cells of every bound row now, for code that works on the grid's items.
 void fillAll(QTableWidget* grid);
 // Empties the grid (no rows, no columns).

@@ -8,12 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
-#include "platform/ui/LazyRows.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/WaitCursor.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmResultMaster.h"
@@ -66,22 +63,12 @@ void frmResultMaster::setColumnWidths() {
 }
 
 void frmResultMaster::Search() {
-  ui::WaitCursor wait;
   const QString mode = QString::number(qMax(0, ui->cmbSearch->currentIndex()));
-  std::shared_ptr<db::RecordsetStream> rs;
-  try {
-    // A common surname matches thousands of patients: the first screen shows while the rest is read.
-    rs = Globals::conn().openStream(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
-                                                        {mode, Globals::gstrRevenueID, ui->txtSearch->text().trimmed()}),
-                                    ui::LazyRows::kFirstRows);
-  } catch (const db::DbError& e) {
-    wait.release();
-    ui::showError(e.message(), windowTitle());
+  if (!lg::search(ui->grdTable, Globals::conn(),
+                  db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_ResultMaster"),
+                                      {mode, Globals::gstrRevenueID, ui->txtSearch->text().trimmed()}),
+                  windowTitle()))
     return;
-  }
-  // A search that finds nobody leaves the previous patients listed.
-  if (rs->rowCount() == 0) return;
-  lg::bind(ui->grdTable, rs);
   ui->cmdSelect->setEnabled(true);
   setColumnWidths();
 }
