@@ -17,7 +17,7 @@ DEMO_PASSWORD ?= sonavel
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps build run test test-server test-sanitize bench bench-server clean screenshot
+.PHONY: all deps build build-run build-test run test test-server test-sanitize bench bench-server clean screenshot
 
 all: build
 
@@ -31,15 +31,27 @@ CLEAN_BUILD_OPTIONS := -DSONAVEL_PRECOMPILE_HEADERS=ON -DSONAVEL_LINK_WITH_GOLD=
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CLEAN_BUILD_OPTIONS)
 
+# What each command builds: `make run` the client and the database tool it starts, `make test`
+# those and the test programs, `make build` and `make bench` everything, benchmarks too.
+RUN_TARGETS := sonavel sonavel-db
+TEST_TARGETS := $(RUN_TARGETS) sonavel_tests
+
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@echo 'SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel-db create --demo   (password: DEMO_PASSWORD)'
+build-run: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS)
+
+build-test: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(TEST_TARGETS)
+
+run: build-run
+	@echo 'SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel-db create --demo'
+	@echo '  (the demo users take the password of the setting DEMO_PASSWORD: "sonavel" unless given as make run DEMO_PASSWORD=..., see README)'
 	@SONAVEL_DATA="$(SONAVEL_DATA)" SONAVEL_DEMO_PASSWORD="$(DEMO_PASSWORD)" $(BUILD_DIR)/bin/sonavel-db create --demo
 	SONAVEL_DATA="$(SONAVEL_DATA)" $(BUILD_DIR)/bin/sonavel
 
-test: build
+test: build-test
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE serveronly
 
 # The tests labelled "server" again on a database server, with those labelled "serveronly"
@@ -48,7 +60,7 @@ test: build
 # database of its own.
 # SONAVEL_TEST_SERVER is the connection string of the cluster's database; the password comes
 # from the environment pg_virtualenv sets. Durability is off: the cluster is thrown away.
-test-server: build
+test-server: build-test
 	pg_virtualenv -t -o fsync=off -o synchronous_commit=off -o full_page_writes=off -o max_connections=200 \
 	  sh -c 'cd $(BUILD_DIR) && SONAVEL_TEST_SERVER="host=$$PGHOST port=$$PGPORT user=$$PGUSER dbname=$$PGDATABASE" \
 	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L "^server"'
