@@ -604,9 +604,11 @@ class SearchProcedures : public ::testing::Test {
     db.sql(QString::fromUtf8(kAwkwardWalkIns));
     db.sql(QString::fromUtf8(kMoreFixture));
     // A copy of the same data with the indexes of before, read through the earlier texts.
-    if (!TestDb::onServer())
-      for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files))
+    if (!TestDb::onServer()) {
+      for (const QString& f : QDir(db.dir()).entryList({QStringLiteral("*.db")}, QDir::Files)) {
         ASSERT_TRUE(QFile::copy(QDir(db.dir()).filePath(f), QDir(earlierDir.path()).filePath(f)));
+      }
+    }
     auto catalogue = std::make_shared<db::ProcedureCatalogue>();
     const std::pair<const char*, const char*> before[] = {
         {"before_SearchRequest", kSearchRequestBefore},       {"before_ResultMaster", kResultMasterBefore},

@@ -180,7 +180,9 @@ TEST_F(ServerLists, AListLetGoHalfWayLeavesNothingOpen) {
     ASSERT_TRUE(readOpen());
     how(rows);
     EXPECT_FALSE(readOpen());
-    if (rows) EXPECT_EQ(rows->rowCount(), 710) << "the rows read stay";
+    if (rows) {
+      EXPECT_EQ(rows->rowCount(), 710) << "the rows read stay";
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbListRows")), 5000);
   }
   // A list that outlives its connection keeps its rows and reads no more.

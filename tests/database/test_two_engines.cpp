@@ -31,7 +31,9 @@ TEST(TwoEngines, EveryServerVariantStandsBesideAnEmbeddedProcedureWithItsParamet
     const db::Procedure* server = db::serverVariantsFor(db::definitionsDir())->find(name);
     ASSERT_NE(server, nullptr);
     EXPECT_NE(mine, nullptr) << "a server variant of a procedure the embedded engine does not have";
-    if (mine) EXPECT_EQ(server->parameters, mine->parameters);
+    if (mine) {
+      EXPECT_EQ(server->parameters, mine->parameters);
+    }
   }
   EXPECT_EQ(seen, db::serverVariantsFor(db::definitionsDir())->size());
 }

@@ -60,7 +60,9 @@ TEST(DatePicker, TypedDatesStayInThePickerAsTyped) {
     EXPECT_EQ(pw.next->text(), QString());
     EXPECT_EQ(pw.picker->text(), QString::fromLatin1(c.shown));
     EXPECT_EQ(pw.picker->holdsDate(), c.date.isValid());
-    if (c.date.isValid()) EXPECT_EQ(pw.picker->dateTime(), QDateTime(c.date, QTime(15, 30)));  // the time is kept
+    if (c.date.isValid()) {
+      EXPECT_EQ(pw.picker->dateTime(), QDateTime(c.date, QTime(15, 30)));  // the time is kept
+    }
   }
 }
 

@@ -101,7 +101,9 @@ TEST(DatabaseTool, ACreationKilledAtAnyMomentIsFinishedByTheNextRun) {
     p.waitForFinished();
     if (!ended && !QFileInfo::exists(data)) ++killedHalfway;
     // Either nothing or a database someone can log in to.
-    if (QFileInfo::exists(data)) EXPECT_GT(usersWhoCanLogIn(data), 0) << "a half-made database was left";
+    if (QFileInfo::exists(data)) {
+      EXPECT_GT(usersWhoCanLogIn(data), 0) << "a half-made database was left";
+    }
 
     const ToolRun again = run(data, {QStringLiteral("create"), QStringLiteral("--demo")});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();

@@ -60,8 +60,11 @@ class SaveLocks : public FreeTextTest {
         other.end();
         EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
         landed(++run);
-        if (!writes.contains(name)) EXPECT_FALSE(waited) << "held up by a program on a file it does not write";
-        else if (writeLock) EXPECT_TRUE(waited) << "the lock of a file it writes is real";
+        if (!writes.contains(name)) {
+          EXPECT_FALSE(waited) << "held up by a program on a file it does not write";
+        } else if (writeLock) {
+          EXPECT_TRUE(waited) << "the lock of a file it writes is real";
+        }
       }
     }
   }

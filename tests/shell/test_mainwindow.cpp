@@ -282,7 +282,9 @@ TEST_F(MainWindow, AGuardedCommandWithoutItsRightDoesNothingByAnyRoute) {
     if (action) menuRoutes(action, true);
     else widgetRoutes(widget, true);
     EXPECT_TRUE(openers.opened.isEmpty()) << qPrintable(openers.opened.join(QLatin1Char(',')));
-    if (!action) EXPECT_EQ(seen(), idle);
+    if (!action) {
+      EXPECT_EQ(seen(), idle);
+    }
     reset();
 
     // With its right, the same way works.
