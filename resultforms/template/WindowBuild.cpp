@@ -18,6 +18,7 @@
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/ExactText.h"
 #include "platform/ui/LineBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -567,14 +568,14 @@ int ResultForm::pageOf(const QWidget* w) const {
 QString ResultForm::resultText(int i) const {
   QWidget* w = txtResult.value(i, nullptr);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return ui::exactText(e);
   return {};
 }
 
 void ResultForm::setResultText(int i, const QString& text) {
   QWidget* w = txtResult.value(i, nullptr);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-  else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
+  else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) ui::setExactText(e, text);
 }
 
 QString ResultForm::statusHint() const { return statusPanel_->text(); }
