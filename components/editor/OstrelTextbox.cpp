@@ -1,7 +1,8 @@
 #include "components/editor/OstrelTextbox.h"
 
+#include "platform/ui/ExactText.h"
+
 OstrelTextbox::OstrelTextbox(QWidget* parent) : QPlainTextEdit(parent) {
-  writtenRevision_ = document()->revision();
   QFont f = font();
   f.setPointSizeF(9.75);
   setFont(f);
@@ -15,18 +16,12 @@ OstrelTextbox::OstrelTextbox(QWidget* parent) : QPlainTextEdit(parent) {
   setPalette(p);
 }
 
-QString OstrelTextbox::MainText() const {
-  // Until the user changes it, the text written comes back exactly as it was written
-  // (the document would turn CR LF and no-break spaces into its own forms).
-  if (document()->revision() == writtenRevision_) return written_;
-  return toPlainText();
-}
+// The characters the editor holds: what was written, with what the user changed.
+QString OstrelTextbox::MainText() const { return ui::exactText(this); }
 
 void OstrelTextbox::replaceContent(const QString& text) {
-  setPlainText(text);
+  ui::setExactText(this, text);
   document()->setModified(false);
-  written_ = text;
-  writtenRevision_ = document()->revision();
 }
 
 void OstrelTextbox::setMainText(const QString& text) { replaceContent(text); }

@@ -5,8 +5,9 @@
 // The result text editor of the structured result forms (interpretation and remarks):
 // a plain multi-line text box with the members the forms use.
 //
-//  - MainText: the whole content as plain text. What is written is shown exactly and read
-//    back unchanged while the user leaves it alone.
+//  - MainText: the whole content, character for character (ui::exactText): what is written
+//    is shown and read back exactly, with what the user typed in it; a line the user starts
+//    reads as a line feed.
 //  - SecondText (write): replaces the whole content with the given plain text, so a
 //    following MainText read gives it.
 //  - StateFlag (write): the editor's changed flag; typing sets it, writing False marks the
@@ -37,6 +38,4 @@ class OstrelTextbox : public QPlainTextEdit {
   void replaceContent(const QString& text);
 
   QString second_;
-  QString written_;
-  int writtenRevision_ = -1;
 };

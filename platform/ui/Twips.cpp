@@ -2,9 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/LineBox.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -18,8 +18,8 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QS
   return l;
 }
 
-QLineEdit* lineBox(QWidget* parent, const QString& name, const QRect& place, bool locked) {
-  auto* e = new QLineEdit(parent);
+LineBox* lineBox(QWidget* parent, const QString& name, const QRect& place, bool locked) {
+  auto* e = new LineBox(parent);
   e->setObjectName(name);
   e->setGeometry(place);
   e->setReadOnly(locked);

@@ -4,7 +4,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -12,14 +11,17 @@ class QWidget;
 // twips (see tw() in Ui.h). A control is placed in pixels: twips() converts a place.
 namespace ui {
 
+class LineBox;
+
 // A place in twips, in pixels.
 QRect twips(int left, int top, int width, int height);
 inline QRect twips(const QRect& r) { return twips(r.x(), r.y(), r.width(), r.height()); }
 
 // A label; an empty name leaves its object name unset.
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QString& name = {});
-// A one-line box. A locked box shows its value and can be clicked into, but Tab passes it by.
-QLineEdit* lineBox(QWidget* parent, const QString& name, const QRect& place, bool locked = false);
+// A one-line box (a LineBox: it holds whatever the program puts in, however long). A locked box
+// shows its value and can be clicked into, but Tab passes it by.
+LineBox* lineBox(QWidget* parent, const QString& name, const QRect& place, bool locked = false);
 // A push button that never acts on Enter elsewhere in the window (no auto-default).
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
 // A framed group with a caption.

@@ -18,6 +18,8 @@
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/ExactText.h"
+#include "platform/ui/LineBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
@@ -291,8 +293,9 @@ void ResultForm::buildHeader() {
   txtRoomNo = pair(QStringLiteral("Room No."), QStringLiteral("txtRoomNo"), 1, 0, true);
   txtTransNo = pair(QStringLiteral("Transaction No."), QStringLiteral("txtTransNo"), 1, 1, true);
   txtTransDate = pair(QStringLiteral("Transaction Date"), QStringLiteral("txtTransDate"), 1, 2, true);
-  txtXrayNo = pair(QStringLiteral("File No."), QStringLiteral("txtXrayNo"), 1, 3, false);
-  txtXrayNo->setMaxLength(10);
+  ui::LineBox* fileNum = pair(QStringLiteral("File No."), QStringLiteral("txtXrayNo"), 1, 3, false);
+  fileNum->setTypingLimit(10);  // a longer number the program puts in stays whole
+  txtXrayNo = fileNum;
   // Wide enough for a file number such as "F-1001" in its bold font, the "..." beside it.
   txtXrayNo->resize(ui::tw(860), txtXrayNo->height());
   QFont xf = txtXrayNo->font();
@@ -439,7 +442,7 @@ void ResultForm::buildPages() {
       return w;
     };
     switch (f.box) {
-      case BoxKind::Line: txtResult[f.index] = settle(new QLineEdit(page), "txtResult"); break;
+      case BoxKind::Line: txtResult[f.index] = settle(new ui::LineBox(page), "txtResult"); break;
       case BoxKind::MultiLine: {
         auto* e = new QPlainTextEdit(page);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -565,14 +568,14 @@ int ResultForm::pageOf(const QWidget* w) const {
 QString ResultForm::resultText(int i) const {
   QWidget* w = txtResult.value(i, nullptr);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return ui::exactText(e);
   return {};
 }
 
 void ResultForm::setResultText(int i, const QString& text) {
   QWidget* w = txtResult.value(i, nullptr);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-  else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
+  else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) ui::setExactText(e, text);
 }
 
 QString ResultForm::statusHint() const { return statusPanel_->text(); }

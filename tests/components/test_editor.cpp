@@ -28,6 +28,66 @@ TEST(OstrelTextbox, MainTextGivesBackWhatWasWrittenOrTyped) {
   EXPECT_EQ(ed.property("MainText").toString(), QStringLiteral("BY NAME"));
 }
 
+// The characters the editor holds, also once the user has typed in it: a no-break space, a line
+// or paragraph separator, a carriage return with or without its line feed stay what they were.
+TEST(OstrelTextbox, MainTextGivesTheCharactersHeldAroundWhatTheUserTyped) {
+  const QList<QString> texts{QStringLiteral("NO\u00A0BREAK\u00A0SPACE"),
+                             QStringLiteral("LINE\u2028SEPARATOR"),
+                             QStringLiteral("PARAGRAPH\u2029SEPARATOR"),
+                             QStringLiteral("LINE FEED\nAND\n\nBLANK"),
+                             QStringLiteral("CR LF\r\nCR\rEND"),
+                             QStringLiteral("\u2029\u2028\r\n\u00A0 MIXED \u00A0\r\u2029\n\u2028\r\n"),
+                             QStringLiteral("ORDINARY TEXT"),
+                             QString()};
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    OstrelTextbox ed;
+    ed.setMainText(text);
+    EXPECT_EQ(ed.MainText(), text);
+    ed.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&ed, QStringLiteral(" END"));
+    ed.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&ed, QStringLiteral("START "));
+    EXPECT_EQ(ed.MainText(), QStringLiteral("START ") + text + QStringLiteral(" END"));
+    // What was deleted and taken back with undo is as it was.
+    ed.selectAll();
+    QTest::keyClick(&ed, Qt::Key_Delete);
+    EXPECT_EQ(ed.MainText(), QString());
+    QTest::keyClick(&ed, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed.MainText(), QStringLiteral("START ") + text + QStringLiteral(" END"));
+  }
+}
+
+// A line the user starts reads as a line feed, also next to the separators that were written;
+// a no-break space the user types stays one.
+TEST(OstrelTextbox, ALineTheUserStartsIsALineFeed) {
+  const QString para(QChar::ParagraphSeparator), line(QChar::LineSeparator);
+  OstrelTextbox ed;
+  ed.setMainText(QStringLiteral("A") + para + para + QStringLiteral("B") + line + QStringLiteral("C"));
+  QTextCursor c = ed.textCursor();
+  c.setPosition(2);  // the empty line between the two paragraph separators
+  ed.setTextCursor(c);
+  QTest::keyClick(&ed, Qt::Key_Return);
+  QTest::keyClicks(&ed, QStringLiteral("X"));
+  QTest::keyClick(&ed, Qt::Key_Return);
+  EXPECT_EQ(ed.MainText(), QStringLiteral("A") + para + QStringLiteral("\nX\n") + para + QStringLiteral("B") + line +
+                               QStringLiteral("C"));
+  ed.moveCursor(QTextCursor::End);
+  ed.moveCursor(QTextCursor::Left);  // just after the line separator
+  QTest::keyClick(&ed, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(&ed, QString(QChar(0x00A0)));
+  EXPECT_EQ(ed.MainText(), QStringLiteral("A") + para + QStringLiteral("\nX\n") + para + QStringLiteral("B") + line +
+                               QStringLiteral("\n\u00A0C"));
+  // A selection that ends with a paragraph separator, typed over.
+  ed.setMainText(QStringLiteral("A") + para + QStringLiteral("B"));
+  c = ed.textCursor();
+  c.setPosition(0);
+  c.setPosition(2, QTextCursor::KeepAnchor);
+  ed.setTextCursor(c);
+  QTest::keyClick(&ed, Qt::Key_Return);
+  EXPECT_EQ(ed.MainText(), QStringLiteral("\nB"));
+}
+
 TEST(OstrelTextbox, SecondTextReplacesTheWholeContent) {
   OstrelTextbox ed;
   ed.setMainText(QStringLiteral("OLD INTERPRETATION\nSECOND LINE"));

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -11,6 +14,7 @@
 #include "platform/ui/Clickable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LineBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "tests/support/UiScript.h"
 #include "tests/support/WindowDriver.h"
@@ -64,6 +68,86 @@ TEST(Ui, KeyFiltersTranslateTypedText) {
   EXPECT_EQ(t.w.focusWidget(), b);
   QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
+}
+
+// A line box holds whatever the program puts in, however long; its typing limit bounds what
+// the user adds, whichever way, and never cuts what the program put in.
+TEST(Ui, ALineBoxHoldsWhatTheProgramPutsAndLimitsOnlyTheUser) {
+  const QString longText = QStringLiteral("0123456789").repeated(4000);
+  ui::LineBox unlimited;
+  unlimited.setText(longText);
+  EXPECT_TRUE(unlimited.text() == longText) << unlimited.text().size();
+  QTest::keyClicks(&unlimited, QStringLiteral("X"));
+  EXPECT_EQ(unlimited.text().size(), longText.size() + 1);
+
+  struct Way {
+    const char* name;
+    std::function<void(ui::LineBox&, const QString&)> add;
+  };
+  const QList<Way> ways{
+      {"typed", [](ui::LineBox& b, const QString& t) { QTest::keyClicks(&b, t); }},
+      {"pasted by the keyboard",
+       [](ui::LineBox& b, const QString& t) {
+         QGuiApplication::clipboard()->setText(t);
+         QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"pasted from the box's menu",
+       [](ui::LineBox& b, const QString& t) {
+         QGuiApplication::clipboard()->setText(t);
+         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), b.mapToGlobal(QPoint(2, 2)));
+         QCoreApplication::sendEvent(&b, &e);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         const QList<QAction*> actions = menu->actions();
+         auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+           return a->text().startsWith(QStringLiteral("&Paste"));
+         });
+         ASSERT_NE(paste, actions.end());
+         (*paste)->trigger();
+         menu->close();
+       }},
+      {"from an input method",
+       [](ui::LineBox& b, const QString& t) {
+         QInputMethodEvent e;
+         e.setCommitString(t);
+         QCoreApplication::sendEvent(&b, &e);
+       }},
+  };
+  struct Case {
+    QString put;  // by the program
+    bool selectAll;
+    QString added, left;
+  };
+  const QList<Case> cases{
+      {QStringLiteral("ABCDEF"), false, QStringLiteral("GHIJ"), QStringLiteral("ABCDEFGHIJ")},
+      {QStringLiteral("ABCDEFGHIJ"), false, QStringLiteral("K"), QStringLiteral("ABCDEFGHIJ")},
+      {QStringLiteral("F-1001-2026A"), false, QStringLiteral("X"), QStringLiteral("F-1001-2026A")},
+      {QStringLiteral("F-1001-2026A"), true, QStringLiteral("XY"), QStringLiteral("XY")},
+  };
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + " after " + c.put.toStdString());
+      ui::LineBox box;
+      box.setTypingLimit(10);
+      box.show();
+      box.setText(c.put);
+      EXPECT_EQ(box.text(), c.put);
+      if (c.selectAll) box.selectAll();
+      way.add(box, c.added);
+      EXPECT_EQ(box.text(), c.left);
+    }
+  }
+
+  // Undo takes the user back to the longer text the program put in, and no further.
+  ui::LineBox box;
+  box.setTypingLimit(10);
+  box.setText(QStringLiteral("F-1001-2026A"));
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(box.text(), QStringLiteral("F-1001-2026"));
+  QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), QStringLiteral("F-1001-2026A"));
+  QTest::keyClicks(&box, QStringLiteral("XY"));
+  EXPECT_EQ(box.text(), QStringLiteral("F-1001-2026A"));
 }
 
 TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {

@@ -750,6 +750,50 @@ TEST_F(ObstetricForm, ApostrophesTypedBecomeBackticksAndPastedOnesAreSavedAsThey
             QStringLiteral("it's 28'; DROP TABLE tbOBULResult; --|O`NEIL|MOTHER`S"));
 }
 
+// What the program puts into the boxes stays whole and a save writes it back as it was read: a
+// result box of 40,000 characters, a file number longer than a user may type, and the
+// interpretation and the many-line box with no-break spaces, separators and carriage returns,
+// with what the user typed. The user still types at most 10 characters of a file number.
+TEST_F(ObstetricForm, ASaveWritesBackWholeWhatTheBoxesWereGiven) {
+  const QString longResult = QStringLiteral("0123456789").repeated(4000);
+  const QString fileNum = QStringLiteral("F-1001-2026A");
+  const QString interpretation =
+      QStringLiteral("G1P0\u00A0PREGNANCY\r\nUTERINE\u2028SINGLE\u2029LIVE\rFETUS\n");
+  const QString lastBox = QStringLiteral("NUCHAL\u00A0CORD\r\nTWICE\u2029");
+  // The patient's file number, on her earlier request and in the register.
+  db->query(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET FileNum = ? WHERE RequestNum = 40"), {fileNum});
+  db->query(QStringLiteral("UPDATE RADIOLOGY..tbOBFileNum SET FileNum = ? WHERE RevenueID = 'WC' AND HospNum = 'H100'"),
+            {fileNum});
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) { f.cmdSave->click(); });
+  db->query(QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET R004 = ?, R048 = ?, Result = ? WHERE RequestNum = 41"),
+            {longResult, lastBox, interpretation});
+
+  openObstetrics(QStringLiteral("41"), [&](ResultForm& f) {
+    EXPECT_EQ(f.txtXrayNo->text(), fileNum);
+    EXPECT_TRUE(f.resultText(1) == longResult) << f.resultText(1).size();
+    EXPECT_EQ(f.resultText(45), lastBox);
+    EXPECT_EQ(f.rtfDiagnosis->MainText(), interpretation);
+    f.tabResult->setCurrentIndex(2);
+    f.rtfDiagnosis->setFocus();
+    f.rtfDiagnosis->moveCursor(QTextCursor::End);
+    type(QStringLiteral("NORMAL"));
+    f.cmdSave->click();
+    // Typed, the file number stops at 10 characters.
+    f.txtXrayNo->setFocus();
+    type(QStringLiteral("F-2002-2026B"));
+    EXPECT_EQ(f.txtXrayNo->text(), QStringLiteral("F-2002-202"));
+  });
+  const db::Recordset row =
+      db->query(QStringLiteral("SELECT R004, R048, Result FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41"));
+  ASSERT_FALSE(row.eof());
+  EXPECT_TRUE(row.text(QStringLiteral("R004")) == longResult) << row.text(QStringLiteral("R004")).size();
+  EXPECT_EQ(row.text(QStringLiteral("R048")), lastBox);
+  EXPECT_EQ(row.text(QStringLiteral("Result")), interpretation + QStringLiteral("NORMAL"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT group_concat(FileNum) FROM RADIOLOGY..tbOBFileNum WHERE HospNum = 'H100'")),
+            fileNum);
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT FileNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41")), fileNum);
+}
+
 TEST_F(ObstetricForm, EnterInTheResultBoxes) {
   struct Case {
     int from;
