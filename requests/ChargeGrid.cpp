@@ -266,9 +266,10 @@ bool ChargeGrid::filterKey(QKeyEvent* e) {
 
 void ChargeGrid::EnterKey() {
   if (!editing_) return;
-  // A coded line is not left without a quantity: Enter stays on the cell and says why.
-  if (atColumn(Col::Quantity) && !policy_->zeroQuantityBecomesOne() && !cell(row(), Col::Code).trimmed().isEmpty() &&
-      !(value(row(), Col::Quantity) > 0)) {
+  // Where the window asks for it, a coded line is not left without a quantity: Enter stays on
+  // the cell and says why.
+  if (atColumn(Col::Quantity) && policy_->zeroQuantityOnEnter() == ChargePolicy::ZeroQuantity::Refused &&
+      !cell(row(), Col::Code).trimmed().isEmpty() && !(value(row(), Col::Quantity) > 0)) {
     tellRefused(row(), col(), cell(row(), Col::Quantity));
     txtEntry->setFocus(Qt::OtherFocusReason);
     txtEntry->selectAll();
@@ -339,7 +340,7 @@ void ChargeGrid::LookupCell(const QString& text, const QString& department) {
     else ui::msg(QStringLiteral("Invalid Code"));
   } else if (department == QLatin1String("SN")) {
     if (!LookupDoctorFee(text)) {
-      if (!feeCancelled_) ui::msg(QStringLiteral("Invalid Code."), QMessageBox::Ok, ui::Icon::Exclamation);
+      ui::msg(QStringLiteral("Invalid Code."), QMessageBox::Ok, ui::Icon::Exclamation);
       return;
     }
     // For this one move the fee line skips Price and Quantity and stops on Amount.
@@ -450,15 +451,11 @@ bool ChargeGrid::LookupExam(QString text) {
 }
 
 bool ChargeGrid::LookupDoctorFee(const QString& text) {
-  feeCancelled_ = false;
   clsQuillon* q = Globals::gobjQuillon.get();
   if (!q) return false;
   q->SearchMode = true;
   if (!q->SearchListing(text, clsQuillon::Doctors)) return false;
-  if (policy_->fillDoctorFee(*this, q->DoctorRecord) == FeeResult::Cancelled) {
-    feeCancelled_ = true;
-    return false;
-  }
+  policy_->fillDoctorFee(*this, q->DoctorRecord);
   return true;
 }
 

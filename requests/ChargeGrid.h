@@ -107,8 +107,6 @@ class ChargeGrid : public QObject {
   bool LookupDoctorFee(const QString& text);
   bool LookupSupply(const QString& text, const QString& location);
   bool IsExamAlreadySelected(int row, const QString& code);
-  // After LookupDoctorFee gave false: whether the user cancelled the fee (no message then).
-  bool feeCancelled() const { return feeCancelled_; }
   // How often the examination look-up runs a step again after "no current record".
   static constexpr int kNoCurrentRecordRetries = 1;
 
@@ -168,7 +166,6 @@ class ChargeGrid : public QObject {
   int editRow_ = -1;
   int editCol_ = -1;
   bool focusingGrid_ = false;
-  bool feeCancelled_ = false;
   CellCheck* check_ = nullptr;
   // The editor's text is being set by the engine, not typed.
   bool settingEditor_ = false;

@@ -66,9 +66,6 @@ struct PatientContext {
   std::function<bool(const QString& idNumber)> isHmo;
 };
 
-// What a doctor's-fee look-up did with the line.
-enum class FeeResult { Filled, Cancelled };
-
 // Everything in which the charge grids of the windows differ: the column map, the per-column
 // tables, the steps of the cell editor, the prices and the lines the look-ups write. The
 // engine (ChargeGrid) runs the common frame and asks its policy at each of these points.
@@ -102,9 +99,13 @@ class ChargePolicy {
   virtual bool arrowKey(ChargeGrid& g, int key) { return false; }
   // Whether the grid taking the focus opens the editor on the current cell.
   virtual bool opensOnGridFocus() const { return false; }
-  // Enter on a quantity of 0 (or none) makes it 1; otherwise a coded line's Enter on such a
-  // quantity is refused and the editor stays on it.
-  virtual bool zeroQuantityBecomesOne() const { return false; }
+  // What Enter does on a quantity of 0 (or none).
+  enum class ZeroQuantity {
+    BecomesOne,  // the quantity becomes 1
+    Refused,     // on a coded line: refused with the reason, and the editor stays on it
+    Taken,       // taken as it stands: the line's amount becomes 0.00
+  };
+  virtual ZeroQuantity zeroQuantityOnEnter() const { return ZeroQuantity::Refused; }
   // Moving on from `row` opens the Amount column for good (MoveToNextCell, step 1).
   virtual bool opensAmount(const ChargeGrid& g, int row) const = 0;
 
@@ -120,7 +121,7 @@ class ChargePolicy {
   // The icon of the message of an unexpected error in the examination look-up.
   virtual ui::Icon lookupErrorIcon() const { return ui::Icon::None; }
   // Writes the line of the doctor just found (and asks the fee where the window does).
-  virtual FeeResult fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) = 0;
+  virtual void fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) = 0;
   // The unit price of a supply just found.
   virtual double supplyPrice(ChargeGrid& g, clsDrug::Item& item) { return item.Invent.SellingPriceIn; }
 

@@ -71,7 +71,7 @@ void InPatientPolicy::editorFocus(ChargeGrid& g) {
 }
 
 bool InPatientPolicy::enterKey(ChargeGrid& g) {
-  quantityOrAmountEntered(g, zeroQuantityBecomesOne());
+  quantityOrAmountEntered(g, zeroQuantityOnEnter() == ZeroQuantity::BecomesOne);
   return true;
 }
 
@@ -89,19 +89,21 @@ double InPatientPolicy::examRate(ChargeGrid& g, const clsQuillon& q) {
   return rate;
 }
 
-FeeResult InPatientPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
-  // The fee is asked first: a cancelled prompt leaves the line as it was.
-  frmPF& prompt = frmPF::instance();
-  prompt.showModal();
-  if (!prompt.Valid) return FeeResult::Cancelled;
+void InPatientPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
   const int r = g.row();
   g.setCell(r, Col::Code, d.ResultCode);
   g.setCell(r, Col::Name, QStringLiteral("DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName);
   g.setCell(r, Col::Quantity, QStringLiteral("1"));
-  g.setCell(r, Col::Price, conv::money(prompt.Fee));
-  g.setCell(r, Col::Amount, conv::money(prompt.Fee));
+  g.setCell(r, Col::Price, QString());
+  g.setCell(r, Col::Amount, QString());
+  // The line shows its doctor while the fee is asked; the prompt is left only with a fee.
+  frmPF& prompt = frmPF::instance();
+  prompt.showModal();
+  if (prompt.Valid) {
+    g.setCell(r, Col::Price, conv::money(prompt.Fee));
+    g.setCell(r, Col::Amount, conv::money(prompt.Fee));
+  }
   g.ComputeTotal();
-  return FeeResult::Filled;
 }
 
 // --- Out-patient ------------------------------------------------------------------------
@@ -175,13 +177,12 @@ double OutPatientPolicy::examRate(ChargeGrid& g, const clsQuillon& q) {
   return specialHmoRate(outPatientRate(q.OtherRevenueRecord, hmo), q.OtherRevenueRecord.ResultCode, number);
 }
 
-FeeResult OutPatientPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
+void OutPatientPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
   const int r = g.row();
   g.setCell(r, Col::Code, d.ResultCode);
   g.setCell(r, Col::Name, QStringLiteral("PROF. FEE: DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName);
   g.setCell(r, Col::Price, QString());
   g.setCell(r, Col::Quantity, QString());
-  return FeeResult::Filled;
 }
 
 }  // namespace requests

@@ -26,9 +26,9 @@ class InPatientPolicy : public RequestPolicy {
   bool enterKey(ChargeGrid& g) override;
   void escape(ChargeGrid& g) override;
   bool opensOnGridFocus() const override { return true; }
-  bool zeroQuantityBecomesOne() const override { return true; }
+  ZeroQuantity zeroQuantityOnEnter() const override { return ZeroQuantity::BecomesOne; }
   double examRate(ChargeGrid& g, const clsQuillon& q) override;
-  FeeResult fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
+  void fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
 };
 
 // The out-patient request window: priced at rate A or H and the client's special HMO rates;
@@ -41,9 +41,10 @@ class OutPatientPolicy : public RequestPolicy {
   void editorFocus(ChargeGrid& g) override;
   bool enterKey(ChargeGrid& g) override;
   void escape(ChargeGrid& g) override;
+  ZeroQuantity zeroQuantityOnEnter() const override { return ZeroQuantity::Taken; }
   double examRate(ChargeGrid& g, const clsQuillon& q) override;
   ui::Icon lookupErrorIcon() const override { return ui::Icon::Critical; }
-  FeeResult fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
+  void fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
 };
 
 }  // namespace requests

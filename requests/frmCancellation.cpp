@@ -98,8 +98,10 @@ void frmCancellation::formLoad() {
     // A request paid at the cashier carries its O.R. number and has no bill to close.
     billingDate_ = t("RefNum").startsWith(QLatin1String("OR")) ? kNoBilling : conv::parseDate(t("BillingDate").trimmed());
   }
-  // The last-name box takes the focus first, and with it the closed-account check.
-  if (ui->txtSname->isVisibleTo(this)) txtSname_GotFocus();
+  // The first showing gives the last-name box the focus, and with it the closed-account
+  // check: made here, so that a refused request never shows its window.
+  loadChecked_ = ui->txtSname->isVisibleTo(this);
+  if (loadChecked_) txtSname_GotFocus();
 }
 
 void frmCancellation::formActivate() {
@@ -107,6 +109,9 @@ void frmCancellation::formActivate() {
     quietFocus_ = true;
     ui->txtSname->setFocus(Qt::ActiveWindowFocusReason);
     quietFocus_ = false;
+    // Every activation checks the account again, but the first showing, which the load checked.
+    if (loadChecked_) loadChecked_ = false;
+    else txtSname_GotFocus();
   }
   ColorScheme::apply(this, ui->Shape2, ui->Label6);
 }

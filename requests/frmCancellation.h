@@ -56,6 +56,8 @@ class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancella
   QDate billingDate_;
   bool checking_ = false;
   bool quietFocus_ = false;
+  // The load made the check of the first showing.
+  bool loadChecked_ = false;
 };
 
 }  // namespace requests

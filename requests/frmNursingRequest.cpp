@@ -108,7 +108,8 @@ void frmNursingRequest::FillRequestWindow(Designed& f) {
 
 void frmNursingRequest::OpenInPatientRequest() {
   const db::Recordset room = Globals::conn().open(Statement::sql(
-      QStringLiteral("Select RoomClassID from build_file..tbCoRoom Where RoomID = ?"), {col(RoomID).trimmed()}));
+      QStringLiteral("Select RoomClassID from build_file..tbCoRoom Where RoomID = ?"),
+      {col(RoomID).remove(QLatin1Char(' '))}));
   const QString roomClass = room.field(QStringLiteral("RoomClassID")).text();
   frmInPatient& w = frmInPatient::instance();
   w.RequestingNurse = col(NurseID);

@@ -27,8 +27,6 @@ frmOutPatient::frmOutPatient() : ui(std::make_unique<Ui::frmOutPatient>()) {
   connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
           [this](const QString& t) { charges_->patient().patientNumber = t; });
 
-  ui::upperCase(ui->txtDoctorID);
-  ui::upperCase(ui->txtDoctor);
   ui::onKey(ui->txtDoctorID, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     txtDoctorID_Enter();

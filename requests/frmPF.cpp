@@ -21,11 +21,9 @@ frmPF::frmPF() : ui(std::make_unique<Ui::frmPF>()) {
   p.setColor(QPalette::Window, p.color(QPalette::HighlightedText));
   setPalette(p);
   ui->shpBorder->lower();
-  setEscapeCloses(true);
   setClosesItself(true);
   ui->Text1->installEventFilter(this);
   connect(ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 frmPF::~frmPF() = default;
@@ -68,11 +66,6 @@ void frmPF::cmdOK_Click() {
   }
   Fee = conv::leadingNumber(ui->Text1->text());
   Valid = true;
-  unload();
-}
-
-void frmPF::cmdCancel_Click() {
-  Valid = false;
   unload();
 }
 

@@ -13,7 +13,7 @@ class frmPF;
 namespace requests {
 
 // The small prompt that asks a doctor's reader's or professional fee: "Enter PF Fee", the
-// fee box and OK. Cancel (or Escape) gives up the fee, so the line is not filled.
+// fee box and OK. OK with a number is the only way out: no cancel, no close box, no Escape.
 // Hand-over: showModal(), then Valid (a fee was given) and Fee.
 class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   Q_OBJECT
@@ -26,9 +26,8 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
 
 
   void cmdOK_Click();
-  void cmdCancel_Click();
 
-  // The window's controls, by their names (ui->cmdCancel, ...).
+  // The window's controls, by their names (ui->cmdOK, ...).
   const std::unique_ptr<Ui::frmPF> ui;
 
  protected:

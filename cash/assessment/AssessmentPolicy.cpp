@@ -125,13 +125,12 @@ QString AssessmentPolicy::editFlag(const QString& fixrate) const {
   return fixrate == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-requests::FeeResult AssessmentPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
+void AssessmentPolicy::fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) {
   const int r = g.row();
   g.setCell(r, Col::Code, d.ResultCode);
   g.setCell(r, Col::Name, QStringLiteral("PROF. FEE: DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName);
   g.setCell(r, Col::Price, QString());
   g.setCell(r, Col::Quantity, QStringLiteral("1"));
-  return requests::FeeResult::Filled;
 }
 
 double AssessmentPolicy::supplyPrice(ChargeGrid& g, clsDrug::Item& item) {

@@ -30,7 +30,7 @@ class AssessmentPolicy : public requests::ChargePolicy {
   double examRate(requests::ChargeGrid& g, const clsQuillon& q) override;
   QString editFlag(const QString& fixrate) const override;
   bool warnsAlreadyCharged() const override { return false; }
-  requests::FeeResult fillDoctorFee(requests::ChargeGrid& g, const clsQuillon::Doctor& d) override;
+  void fillDoctorFee(requests::ChargeGrid& g, const clsQuillon::Doctor& d) override;
   double supplyPrice(requests::ChargeGrid& g, clsDrug::Item& item) override;
   bool portableRepricesEveryLine() const override { return true; }
 

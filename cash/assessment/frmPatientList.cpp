@@ -27,9 +27,12 @@ frmPatientList::frmPatientList() : ui(new Ui::frmPatientList) {
   ui::FlexGrid* list = ui->flexMSHList;
   list->setFixedRows(1);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The selected row of a list in use shows the tool-tip colours.
-  list->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: palette(tool-tip-base); "
-                                     "selection-color: palette(window-text); }"));
+  // The selected row of a list in use shows the system's tool-tip background with the window's
+  // text colour.
+  QPalette colours = list->palette();
+  colours.setColor(QPalette::Highlight, colours.color(QPalette::ToolTipBase));
+  colours.setColor(QPalette::HighlightedText, colours.color(QPalette::WindowText));
+  list->setPalette(colours);
 
   ui::upperCase(ui->txtSearch);
   ui::onKey(ui->txtSearch, [this](QKeyEvent* e) {

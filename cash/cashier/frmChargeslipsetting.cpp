@@ -98,7 +98,7 @@ bool frmChargeslipsetting::Get_Refnum(const QString& number) {
 }
 
 void frmChargeslipsetting::Proceed() {
-  const QString number = ui->txtChargeslip->text().trimmed();
+  const QString number = ui->txtChargeslip->text();
   if (!wholeNumber(number)) {
     ui::msg(QStringLiteral("Please enter the charge slip number in digits (at most %1).").arg(kMaxDigits),
             QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Message"));

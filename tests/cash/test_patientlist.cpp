@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QPixmap>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "cash/assessment/clsAssessInfo.h"
 #include "platform/ui/LazyRows.h"
@@ -109,6 +112,23 @@ TEST_F(PatientLookUp, TheListSearchesAsTheUserTypes) {
       EXPECT_EQ(column(w, 2), option == clsAssessInfo::kOutPatients ? QStringList{"CASTILLO"} : QStringList{});
       EXPECT_FALSE(w.ui->cmdAddWalkIn->isEnabled()) << option;
     });
+}
+
+TEST_F(PatientLookUp, TheSelectedPatientShowsTheToolTipColour) {
+  showList(clsAssessInfo::kWalkIn, QString(), [&](frmPatientList& w) {
+    ui::FlexGrid* list = w.ui->flexMSHList;
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrent(2, 1);
+    // The right edge of the cell, clear of its left-aligned text.
+    const QRect cell = list->cellRect();
+    ASSERT_FALSE(cell.isEmpty());
+    const QColor shown = list->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
+    const auto near = [&](const QColor& c) {
+      return std::abs(shown.red() - c.red()) + std::abs(shown.green() - c.green()) + std::abs(shown.blue() - c.blue()) < 24;
+    };
+    EXPECT_TRUE(near(QApplication::palette().color(QPalette::ToolTipBase))) << qPrintable(shown.name());
+    EXPECT_FALSE(near(QApplication::palette().color(QPalette::Highlight))) << qPrintable(shown.name());
+  });
 }
 
 // A department's walk-ins run to many thousands: each change of the text shows the first screen

@@ -58,6 +58,8 @@ TEST_F(SlipSeries, OnlyAWholeNumberAboveEverySlipIssuedIsTaken) {
       {QStringLiteral("12A"), digits},
       {QStringLiteral("-5"), digits},
       {QStringLiteral("1234567890"), digits},
+      {QStringLiteral(" 1006"), digits},  // taken as typed: a blank is no digit
+      {QStringLiteral("1006 "), digits},
       {QStringLiteral("1006"), QStringLiteral("Charge Slip Number Already Exist, Try Another One.")},
       {QStringLiteral("1500"), behind},
       {QStringLiteral("999"), behind},

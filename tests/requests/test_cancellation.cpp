@@ -131,6 +131,39 @@ TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
   EXPECT_EQ(calls(QStringLiteral("spRadio_CashCancellation")).size(), 1);
 }
 
+TEST_F(Cancellation, EveryActivationChecksTheAccountAgain) {
+  // Request 26003's bill closes on 12 December; the window is opened the day before.
+  const auto day = [](int d) { db::setServerClock([d] { return QDateTime(QDate(2026, 12, d), QTime(10, 0)); }); };
+  const auto serverDates = [this] { return calls(QStringLiteral("DateToday")).size(); };
+  // Another window over it (modal, as a message box is) and back; no waiting for a window
+  // that the check closes.
+  const auto activateAgain = [](QWidget* w) {
+    QWidget other;
+    other.setWindowModality(Qt::ApplicationModal);
+    showActive(&other);
+    other.hide();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+  };
+  day(11);
+  ASSERT_TRUE(open(QStringLiteral("26003"), [&](frmCancellation& w) {
+    EXPECT_EQ(serverDates(), 1) << "the first showing is checked once";
+    activateAgain(&w);
+    EXPECT_EQ(serverDates(), 2);
+    EXPECT_TRUE(w.isLoaded());
+    // Activated again on the day the bill closed: refused, and the window closes.
+    day(12);
+    activateAgain(&w);
+    EXPECT_FALSE(w.isLoaded());
+  }));
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot cancel this request. The patient's account was already "
+                                                     "closed. Please contact Billing Department for further instructions."));
+  EXPECT_TRUE(calls(QStringLiteral("spRadio_InCancellation")).isEmpty());
+  EXPECT_EQ(status(26003), QStringLiteral("P"));
+}
+
 TEST_F(Cancellation, UnknownRequestsOddCodesAndAnEmptyLine) {
   // No such request: an empty window that closes without a question.
   EXPECT_TRUE(open(QStringLiteral("999"), [](frmCancellation& w) {

@@ -18,15 +18,11 @@ namespace {
 
 class ChargeGridTest : public GridTest {
  protected:
-  // The fee prompt answers with `fees` in order (an empty text presses Cancel).
+  // The fee prompt answers with `fees` in order.
   void feePrompt(QStringList fees) {
     script->onModal(QStringLiteral("frmPF"), [fees](QDialog* d) mutable {
       auto& pf = static_cast<requests::frmPF&>(*d);
       for (const QString& fee : fees) {
-        if (fee.isEmpty()) {
-          pf.ui->cmdCancel->click();
-          break;
-        }
         pf.ui->Text1->setText(fee);
         QTest::keyClick(pf.ui->Text1, Qt::Key_Return);
         if (!pf.isLoaded()) break;
@@ -161,34 +157,44 @@ TEST_F(ChargeGridTest, InPatientDoctorsFeeIsAskedInThePrompt) {
   EXPECT_TRUE(charges().ColumnLocked[6]) << "the locks are back as they were";
 }
 
-TEST_F(ChargeGridTest, CancellingTheFeePromptLeavesTheLineAsItWas) {
+TEST_F(ChargeGridTest, TheFeePromptIsLeftOnlyWithAFee) {
   inPatient();
   focusGrid();
   typeEnter(QStringLiteral("SN"));
-  feePrompt({QString()});
-  // The next prompt is left with Escape.
-  script->onModal(QStringLiteral("frmPF"), [](QDialog* d) {
-    QTest::keyClick(static_cast<requests::frmPF*>(d)->ui->Text1, Qt::Key_Escape);
+  bool asked = false;
+  script->onModal(QStringLiteral("frmPF"), [&](QDialog* d) {
+    auto& pf = static_cast<requests::frmPF&>(*d);
+    asked = true;
+    // The line shows its doctor while the fee is asked.
+    EXPECT_EQ(at(1, Col::Code), QStringLiteral("D001"));
+    EXPECT_EQ(at(1, Col::Name), QStringLiteral("DR. SANTIAGO, ELENA"));
+    EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("1"));
+    EXPECT_EQ(at(1, Col::Price), QString());
+    EXPECT_EQ(pf.findChildren<QPushButton*>(), QList<QPushButton*>{pf.ui->cmdOK}) << "OK is the only button";
+    EXPECT_TRUE(pf.windowFlags() & Qt::FramelessWindowHint) << "no title bar, so no close box";
+    QTest::keyClick(pf.ui->Text1, Qt::Key_Escape);
+    EXPECT_TRUE(pf.isLoaded()) << "Escape does not leave the prompt";
+    pf.ui->Text1->setText(QStringLiteral("750"));
+    QTest::keyClick(pf.ui->Text1, Qt::Key_Return);
+    EXPECT_FALSE(pf.isLoaded());
     return d->result();
   });
   typeEnter(QStringLiteral("D001"));
-  EXPECT_TRUE(script->messages.isEmpty()) << "a cancelled fee is no invalid code";
-  EXPECT_EQ(at(1, Col::Code), QStringLiteral("D001")) << "only what the user typed";
-  EXPECT_EQ(at(1, Col::Name), QStringLiteral("Readers Fee"));
-  EXPECT_EQ(at(1, Col::Quantity), QString());
-  EXPECT_EQ(at(1, Col::Price), QString());
-  EXPECT_EQ(at(1, Col::Amount), QString());
-  EXPECT_EQ(total(), QString());
-  EXPECT_EQ(editorAt(), QStringLiteral("1,2"));
-  enter();
+  EXPECT_TRUE(asked);
   EXPECT_TRUE(script->messages.isEmpty());
-  EXPECT_EQ(at(1, Col::Price), QString());
-  EXPECT_EQ(editorAt(), QStringLiteral("1,2"));
+  EXPECT_EQ(at(1, Col::Price), QStringLiteral("750.00"));
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("750.00"));
+  EXPECT_EQ(total(), QStringLiteral("750.00"));
+  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
 
-  // A doctor that is not found is an invalid code.
-  retype(QStringLiteral("NOBODY"));
+  // A doctor that is not found is an invalid code, and no fee is asked.
+  asked = false;
+  typeEnter(QStringLiteral("SN"));
+  typeEnter(QStringLiteral("NOBODY"));
+  EXPECT_FALSE(asked);
   ASSERT_EQ(script->texts(), QStringList{QStringLiteral("Invalid Code.")});
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(editorAt(), QStringLiteral("2,2"));
 }
 
 TEST_F(ChargeGridTest, SupplyLines) {
@@ -360,7 +366,7 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   EXPECT_EQ(editorAt(), QStringLiteral("2,2"));
   EXPECT_EQ(editor()->text(), QStringLiteral("WC00"));
 
-  // Out-patient: Enter on 0 is refused and the editor stays on it; Escape hides the editor.
+  // Out-patient: no zero rule, 0 stays and gives 0.00 and Enter moves on; Escape hides the editor.
   outPatient();
   click(1, 1);
   typeEnter(QStringLiteral("WC"));
@@ -368,31 +374,27 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   EXPECT_EQ(editor()->text(), QStringLiteral("1"));
   script->messages.clear();
   typeEnter(QStringLiteral("0"));
+  EXPECT_TRUE(script->messages.isEmpty());
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("0"));
-  ASSERT_EQ(script->messages.size(), 1);
-  EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("the quantity \"0\" cannot be charged")));
-  EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
-  EXPECT_TRUE(at(1, Col::Amount).isEmpty()) << "no amount is computed from it";
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("0.00"));
+  EXPECT_EQ(total(), QStringLiteral("0.00"));
+  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
+  click(1, 5);
+  EXPECT_EQ(editor()->text(), QStringLiteral("0")) << "a quantity is kept when the cell is entered again";
   type(QStringLiteral("2"));
   key(Qt::Key_Escape);
   EXPECT_EQ(editorAt(), QStringLiteral("hidden"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("2"));
-  click(1, 5);
-  EXPECT_EQ(editor()->text(), QStringLiteral("2")) << "a quantity is kept when the cell is entered again";
-  enter();
-  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00"));
-  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
-  EXPECT_EQ(grid()->rows(), 3);
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("0.00"));
   // With the editor hidden the arrows move in the grid, and the editor follows.
+  QTest::keyClick(grid(), Qt::Key_Down);
+  EXPECT_EQ(editorAt(), QStringLiteral("2,5"));
+  EXPECT_EQ(editor()->text(), QStringLiteral("1"));
   key(Qt::Key_Escape);
   QTest::keyClick(grid(), Qt::Key_Up);
-  EXPECT_EQ(editorAt(), QStringLiteral("1,1"));
-  EXPECT_EQ(editor()->text(), QStringLiteral("WC"));
-  key(Qt::Key_Escape);
-  QTest::keyClick(grid(), Qt::Key_Down);
-  EXPECT_EQ(editorAt(), QStringLiteral("2,1"));
-  click(1, 5);
+  EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
   enter();
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00"));
   EXPECT_EQ(editorAt(), QStringLiteral("2,1")) << "an earlier line goes on to the next line";
   EXPECT_EQ(grid()->rows(), 3) << "without appending";
 }

@@ -370,6 +370,14 @@ TEST_F(OutPatientEntry, EachOpeningStartsClean) {
   EXPECT_TRUE(driven);
 }
 
+TEST_F(OutPatientEntry, TheDoctorBoxesKeepTheLettersAsTyped) {
+  frmOutPatient& w = filled(QStringLiteral("O2600503"), QStringLiteral("100006"));
+  for (QLineEdit* box : {w.ui->txtDoctor, w.ui->txtDoctorID}) {
+    typeInto(box, QStringLiteral("Dr. Santiago"));
+    EXPECT_EQ(box->text(), QStringLiteral("Dr. Santiago")) << box->objectName().toStdString();
+  }
+}
+
 TEST_F(OutPatientEntry, FailureOnTheThirdRowAndTheHmoRate) {
   frmOutPatient& w = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
   // The registration's account is a health plan: examinations take rate H.

@@ -1,5 +1,6 @@
 // The quantity of a charge line, in every window's grid: a text the cell refuses says why,
-// and a line with a code is neither left by Enter nor saved without a quantity.
+// Enter on a missing quantity does what the window says, and a line with a code is not saved
+// without a quantity.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,17 +21,19 @@ const QString kRefused = QStringLiteral(
 const QString kMissing = QStringLiteral(
     "Line 1 (OB ULTRASOUND (PELVIC)): the quantity is missing. Enter a number above 0 and up to 9999.");
 
+using ZeroQuantity = requests::ChargePolicy::ZeroQuantity;
+
 struct Window {
   const char* name;
   std::function<std::unique_ptr<requests::ChargePolicy>()> policy;
-  bool zeroBecomesOne;  // the in-patient window's Enter makes a missing quantity 1
+  ZeroQuantity onEnter;  // what Enter does on a missing quantity
 };
 
 const Window kWindows[] = {
-    {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, true},
-    {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, false},
-    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, false},
-    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, false},
+    {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, ZeroQuantity::BecomesOne},
+    {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, ZeroQuantity::Taken},
+    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, ZeroQuantity::Refused},
+    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, ZeroQuantity::Refused},
 };
 
 class Quantity : public GridTest {
@@ -88,7 +91,7 @@ TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
   }
 }
 
-TEST_F(Quantity, EnterDoesNotLeaveACodedLineWithoutAQuantity) {
+TEST_F(Quantity, EnterOnAMissingQuantityDoesWhatTheWindowSays) {
   for (const Window& w : kWindows) {
     for (const QString& typed : {QString(), QStringLiteral("0")}) {
       SCOPED_TRACE(std::string(w.name) + " quantity \"" + typed.toStdString() + "\"");
@@ -96,10 +99,12 @@ TEST_F(Quantity, EnterDoesNotLeaveACodedLineWithoutAQuantity) {
       emptyEditor();
       type(typed);
       enter();
-      if (w.zeroBecomesOne) {
+      if (w.onEnter != ZeroQuantity::Refused) {
+        const bool one = w.onEnter == ZeroQuantity::BecomesOne;
         EXPECT_TRUE(script->messages.isEmpty());
-        EXPECT_EQ(g.cell(1, Col::Quantity), QStringLiteral("1"));
-        EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("1200.00"));
+        EXPECT_EQ(g.cell(1, Col::Quantity), one ? QStringLiteral("1") : typed);
+        EXPECT_EQ(g.cell(1, Col::Amount), one ? QStringLiteral("1200.00") : QStringLiteral("0.00"));
+        EXPECT_NE(g.col(), g.column(Col::Quantity)) << "the editor moves on";
         continue;
       }
       EXPECT_EQ(script->texts(), QStringList{typed.isEmpty() ? kMissing : kRefused.arg(typed)});

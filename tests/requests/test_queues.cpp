@@ -265,7 +265,13 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
     roomClassSeen = static_cast<frmInPatient&>(*d).RoomClassID();
     return int(QDialog::Rejected);
   });
-  for (const auto& [room, roomClass] : {std::pair{" 301 ", "A"}, std::pair{"999", ""}}) {
+  const struct {
+    const char* room;
+    const char* sent;  // the room asked for
+    const char* roomClass;
+  } rooms[] = {{" 301 ", "301", "A"}, {"3 0 1", "301", "A"}, {"999", "999", ""}};
+  for (const auto& [room, sent, roomClass] : rooms) {
+    SCOPED_TRACE(room);
     frmNursingRequest& again = queue();
     choose(again, QStringLiteral("NR1001"));
     again.ui->grdRequest->setTextMatrix(1, N::RoomID, QString::fromLatin1(room));
@@ -273,9 +279,9 @@ TEST_F(NursingQueue, OnlyAnExactIMakesAnAdmissionAndOddCodesSelectNothing) {
     ASSERT_FALSE(script->modalsShown.isEmpty());
     EXPECT_EQ(script->modalsShown.last(), QStringLiteral("frmInPatient"));
     EXPECT_EQ(roomClassSeen, QString::fromLatin1(roomClass));
-    const auto rooms = calls(QStringLiteral("tbCoRoom"));
-    ASSERT_FALSE(rooms.isEmpty());
-    EXPECT_EQ(rooms.last().values(), QVariantList{QString::fromLatin1(room).trimmed()});
+    const auto asked = calls(QStringLiteral("tbCoRoom"));
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().values(), QVariantList{QString::fromLatin1(sent)});
   }
 }
 
