@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <functional>
 
-#include "cash/assessment/AssessmentPolicy.h"
-#include "cash/cashier/CashPolicy.h"
+#include "tests/requests/EveryChargeGrid.h"
 #include "tests/requests/GridFixture.h"
 
 using namespace testing_support;
@@ -20,23 +18,10 @@ const QString kRefused = QStringLiteral(
 const QString kMissing = QStringLiteral(
     "Line 1 (OB ULTRASOUND (PELVIC)): the quantity is missing. Enter a number above 0 and up to 9999.");
 
-struct Window {
-  const char* name;
-  std::function<std::unique_ptr<requests::ChargePolicy>()> policy;
-  bool zeroBecomesOne;  // the in-patient window's Enter makes a missing quantity 1
-};
-
-const Window kWindows[] = {
-    {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, true},
-    {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, false},
-    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, false},
-    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, false},
-};
-
 class Quantity : public GridTest {
  protected:
   // An examination line at 1,200.00 x 2 with the editor on its quantity.
-  requests::ChargeGrid& examinationLine(const Window& w) {
+  requests::ChargeGrid& examinationLine(const ChargeGridWindow& w) {
     open(w.policy());
     requests::ChargeGrid& g = charges();
     g.setCell(1, Col::Department, QStringLiteral("WC"));
@@ -62,7 +47,7 @@ class Quantity : public GridTest {
 };
 
 TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     SCOPED_TRACE(w.name);
     requests::ChargeGrid& g = examinationLine(w);
     ASSERT_TRUE(g.isEditing());
@@ -89,7 +74,7 @@ TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
 }
 
 TEST_F(Quantity, EnterDoesNotLeaveACodedLineWithoutAQuantity) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     for (const QString& typed : {QString(), QStringLiteral("0")}) {
       SCOPED_TRACE(std::string(w.name) + " quantity \"" + typed.toStdString() + "\"");
       requests::ChargeGrid& g = examinationLine(w);
@@ -116,7 +101,7 @@ TEST_F(Quantity, EnterDoesNotLeaveACodedLineWithoutAQuantity) {
 }
 
 TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     SCOPED_TRACE(w.name);
     requests::ChargeGrid& g = examinationLine(w);
     g.LeaveCell();
