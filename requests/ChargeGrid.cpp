@@ -584,22 +584,21 @@ void ChargeGrid::ApplyPortable(bool ticked) {
   ComputeTotal();
 }
 
-double ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
+void ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
   const bool withQuantity = policy_->surchargeCountsQuantity();
-  double sum = 0;
   for (int r = 1; r < rows(); ++r) {
     const double base = value(r, Col::Price) * (withQuantity ? value(r, Col::Quantity) : 1.0);
     const double amount = surcharge ? surcharged(base, cell(r, Col::Department) == revenueID(), percent) : base;
     setCell(r, Col::Amount, conv::money(amount));
-    sum += amount;
   }
-  txtTotal->setText(conv::money(sum));
-  return sum;
+  // The total adds the amounts as the lines show them (and the save sends them), each
+  // rounded to the cent, not the figures before rounding.
+  ComputeTotal();
 }
 
-double ChargeGrid::ApplySurcharge(double percent) { return rewriteAmounts(percent, true); }
+void ChargeGrid::ApplySurcharge(double percent) { rewriteAmounts(percent, true); }
 
-double ChargeGrid::RemoveSurcharge() { return rewriteAmounts(0, false); }
+void ChargeGrid::RemoveSurcharge() { rewriteAmounts(0, false); }
 
 void ChargeGrid::InitSpecializedRates(const QString& idNumber) {
   for (int r = 1; r < rows(); ++r) {

@@ -134,10 +134,11 @@ class ChargeGrid : public QObject {
   // The Portable box: examination lines take their portable or regular price.
   void ApplyPortable(bool ticked);
   // A surcharge percentage picked: own examinations by the percentage, every other line
-  // by a fixed 30 percent, each from Price x Quantity anew. Gives the total before rounding.
-  double ApplySurcharge(double percent);
-  // The surcharge taken off: Amount = Price x Quantity again.
-  double RemoveSurcharge();
+  // by a fixed 30 percent, each from Price x Quantity anew; then the total of the amounts
+  // as written.
+  void ApplySurcharge(double percent);
+  // The surcharge taken off: Amount = Price x Quantity again, and the total.
+  void RemoveSurcharge();
   // The client's special HMO rates over every line (writes plain numbers; no total).
   void InitSpecializedRates(const QString& idNumber);
 
@@ -158,7 +159,7 @@ class ChargeGrid : public QObject {
   bool filterKey(QKeyEvent* e);
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();
-  double rewriteAmounts(double percent, bool surcharge);
+  void rewriteAmounts(double percent, bool surcharge);
 
   std::unique_ptr<ChargePolicy> policy_;
   PatientContext patient_;

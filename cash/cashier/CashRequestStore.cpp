@@ -1,5 +1,7 @@
 #include "cash/cashier/CashRequestStore.h"
 
+#include <QSet>
+
 #include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
 #include "requests/RequestCommon.h"
@@ -30,6 +32,24 @@ QStringList CashRequest::writes() const {
 
 QString referenceNumber(db::Connection& conn, const CashRequest& r) {
   return r.paid() ? r.orNumber.trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
+}
+
+int firstExaminationNotPaid(db::Connection& conn, const CashRequest& r) {
+  if (!r.paid()) return -1;
+  // The examinations of the department that the receipt paid, matched as the update that
+  // marks them requested matches them.
+  QSet<QString> paid;
+  for (db::Recordset rs = conn.open(Statement::sql(
+           QStringLiteral("SELECT ItemID FROM BILLING..tbCashAssessment "
+                          "WHERE trim(ORNumber) = trim(?) AND RevenueID = ? AND DeptCode = RevenueID"),
+           {r.orNumber, r.revenueID}));
+       !rs.eof(); rs.moveNext())
+    paid.insert(rs.text(QStringLiteral("ItemID")));
+  for (int i = 0; i < r.lines.size(); ++i) {
+    const CashLine& line = r.lines[i];
+    if (r.posts(line) && line.department == r.revenueID && !paid.contains(line.code)) return i;
+  }
+  return -1;
 }
 
 Statement cashUpdateCall(const CashRequest& r, const CashLine& line) {

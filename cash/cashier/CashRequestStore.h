@@ -53,6 +53,12 @@ struct CashRequest {
 // number of a paid request, otherwise the next charge-slip number ("C815W").
 QString referenceNumber(db::Connection& conn, const CashRequest& r);
 
+// A paid request is saved only with examinations paid under its O.R. number: the index in
+// `r.lines` of the first examination line of the department whose code no paid assessment
+// line of that receipt holds (the code of a preloaded line can be typed over), or -1. Read on
+// `conn`, before anything is written; -1 for a request that was not paid.
+int firstExaminationNotPaid(db::Connection& conn, const CashRequest& r);
+
 // The calls of one examination line of the department.
 db::Statement cashUpdateCall(const CashRequest& r, const CashLine& line);
 db::Statement saveCall(const CashRequest& r, const CashLine& line, const QString& reference);

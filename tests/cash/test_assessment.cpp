@@ -156,6 +156,25 @@ TEST_F(AssessmentEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   EXPECT_EQ(assessmentCounter(), QStringLiteral("58"));
 }
 
+// Amounts that a surcharge leaves half a cent up: the total shown is what the lines store and
+// what the slip prints, to the cent.
+TEST_F(AssessmentEntry, TheTotalShownIsWhatIsStoredAndPrinted) {
+  db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = CASE OtherRevenueID WHEN 'WC001' THEN 33.33 "
+                         "WHEN 'WC005' THEN 0.10 ELSE 0.20 END WHERE OtherRevenueID IN ('WC001', 'WC005', 'WC003')"));
+  frmAssess& w = ready({{"", "WC001", "3"}, {"", "WC005", ""}, {"", "WC003", ""}});
+  ASSERT_EQ(w.ui->txtGross->text(), QStringLiteral("100.29"));
+  w.ui->chkHoliday->click();
+  pickMarkup(w.markup(), QStringLiteral("25"));
+  EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("125.37"));
+  w.ui->cmdPrint->click();
+  EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(storedLines(QStringLiteral("WC57")),
+            QStringLiteral("WC WC001 3.0 124.99; WC WC005 1.0 0.13; WC WC003 1.0 0.25"));
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("125.37"))) << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("125.36"))) << qPrintable(previews[0].pdf);
+}
+
 TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkipped) {
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
   db::Connection& conn = *db->rec;

@@ -166,9 +166,10 @@ TEST_F(AssessmentGrid, SurchargeFollowsTheQuantity) {
   typeEnter(QStringLiteral("1001"));
   typeEnter(QStringLiteral("3"));
   w.chkHoliday->click();
-  EXPECT_NEAR(charges().ApplySurcharge(25), 3397.80, 0.005);
+  charges().ApplySurcharge(25);
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00"));
   EXPECT_EQ(at(2, Col::Amount), QStringLiteral("397.80"));
+  EXPECT_EQ(total(), QStringLiteral("3397.80"));
   charges().ApplySurcharge(25);
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00")) << "a second pick does not compound";
   w.chkHoliday->click();

@@ -31,6 +31,25 @@ class CashEntry : public CashierTest {
     EXPECT_EQ(g.rows(), 5) << "moving on from the last line adds one";
     return w;
   }
+  // The charge entry as the look-up leaves it for a receipt of out-patient O2600501, whose
+  // receipt OR104540 paid the examination WC005 at 1,600.00: that line preloaded.
+  frmCashTrans& paidEntry(const QString& orNumber) {
+    frmCashTrans& w = entry();
+    w.ui->txtHospNo->setText(QStringLiteral("100003"));
+    w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
+    w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
+    w.ui->txtSname->setText(QStringLiteral("CASTILLO"));
+    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+    w.ui->txtORNo->setText(orNumber);
+    requests::ChargeGrid& g = w.charges();
+    const QStringList cells{"WC", "WC005", "TRANSVAGINAL ULTRASOUND", "1600.00", "1", "1600.00"};
+    const Col cols[] = {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount};
+    for (int i = 0; i < cells.size(); ++i) g.setCell(1, cols[i], cells[i]);
+    w.setCashRequest(true);
+    showActive(&w);
+    return w;
+  }
   static QString line(const requests::ChargeGrid& g, int row) {
     QStringList out;
     for (Col c : {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount, Col::EditFlag})
@@ -207,6 +226,9 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
 // What a save posts: a paid request its examinations only, as paid, under its receipt; an
 // unpaid one every line under a new number, even without an examination of the department.
 TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine) {
+  db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, "
+                         "Quantity, Amount, IDNum, HospNum, RevenueID, ORNumber) VALUES ('WC60', 'NAVARRO, LIZA PEREZ', "
+                         "'2026-12-12', 'WC', 'WC001', 2, 2400, 'CASH', 'W1001', 'WC', 'OR104599')"));
   {
     frmCashTrans& w = typedRequest();
     w.ui->txtORNo->setText(QStringLiteral("OR104599"));
@@ -218,6 +240,8 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
     EXPECT_EQ(texts(calls(QStringLiteral("spRadio_CashUpdate"))[0]), (QStringList{"OR104599", "WC001", "WC"}));
     EXPECT_EQ(requestRows(QStringLiteral("OR104599")), QStringList{"W1001 CASH WC WC001 2.0 0.0 D001 OPD O P"})
         << "the fee and the supply were not paid under the receipt";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE RefNum = 'WC60'")),
+              QStringLiteral("Y"));
     EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104599")), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbInvStockCard WHERE RefNum = 'OR104599'")),
               QStringLiteral("0"));
@@ -233,6 +257,76 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
               (QStringList{"W1001 CASH SN D002 0.0 500.0 D001 OPD O P", "W1001 CASH CS 1002 2.0 70.0 D001 OPD O P"}));
     EXPECT_EQ(counter(), QStringLiteral("2002"));
   }
+}
+
+// The code of a preloaded paid line stays open, but the request goes under the receipt only
+// with the examinations the receipt paid: anything else is refused before anything is
+// written, and the paid examination stays on the cashier's list.
+TEST_F(CashEntry, APaidRequestIsSavedOnlyWithTheExaminationsItsReceiptPaid) {
+  const QString refused = QStringLiteral(
+      "Line %1 (%2): this examination was not paid under O.R. number OR104540, so it cannot be requested under it. "
+      "Nothing was saved.");
+  const struct {
+    const char* what;
+    QString orNumber;
+    std::function<void(frmCashTrans&)> change;
+    QString message;  // the refusal, or none: the request is saved
+  } cases[] = {
+      {"another examination typed over the paid one", QStringLiteral("OR104540"),
+       [](frmCashTrans& w) {
+         w.charges().EditCell(1, w.charges().column(Col::Code));
+         typeEnter(w.ui->txtEntry, QStringLiteral("WC010"));
+         EXPECT_EQ(w.charges().cell(1, Col::Amount), QStringLiteral("1600.00")) << "the amount paid stays";
+       },
+       refused.arg(1).arg(QStringLiteral("WC010 HYSTEROSONOSALPINGOGRAPHY"))},
+      {"an examination paid under another receipt", QStringLiteral("OR104540"),
+       [](frmCashTrans& w) {
+         w.charges().EditCell(1, w.charges().column(Col::Code));
+         typeEnter(w.ui->txtEntry, QStringLiteral("WC002"));
+       },
+       refused.arg(1).arg(QStringLiteral("WC002 FIRST TRIMESTER ULTRASOUND"))},
+      {"a line added beside the paid one", QStringLiteral("OR104540"),
+       [](frmCashTrans& w) {
+         requests::ChargeGrid& g = w.charges();
+         g.grdTable->setRows(3);
+         enterFrom(w, 2, {"", "WC001"});
+         g.setCell(2, Col::Quantity, QStringLiteral("1"));
+         g.setCell(2, Col::Amount, QStringLiteral("1200.00"));
+       },
+       refused.arg(2).arg(QStringLiteral("WC001 OB ULTRASOUND (PELVIC)"))},
+      {"the paid examination, the box with a blank after the receipt", QStringLiteral("OR104540 "),
+       [](frmCashTrans&) {}, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmCashTrans& w = paidEntry(c.orNumber);
+    c.change(w);
+    script->messages.clear();
+    db->rec->clear();
+    const int begun = db->rec->transactionsBegun();
+    w.ui->cmdSave->click();
+    const QString flag =
+        scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND "
+                              "ItemID = 'WC005'"));
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+      EXPECT_EQ(requestRows(QStringLiteral("OR104540")),
+                QStringList{QStringLiteral("100003 O2600501 WC WC005 1.0 1600.0 D001 OPD O P")});
+      EXPECT_EQ(flag, QStringLiteral("Y")) << "the paid examination leaves the cashier's list";
+      continue;
+    }
+    ASSERT_EQ(script->messages.size(), 1);
+    EXPECT_EQ(script->messages[0].text, c.message);
+    EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("spMRI_SaveCashRequest")).isEmpty());
+    EXPECT_EQ(db->rec->transactionsBegun(), begun) << "no save was begun";
+    EXPECT_TRUE(requestRows(QStringLiteral("OR104540")).isEmpty());
+    EXPECT_NE(flag, QStringLiteral("Y")) << "the paid examination is still to be requested";
+    w.unload();
+  }
+  EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no number";
 }
 
 TEST_F(CashEntry, DoctorCodeZeroSavesWithTheTypedName) {

@@ -5,10 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <functional>
 
-#include "cash/assessment/AssessmentPolicy.h"
-#include "cash/cashier/CashPolicy.h"
+#include "tests/requests/EveryChargeGrid.h"
 #include "tests/requests/GridFixture.h"
 
 using namespace testing_support;
@@ -21,25 +19,10 @@ const QString kRefused = QStringLiteral(
 const QString kMissing = QStringLiteral(
     "Line 1 (OB ULTRASOUND (PELVIC)): the quantity is missing. Enter a number above 0 and up to 9999.");
 
-using ZeroQuantity = requests::ChargePolicy::ZeroQuantity;
-
-struct Window {
-  const char* name;
-  std::function<std::unique_ptr<requests::ChargePolicy>()> policy;
-  ZeroQuantity onEnter;  // what Enter does on a missing quantity
-};
-
-const Window kWindows[] = {
-    {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, ZeroQuantity::BecomesOne},
-    {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, ZeroQuantity::Taken},
-    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, ZeroQuantity::Refused},
-    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, ZeroQuantity::Refused},
-};
-
 class Quantity : public GridTest {
  protected:
   // An examination line at 1,200.00 x 2 with the editor on its quantity.
-  requests::ChargeGrid& examinationLine(const Window& w) {
+  requests::ChargeGrid& examinationLine(const ChargeGridWindow& w) {
     open(w.policy());
     requests::ChargeGrid& g = charges();
     g.setCell(1, Col::Department, QStringLiteral("WC"));
@@ -65,7 +48,7 @@ class Quantity : public GridTest {
 };
 
 TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     SCOPED_TRACE(w.name);
     requests::ChargeGrid& g = examinationLine(w);
     ASSERT_TRUE(g.isEditing());
@@ -92,7 +75,7 @@ TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
 }
 
 TEST_F(Quantity, EnterOnAMissingQuantityDoesWhatTheWindowSays) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     for (const QString& typed : {QString(), QStringLiteral("0")}) {
       SCOPED_TRACE(std::string(w.name) + " quantity \"" + typed.toStdString() + "\"");
       requests::ChargeGrid& g = examinationLine(w);
@@ -121,7 +104,7 @@ TEST_F(Quantity, EnterOnAMissingQuantityDoesWhatTheWindowSays) {
 }
 
 TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
-  for (const Window& w : kWindows) {
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
     SCOPED_TRACE(w.name);
     requests::ChargeGrid& g = examinationLine(w);
     g.LeaveCell();
