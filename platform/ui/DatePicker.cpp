@@ -18,7 +18,7 @@ int digitsOf(int part) { return part == 2 ? 4 : 2; }
 
 // Whether a text is a month, a day and a year of digits (of any count) between slashes.
 bool typedParts(const QString& text) {
-  static const QRegularExpression parts(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d{0,4}$"));
+  static const QRegularExpression parts(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d*$"));
   return parts.match(text).hasMatch();
 }
 
@@ -131,7 +131,9 @@ void DatePicker::typeDigit(QChar digit) {
     fresh_ = false;
     movedOn_ = false;
   }
-  if (parts_[part_].size() < digitsOf(part_)) parts_[part_] += digit;
+  // A month and a day take two digits and move on; the year, the last part, takes every digit
+  // typed, so none is lost: a year of more than four digits stands as typed, as no date.
+  if (part_ == 2 || parts_[part_].size() < digitsOf(part_)) parts_[part_] += digit;
   if (parts_[part_].size() == digitsOf(part_) && part_ < 2) {
     ++part_;
     fresh_ = true;

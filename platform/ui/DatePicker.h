@@ -7,9 +7,9 @@ namespace ui {
 // The date picker of the result windows ("mm/dd/yyyy"). Typing begins in the part that has the
 // cursor (the part last clicked) and fills the month, the day and the year in turn: a
 // typed "/" moves to the next part (a part that filled itself has moved on already, so the "/"
-// after it is taken as read), digits beyond a part's width move on by themselves, and nothing
-// typed leaves the picker. What is typed stands as typed: a month, day or year that cannot be
-// (99/99/9999, 02/30/2026, a year of two digits, a year before the picker's first date) is
+// after it is taken as read), digits beyond a month's or a day's two move on by themselves,
+// the year takes every digit typed into it, and nothing typed leaves the picker. What is typed stands as typed: a month, day or year that cannot be
+// (99/99/9999, 02/30/2026, a year of two or five digits, a year before the picker's first date) is
 // not turned into another date, so the picker holds no date (holdsDate() is false) until it
 // is mended. A typed date keeps the time of day the picker had. Tab leaves the picker at once,
 // as it leaves any box, not one part at a time.

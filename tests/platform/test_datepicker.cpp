@@ -52,7 +52,7 @@ TEST(DatePicker, TypedDatesStayInThePickerAsTyped) {
       {"02/30/2026", "02/30/2026", QDate()},
       {"13/01/2026", "13/01/2026", QDate()},
       {"12/31/25", "12/31/25", QDate()},
-      {"12/31/2025/7", "12/31/2025", QDate(2025, 12, 31)},  // nothing after the year
+      {"12/31/2025/7", "12/31/20257", QDate()},  // a fifth digit goes into the year
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -91,8 +91,8 @@ TEST(DatePicker, TypingBeginsInThePartClicked) {
   };
   const Case cases[] = {
       {0, "01/15/2025", "01/15/2025", true},
-      {1, "01/15/2025", "12/01/1520", false},  // the year takes "15" and "20"
-      {2, "01/15/2025", "12/12/0115", false},
+      {1, "01/15/2025", "12/01/152025", false},  // the year takes "15" and "2025"
+      {2, "01/15/2025", "12/12/01152025", false},
       {1, "15/2025", "12/15/2025", true},
       {0, "1", "01/12/2026", true},
       {0, "13", "13/12/2026", false},
@@ -103,9 +103,9 @@ TEST(DatePicker, TypingBeginsInThePartClicked) {
       {2, "25", "12/12/25", false},
       {2, "202", "12/12/202", false},
       {2, "2025", "12/12/2025", true},
-      {2, "20251", "12/12/2025", true},  // a year has four digits
+      {2, "20251", "12/12/20251", false},  // no digit typed is lost
       {0, "12/12/5", "12/12/5", false},
-      {1, "12/20251", "12/12/2025", true},
+      {1, "12/20251", "12/12/20251", false},
       {2, "1752", "12/12/1752", true},
       {2, "1751", "12/12/1751", false},  // before the picker's first date
       {2, "0000", "12/12/0000", false},
