@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include "platform/ui/Ui.h"
 
@@ -15,24 +16,31 @@ const QString kFormat = QStringLiteral("MM/dd/yyyy");
 
 int digitsOf(int part) { return part == 2 ? 4 : 2; }
 
-// The date the three parts name, or an invalid date: a month and a day of one or two digits,
-// a year of four.
-QDate dateOf(const QStringList& parts) {
-  if (parts.size() != 3) return {};
-  for (int i = 0; i < 3; ++i)
-    if (parts[i].isEmpty() || (i == 2 && parts[i].size() != 4)) return {};
-  return QDate(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
-}
-
 // Whether a text is a month, a day and a year of digits (of any count) between slashes.
 bool typedParts(const QString& text) {
-  static const QRegularExpression parts(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d{0,4}$"));
+  static const QRegularExpression parts(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d*$"));
   return parts.match(text).hasMatch();
 }
 
+// The part (0 the month, 1 the day, 2 the year) at a position of the text: the slashes before it.
+int partAt(const QString& text, int position) { return qMin(2, int(text.left(position).count(QLatin1Char('/')))); }
+
 }  // namespace
 
-DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) { setDisplayFormat(kFormat); }
+DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) {
+  setDisplayFormat(kFormat);
+  lineEdit()->installEventFilter(this);
+}
+
+// A month and a day of one or two digits and a year of four, naming a date from the picker's
+// first to its last: a date out of that range would be moved to its first or last date.
+QDate DatePicker::dateOf(const QStringList& parts) const {
+  if (parts.size() != 3) return {};
+  for (int i = 0; i < 3; ++i)
+    if (parts[i].isEmpty() || (i == 2 && parts[i].size() != 4)) return {};
+  const QDate d(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
+  return d >= minimumDate() && d <= maximumDate() ? d : QDate();
+}
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
@@ -64,6 +72,21 @@ void DatePicker::mousePressEvent(QMouseEvent* e) {
   QDateTimeEdit::mousePressEvent(e);
 }
 
+bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != lineEdit()) return QDateTimeEdit::eventFilter(watched, e);
+  if (e->type() == QEvent::MouseButtonPress) typing_ = false;  // the typing begins anew where the click lands
+  const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                     e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseMove;
+  if (mouse && !holdsDate()) {
+    // The box takes the mouse as any box does; the picker does not hear of the cursor's moves,
+    // on which it would put its last date back (as in showTyped()).
+    const QSignalBlocker quiet(lineEdit());
+    static_cast<QObject*>(lineEdit())->event(e);
+    return true;
+  }
+  return QDateTimeEdit::eventFilter(watched, e);
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
   const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -75,6 +98,11 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
   }
   if (displayFormat() != kFormat || isReadOnly() || (!digit && !slash)) {
     typing_ = false;  // any other key edits as the picker does; typing starts again afterwards
+    // A key that moves the cursor leaves text that is no date as it stands, as a click does.
+    const bool moves = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Home ||
+                       e->key() == Qt::Key_End;
+    QSignalBlocker quiet(lineEdit());
+    if (!moves || holdsDate()) quiet.unblock();
     QDateTimeEdit::keyPressEvent(e);
     return;
   }
@@ -89,7 +117,9 @@ void DatePicker::beginTyping() {
   QStringList shown = text().split(QLatin1Char('/'));
   if (shown.size() != 3) shown = date().toString(kFormat).split(QLatin1Char('/'));
   for (int i = 0; i < 3; ++i) parts_[i] = shown.value(i);
-  part_ = qBound(0, currentSectionIndex(), 2);
+  // The part with the cursor, or with the start of the selection: the part last clicked.
+  const int cursor = lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+  part_ = partAt(text(), cursor);
   fresh_ = true;
   movedOn_ = false;
   typing_ = true;
@@ -101,7 +131,9 @@ void DatePicker::typeDigit(QChar digit) {
     fresh_ = false;
     movedOn_ = false;
   }
-  if (parts_[part_].size() < digitsOf(part_)) parts_[part_] += digit;
+  // A month and a day take two digits and move on; the year, the last part, takes every digit
+  // typed, so none is lost: a year of more than four digits stands as typed, as no date.
+  if (part_ == 2 || parts_[part_].size() < digitsOf(part_)) parts_[part_] += digit;
   if (parts_[part_].size() == digitsOf(part_) && part_ < 2) {
     ++part_;
     fresh_ = true;
@@ -123,8 +155,15 @@ void DatePicker::typeSlash() {
 
 void DatePicker::showTyped() {
   const QDate d = dateOf({parts_[0], parts_[1], parts_[2]});
-  if (d.isValid()) setDateTime(QDateTime(d, time(), dateTime().timeSpec()));
-  else lineEdit()->setText(parts_[0] + QLatin1Char('/') + parts_[1] + QLatin1Char('/') + parts_[2]);
+  // Text that is no date is kept from the picker's own handling, which would put its last date
+  // back as soon as the cursor moved to another part.
+  QSignalBlocker quiet(lineEdit());
+  if (d.isValid()) {
+    quiet.unblock();
+    setDateTime(QDateTime(d, time(), dateTime().timeSpec()));
+  } else {
+    lineEdit()->setText(parts_[0] + QLatin1Char('/') + parts_[1] + QLatin1Char('/') + parts_[2]);
+  }
   // The part the next digit goes to stands selected.
   const QStringList shown = text().split(QLatin1Char('/'));
   int start = 0;

@@ -4,13 +4,15 @@
 
 namespace ui {
 
-// The date picker of the result windows ("mm/dd/yyyy"). Typing fills the month, the day and
-// the year in turn: a typed "/" moves to the next part (a part that filled itself has moved
-// on already, so the "/" after it is taken as read), digits beyond a part's width move on by
-// themselves, and nothing typed leaves the picker. What is typed stands as typed: a month,
-// day or year that cannot be (99/99/9999, 02/30/2026, a year of two digits) is not turned into
-// another date, so the picker holds no date (holdsDate() is false) until it is mended. Tab
-// leaves the picker at once, as it leaves any box, not one part at a time.
+// The date picker of the result windows ("mm/dd/yyyy"). Typing begins in the part that has the
+// cursor (the part last clicked) and fills the month, the day and the year in turn: a
+// typed "/" moves to the next part (a part that filled itself has moved on already, so the "/"
+// after it is taken as read), digits beyond a month's or a day's two move on by themselves,
+// the year takes every digit typed into it, and nothing typed leaves the picker. What is typed stands as typed: a month, day or year that cannot be
+// (99/99/9999, 02/30/2026, a year of two or five digits, a year before the picker's first date) is
+// not turned into another date, so the picker holds no date (holdsDate() is false) until it
+// is mended. A typed date keeps the time of day the picker had. Tab leaves the picker at once,
+// as it leaves any box, not one part at a time.
 class DatePicker : public QDateTimeEdit {
  public:
   explicit DatePicker(QWidget* parent = nullptr);
@@ -26,12 +28,16 @@ class DatePicker : public QDateTimeEdit {
   QValidator::State validate(QString& text, int& pos) const override;
   void mousePressEvent(QMouseEvent* e) override;
   bool focusNextPrevChild(bool next) override;
+  // A click on the box inside the picker chooses the part the next digit goes to.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void beginTyping();
   void typeDigit(QChar digit);
   void typeSlash();
   void showTyped();
+  // The date that a month, a day and a year as typed name, when the picker can hold it.
+  QDate dateOf(const QStringList& parts) const;
 
   bool typing_ = false;   // an entry by the keyboard is under way
   QString parts_[3];      // month, day, year as typed (or as they stood)

@@ -923,7 +923,8 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
     Blank blank;
     Via via;
     const char* message;
-    const char* typed = nullptr;  // typed into the picker from its month on: a date that cannot be
+    const char* typed = nullptr;  // typed into the picker: a date that cannot be
+    int part = 0;                 // where the typing begins: 0 the month; the day or the year clicked
   } cases[] = {
       {false, Blank::None, Via::Enter, "The result date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format.",
        "99/99/9999"},
@@ -933,6 +934,10 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
        "02/30/2026"},
       {false, Blank::None, Via::MouseSave, "The result date \"13/01/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.",
        "13/01/2026"},
+      {false, Blank::None, Via::MouseSave,
+       "The result date \"12/12/01152025\" is not a date. Enter it in 'mm/dd/yyyy' format.", "01/15/2025", 2},
+      {true, Blank::None, Via::Save, "The exam date \"12/01/152025\" is not a date. Enter it in 'mm/dd/yyyy' format.",
+       "01/15/2025", 1},
       {false, Blank::Month, Via::Enter, "The result date \"/12/2026\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {false, Blank::Year, Via::Tab, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
       {false, Blank::Year, Via::SaveVerify, "The result date \"12/12/\" is not a date. Enter it in 'mm/dd/yyyy' format."},
@@ -947,7 +952,10 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
       for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) d->setDate(QDate(2026, 12, 12));
       QDateTimeEdit* picker = c.exam ? f.dtpExamDate : f.dtpResultDate;
       picker->setFocus();
-      if (c.typed) {
+      if (c.typed && c.part > 0) {
+        testing_support::clickDatePart(picker, c.part);
+        type(QLatin1String(c.typed));
+      } else if (c.typed) {
         picker->setCurrentSectionIndex(0);
         type(QLatin1String(c.typed));
         EXPECT_EQ(picker->text(), QLatin1String(c.typed));  // as typed, every key in the picker

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -62,6 +63,28 @@ std::function<int(QDialog*)> shownActive(std::function<void(W&)> fn) {
 inline void clickCell(QTableWidget* grid, int row, int column) {
   const QRect r = grid->visualItemRect(grid->item(row, column));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Clicks a part of a date picker's "mm/dd/yyyy" (0 the month, 1 the day, 2 the year) with the
+// mouse, as a user does: on the box inside the picker, at the part's first character as shown.
+inline void clickDatePart(QAbstractSpinBox* picker, int part) {
+  auto* box = picker->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  const QString text = box->text();
+  int start = 0;
+  for (int i = 0; i < part; ++i) {
+    const int slash = int(text.indexOf(QLatin1Char('/'), start));
+    ASSERT_GE(slash, 0) << "no part " << part << " in " << text.toStdString();
+    start = slash + 1;
+  }
+  const int end = int(text.indexOf(QLatin1Char('/'), start));
+  const int target = (end < 0 ? int(text.size()) : end) > start ? start + 1 : start;  // an empty part: its place
+  for (QPoint at(0, box->height() / 2); at.x() < box->width(); at.rx()++)
+    if (box->cursorPositionAt(at) == target) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, at);
+      return;
+    }
+  FAIL() << "part " << part << " of " << text.toStdString() << " is not shown";
 }
 
 // Checks the patient block of `window` against `expected`, box by box: a text box's control
