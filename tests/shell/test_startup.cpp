@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +93,46 @@ TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
   EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("is empty")));
   EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), before) << "nothing made";
   EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
+}
+
+// A database file that another program holds locked at the start: the program waits once for
+// it, saying so on standard error, then shows why and ends with an error status. The failed
+// read is no changed schema: the check goes no further, even when the other program lets go
+// right after the wait.
+TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString billing = QDir(data).filePath(QStringLiteral("BILLING.db"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(billing).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QList<bool> told;
+  db::setLockWaitNotifier([&](bool waiting) {
+    told << waiting;
+    if (!waiting) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  db::setSchemaWaitMs(300);
+  clsCurrentUser::setConnectionFactory({});
+  qputenv("SONAVEL_DATA", data.toUtf8());
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  qunsetenv("SONAVEL_DATA");
+  db::setSchemaWaitMs(db::kSchemaBusyMs);
+  db::setLockWaitNotifier(nullptr);
+  sqlite3_close_v2(other);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.exitCode(), 1);
+  EXPECT_EQ(told, (QList<bool>{true, false})) << "one wait";
+  EXPECT_EQ(err.count(QStringLiteral("waiting up to 1 s")), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(billing) + QStringLiteral(" is in use by another program")))
+      << err.toStdString();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QDir::toNativeSeparators(billing)) &&
+              script->messages[0].text.contains(QStringLiteral("in use by another program")))
+      << script->messages[0].text.toStdString();
 }
 
 // A procedure file the installation lost: the program names it before anyone logs in, on the
