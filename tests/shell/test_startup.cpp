@@ -212,15 +212,35 @@ TEST_F(StartUp, DrugComponentRefusalHasItsOwnMessage) {
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot load supplies information."));
 }
 
-TEST_F(StartUp, DatabaseErrorsAreShownAndTheStartUpGoesOn) {
+// A statement of the start-up that fails is shown, on the screen and on standard error, and
+// the program ends with an error status: nothing after it reaches the database, and no timer
+// runs on a half-made state.
+class FailingStartUpStatement : public StartUp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailingStartUpStatement, IsShownAndEndsTheProgram) {
+  const QString failing = QLatin1String(GetParam());
   logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
-  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("tbRadioOptions")); },
-                    QStringLiteral("Options unreadable"));
+  db->rec->failWhen([&](const db::Statement& st) { return st.text().contains(failing); }, QStringLiteral("Cannot read it"));
   frmMain& m = frmMain::instance();
-  ASSERT_TRUE(m.startUp());
-  EXPECT_TRUE(script->shown(QStringLiteral("Options unreadable")));
-  EXPECT_EQ(Globals::gstrDefaultRadCode, QStringLiteral("D002"));
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(started);
+  EXPECT_TRUE(m.ended());
+  EXPECT_EQ(m.exitCode(), 1);
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot read it"));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_NE(err.find("Cannot read it"), std::string::npos) << "for the start script's log: " << err;
+  ASSERT_FALSE(db->rec->statements().isEmpty());
+  EXPECT_TRUE(db->rec->statements().last().text().contains(failing)) << "nothing after the failure";
+  EXPECT_FALSE(m.tmrTimer->isActive());
+  EXPECT_FALSE(m.tmrNotice->isActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FailingStartUpStatement,
+                         ::testing::Values("tbHospitalInfo", "tbRadioOptions", "tbULDefaultRadiologist",
+                                           "spRadio_CheckPending", "spRadio_LoadDischargeNoticeCount"));
 
 TEST_F(StartUp, ExitAsksFirst) {
   logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
