@@ -14,16 +14,6 @@
 
 namespace shell {
 namespace {
-// A database failure in a start-up step is shown and the start-up goes on.
-template <class Fn>
-void step(Fn&& fn) {
-  try {
-    fn();
-  } catch (const db::DbError& e) {
-    ui::showError(e.message());
-  }
-}
-
 // The program ends at start-up: the user is told why, and so is the start script's log.
 void refuse(frmMain& m, const QString& message) {
   std::fprintf(stderr, "sonavel: %s\n", qPrintable(message));
@@ -31,31 +21,10 @@ void refuse(frmMain& m, const QString& message) {
   m.setExitCode(1);
   m.unload();
 }
-}  // namespace
 
-QString mainCaption(const QString& company) { return QStringLiteral("Visual Karvex - Sonavel") + QStringLiteral(": ") + company; }
-
-void runStartUp(frmMain& m) {
+// Steps 4 to 16, on the connection of the user just logged in.
+void loadState(frmMain& m) {
   using namespace Globals;
-  // 1. Components.
-  gobjTarnel = std::make_unique<clsTarnel>();
-  gobjSelvik = std::make_unique<clsSelvik>();
-  gobjMorvane = std::make_unique<clsDrug>();
-  gobjBrisko = std::make_unique<clsMain>([]() -> db::Connection& { return Globals::conn(); });
-  gobjUser = std::make_unique<clsCurrentUser>();
-
-  // 2. Log-in.
-  gobjUser->PasswordDeptcode = gstrDeptCode;
-  gobjUser->hwndParentForm = &m;
-  gobjUser->showmain();
-
-  // 3. No connection: the program ends.
-  if (!gobjUser->Connected()) {
-    m.setExitCode(gobjUser->databaseFailed() ? 1 : 0);
-    m.unload();
-    return;
-  }
-
   // 4. Connection settings.
   db::Connection& c = gobjUser->SQLConnection();
   auto shared = gobjUser->sharedConnection();
@@ -63,13 +32,13 @@ void runStartUp(frmMain& m) {
   c.setCursorLocation(db::Connection::ClientSide);
 
   // 5. Hospital identity (no row leaves every value empty).
-  step([&] {
+  {
     db::Recordset rs = c.open(db::Statement::sql(QStringLiteral("select * from PATIENT_DATA..tbHospitalInfo")));
     gstrCompany = rs.text(QStringLiteral("Company"));
     gstrAddress = rs.text(QStringLiteral("Address1"));
     gstrTitle = rs.text(QStringLiteral("Title"));
     gstrClientName = rs.text(QStringLiteral("ClientName"));
-  });
+  }
 
   // 6. Record search component and the revenue ID.
   gobjTarnel->Initialize_Classes();
@@ -80,11 +49,11 @@ void runStartUp(frmMain& m) {
 
   // 7. Department options.
   gblnIncludeDoctorFee = false;
-  step([&] {
+  {
     db::Recordset rs = c.open(
         db::Statement::sql(QStringLiteral("select * from RADIOLOGY..tbRadioOptions where RevenueID = ?"), {gstrRevenueID}));
     gblnIncludeDoctorFee = !rs.eof() && rs.field(QStringLiteral("IncludeDoctorFee")).toBool();
-  });
+  }
 
   // 8. Code search component.
   gobjQuillon = std::make_unique<clsQuillon>();
@@ -115,23 +84,56 @@ void runStartUp(frmMain& m) {
   }
 
   // 11. Default radiologist.
-  step([] { StoredProcs::LoadDefaultRadiologist(); });
+  StoredProcs::LoadDefaultRadiologist();
 
   // 12. Height of the Reports panel.
   m.ui->pctReports->setFixedHeight(ui::tw(4635));
 
   // 13. The user's rights.
-  step([&] { UserRights::load(m); });
+  UserRights::load(m);
 
   // 14. Caption.
   m.setWindowTitle(mainCaption(gstrCompany));
 
   // 15-16. First checks and the timers. (The idle timer of the old design had no action
   // and is left out.)
-  step([&] { m.tmrTimer_Timer(); });
+  m.tmrTimer_Timer();
   m.tmrTimer->start();
-  step([&] { m.tmrNotice_Timer(); });
+  m.tmrNotice_Timer();
   m.tmrNotice->start();
+}
+}  // namespace
+
+QString mainCaption(const QString& company) { return QStringLiteral("Visual Karvex - Sonavel") + QStringLiteral(": ") + company; }
+
+void runStartUp(frmMain& m) {
+  using namespace Globals;
+  // 1. Components.
+  gobjTarnel = std::make_unique<clsTarnel>();
+  gobjSelvik = std::make_unique<clsSelvik>();
+  gobjMorvane = std::make_unique<clsDrug>();
+  gobjBrisko = std::make_unique<clsMain>([]() -> db::Connection& { return Globals::conn(); });
+  gobjUser = std::make_unique<clsCurrentUser>();
+
+  // 2. Log-in.
+  gobjUser->PasswordDeptcode = gstrDeptCode;
+  gobjUser->hwndParentForm = &m;
+  gobjUser->showmain();
+
+  // 3. No connection: the program ends.
+  if (!gobjUser->Connected()) {
+    m.setExitCode(gobjUser->databaseFailed() ? 1 : 0);
+    m.unload();
+    return;
+  }
+
+  // A failing statement of the steps that follow is shown, and the program ends with an error
+  // status: it never runs half set up.
+  try {
+    loadState(m);
+  } catch (const db::DbError& e) {
+    refuse(m, e.message());
+  }
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -44,6 +45,26 @@ QString defaultDataDir() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (base.isEmpty()) base = QDir::homePath();
   return QDir(base).filePath(QStringLiteral("sonavel"));
+}
+
+// The lock-wait notifier that setLockWaitNotifier sets (SqliteConnection.cpp).
+std::function<void(bool)>& waitNotifier();
+
+namespace {
+int g_schemaWaitMs = kSchemaBusyMs;
+}  // namespace
+
+int schemaWaitMs() { return g_schemaWaitMs; }
+
+void setSchemaWaitMs(int ms) { g_schemaWaitMs = ms; }
+
+QString newerDatabaseMessage(const QString& where, int version) {
+  return QStringLiteral("The database %1 needs a program of database version %2 or later: a newer program has brought "
+                        "it up to date. This program is of database version %3 and never takes a database back to older "
+                        "definitions. Install the newer program on this workstation and start it again.")
+      .arg(where)
+      .arg(version)
+      .arg(kDefinitionsVersion);
 }
 
 namespace {
@@ -175,15 +196,6 @@ int schemaStamp(const QString& script) {
   return int(v & 0x7fffffffu) | 1;
 }
 
-int userVersion(sqlite3* h) {
-  sqlite3_stmt* st = nullptr;
-  int v = -1;
-  if (sqlite3_prepare_v2(h, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    v = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return v;
-}
-
 // Only the owner may read or write the data folder and its files.
 constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
@@ -212,6 +224,48 @@ bool ownerMay(const QString& path, mode_t bits) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & bits) == bits;
 }
 
+// What a database file says of the definitions applied to it: their version, kept in the
+// header's application_id (0 in a file stamped before versions were kept), and the stamp of
+// the schema text, kept in its user_version (0 in a file the program never applied a schema to).
+struct FileStamp {
+  int version = 0;
+  int text = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The wait of the schema check for another program that holds a database file: one wait of
+// schemaWaitMs() for the whole check of the file, told on standard error and to the lock-wait
+// notifier.
+struct OtherProgramWait {
+  QString file;
+  QElapsedTimer since;
+  bool waiting = false;
+  ~OtherProgramWait() { end(); }
+  void end() {
+    if (waiting && waitNotifier()) waitNotifier()(false);
+    waiting = false;
+  }
+  static int onBusy(void* self, int count) {
+    auto* w = static_cast<OtherProgramWait*>(self);
+    if (!w->since.isValid()) {
+      w->since.start();
+      w->waiting = true;
+      std::fprintf(stderr, "sonavel: %s is in use by another program; waiting up to %d s for it\n",
+                   qPrintable(QDir::toNativeSeparators(QFileInfo(w->file).absoluteFilePath())), waitSeconds());
+      std::fflush(stderr);
+      if (waitNotifier()) waitNotifier()(true);
+    }
+    const qint64 left = schemaWaitMs() - w->since.elapsed();
+    if (left <= 0) {
+      w->end();
+      return 0;
+    }
+    sqlite3_sleep(int(qMin<qint64>(left, count < 10 ? 10 : 100)));
+    return 1;
+  }
+  static int waitSeconds() { return (schemaWaitMs() + 999) / 1000; }
+};
+
 void applyScript(const QString& file, const QString& script, bool create) {
   sqlite3* h = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -220,25 +274,70 @@ void applyScript(const QString& file, const QString& script, bool create) {
     sqlite3_close_v2(h);
     throw DbError(QStringLiteral("Cannot open %1: %2").arg(file, msg));
   }
+  // Closing the handle rolls back what was not committed.
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(h, sqlite3_close_v2);
   if (create) QFile::setPermissions(file, kOwnerFile);
-  sqlite3_busy_timeout(h, kSchemaBusyMs);
-  const int stamp = schemaStamp(script);
-  // Reading the stamp takes no write lock: a reader elsewhere never holds the start-up up.
-  if (userVersion(h) == stamp) {
-    sqlite3_close_v2(h);
-    return;
-  }
+  OtherProgramWait wait;
+  wait.file = file;
+  sqlite3_busy_handler(h, &OtherProgramWait::onBusy, &wait);
+  const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
   auto fail = [&](char* err) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
-    const bool damaged = isDamage(sqlite3_errcode(h));
+    const int code = sqlite3_errcode(h);
     sqlite3_free(err);
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(h);
-    if (damaged) throw DbError(damagedFileMessage(file, msg));
+    if (isDamage(code)) throw DbError(damagedFileMessage(file, msg));
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+      throw DbError(QStringLiteral("The database file %1 is in use by another program, which held it for all the %2 s "
+                                   "the program waited (%3). Close that program or let it finish, then start again.")
+                        .arg(shown)
+                        .arg(OtherProgramWait::waitSeconds())
+                        .arg(msg));
     throw DbError(QStringLiteral("Schema of %1: %2").arg(file, msg));
   };
+  // The stamp as the file holds it; a read that fails stops the check: it says nothing of
+  // what the file holds.
+  auto read = [&] {
+    sqlite3_stmt* st = nullptr;
+    FileStamp s;
+    int rc = sqlite3_prepare_v2(h, "SELECT application_id, user_version FROM pragma_application_id, pragma_user_version",
+                                -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) s = FileStamp{sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)};
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) fail(nullptr);
+    return s;
+  };
+  // The stamp of another version, or none on a file that holds tables, is refused before
+  // anything is written.
+  auto refuseOthers = [&](const FileStamp& held) {
+    if (held.version > kDefinitionsVersion) throw DbError(newerDatabaseMessage(shown, held.version));
+    if (held.text != 0) return;
+    sqlite3_stmt* st = nullptr;
+    QStringList tables;
+    int rc = sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+                                   "'sqlite!_%' ESCAPE '!' ORDER BY name LIMIT 5", -1, &st, nullptr);
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (rc == SQLITE_OK) rc = sqlite3_finalize(st);
+    if (rc != SQLITE_OK) fail(nullptr);
+    if (!tables.isEmpty())
+      throw DbError(QStringLiteral("The database file %1 holds tables that the department's definitions did not make "
+                                   "(%2): it is another program's. The program changes no table of another program: "
+                                   "put the department's own file in its place, or set SONAVEL_DATA to the folder that "
+                                   "holds the department's data.")
+                        .arg(shown, tables.join(QStringLiteral(", "))));
+  };
+  const FileStamp wanted{kDefinitionsVersion, schemaStamp(script)};
+  // Reading the stamp takes no write lock: a reader elsewhere never holds the start-up up.
+  const FileStamp first = read();
+  if (first == wanted) return;
+  refuseOthers(first);
   char* err = nullptr;
   if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+  // Another workstation may have applied it meanwhile, or a newer program.
+  const FileStamp held = read();
+  if (held == wanted) return;
+  refuseOthers(held);
   // Each table is brought to its declaration (new columns added) before the statements
   // after it run: an index on a new column finds it there.
   for (const QString& st : splitStatements(script)) {
@@ -253,10 +352,10 @@ void applyScript(const QString& file, const QString& script, bool create) {
       fail(sqlite3_mprintf("%s", m.constData()));
     }
   }
-  const QByteArray setStamp = QByteArray("PRAGMA user_version = ") + QByteArray::number(stamp);
+  const QByteArray setStamp = QByteArray("PRAGMA application_id = ") + QByteArray::number(wanted.version) +
+                              QByteArray("; PRAGMA user_version = ") + QByteArray::number(wanted.text);
   if (sqlite3_exec(h, setStamp.constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
   if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  sqlite3_close_v2(h);
 }
 
 QString databaseFile(const QString& dataDir, const QString& name) {

@@ -15,8 +15,20 @@ QString definitionsDir();
 // Where the data files live: $SONAVEL_DATA, else the user's data folder.
 QString defaultDataDir();
 
-// How long a schema change at start-up waits for a writer elsewhere, in milliseconds.
+// How long the schema check at start-up waits for another program that holds a database
+// file, in milliseconds: kSchemaBusyMs unless setSchemaWaitMs set another length (tests do).
 constexpr int kSchemaBusyMs = 60000;
+int schemaWaitMs();
+void setSchemaWaitMs(int ms);
+
+// The version of the department's database definitions (schema/, procedures/, server/) that
+// this program carries: raised with each change of them that a program is released with. A
+// database keeps the version last applied to it, and a program of a lower version refuses it
+// rather than take it back to older definitions.
+constexpr int kDefinitionsVersion = 1;
+// What a program of an older version is told of the database `where`, which a program of
+// definitions `version` brought up to date.
+QString newerDatabaseMessage(const QString& where, int version);
 // A super-journal untouched for this many seconds belongs to no commit still running.
 constexpr int kStaleSuperJournalSecs = 60;
 
@@ -40,6 +52,9 @@ bool ensureDatabase(const QString& dataDir, const QString& defsDir = definitions
 // lets its owner write it, whoever runs the program), that the main file, when there is one,
 // is a database, and applies each database's schema where its text changed since it was last
 // applied: the tables first get the columns they lack, then the indexes on them are made.
+// Refuses a file of a newer version (newerDatabaseMessage), one that holds tables but no stamp
+// of the program (another program's), and one that another program holds for all of
+// schemaWaitMs() (the wait is told on standard error and to the lock-wait notifier).
 // Throws DbError naming the file and what to do; a failed check creates and changes nothing.
 // What the group and others may do with the folder and its files is taken away; nothing is
 // ever added.

@@ -68,32 +68,69 @@ QString serverDefinitionsStamp(const QString& defsDir) {
     h.addData((p->database + '.' + p->name + '(' + p->parameters.join(',') + ')').toUtf8());
     for (const QString& s : p->statements) h.addData(pg::translate(s, *model).sql.toUtf8());
   }
-  return QStringLiteral("sonavel ") + QString::fromLatin1(h.result().toHex());
+  return QStringLiteral("sonavel %1 %2").arg(kDefinitionsVersion).arg(QString::fromLatin1(h.result().toHex()));
 }
 
 namespace {
 QString stampOf(const QString& defsDir) { return serverDefinitionsStamp(defsDir); }
 
-// The stamp the database holds; empty when it holds no department schema.
+// What the program writes on the schema "sonavel" (the stamp of the definitions applied,
+// "sonavel VERSION HASH", or "sonavel HASH" before versions were kept) and on each table and
+// view its definitions make: what it made is told from another program's by these alone.
+const QString kMark = QStringLiteral("sonavel");
+
+// The stamp the database holds; empty when the program never stamped it.
 QString storedStamp(PgConnection& conn) {
   Recordset rs = conn.open(Statement::sql(QStringLiteral(
       "SELECT coalesce(d.description, '') FROM pg_namespace n LEFT JOIN pg_description d "
       "ON d.objoid = n.oid AND d.classoid = 'pg_namespace'::regclass WHERE n.nspname = 'sonavel'")));
-  if (rs.eof()) return {};
-  const QString s = rs.field(0).text();
-  return s.isEmpty() ? QStringLiteral("sonavel ?") : s;
+  const QString s = rs.eof() ? QString() : rs.field(0).text();
+  return s.startsWith(kMark + QLatin1Char(' ')) ? s : QString();
 }
 
-// Tables of the database that are not the department's.
-QStringList otherTables(PgConnection& conn) {
-  // The server's own schemas, the department's and ours, as one list of names.
-  QStringList ours{QStringLiteral("pg_catalog"), QStringLiteral("information_schema"), QStringLiteral("sonavel")};
-  for (const QString& n : databaseNames()) ours << pg::schemaOf(n);
+// The version of the definitions a stamp names; 0 for a stamp of before versions were kept.
+int versionOf(const QString& stamp) { return stamp.section(QLatin1Char(' '), 1, 1).toInt(); }
+
+void refuseNewer(const PgConnection& conn, const QString& stamp) {
+  if (versionOf(stamp) > kDefinitionsVersion) throw DbError(newerDatabaseMessage(conn.serverName(), versionOf(stamp)));
+}
+
+// The tables and views that the definitions make, as "schema.name", with their kind.
+struct Made {
+  QString kind;  // "TABLE" or "VIEW"
+  QString name;
+};
+QList<Made> madeTables(const QString& defsDir, const pg::SchemaModel& model) {
+  static const QRegularExpression create(
+      QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?(TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(?:(\\w+)\\.)?(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QList<Made> out;
+  auto add = [&](const QString& text, const QString& schema) {
+    for (auto it = create.globalMatch(text); it.hasNext();) {
+      const auto m = it.next();
+      const QString in = m.captured(2).isEmpty() ? schema : m.captured(2);
+      out << Made{m.captured(1).toUpper(), (in + QLatin1Char('.') + m.captured(3)).toLower()};
+    }
+  };
+  add(readText(functionsFile(defsDir)), QStringLiteral("sonavel"));
+  for (const QString& name : databaseNames())
+    for (const QString& st : pg::translateSchema(name, readText(schemaFile(defsDir, name)), model))
+      // A table's or view's name stands before its first parenthesis.
+      add(st.left(st.indexOf(QLatin1Char('('))), pg::schemaOf(name));
+  return out;
+}
+
+// The tables and views of the database that do not carry the program's mark: another
+// program's (at most five, for a message). With `among`, only those of these names.
+QStringList unmarkedTables(PgConnection& conn, const QList<Made>& among = {}) {
+  QStringList names;
+  for (const Made& m : among) names << m.name;
   Recordset rs = conn.open(Statement::sql(
       QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                     "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND NOT (n.nspname = ANY (string_to_array(?, ' '))) "
-                     "AND n.nspname NOT LIKE ? ESCAPE '!' ORDER BY 1 LIMIT 5"),
-      {ours.join(QLatin1Char(' ')), QStringLiteral("pg!_%")}));
+                     "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND n.nspname <> 'information_schema' "
+                     "AND n.nspname NOT LIKE ? ESCAPE '!' AND obj_description(c.oid, 'pg_class') IS DISTINCT FROM ? "
+                     "AND (? = '' OR n.nspname || '.' || c.relname = ANY (string_to_array(?, ' '))) ORDER BY 1 LIMIT 5"),
+      {QStringLiteral("pg!_%"), kMark, names.join(QLatin1Char(' ')), names.join(QLatin1Char(' '))}));
   QStringList out;
   for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
   return out;
@@ -251,7 +288,8 @@ void createFunction(PgConnection& conn, const Procedure& p, bool pure) {
 }
 
 // Applies the definitions: the functions of sonavel.sql, each database's schema (the columns a
-// table gained added to existing data), the procedures' functions; then keeps the stamp.
+// table gained added to existing data), the procedures' functions; then marks the tables and
+// views they make and keeps the stamp.
 void applyDefinitions(PgConnection& conn, const QString& defsDir, const QString& stamp) {
   static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
   conn.executeServerSql(readText(functionsFile(defsDir)));
@@ -315,6 +353,10 @@ void applyDefinitions(PgConnection& conn, const QString& defsDir, const QString&
     if (failed.size() == pending.size()) throw DbError(QStringLiteral("Cannot make the function ") + lastError);
     pending = failed;
   }
+  QStringList marks;
+  for (const Made& m : madeTables(defsDir, conn.model()))
+    marks << QStringLiteral("COMMENT ON %1 %2 IS '%3'").arg(m.kind, m.name, kMark);
+  conn.executeServerSql(marks.join(QStringLiteral(";\n")));
   QString quoted = stamp;
   quoted.replace('\'', QStringLiteral("''"));
   conn.executeServerSql(QStringLiteral("COMMENT ON SCHEMA sonavel IS '%1'").arg(quoted));
@@ -373,10 +415,21 @@ std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QStri
                                         schemaModelFor(defsDir));
 }
 
+// Refuses a database that holds a table or view the program did not make.
+void refuseOtherTables(PgConnection& conn) {
+  const QStringList others = unmarkedTables(conn);
+  if (!others.isEmpty())
+    throw DbError(QStringLiteral("The database %1 already holds other tables (%2), which the department's definitions "
+                                 "did not make. The program makes its tables only in a database of its own: create one "
+                                 "for it (createdb) and set SONAVEL_DATABASE to it.")
+                      .arg(describeServer(conn), others.join(QStringLiteral(", "))));
+}
+
 bool ensureServerDatabase(PgConnection& conn, const QString& defsDir, const std::function<void(Connection&)>& fill) {
   const QString stamp = stampOf(defsDir);
   if (!storedStamp(conn).isEmpty()) {
     checkServerDatabase(conn, defsDir);
+    refuseOtherTables(conn);
     return false;
   }
   // Texts sort and change case as on the embedded engine only in a database of the plain
@@ -390,11 +443,7 @@ bool ensureServerDatabase(PgConnection& conn, const QString& defsDir, const std:
                                  "with \"createdb --template=template0 --encoding=UTF8 --locale=C NAME\" and set "
                                  "SONAVEL_DATABASE to it.")
                       .arg(describeServer(conn), locale.field(0).text(), locale.field(2).text()));
-  const QStringList others = otherTables(conn);
-  if (!others.isEmpty())
-    throw DbError(QStringLiteral("The database %1 already holds other tables (%2). The program makes its tables only "
-                                 "in an empty database: create one for it (createdb) and set SONAVEL_DATABASE to it.")
-                      .arg(describeServer(conn), others.join(QStringLiteral(", "))));
+  refuseOtherTables(conn);
   Transaction t(conn);
   // Another workstation may have made it meanwhile.
   if (!storedStamp(conn).isEmpty()) return false;
@@ -412,11 +461,27 @@ void checkServerDatabase(PgConnection& conn, const QString& defsDir) {
                                  "\"sonavel-db create\" (with SONAVEL_DATABASE set to this database), or set "
                                  "SONAVEL_DATABASE to the database that holds them.")
                       .arg(describeServer(conn)));
+  refuseNewer(conn, held);
   if (held == stamp) return;
   // The definitions changed: every workstation's saves wait while they are applied.
+  Transaction t(conn);
+  // Another workstation may have applied them meanwhile, or a newer program.
+  const QString now = storedStamp(conn);
+  refuseNewer(conn, now);
+  if (now == stamp) return;
+  // A table or view of another program under a name the definitions make is never changed.
+  // The tables of a database stamped before versions were kept carry no mark: the program
+  // made them, and marks them now.
+  if (versionOf(now) > 0) {
+    const QStringList others = unmarkedTables(conn, madeTables(defsDir, conn.model()));
+    if (!others.isEmpty())
+      throw DbError(QStringLiteral("The database %1 holds tables of another program under the names of the department's "
+                                   "own (%2). The program changes no table it did not make: ask the database "
+                                   "administrator to move them out of its schemas, then start the program again.")
+                        .arg(describeServer(conn), others.join(QStringLiteral(", "))));
+  }
   try {
-    Transaction t(conn);
-    if (storedStamp(conn) != stamp) applyDefinitions(conn, defsDir, stamp);
+    applyDefinitions(conn, defsDir, stamp);
     t.commit();
   } catch (const DbError& e) {
     throw DbError(QStringLiteral("The tables of the database %1 could not be brought up to this program's version (%2). "

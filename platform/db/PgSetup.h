@@ -29,13 +29,15 @@ std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QStri
 // Makes the department's schemas, tables and functions in an empty database and gives true;
 // `fill` (the demo data) runs in the same transaction, so all of it lands or none. In one that
 // has them, brings them up to date (as checkServerDatabase) and gives false. Refuses a
-// database that holds other tables.
+// database that holds a table or view the program did not make: it marks each one it makes.
 bool ensureServerDatabase(PgConnection& conn, const QString& defsDir,
                           const std::function<void(Connection&)>& fill = {});
 
 // Checks that the database holds the department's schemas and brings them up to date when
 // the program's definitions changed since they were last applied (new columns, indexes,
-// functions). Throws DbError naming the server and what to do.
+// functions). Refuses a database of a newer version (newerDatabaseMessage), and changes no
+// table of another program that bears a name the definitions make. Throws DbError naming the
+// server and what to do.
 void checkServerDatabase(PgConnection& conn, const QString& defsDir);
 
 // Connects and checks (checkServerDatabase).

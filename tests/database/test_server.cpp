@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "platform/db/DatabaseSetup.h"
@@ -278,6 +279,100 @@ TEST_F(Server, AnOlderSchemaIsBroughtUpToDateAtTheStart) {
                                             "AND NurseAmount IS NULL")),
             1);
   EXPECT_EQ(count(*reopened, QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ixrequestdeptdate'")), 1);
+}
+
+// A workstation never takes the database back to older definitions: an older program that
+// meets a database a newer one brought up to date names the version the database needs and
+// changes nothing. A newer program brings an older database up to its own.
+TEST_F(Server, AnOlderProgramRefusesANewerDatabaseAndANewerOneUpgradesAnOlder) {
+  const QString where = t->dir();
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(pg);
+  const QString newer = QStringLiteral("sonavel %1 of-a-newer-program").arg(db::kDefinitionsVersion + 1);
+  pg->executeServerSql(QStringLiteral("DROP INDEX radiology.ixrequestdeptdate; COMMENT ON SCHEMA sonavel IS '%1'").arg(newer));
+  const auto stamp = [&](db::Connection& c) {
+    return c.open(Statement::sql(QStringLiteral("SELECT obj_description(CAST('sonavel' AS regnamespace), 'pg_namespace')")))
+        .field(0)
+        .text()
+        .toStdString();
+  };
+  const auto indexes = [&](db::Connection& c) {
+    return count(c, QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ixrequestdeptdate'"));
+  };
+  const std::function<void()> starts[] = {[&] { db::openServerDatabase(where, db::definitionsDir()); },
+                                          [&] { db::ensureServerDatabase(*db::connectServer(where, db::definitionsDir()), db::definitionsDir()); }};
+  for (const auto& start : starts) {
+    try {
+      start();
+      ADD_FAILURE() << "an older program took a newer database";
+    } catch (const db::DbError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral("needs a program of database version %1 or later")
+                                           .arg(db::kDefinitionsVersion + 1)))
+          << e.message().toStdString();
+    }
+    EXPECT_EQ(stamp(*t->conn), newer.toStdString());
+    EXPECT_EQ(indexes(*t->conn), 0) << "nothing applied";
+  }
+
+  pg->executeServerSql(QStringLiteral("COMMENT ON SCHEMA sonavel IS 'sonavel %1 of-an-older-program'").arg(db::kDefinitionsVersion - 1));
+  auto upgraded = db::openServerDatabase(where, db::definitionsDir());
+  EXPECT_EQ(stamp(*upgraded), db::serverDefinitionsStamp(db::definitionsDir()).toStdString());
+  EXPECT_EQ(indexes(*upgraded), 1);
+}
+
+// The database tool takes no database that holds a table the department's definitions did not
+// make, whatever the schema it stands in, and changes no such table: not one of another program
+// in a schema named like a department database or like the program's own, nor one of another
+// program in place of a department table of the program's database.
+TEST_F(Server, CreatingRefusesTablesTheDefinitionsDidNotMakeAndChangesNone) {
+  struct Case {
+    const char* what;
+    QString database;  // the connection string
+    QString table;
+  };
+  const QString theirs = QStringLiteral("(id integer, note text); INSERT INTO %1 VALUES (1, 'theirs')");
+  QList<Case> cases;
+  for (const QString& table : {QStringLiteral("reports.tbchargeslip"), QStringLiteral("sonavel.key_numbers")}) {
+    const QString where = freshDatabase(table.section(QLatin1Char('.'), 0, 0));
+    db::connectServer(where, db::definitionsDir())
+        ->executeServerSql(QStringLiteral("CREATE SCHEMA %1; CREATE TABLE %2 ").arg(table.section(QLatin1Char('.'), 0, 0), table) +
+                           theirs.arg(table));
+    cases << Case{"another program's database", where, table};
+  }
+  // The program's own database, where another program put its table in place of one of the
+  // department's; the definitions changed since they were applied.
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(pg);
+  pg->executeServerSql(QStringLiteral("DROP TABLE reports.tbchargeslip; CREATE TABLE reports.tbchargeslip ") +
+                       theirs.arg(QStringLiteral("reports.tbchargeslip")) +
+                       QStringLiteral("; COMMENT ON SCHEMA sonavel IS 'sonavel %1 changed'").arg(db::kDefinitionsVersion));
+  cases << Case{"the program's database", t->dir(), QStringLiteral("reports.tbchargeslip")};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what + (QStringLiteral(": ") + c.table).toStdString());
+    auto conn = db::connectServer(c.database, db::definitionsDir());
+    const QString shape = QStringLiteral(
+        "SELECT string_agg(a.attname, ',' ORDER BY a.attnum) || ' ' || (SELECT COUNT(*) FROM pg_trigger g WHERE "
+        "g.tgrelid = c.oid) || ' ' || (SELECT COUNT(*) FROM pg_index i WHERE i.indrelid = c.oid) FROM pg_class c JOIN "
+        "pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped WHERE c.oid = CAST(? AS regclass) "
+        "GROUP BY c.oid");
+    const auto shapeNow = [&] { return conn->open(Statement::sql(shape, {c.table})).field(0).text().toStdString(); };
+    EXPECT_EQ(shapeNow(), "id,note 0 0");
+    const std::function<void()> starts[] = {[&] { db::ensureServerDatabase(*conn, db::definitionsDir()); },
+                                            [&] { db::checkServerDatabase(*conn, db::definitionsDir()); }};
+    for (const auto& start : starts) {
+      try {
+        start();
+        ADD_FAILURE() << "taken";
+      } catch (const db::DbError& e) {
+        if (&start == &starts[0] || c.database == t->dir()) {
+          EXPECT_TRUE(e.message().contains(c.table)) << e.message().toStdString();
+        }
+      }
+      EXPECT_EQ(shapeNow(), "id,note 0 0") << "their table was changed";
+      EXPECT_EQ(count(*conn, QStringLiteral("SELECT COUNT(*) FROM ") + c.table), 1);
+    }
+  }
 }
 
 // The database tool makes the department's tables only in an empty database.

@@ -104,6 +104,27 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
          f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
        },
        QStringLiteral("sonavel.db")},
+      // Another program's file under a department database's name: a table named as one of
+      // the department's (which the schema would make again as the department's), and no
+      // stamp of the program.
+      {"REPORTS.db of another program",
+       [](const QString& data, const QString&) {
+         const QString reports = QDir(data).filePath(QStringLiteral("REPORTS.db"));
+         QFile::remove(reports);
+         sqlite3* h = nullptr;
+         sqlite3_open(QFile::encodeName(reports).constData(), &h);
+         sqlite3_exec(h, "CREATE TABLE tbChargeSlip (RowID INTEGER, Note TEXT)", nullptr, nullptr, nullptr);
+         sqlite3_close(h);
+         setMode(reports, 0600);
+       },
+       QStringLiteral("did not make (tbChargeSlip)")},
+      // A file that a program of newer definitions brought up to date.
+      {"RADIOLOGY.db of a newer version",
+       [](const QString& data, const QString&) {
+         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")))
+             .run(QByteArray("PRAGMA application_id = ") + QByteArray::number(db::kDefinitionsVersion + 1));
+       },
+       QStringLiteral("needs a program of database version %1 or later").arg(db::kDefinitionsVersion + 1)},
   };
   for (const BrokenFolder& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,6 +380,8 @@ void makeEarlyDatabase(const QString& defs, const QString& data) {
       // A row, where the columns added later can take one: they must.
       if (rowsTakeThem) file.run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
     }
+    // The stamp of the early schema text, as the program leaves it on every file it made.
+    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA user_version = 1")));
   }
 }
 
@@ -402,6 +425,33 @@ TEST(Upgrades, ADatabaseWithoutEveryAddedColumnOpensWithTodaysSchema) {
   int rows = 0;
   for (const QStringList& r : std::as_const(rowsBefore)) rows += int(r.size());
   EXPECT_GT(rows, 20) << "the early tables held rows";
+}
+
+// A program of newer definitions brings a data folder of older ones up to its own, and stamps
+// it with its version (an older program refuses it then: StartUpChecks above).
+TEST(Upgrades, ANewerProgramBringsAnOlderDatabaseUpToItsVersion) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+  QStringList stamps;
+  for (const QString& name : db::databaseNames()) {
+    upgrade::Raw file(QDir(data).filePath(name + QStringLiteral(".db")));
+    stamps << file.rows(QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version"));
+    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = 7").arg(db::kDefinitionsVersion - 1)));
+  }
+  ASSERT_TRUE(upgrade::Raw(radiology).run(QStringLiteral("DROP INDEX ixRequestDeptDate")));
+
+  ASSERT_NO_THROW(db::checkDatabase(data));
+
+  QStringList now;
+  for (const QString& name : db::databaseNames())
+    now << upgrade::Raw(QDir(data).filePath(name + QStringLiteral(".db")))
+               .rows(QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version"));
+  EXPECT_EQ(now, stamps);
+  EXPECT_TRUE(now.first().startsWith(QString::number(db::kDefinitionsVersion) + QLatin1Char('|'))) << now.first().toStdString();
+  EXPECT_EQ(upgrade::Raw(radiology).rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ixRequestDeptDate'")),
+            QStringList{QStringLiteral("1")});
 }
 
 // A new column that ALTER TABLE cannot add (NOT NULL without a default, UNIQUE) comes with its

@@ -148,6 +148,26 @@ TEST(DatabaseTool, AnExistingDatabaseIsCheckedAndToldOf) {
   EXPECT_TRUE(r.out.contains(QStringLiteral("already there"))) << r.out.toStdString();
 }
 
+// A database that a program of newer definitions brought up to date: the tool names the
+// version the database needs and ends with an error status, as the program does.
+TEST(DatabaseTool, ADatabaseOfANewerVersionEndsTheToolWithAnError) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  for (const QString& name : db::databaseNames()) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(QDir(data).filePath(name + QStringLiteral(".db"))).constData(), &h,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray newer = "PRAGMA application_id = " + QByteArray::number(db::kDefinitionsVersion + 1);
+    EXPECT_EQ(sqlite3_exec(h, newer.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(h);
+  }
+  const ToolRun r = run(data, {QStringLiteral("create")});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("database version %1 or later").arg(db::kDefinitionsVersion + 1)))
+      << r.err.toStdString();
+}
+
 // On a terminal the password typed is not shown; from a pipe it is read as before.
 TEST(DatabaseTool, SetPasswordDoesNotShowWhatIsTyped) {
   QTemporaryDir root;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -94,6 +95,46 @@ TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
   EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
 }
 
+// A database file that another program holds locked at the start: the program waits once for
+// it, saying so on standard error, then shows why and ends with an error status. The failed
+// read is no changed schema: the check goes no further, even when the other program lets go
+// right after the wait.
+TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString billing = QDir(data).filePath(QStringLiteral("BILLING.db"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(billing).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QList<bool> told;
+  db::setLockWaitNotifier([&](bool waiting) {
+    told << waiting;
+    if (!waiting) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  db::setSchemaWaitMs(300);
+  clsCurrentUser::setConnectionFactory({});
+  qputenv("SONAVEL_DATA", data.toUtf8());
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  qunsetenv("SONAVEL_DATA");
+  db::setSchemaWaitMs(db::kSchemaBusyMs);
+  db::setLockWaitNotifier(nullptr);
+  sqlite3_close_v2(other);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.exitCode(), 1);
+  EXPECT_EQ(told, (QList<bool>{true, false})) << "one wait";
+  EXPECT_EQ(err.count(QStringLiteral("waiting up to 1 s")), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(billing) + QStringLiteral(" is in use by another program")))
+      << err.toStdString();
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_TRUE(script->messages[0].text.contains(QDir::toNativeSeparators(billing)) &&
+              script->messages[0].text.contains(QStringLiteral("in use by another program")))
+      << script->messages[0].text.toStdString();
+}
+
 // A procedure file the installation lost: the program names it before anyone logs in, on the
 // screen and on standard error, and ends with an error status. What is there passes.
 TEST_F(StartUp, AMissingProcedureIsNamedAndEndsTheProgram) {
@@ -171,15 +212,35 @@ TEST_F(StartUp, DrugComponentRefusalHasItsOwnMessage) {
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot load supplies information."));
 }
 
-TEST_F(StartUp, DatabaseErrorsAreShownAndTheStartUpGoesOn) {
+// A statement of the start-up that fails is shown, on the screen and on standard error, and
+// the program ends with an error status: nothing after it reaches the database, and no timer
+// runs on a half-made state.
+class FailingStartUpStatement : public StartUp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailingStartUpStatement, IsShownAndEndsTheProgram) {
+  const QString failing = QLatin1String(GetParam());
   logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
-  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("tbRadioOptions")); },
-                    QStringLiteral("Options unreadable"));
+  db->rec->failWhen([&](const db::Statement& st) { return st.text().contains(failing); }, QStringLiteral("Cannot read it"));
   frmMain& m = frmMain::instance();
-  ASSERT_TRUE(m.startUp());
-  EXPECT_TRUE(script->shown(QStringLiteral("Options unreadable")));
-  EXPECT_EQ(Globals::gstrDefaultRadCode, QStringLiteral("D002"));
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(started);
+  EXPECT_TRUE(m.ended());
+  EXPECT_EQ(m.exitCode(), 1);
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Cannot read it"));
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_NE(err.find("Cannot read it"), std::string::npos) << "for the start script's log: " << err;
+  ASSERT_FALSE(db->rec->statements().isEmpty());
+  EXPECT_TRUE(db->rec->statements().last().text().contains(failing)) << "nothing after the failure";
+  EXPECT_FALSE(m.tmrTimer->isActive());
+  EXPECT_FALSE(m.tmrNotice->isActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FailingStartUpStatement,
+                         ::testing::Values("tbHospitalInfo", "tbRadioOptions", "tbULDefaultRadiologist",
+                                           "spRadio_CheckPending", "spRadio_LoadDischargeNoticeCount"));
 
 TEST_F(StartUp, ExitAsksFirst) {
   logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
