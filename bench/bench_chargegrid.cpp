@@ -37,11 +37,11 @@ struct Setup {
     Globals::gstrRevenueID = QStringLiteral("WC");
     Globals::gobjQuillon = std::make_unique<clsQuillon>();
     Globals::gobjQuillon->Initialize_Classes();
-    Globals::gobjQuillon->setConnection(conn);
+    Globals::gobjQuillon->setConnection(Globals::conn);
     Globals::gobjSelvik = std::make_unique<clsSelvik>();
-    Globals::gobjSelvik->InitConnection(conn);
+    Globals::gobjSelvik->InitConnection(Globals::conn);
     Globals::gobjMorvane = std::make_unique<clsDrug>();
-    Globals::gobjMorvane->InitConnect(conn);
+    Globals::gobjMorvane->InitConnect(Globals::conn);
     ui::setMessageHandler([](const ui::Message&) { return QMessageBox::Ok; });
 
     host = std::make_unique<requests::ChargeGridHost>(std::make_unique<requests::InPatientPolicy>());

@@ -1,24 +1,11 @@
 #include "requests/clsLoadExam.h"
 
-#include "platform/db/NullConnection.h"
 #include "platform/ui/Form.h"
 #include "shell/Globals.h"
 
 namespace requests {
-namespace {
-std::shared_ptr<db::Connection> currentConnection() {
-  return Globals::gobjUser ? Globals::gobjUser->sharedConnection() : nullptr;
-}
-}  // namespace
 
-clsLoadExam::clsLoadExam() : conn_(currentConnection()) {}
-
-clsLoadExam::clsLoadExam(std::shared_ptr<db::Connection> conn) : conn_(std::move(conn)) {}
-
-db::Connection& clsLoadExam::conn() const {
-  static db::NullConnection none;
-  return conn_ ? *conn_ : none;
-}
+using Globals::conn;
 
 void clsLoadExam::LoadExam(const QString& examID) {
   const db::Recordset rs =

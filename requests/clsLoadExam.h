@@ -1,20 +1,15 @@
 #pragma once
 #include <QString>
-#include <memory>
-
-#include "platform/db/Connection.h"
 
 namespace requests {
 
 // The examination master record of the department: one examination loaded by its code,
 // with its name, five rates, status, section, report group and classification; and whether
 // an item is charged at a fixed rate.
-// An instance reads on the connection that was current when it was made.
+// An instance reads on the current user's connection, asked at each read (after an unlock,
+// the new log-in's).
 class clsLoadExam {
  public:
-  clsLoadExam();
-  explicit clsLoadExam(std::shared_ptr<db::Connection> conn);
-
   // The revenue ID the caller works for; kept, read by nothing.
   void setRevenueID(const QString& id) { revenueID_ = id; }
 
@@ -44,9 +39,6 @@ class clsLoadExam {
   const QString& Classification() const { return classification_; }
 
  private:
-  db::Connection& conn() const;
-
-  std::shared_ptr<db::Connection> conn_;
   QString revenueID_;
   QString examID_, exam_, status_, sectionID_, section_, reportGroup_, reportGroupName_, classification_;
   double rates_[5] = {0, 0, 0, 0, 0};

@@ -160,14 +160,6 @@ clsDrug::Item& drug() {
 }
 }  // namespace
 
-void PostStockCard(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
-                   const QString& refNum, double quantity, double amount, const QString& remarks,
-                   const QString& deptCode, const QString& roomNum) {
-  const QVariantList args =
-      stockCardArgs(stockType, hospNum, idNum, itemCode, refNum, quantity, amount, remarks, deptCode, roomNum);
-  drug().AppendStockCard(args);
-}
-
 void PostStockCard(db::Connection& conn, QString& stockType, const QString& hospNum, const QString& idNum,
                    const QString& itemCode, const QString& refNum, double quantity, double amount,
                    const QString& remarks, const QString& deptCode, const QString& roomNum) {

@@ -37,12 +37,9 @@ QString PickResult();
 // The same for requests (the film road): the patient picker, then that patient's requests.
 QString PickRequest();
 
-// Posts one supply line to the stock card through the drug component. `stockType`
-// receives "CS" for the department code "188", "PH" for any other.
-void PostStockCard(QString& stockType, const QString& hospNum, const QString& idNum, const QString& itemCode,
-                   const QString& refNum, double quantity, double amount, const QString& remarks,
-                   const QString& deptCode, const QString& roomNum);
-// The same on `conn`, so that the movement lands inside the caller's transaction.
+// Posts one supply line to the stock card through the drug component, on `conn` (the
+// save's own connection), so that the movement lands inside the save's transaction.
+// `stockType` receives "CS" for the department code "188", "PH" for any other.
 void PostStockCard(db::Connection& conn, QString& stockType, const QString& hospNum, const QString& idNum,
                    const QString& itemCode, const QString& refNum, double quantity, double amount,
                    const QString& remarks, const QString& deptCode, const QString& roomNum);

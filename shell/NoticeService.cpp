@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,9 +37,9 @@ NoticeService::NoticeService(const Controls& controls, QObject* parent)
       c_(controls),
       alertFile_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Dangerous.mp3"))) {
   setObjectName(QStringLiteral("NoticeService"));
-  connect(tmrTimer, &QTimer::timeout, this, [this] { checkPending(); });
+  connect(tmrTimer, &QTimer::timeout, this, [this] { pendingTick(); });
   connect(tmrLight, &QTimer::timeout, this, [this] { stepMarquee(); });
-  connect(tmrNotice, &QTimer::timeout, this, [this] { checkNotices(); });
+  connect(tmrNotice, &QTimer::timeout, this, [this] { noticeTick(); });
   connect(tmrMerlin, &QTimer::timeout, this, [this] { showDischargeButton(); });
 }
 
@@ -49,6 +50,20 @@ void NoticeService::setPlayerFactory(PlayerFactory factory) { playerFactory() = 
 QString NoticeService::marqueeMessage() { return QStringLiteral("There are pending requests issued."); }
 
 bool NoticeService::connected() { return Globals::gobjUser && Globals::gobjUser->Connected(); }
+
+void NoticeService::pendingTick() { tick(&NoticeService::checkPending); }
+
+void NoticeService::noticeTick() { tick(&NoticeService::checkNotices); }
+
+void NoticeService::tick(void (NoticeService::*check)()) {
+  try {
+    (this->*check)();
+  } catch (const db::DbError& e) {
+    if (failureShown_) return;
+    const QScopedValueRollback<bool> shown(failureShown_, true);
+    ui::showError(e.message());
+  }
+}
 
 void NoticeService::checkPending() {
   if (!connected()) return;

@@ -40,6 +40,14 @@ class NoticeService : public QObject {
   QTimer* const tmrNotice;  // 60 s: the notice check
   QTimer* const tmrMerlin;  // 20 s: shows the Discharge button again
 
+  // The ticks of the 30- and 60-second timers: the checks below, a failing one shown as any
+  // database error is, but one box at a time. The timers go on behind an open box, and a
+  // server that is down fails every tick: a tick that fails while the box of an earlier one
+  // stands shows nothing more. When the server answers again, the next tick shows the
+  // notices by itself.
+  void pendingTick();
+  void noticeTick();
+
   // The pending-request check: shows the strip, scrolls its text and sounds the alert
   // while requests are pending; hides and silences it otherwise.
   void checkPending();
@@ -75,10 +83,12 @@ class NoticeService : public QObject {
 
  private:
   static bool connected();
+  void tick(void (NoticeService::*check)());
   ui::SoundPlayer& player();
 
   Controls c_;
   qint16 marqueePos_ = 0;
+  bool failureShown_ = false;  // the box of a failed tick stands
   QString alertFile_;
   std::unique_ptr<ui::SoundPlayer> player_;
 };

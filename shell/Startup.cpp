@@ -27,7 +27,6 @@ void loadState(frmMain& m) {
   using namespace Globals;
   // 4. Connection settings.
   db::Connection& c = gobjUser->SQLConnection();
-  auto shared = gobjUser->sharedConnection();
   c.setCommandTimeout(120);
   c.setCursorLocation(db::Connection::ClientSide);
 
@@ -40,9 +39,10 @@ void loadState(frmMain& m) {
     gstrClientName = rs.text(QStringLiteral("ClientName"));
   }
 
-  // 6. Record search component and the revenue ID.
+  // 6. Record search component and the revenue ID. (The components ask Globals::conn for the
+  // connection at each use: after an unlock they work on the new log-in's, as the saves do.)
   gobjTarnel->Initialize_Classes();
-  gobjTarnel->InitConnection(shared);
+  gobjTarnel->InitConnection(Globals::conn);
   gobjTarnel->Hospital = gstrCompany;
   gstrRevenueID = QStringLiteral("WC");
   gobjTarnel->RevenueID = gstrRevenueID;
@@ -61,7 +61,7 @@ void loadState(frmMain& m) {
   gobjQuillon->SearchMode = true;
   gobjQuillon->CompanyName = gstrCompany;
   gobjQuillon->Initialize_Classes();
-  gobjQuillon->setConnection(shared);
+  gobjQuillon->setConnection(Globals::conn);
 
   // 9. Window.
   for (QWidget* w : {m.ui->pctResults, m.ui->pctBuildFile, m.ui->pctMaintenance, m.ui->pctReports, m.ui->pctOutType, m.ui->pctDailyCensus,
@@ -74,11 +74,11 @@ void loadState(frmMain& m) {
                      QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM yyyy")));
 
   // 10. Supplies components.
-  if (!gobjSelvik->InitConnection(shared)) {
+  if (!gobjSelvik->InitConnection(Globals::conn)) {
     refuse(m, QStringLiteral("Cannot load supplies list."));
     return;
   }
-  if (!gobjMorvane->InitConnect(shared)) {
+  if (!gobjMorvane->InitConnect(Globals::conn)) {
     refuse(m, QStringLiteral("Cannot load supplies information."));
     return;
   }

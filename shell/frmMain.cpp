@@ -476,8 +476,8 @@ void frmMain::mnuUserSettings_Click() {
 
 // ---- Notices ----
 
-void frmMain::tmrTimer_Timer() { notices_->checkPending(); }
-void frmMain::tmrNotice_Timer() { notices_->checkNotices(); }
+void frmMain::tmrTimer_Timer() { notices_->pendingTick(); }
+void frmMain::tmrNotice_Timer() { notices_->noticeTick(); }
 void frmMain::tmrLight_Timer() { notices_->stepMarquee(); }
 void frmMain::tmrMerlin_Timer() { notices_->showDischargeButton(); }
 void frmMain::MP3Play(QWidget*, const QString& fileName) { notices_->play(fileName); }

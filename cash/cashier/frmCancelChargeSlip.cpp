@@ -125,8 +125,9 @@ bool frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
               .toDouble() > 0;
       if (wasIssued) {
         QString stockType;
-        ModFunc::PostStockCard(stockType, ui->txtHospNo->text(), ui->txtAdmNo->text(), code, ui->txtCSlip->text(),
-                               0.0 - conv::leadingNumber(g->textMatrix(row, kQuantity)),
+        // Through the cancellation's own connection, inside its transaction.
+        ModFunc::PostStockCard(conn, stockType, ui->txtHospNo->text(), ui->txtAdmNo->text(), code,
+                               ui->txtCSlip->text(), 0.0 - conv::leadingNumber(g->textMatrix(row, kQuantity)),
                                conv::roundHalfUp(0.0 - conv::leadingNumber(amount), 2), QString(),
                                g->textMatrix(row, kLocation), QString());
       }

@@ -5,7 +5,7 @@
 
 db::Connection& clsQuillon::connection() const {
   static db::NullConnection none;
-  return conn_ ? *conn_ : none;
+  return connection_ ? connection_() : none;
 }
 
 bool clsQuillon::SearchListing(const QString& criterion, int listType) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <memory>
+#include <functional>
 
 #include "platform/db/Connection.h"
 
@@ -28,7 +28,9 @@ class clsQuillon {
   QString CompanyName;
   QString OtherSectionID;
   void Initialize_Classes() { initialised_ = true; }
-  void setConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
+  // Where the lists' connection comes from: asked again at each look-up, so that after an
+  // unlock they read through the new log-in's connection.
+  void setConnection(std::function<db::Connection&()> connection) { connection_ = std::move(connection); }
 
   // Looks up `criterion` in list `listType`: a code that matches exactly one record is
   // taken at once, anything else opens the list. True when a record was chosen.
@@ -42,6 +44,6 @@ class clsQuillon {
   db::Connection& connection() const;
 
  private:
-  std::shared_ptr<db::Connection> conn_;
+  std::function<db::Connection&()> connection_;
   bool initialised_ = false;
 };

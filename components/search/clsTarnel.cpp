@@ -66,7 +66,7 @@ TarnelInterpretation TarnelInterpretation::fromRow(const db::Recordset& rs) {
 
 db::Connection& clsTarnel::connection() const {
   static db::NullConnection none;
-  return conn_ ? *conn_ : none;
+  return connection_ ? connection_() : none;
 }
 
 bool clsTarnel::FileNumFound(const QString& fileNum) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <memory>
+#include <functional>
 
 #include "platform/db/Connection.h"
 
@@ -48,7 +48,9 @@ class clsTarnel {
   };
 
   void Initialize_Classes() { initialised_ = true; }
-  void InitConnection(std::shared_ptr<db::Connection> conn) { conn_ = std::move(conn); }
+  // Where the lists' connection comes from: asked again at each look-up, so that after an
+  // unlock they read through the new log-in's connection.
+  void InitConnection(std::function<db::Connection&()> connection) { connection_ = std::move(connection); }
   QString Hospital;
   QString RevenueID;
   // The section of the department whose records a list shows (coded interpretations).
@@ -73,10 +75,10 @@ class clsTarnel {
   const TarnelPatient& Inpatient() const { return inpatient_; }
 
   db::Connection& connection() const;
-  bool isInitialised() const { return initialised_ && conn_ != nullptr; }
+  bool isInitialised() const { return initialised_ && connection_ != nullptr; }
 
  private:
-  std::shared_ptr<db::Connection> conn_;
+  std::function<db::Connection&()> connection_;
   bool initialised_ = false;
   TarnelPatient outpatient_, inpatient_;
 };

@@ -12,20 +12,27 @@ bool canReadSupplies(db::Connection& conn) {
     return false;
   }
 }
+
+// The connection that `connection` gives can be used for the supplies.
+bool usable(const std::function<db::Connection&()>& connection) {
+  if (!connection) return false;
+  db::Connection& conn = connection();
+  return conn.state() != db::Connection::Closed && canReadSupplies(conn);
+}
 }  // namespace
 
-bool clsSelvik::InitConnection(std::shared_ptr<db::Connection> conn) {
-  if (!conn || conn->state() == db::Connection::Closed || !canReadSupplies(*conn)) return false;
-  conn_ = std::move(conn);
+bool clsSelvik::InitConnection(std::function<db::Connection&()> connection) {
+  if (!usable(connection)) return false;
+  connection_ = std::move(connection);
   return true;
 }
 
 QString clsSelvik::ShowList(QString& typed, bool, QString& locationID) {
-  if (!conn_) return {};
+  if (!connection_) return {};
   const QString loc = locationID;
   db::Recordset chosen;
   auto fetch = [this, loc](const QString& c) {
-    return conn_->open(db::Statement::proc(QStringLiteral("BUILD_FILE..spSelvik_Items"), {loc, c.trimmed()}));
+    return connection_().open(db::Statement::proc(QStringLiteral("BUILD_FILE..spSelvik_Items"), {loc, c.trimmed()}));
   };
   const QString title = ListTitle.isEmpty() ? QStringLiteral("Supplies") : ListTitle;
   if (!components::PickList::run(title,
@@ -36,16 +43,16 @@ QString clsSelvik::ShowList(QString& typed, bool, QString& locationID) {
   return chosen.text(QStringLiteral("ItemID"));
 }
 
-bool clsDrug::InitConnect(std::shared_ptr<db::Connection> conn) {
-  if (!conn || conn->state() == db::Connection::Closed || !canReadSupplies(*conn)) return false;
-  item_.conn_ = std::move(conn);
+bool clsDrug::InitConnect(std::function<db::Connection&()> connection) {
+  if (!usable(connection)) return false;
+  item_.connection_ = std::move(connection);
   return true;
 }
 
 bool clsDrug::Item::SearchDrug(QString& code, QString& locationID) {
-  if (!conn_) return false;
-  db::Recordset rs =
-      conn_->open(db::Statement::proc(QStringLiteral("BUILD_FILE..spMorvane_LoadItem"), {code.trimmed(), locationID.trimmed()}));
+  if (!connection_) return false;
+  db::Recordset rs = connection_().open(
+      db::Statement::proc(QStringLiteral("BUILD_FILE..spMorvane_LoadItem"), {code.trimmed(), locationID.trimmed()}));
   if (rs.eof()) return false;
   ItemID = rs.text(QStringLiteral("ItemID"));
   DrugName = rs.text(QStringLiteral("ItemName"));
@@ -55,8 +62,8 @@ bool clsDrug::Item::SearchDrug(QString& code, QString& locationID) {
 }
 
 void clsDrug::Item::AppendStockCard(const QVariantList& args) {
-  if (!conn_) throw db::DbError(QStringLiteral("The supplies are not connected"));
-  AppendStockCard(*conn_, args);
+  if (!connection_) throw db::DbError(QStringLiteral("The supplies are not connected"));
+  AppendStockCard(connection_(), args);
 }
 
 void clsDrug::Item::AppendStockCard(db::Connection& conn, const QVariantList& args) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariantList>
-#include <memory>
+#include <functional>
 
 #include "platform/db/Connection.h"
 
@@ -26,10 +26,13 @@ class clsDrug {
 
    private:
     friend class clsDrug;
-    std::shared_ptr<db::Connection> conn_;
+    std::function<db::Connection&()> connection_;
   };
 
-  bool InitConnect(std::shared_ptr<db::Connection> conn);
+  // Takes where the connection comes from, asked again at each use (after an unlock the
+  // supplies read and post through the new log-in's connection), and checks that the
+  // supplies can be read; false when not.
+  bool InitConnect(std::function<db::Connection&()> connection);
   Item& Drug() { return item_; }
 
  private:

@@ -44,7 +44,6 @@ class clsCurrentUser {
 
   // The open connection; after a failed log-in a closed connection object.
   db::Connection& SQLConnection() const;
-  std::shared_ptr<db::Connection> sharedConnection() const { return conn_; }
 
   // Where the data is, and the database user. The embedded database has no password of
   // its own, so serverpassword() is always empty and nothing keeps the typed one.

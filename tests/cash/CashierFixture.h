@@ -40,14 +40,15 @@ class CashierTest : public RequestEntryTest {
     RequestEntryTest::TearDown();
   }
 
+ public:
   // The charge entry loaded (not shown), as the look-up leaves it before it fills it.
-  cash::cashier::frmCashTrans& entry() {
+  static cash::cashier::frmCashTrans& entry() {
     auto& w = cash::cashier::frmCashTrans::instance();
     w.ensureLoaded();
     return w;
   }
   // The charge entry filled with walk-in W1001 and the doctor D001, shown and active.
-  cash::cashier::frmCashTrans& scratchEntry() {
+  static cash::cashier::frmCashTrans& scratchEntry() {
     auto& w = entry();
     w.ui->txtHospNo->setText(QStringLiteral("W1001"));
     w.ui->txtOPDNo->setText(QStringLiteral("CASH"));
@@ -64,6 +65,8 @@ class CashierTest : public RequestEntryTest {
     w.charges().EditCell(row, w.charges().column(requests::Col::Department));
     for (const QString& c : cells) testing_support::typeEnter(w.ui->txtEntry, c);
   }
+
+ protected:
   QStringList requestRows(const QString& refNum) {
     QStringList out;
     db::Recordset rs = db->query(

@@ -42,6 +42,10 @@ class Components : public ::testing::Test {
     clsCurrentUser::setConnectionFactory([this] { return std::shared_ptr<db::Connection>(t.rec); });
   }
   void TearDown() override { clsCurrentUser::setConnectionFactory(nullptr); }
+  // The recording connection, as a component asks for its connection.
+  std::function<db::Connection&()> recording() {
+    return [this]() -> db::Connection& { return *t.rec; };
+  }
   TestDb t;
   UiScript s;
 };
@@ -147,7 +151,7 @@ TEST_F(Components, AdministratorCheckNeedsTheRight) {
 TEST_F(Components, SearchComponentsPickRecords) {
   t.loadDemo();
   clsQuillon q;
-  q.setConnection(t.rec);
+  q.setConnection(recording());
   // An exact code is taken without a list.
   ASSERT_TRUE(q.SearchListing(QStringLiteral("D002"), clsQuillon::Doctors));
   EXPECT_EQ(q.DoctorRecord.LastName, QStringLiteral("MENDOZA"));
@@ -165,7 +169,7 @@ TEST_F(Components, SearchComponentsPickRecords) {
   EXPECT_GT(q.OtherRevenueRecord.RateA, 0.0);
 
   clsTarnel tarnel;
-  tarnel.InitConnection(t.rec);
+  tarnel.InitConnection(recording());
   ASSERT_TRUE(tarnel.PatientListing(QStringLiteral("AQUINO"), clsTarnel::InPatients));
   EXPECT_EQ(tarnel.Inpatient().IdNumber, QStringLiteral("2600101"));
   EXPECT_EQ(tarnel.Inpatient().RoomClassID, QStringLiteral("A"));
@@ -177,8 +181,8 @@ TEST_F(Components, SuppliesLoadAndRefuseAnUnreadableDatabase) {
   t.loadDemo();
   clsSelvik selvik;
   clsDrug drug;
-  ASSERT_TRUE(selvik.InitConnection(t.rec));
-  ASSERT_TRUE(drug.InitConnect(t.rec));
+  ASSERT_TRUE(selvik.InitConnection(recording()));
+  ASSERT_TRUE(drug.InitConnect(recording()));
   QString code = QStringLiteral("1001"), loc = QStringLiteral("188");
   ASSERT_TRUE(drug.Drug().SearchDrug(code, loc));
   EXPECT_EQ(drug.Drug().DrugName, QStringLiteral("ULTRASOUND GEL 250ML"));
@@ -198,7 +202,7 @@ TEST_F(Components, SuppliesLoadAndRefuseAnUnreadableDatabase) {
 
   t.sql(QStringLiteral("DROP TABLE BUILD_FILE..tbInvLocation"));
   clsSelvik broken;
-  EXPECT_FALSE(broken.InitConnection(t.rec));
+  EXPECT_FALSE(broken.InitConnection(recording()));
 }
 
 }  // namespace

@@ -75,14 +75,15 @@ TEST_F(LookupTest, FixedRateAnswers) {
   EXPECT_EQ(reads.first().values(), QVariantList{QStringLiteral("WC006")});
 }
 
-TEST_F(LookupTest, ExaminationRecordKeepsItsConnection) {
+// The shared record, made before another log-in (an unlock), reads on that log-in's connection.
+TEST_F(LookupTest, ExaminationRecordReadsOnTheCurrentLogInsConnection) {
   gLoadExam();
   auto other = std::make_shared<db::RecordingConnection>(db->conn);
   Globals::gobjUser->signIn(other, user::Employee{QStringLiteral("x"), QStringLiteral("X1"), QStringLiteral("X"), QStringLiteral("X")});
   db->rec->clear();
   gLoadExam().LoadExam(QStringLiteral("WC001"));
-  EXPECT_EQ(db->rec->statements().size(), 1);
-  EXPECT_TRUE(other->statements().isEmpty());
+  EXPECT_TRUE(db->rec->statements().isEmpty());
+  EXPECT_EQ(other->statements().size(), 1);
 }
 
 TEST_F(LookupTest, RevenueCodeExactNeedsNoPicker) {

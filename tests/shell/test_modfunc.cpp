@@ -118,8 +118,8 @@ TEST_F(Lookups, StockCardPostingTakesTheStockTypeFromTheDepartment) {
   for (const auto& [dept, type] : QList<std::pair<QString, QString>>{{"188", "CS"}, {"200", "PH"}, {"", "PH"}, {"1880", "PH"}}) {
     db->rec->clear();
     QString stockType = QStringLiteral("unchanged?");
-    ModFunc::PostStockCard(stockType, QStringLiteral("100001"), QStringLiteral("2600101"), QStringLiteral("1001"),
-                           QStringLiteral("C815W"), 2, 170, QString(), dept, QStringLiteral("301"));
+    ModFunc::PostStockCard(*db->rec, stockType, QStringLiteral("100001"), QStringLiteral("2600101"),
+                           QStringLiteral("1001"), QStringLiteral("C815W"), 2, 170, QString(), dept, QStringLiteral("301"));
     EXPECT_EQ(stockType, type) << qPrintable(dept);
     const auto sent = db->rec->matching(QStringLiteral("spMorvane_AppendStockCard"));
     ASSERT_EQ(sent.size(), 1);

@@ -212,8 +212,52 @@ TEST_F(Notices, AFailedNoticeCheckKeepsPolling) {
   frmMain& w = m();
   w.tmrNotice->start();
   db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("Prepaid")); });
-  EXPECT_THROW(w.tmrNotice_Timer(), db::DbError);
+  w.tmrNotice_Timer();
+  EXPECT_EQ(script->texts(), QStringList{"Injected failure"});
   EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+// While the server is down every tick fails, and the timers tick on behind the error's box:
+// the box stands alone, and when the server answers again the notices come back by
+// themselves.
+TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
+  frmMain& w = m();
+  pending(2);
+  prepaid(1);
+  w.ui->pctPending->hide();
+  w.tmrTimer->start();
+  w.tmrNotice->start();
+  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
+  bool boxStands = false;
+  script->onMessage([&](const ui::Message&) {
+    if (std::exchange(boxStands, true)) return;
+    // The ticks of the next minutes arrive while the first box stands.
+    for (int i = 0; i < 3; ++i) {
+      w.tmrTimer_Timer();
+      w.tmrNotice_Timer();
+    }
+    boxStands = false;
+  });
+  w.tmrTimer_Timer();
+  ASSERT_EQ(script->texts(), QStringList{"The server does not answer"});
+  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  EXPECT_TRUE(w.tmrTimer->isActive());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+
+  // Once the box is closed, a tick that fails again is told again.
+  script->onMessage({});
+  w.tmrNotice_Timer();
+  EXPECT_EQ(script->texts().size(), 2);
+
+  // The server answers: the next ticks show the notices, with nothing asked of the user.
+  db->rec->clearFailures();
+  script->messages.clear();
+  ASSERT_TRUE(w.ui->pctPending->isHidden() && w.ui->cmdPrepaid->isHidden()) << "nothing came through while it failed";
+  w.tmrTimer_Timer();
+  w.tmrNotice_Timer();
+  EXPECT_FALSE(w.ui->pctPending->isHidden());
+  EXPECT_FALSE(w.ui->cmdPrepaid->isHidden());
+  EXPECT_TRUE(script->messages.isEmpty());
 }
 
 TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {

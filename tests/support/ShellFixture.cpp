@@ -30,14 +30,14 @@ void ShellTest::signIn(const QString& code, const QString& initial) {
   Globals::gstrFromNurseRequest = QStringLiteral("0");
   Globals::gobjTarnel = std::make_unique<clsTarnel>();
   Globals::gobjTarnel->Initialize_Classes();
-  Globals::gobjTarnel->InitConnection(db->rec);
+  Globals::gobjTarnel->InitConnection(Globals::conn);
   Globals::gobjQuillon = std::make_unique<clsQuillon>();
   Globals::gobjQuillon->Initialize_Classes();
-  Globals::gobjQuillon->setConnection(db->rec);
+  Globals::gobjQuillon->setConnection(Globals::conn);
   Globals::gobjSelvik = std::make_unique<clsSelvik>();
-  Globals::gobjSelvik->InitConnection(db->rec);
+  Globals::gobjSelvik->InitConnection(Globals::conn);
   Globals::gobjMorvane = std::make_unique<clsDrug>();
-  Globals::gobjMorvane->InitConnect(db->rec);
+  Globals::gobjMorvane->InitConnect(Globals::conn);
   // The user holds every right, so that a test may work a window through the main window's
   // command (which checks its right when it runs); the rights' own tests load them.
   QStringList rights;
