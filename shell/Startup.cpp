@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
+#include "shell/NoticeService.h"
 #include "shell/StoredProcs.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
@@ -96,10 +97,11 @@ void loadState(frmMain& m) {
   m.setWindowTitle(mainCaption(gstrCompany));
 
   // 15-16. First checks and the timers. (The idle timer of the old design had no action
-  // and is left out.)
-  m.tmrTimer_Timer();
+  // and is left out.) The first checks are start-up statements: one that fails ends the
+  // program; the timers' later ticks show a failure and go on.
+  m.notices().checkPending();
   m.tmrTimer->start();
-  m.tmrNotice_Timer();
+  m.notices().checkNotices();
   m.tmrNotice->start();
 }
 }  // namespace
