@@ -314,11 +314,14 @@ void applyScript(const QString& file, const QString& script, bool create) {
     if (held.text != 0) return;
     sqlite3_stmt* st = nullptr;
     QStringList tables;
-    int rc = sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
-                                   "'sqlite!_%' ESCAPE '!' ORDER BY name LIMIT 5", -1, &st, nullptr);
+    // The engine's own tables (sqlite_...) aside.
+    int rc = sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE ? "
+                                   "ESCAPE '!' ORDER BY name LIMIT 5", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, "sqlite!_%", -1, SQLITE_STATIC);
     while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
       tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    if (rc == SQLITE_OK) rc = sqlite3_finalize(st);
+    const int finalized = sqlite3_finalize(st);
+    if (rc == SQLITE_OK) rc = finalized;
     if (rc != SQLITE_OK) fail(nullptr);
     if (!tables.isEmpty())
       throw DbError(QStringLiteral("The database file %1 holds tables that the department's definitions did not make "

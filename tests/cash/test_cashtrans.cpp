@@ -226,9 +226,10 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
 // What a save posts: a paid request its examinations only, as paid, under its receipt; an
 // unpaid one every line under a new number, even without an examination of the department.
 TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine) {
-  db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, "
-                         "Quantity, Amount, IDNum, HospNum, RevenueID, ORNumber) VALUES ('WC60', 'NAVARRO, LIZA PEREZ', "
-                         "'2026-12-12', 'WC', 'WC001', 2, 2400, 'CASH', 'W1001', 'WC', 'OR104599')"));
+  db->insert(QStringLiteral("BILLING..tbCashAssessment"),
+             {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
+              "RevenueID", "ORNumber"},
+             {{"WC60", "NAVARRO, LIZA PEREZ", "2026-12-12", "WC", "WC001", 2, 2400, "CASH", "W1001", "WC", "OR104599"}});
   {
     frmCashTrans& w = typedRequest();
     w.ui->txtORNo->setText(QStringLiteral("OR104599"));
