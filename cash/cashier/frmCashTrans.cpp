@@ -6,7 +6,6 @@
 #include "cash/cashier/CashRequestStore.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/ChargeGrid.h"
 #include "requests/RequestCommon.h"
@@ -33,8 +32,6 @@ frmCashTrans::frmCashTrans() : ui(new Ui::frmCashTrans) {
   connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
           [this](const QString& t) { charges_->patient().patientNumber = t; });
   connect(ui->chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
-  ui::upperCase(ui->txtDoctorID);
-  ui::upperCase(ui->txtDoctor);
 
   checks_ = new requests::LeaveChecks(this, [this] { return isLoaded(); });
   checks_->add(ui->txtDoctorID, [this] { return txtDoctorID_Validate(); });

@@ -330,6 +330,15 @@ TEST_F(CashEntry, APaidRequestIsSavedOnlyWithTheExaminationsItsReceiptPaid) {
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no number";
 }
 
+TEST_F(CashEntry, TheDoctorBoxesKeepTheLettersAsTyped) {
+  frmCashTrans& w = scratchEntry();
+  for (QLineEdit* box : {w.ui->txtDoctor, w.ui->txtDoctorID}) {
+    box->clear();
+    typeInto(box, QStringLiteral("Dr. Santiago"));
+    EXPECT_EQ(box->text(), QStringLiteral("Dr. Santiago")) << box->objectName().toStdString();
+  }
+}
+
 TEST_F(CashEntry, DoctorCodeZeroSavesWithTheTypedName) {
   frmCashTrans& w = scratchEntry();
   enterFrom(w, 1, {"", "WC001", "1"});
