@@ -165,6 +165,13 @@ std::optional<QString> postSave(const std::function<QString(db::Connection&)>& n
     post(conn, slip);
     t.commit();
     return slip;
+  } catch (const ExaminationNotPaid& e) {
+    ui::msg(QStringLiteral("Line %1 (%2 %3): this examination was not paid under O.R. number %4, so it cannot be "
+                           "requested under it. Nothing was saved.")
+                .arg(e.line)
+                .arg(e.code.trimmed(), e.name.trimmed(), e.orNumber.trimmed()),
+            QMessageBox::Ok, ui::Icon::Exclamation);
+    return std::nullopt;
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The request was not saved: nothing was posted and no charge-slip number was used.\n\n") +
                 e.message(),
@@ -175,6 +182,15 @@ std::optional<QString> postSave(const std::function<QString(db::Connection&)>& n
 
 void tellNothingToSave() {
   ui::msg(QStringLiteral("There are no entries to be saved."), QMessageBox::Ok, ui::Icon::Exclamation);
+}
+
+bool paidAtCashier(const QString& orNumber) { return orNumber.left(2) == QLatin1String("OR"); }
+
+void takePaidLine(db::Connection& conn, const QString& orNumber, const QString& revenueID, int line,
+                  const QString& code, const QString& name) {
+  // The procedure marks at most one line: none changed, none was left to take.
+  if (conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {orNumber, code, revenueID})) == 0)
+    throw ExaminationNotPaid{line, code, name, orNumber};
 }
 
 void postDoctorFee(db::Connection& conn, const QString& kind, const QString& slip, const QString& idNum,

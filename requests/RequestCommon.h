@@ -93,7 +93,8 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor);
 // Posts one save as one transaction on the program's connection: `number` gives the
 // charge-slip number (taken inside the transaction), `post` sends every row under it, both on
 // the connection they are given. Gives the number when everything landed. After a database
-// error nothing stays posted, no number is spent, the user is told why, and nothing comes back.
+// error, or an examination its receipt did not pay (ExaminationNotPaid), nothing stays
+// posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting).
 std::optional<QString> postSave(const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
@@ -101,6 +102,29 @@ std::optional<QString> postSave(const std::function<QString(db::Connection&)>& n
 
 // The message of a save with nothing to post.
 void tellNothingToSave();
+
+// --- A request paid at the cashier -----------------------------------------------------------
+
+// Whether a request is saved under a receipt: its O.R. number begins with the capitals "OR".
+bool paidAtCashier(const QString& orNumber);
+
+// An examination line of a paid request for which its receipt holds no paid line left.
+struct ExaminationNotPaid {
+  int line = 0;  // the grid line, from 1
+  QString code;
+  QString name;
+  QString orNumber;  // as its box holds it
+};
+
+// A paid request goes under its receipt only with what the receipt paid, each paid line
+// once: inside the save's transaction, the examination of grid line `line` takes one line of
+// the receipt `orNumber` (as its box holds it) of the department `revenueID` that paid the
+// same code (as the line holds it) and that no request has taken yet, and marks it requested
+// (RADIOLOGY..spRadio_CashUpdate). With none left it throws ExaminationNotPaid, so that the
+// save is rolled back whole. The save's write lock on the billing database keeps another
+// workstation from taking the same paid line meanwhile.
+void takePaidLine(db::Connection& conn, const QString& orNumber, const QString& revenueID, int line,
+                  const QString& code, const QString& name);
 
 // A request row that carries no charge of the department (a reader's fee, a supply), as
 // RADIOLOGY..spOB_SaveRequestOnly takes it.

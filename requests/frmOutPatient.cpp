@@ -126,7 +126,7 @@ void frmOutPatient::cmdPrint_Click() {
     closeAfterSave(slip, ui->txtOPDNo->text(), true);
 }
 
-bool frmOutPatient::isPaid() const { return ui->txtORNo->text().left(2) == QLatin1String("OR"); }
+bool frmOutPatient::isPaid() const { return paidAtCashier(ui->txtORNo->text()); }
 
 bool frmOutPatient::postsSomething(int r, bool paid) const {
   const ChargeGrid& g = *charges_;
@@ -177,9 +177,7 @@ void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, b
   const QString revenue = ChargeGrid::revenueID();
 
   if (dept == revenue) {
-    if (paid)
-      conn.execute(
-          Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {ui->txtORNo->text(), code, revenue}));
+    if (paid) takePaidLine(conn, ui->txtORNo->text(), revenue, r, code, g.cell(r, Col::Name));
     QVariantList args{ui->txtOPDNo->text(),     code,
                       g.cell(r, Col::Quantity), g.cell(r, Col::Amount),
                       ui->txtHospNo->text(),    ui->txtDoctorID->text(),

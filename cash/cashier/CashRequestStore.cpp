@@ -1,7 +1,5 @@
 #include "cash/cashier/CashRequestStore.h"
 
-#include <QSet>
-
 #include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
 #include "requests/RequestCommon.h"
@@ -10,6 +8,8 @@
 namespace cash::cashier {
 
 using db::Statement;
+
+bool CashRequest::paid() const { return requests::paidAtCashier(orNumber); }
 
 bool CashRequest::posts(const CashLine& line) const {
   if (line.code.isEmpty()) return false;
@@ -34,28 +34,6 @@ QString referenceNumber(db::Connection& conn, const CashRequest& r) {
   return r.paid() ? r.orNumber.trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
 }
 
-int firstExaminationNotPaid(db::Connection& conn, const CashRequest& r) {
-  if (!r.paid()) return -1;
-  // The examinations of the department that the receipt paid, matched as the update that
-  // marks them requested matches them.
-  QSet<QString> paid;
-  for (db::Recordset rs = conn.open(Statement::sql(
-           QStringLiteral("SELECT ItemID FROM BILLING..tbCashAssessment "
-                          "WHERE trim(ORNumber) = trim(?) AND RevenueID = ? AND DeptCode = RevenueID"),
-           {r.orNumber, r.revenueID}));
-       !rs.eof(); rs.moveNext())
-    paid.insert(rs.text(QStringLiteral("ItemID")));
-  for (int i = 0; i < r.lines.size(); ++i) {
-    const CashLine& line = r.lines[i];
-    if (r.posts(line) && line.department == r.revenueID && !paid.contains(line.code)) return i;
-  }
-  return -1;
-}
-
-Statement cashUpdateCall(const CashRequest& r, const CashLine& line) {
-  return Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {r.orNumber, line.code, r.revenueID});
-}
-
 Statement saveCall(const CashRequest& r, const CashLine& line, const QString& reference) {
   QVariantList v{r.idNum, line.code, line.quantity, line.amount, r.hospNum, r.doctorID, r.userID, reference, r.roomID};
   // Film counts travel only for a department that counts films.
@@ -66,10 +44,11 @@ Statement saveCall(const CashRequest& r, const CashLine& line, const QString& re
 }
 
 void postLines(db::Connection& conn, const CashRequest& r, const QString& reference) {
-  for (const CashLine& line : r.lines) {
+  for (int i = 0; i < r.lines.size(); ++i) {
+    const CashLine& line = r.lines[i];
     if (!r.posts(line)) continue;
     if (line.department == r.revenueID) {
-      if (r.paid()) conn.execute(cashUpdateCall(r, line));
+      if (r.paid()) requests::takePaidLine(conn, r.orNumber, r.revenueID, i + 1, line.code, line.name);
       conn.execute(saveCall(r, line, reference));
     } else {
       const requests::RequestOnlyLine request{.hospNum = r.hospNum,

@@ -40,7 +40,7 @@ struct CashRequest {
   QVector<CashLine> lines;
 
   // Paid at the cashier: the box begins with the capitals "OR".
-  bool paid() const { return orNumber.left(2) == QLatin1String("OR"); }
+  bool paid() const;
   // The lines that post something: the department's examinations and, unless the request
   // was paid at the cashier, doctors' fees ("SN") and supplies of a department with a stock
   // location. Lines without a code post nothing.
@@ -53,22 +53,18 @@ struct CashRequest {
 // number of a paid request, otherwise the next charge-slip number ("C815W").
 QString referenceNumber(db::Connection& conn, const CashRequest& r);
 
-// A paid request is saved only with examinations paid under its O.R. number: the index in
-// `r.lines` of the first examination line of the department whose code no paid assessment
-// line of that receipt holds (the code of a preloaded line can be typed over), or -1. Read on
-// `conn`, before anything is written; -1 for a request that was not paid.
-int firstExaminationNotPaid(db::Connection& conn, const CashRequest& r);
-
-// The calls of one examination line of the department.
-db::Statement cashUpdateCall(const CashRequest& r, const CashLine& line);
+// The request line of one examination line of the department.
 db::Statement saveCall(const CashRequest& r, const CashLine& line, const QString& reference);
 
 // Posts every line of the request under `reference` on `conn`, inside the caller's
-// transaction: the examinations, the doctors' fees and the supplies alike.
+// transaction: the examinations, the doctors' fees and the supplies alike. Each examination
+// of a paid request first takes a paid line of its receipt (requests::takePaidLine), and
+// throws requests::ExaminationNotPaid when none is left for it.
 void postLines(db::Connection& conn, const CashRequest& r, const QString& reference);
 
 // Saves a request as one transaction: the reference number and every line; gives the
-// number. On a database error nothing stays and no number is spent.
+// number. On a database error, or an examination its receipt did not pay
+// (requests::ExaminationNotPaid), nothing stays and no number is spent.
 QString save(db::Connection& conn, const CashRequest& r);
 
 }  // namespace cash::cashier

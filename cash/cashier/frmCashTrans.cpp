@@ -156,17 +156,6 @@ bool frmCashTrans::SaveCharges(QString& reference) {
     }
   }
   if (!g.CheckLines()) return false;
-  // A line of a paid request goes under the receipt as paid: its examination must be one the
-  // receipt paid, or the paid one would stay waiting on the cashier's list.
-  if (const int i = firstExaminationNotPaid(Globals::conn(), r); i >= 0) {
-    const CashLine& line = r.lines[i];
-    ui::msg(QStringLiteral("Line %1 (%2 %3): this examination was not paid under O.R. number %4, so it cannot be "
-                           "requested under it. Nothing was saved.")
-                .arg(i + 1)
-                .arg(line.code.trimmed(), line.name, r.orNumber.trimmed()),
-            QMessageBox::Ok, ui::Icon::Exclamation);
-    return false;
-  }
   const std::optional<QString> taken = requests::postSave(
       [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes());

@@ -239,6 +239,73 @@ TEST_F(CashRoad, AnInPatientsRequestOpensInTheOutPatientRequestWindow) {
   });
 }
 
+// The out-patient window opened for an in-patient's receipt goes under it only with what the
+// receipt paid, each paid line once, like the cashier's own entry.
+TEST_F(CashRoad, AnInPatientsPaidRequestGoesUnderItsReceiptOnlyWithWhatItPaid) {
+  const QString refused = QStringLiteral(
+      "Line 1 (%1): this examination was not paid under O.R. number OR104561, so it cannot be requested under it. "
+      "Nothing was saved.");
+  // From the cashier's list to the request window the look-up opens for AQUINO: `fn` works it
+  // (in place of what the window did the time before).
+  const auto fromList = [&](std::function<void(requests::frmOutPatient&)> fn) {
+    fromMainWindow([&](frmCashList& list) {
+      pickInList(QString());
+      script->setModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>([&](frmCashPatient& l) {
+                         pickInList(QStringLiteral("2600101"));
+                         l.ui->cboSearchBy->setCurrentIndex(0);
+                         script->setModal(QStringLiteral("frmOutPatient"),
+                                          shownActive<requests::frmOutPatient>(std::move(fn)));
+                         l.ui->cmdSearch->click();
+                       }));
+      choose(list, QStringLiteral("OR104561"));
+    });
+  };
+  const auto flag = [&] {
+    return scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104561'"));
+  };
+
+  // Another examination typed over the paid one.
+  fromList([&](requests::frmOutPatient& w) {
+    requests::ChargeGrid& g = w.charges();
+    g.EditCell(1, g.column(Col::Code));
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC010"));
+    ASSERT_EQ(g.cell(1, Col::Code), QStringLiteral("WC010"));
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{refused.arg(QStringLiteral("WC010 HYSTEROSONOSALPINGOGRAPHY"))});
+    EXPECT_TRUE(w.isLoaded()) << "the window stays as it was";
+    w.ui->cmdClose->click();
+  });
+  EXPECT_TRUE(requestRows(QStringLiteral("OR104561")).isEmpty());
+  EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104561")), 0);
+  EXPECT_EQ(flag(), QString()) << "the paid examination is still to be requested";
+
+  // The paid examination itself.
+  script->messages.clear();
+  fromList([](requests::frmOutPatient& w) { w.ui->cmdSave->click(); });
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(requestRows(QStringLiteral("OR104561")), QStringList{QStringLiteral("100001 2600101 WC WC004 1.0 2800.0 D003 301 O P")});
+  EXPECT_EQ(flag(), QStringLiteral("Y"));
+
+  // A window filled for the receipt before that save, saved after it (another desk's).
+  requests::frmOutPatient& stale = requests::frmOutPatient::instance();
+  stale.ensureLoaded();
+  stale.ui->txtOPDNo->setText(QStringLiteral("2600101"));
+  stale.ui->txtHospNo->setText(QStringLiteral("100001"));
+  stale.ui->txtRoomNo->setText(QStringLiteral("301"));
+  stale.ui->txtDoctorID->setText(QStringLiteral("D003"));
+  stale.ui->txtDoctor->setText(QStringLiteral("DR. GONZALES,TERESA LIM"));
+  stale.ui->txtORNo->setText(QStringLiteral("OR104561"));
+  stale.CashRequest = true;
+  line(stale.charges(), 1, {"WC", "WC004", "BPS WITH DOPPLER", "2800.00", "1", "2800.00"});
+  showActive(&stale);
+  script->messages.clear();
+  stale.ui->cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{refused.arg(QStringLiteral("WC004 BPS WITH DOPPLER"))});
+  EXPECT_EQ(requestRows(QStringLiteral("OR104561")).size(), 1) << "requested once";
+  stale.unload();
+}
+
 TEST_F(CashRoad, WhatTheLookUpFillsWithoutLinesOrWithoutAReference) {
   db->sql(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RequestFlag = 'Y' WHERE ORNumber = 'OR104540'"));
   auto& l = frmCashPatient::instance();

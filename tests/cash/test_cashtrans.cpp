@@ -31,9 +31,25 @@ class CashEntry : public CashierTest {
     EXPECT_EQ(g.rows(), 5) << "moving on from the last line adds one";
     return w;
   }
-  // The charge entry as the look-up leaves it for a receipt of out-patient O2600501, whose
-  // receipt OR104540 paid the examination WC005 at 1,600.00: that line preloaded.
-  frmCashTrans& paidEntry(const QString& orNumber) {
+  // Receipt `orNumber` of out-patient O2600501 (hospital number 100003) paid `codes`, one
+  // line each at rate A, none requested yet.
+  void payReceipt(const QString& orNumber, const QStringList& codes) {
+    std::vector<QVariantList> rows;
+    for (const QString& code : codes)
+      rows.push_back({"WC70", "CASTILLO, JOANNA REYES", "2026-12-12", "WC", code, 1, rateA(code), "O2600501", "100003",
+                      "WC", orNumber});
+    db->insert(QStringLiteral("BILLING..tbCashAssessment"),
+               {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
+                "RevenueID", "ORNumber"},
+               rows);
+  }
+  double rateA(const QString& code) {
+    return scalar(QStringLiteral("SELECT RateA FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"), {code})
+        .toDouble();
+  }
+  // The charge entry as the look-up leaves it for out-patient O2600501 and the receipt in
+  // the box `orNumber`: `codes` preloaded, one line each, as the receipt paid them.
+  frmCashTrans& paidEntry(const QString& orNumber, const QStringList& codes = {QStringLiteral("WC005")}) {
     frmCashTrans& w = entry();
     w.ui->txtHospNo->setText(QStringLiteral("100003"));
     w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
@@ -43,12 +59,28 @@ class CashEntry : public CashierTest {
     w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
     w.ui->txtORNo->setText(orNumber);
     requests::ChargeGrid& g = w.charges();
-    const QStringList cells{"WC", "WC005", "TRANSVAGINAL ULTRASOUND", "1600.00", "1", "1600.00"};
-    const Col cols[] = {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount};
-    for (int i = 0; i < cells.size(); ++i) g.setCell(1, cols[i], cells[i]);
+    for (int row = 1; row <= codes.size(); ++row) {
+      const QString code = codes[row - 1];
+      const QString price = QString::number(rateA(code), 'f', 2);
+      RequestEntryTest::line(g, row,
+           {"WC", code,
+            scalar(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+                   {code}),
+            price, "1", price});
+    }
     w.setCashRequest(true);
     showActive(&w);
     return w;
+  }
+  // The receipt's lines as "code:flag", in the order paid.
+  QString paidLines(const QString& orNumber) {
+    QStringList out;
+    for (db::Recordset rs = db->query(QStringLiteral("SELECT ItemID, RequestFlag FROM BILLING..tbCashAssessment "
+                                                     "WHERE ORNumber = ? ORDER BY LineID"),
+                                      {orNumber});
+         !rs.eof(); rs.moveNext())
+      out << rs.text(QStringLiteral("ItemID")) + QLatin1Char(':') + rs.text(QStringLiteral("RequestFlag"));
+    return out.join(QLatin1Char(' '));
   }
   static QString line(const requests::ChargeGrid& g, int row) {
     QStringList out;
@@ -260,73 +292,84 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
   }
 }
 
-// The code of a preloaded paid line stays open, but the request goes under the receipt only
-// with the examinations the receipt paid: anything else is refused before anything is
-// written, and the paid examination stays on the cashier's list.
-TEST_F(CashEntry, APaidRequestIsSavedOnlyWithTheExaminationsItsReceiptPaid) {
-  const QString refused = QStringLiteral(
-      "Line %1 (%2): this examination was not paid under O.R. number OR104540, so it cannot be requested under it. "
-      "Nothing was saved.");
+// A receipt pays each of its examinations once: every examination line of a request saved
+// under it takes a line the receipt paid and no request has taken yet, of the same code;
+// anything else is refused, naming the line, and nothing is saved. The steps run one after
+// the other on the same receipts, as the cashier reopens them from the list.
+TEST_F(CashEntry, AReceiptPaysEachOfItsExaminationsOnce) {
+  payReceipt(QStringLiteral("OR7001"), {"WC006", "WC010"});
+  payReceipt(QStringLiteral("OR7002"), {"WC005", "WC001", "WC002"});
+  payReceipt(QStringLiteral("OR7003"), {"WC005", "WC005"});  // the same examination paid twice
+  const auto typeCode = [](int row, const QString& code) {
+    return [row, code](frmCashTrans& w) {
+      w.charges().EditCell(row, w.charges().column(Col::Code));
+      typeEnter(w.ui->txtEntry, code);
+      EXPECT_EQ(w.charges().cell(row, Col::Code), code.trimmed()) << "the look-up took the code";
+    };
+  };
   const struct {
     const char* what;
-    QString orNumber;
+    QString orNumber;  // as the box holds it
+    QStringList preloaded;
     std::function<void(frmCashTrans&)> change;
-    QString message;  // the refusal, or none: the request is saved
-  } cases[] = {
-      {"another examination typed over the paid one", QStringLiteral("OR104540"),
-       [](frmCashTrans& w) {
-         w.charges().EditCell(1, w.charges().column(Col::Code));
-         typeEnter(w.ui->txtEntry, QStringLiteral("WC010"));
-         EXPECT_EQ(w.charges().cell(1, Col::Amount), QStringLiteral("1600.00")) << "the amount paid stays";
-       },
-       refused.arg(1).arg(QStringLiteral("WC010 HYSTEROSONOSALPINGOGRAPHY"))},
-      {"an examination paid under another receipt", QStringLiteral("OR104540"),
-       [](frmCashTrans& w) {
-         w.charges().EditCell(1, w.charges().column(Col::Code));
-         typeEnter(w.ui->txtEntry, QStringLiteral("WC002"));
-       },
-       refused.arg(1).arg(QStringLiteral("WC002 FIRST TRIMESTER ULTRASOUND"))},
-      {"a line added beside the paid one", QStringLiteral("OR104540"),
+    int refusedLine;  // 0: saved
+    QString refusedExam;
+    QString paidAfter;  // the receipt's lines afterwards
+  } steps[] = {
+      {"one of two examinations", "OR7001", {"WC010"}, {}, 0, {}, "WC006: WC010:Y"},
+      {"reopened: the one requested typed over the one left", "OR7001", {"WC006"}, typeCode(1, "WC010"), 1,
+       "WC010 HYSTEROSONOSALPINGOGRAPHY", "WC006: WC010:Y"},
+      {"the one left", "OR7001", {"WC006"}, {}, 0, {}, "WC006:Y WC010:Y"},
+      {"a window filled before that save", "OR7001", {"WC006"}, {}, 1, "WC006 GYNECOLOGIC ULTRASOUND",
+       "WC006:Y WC010:Y"},
+      {"a paid examination typed again with a blank after it", "OR7002", {"WC005", "WC001", "WC002"},
+       typeCode(3, "WC005 "), 3, "WC005 TRANSVAGINAL ULTRASOUND", "WC005: WC001: WC002:"},
+      {"an examination paid under another receipt", "OR7002", {"WC005", "WC001", "WC002"}, typeCode(2, "WC006"), 2,
+       "WC006 GYNECOLOGIC ULTRASOUND", "WC005: WC001: WC002:"},
+      {"a line added beside the paid ones", "OR7002", {"WC005", "WC001", "WC002"},
        [](frmCashTrans& w) {
          requests::ChargeGrid& g = w.charges();
-         g.grdTable->setRows(3);
-         enterFrom(w, 2, {"", "WC001"});
-         g.setCell(2, Col::Quantity, QStringLiteral("1"));
-         g.setCell(2, Col::Amount, QStringLiteral("1200.00"));
+         g.grdTable->setRows(5);
+         enterFrom(w, 4, {"", "WC003"});
+         g.setCell(4, Col::Quantity, QStringLiteral("1"));  // locked in a preloaded request
+         g.setCell(4, Col::Amount, QStringLiteral("1800.00"));
        },
-       refused.arg(2).arg(QStringLiteral("WC001 OB ULTRASOUND (PELVIC)"))},
-      {"the paid examination, the box with a blank after the receipt", QStringLiteral("OR104540 "),
-       [](frmCashTrans&) {}, QString()},
+       4, "WC003 BIOPHYSICAL PROFILE", "WC005: WC001: WC002:"},
+      {"three examinations, the box with a blank after the receipt", "OR7002 ", {"WC005", "WC001", "WC002"}, {}, 0, {},
+       "WC005:Y WC001:Y WC002:Y"},
+      {"the examination paid twice, once", "OR7003", {"WC005"}, {}, 0, {}, "WC005:Y WC005:"},
+      {"twice at once, once left", "OR7003", {"WC005", "WC005"}, {}, 2, "WC005 TRANSVAGINAL ULTRASOUND",
+       "WC005:Y WC005:"},
+      {"once more", "OR7003", {"WC005"}, {}, 0, {}, "WC005:Y WC005:Y"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    frmCashTrans& w = paidEntry(c.orNumber);
-    c.change(w);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QString receipt = step.orNumber.trimmed();
+    const QStringList requested = requestRows(receipt);
+    frmCashTrans& w = paidEntry(step.orNumber, step.preloaded);
+    if (step.change) step.change(w);
     script->messages.clear();
-    db->rec->clear();
-    const int begun = db->rec->transactionsBegun();
     w.ui->cmdSave->click();
-    const QString flag =
-        scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND "
-                              "ItemID = 'WC005'"));
-    if (c.message.isEmpty()) {
+    EXPECT_EQ(paidLines(receipt), step.paidAfter);
+    if (!step.refusedLine) {
       EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
-      EXPECT_EQ(requestRows(QStringLiteral("OR104540")),
-                QStringList{QStringLiteral("100003 O2600501 WC WC005 1.0 1600.0 D001 OPD O P")});
-      EXPECT_EQ(flag, QStringLiteral("Y")) << "the paid examination leaves the cashier's list";
+      EXPECT_EQ(requestRows(receipt).size(), requested.size() + step.preloaded.size());
       continue;
     }
     ASSERT_EQ(script->messages.size(), 1);
-    EXPECT_EQ(script->messages[0].text, c.message);
+    EXPECT_EQ(script->messages[0].text,
+              QStringLiteral("Line %1 (%2): this examination was not paid under O.R. number %3, so it cannot be "
+                             "requested under it. Nothing was saved.")
+                  .arg(step.refusedLine)
+                  .arg(step.refusedExam, receipt));
     EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
-    EXPECT_TRUE(w.isLoaded());
-    EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty());
-    EXPECT_TRUE(calls(QStringLiteral("spMRI_SaveCashRequest")).isEmpty());
-    EXPECT_EQ(db->rec->transactionsBegun(), begun) << "no save was begun";
-    EXPECT_TRUE(requestRows(QStringLiteral("OR104540")).isEmpty());
-    EXPECT_NE(flag, QStringLiteral("Y")) << "the paid examination is still to be requested";
+    EXPECT_TRUE(w.isLoaded()) << "the window stays as it was";
+    EXPECT_EQ(requestRows(receipt), requested) << "nothing was saved";
     w.unload();
   }
+  EXPECT_EQ(requestRows(QStringLiteral("OR7001")),
+            (QStringList{"100003 O2600501 WC WC010 1.0 4500.0 D001 OPD O P", "100003 O2600501 WC WC006 1.0 1400.0 D001 OPD O P"}));
+  EXPECT_EQ(requestRows(QStringLiteral("OR7003")).size(), 2) << "one request for each time it was paid";
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no number";
 }
 
@@ -372,6 +415,23 @@ TEST_F(CashEntry, EightProcessesSavingTakeDistinctConsecutiveNumbers) {
             80);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges WHERE HospNum = 'TAKER'")), 160);
   EXPECT_EQ(count(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")), 2081);
+}
+
+// Desks saving the same receipt at once: its paid lines are taken once each, whoever asks.
+TEST_F(CashEntry, DesksSavingUnderOneReceiptAtOnceTakeEachPaidLineOnce) {
+  payReceipt(QStringLiteral("OR7100"), {"WC001", "WC005", "WC001", "WC005"});  // paid for two requests
+  db->conn->close();
+  QStringList all = runAtOnce(QStringLiteral("receipt_taker"), {db->dir(), QStringLiteral("1")}, 6);
+  all.sort();
+  EXPECT_EQ(all, (QStringList{"OR7100", "OR7100", "refused", "refused", "refused", "refused"}));
+
+  const auto other = db->openAnother();
+  const auto count = [&](const QString& sql) { return other->open(db::Statement::sql(sql)).field(0).toInt(); };
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'OR7100'")), 4)
+      << "two requests of two examinations, nothing of the refused ones";
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR7100' AND "
+                                 "RequestFlag = 'Y'")),
+            4);
 }
 
 }  // namespace
