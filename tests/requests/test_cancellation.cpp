@@ -110,6 +110,21 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
             QStringLiteral("1"));
 }
 
+// A receipt that paid an examination twice, both requested: cancelling one request gives
+// back one paid line, and the other request keeps its own.
+TEST_F(Cancellation, ACashRequestCancelledGivesBackThePaidLineItTook) {
+  db->insert(QStringLiteral("BILLING..tbCashAssessment"),
+             {"RefNum", "PatientName", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum", "RevenueID",
+              "ORNumber", "RequestFlag"},
+             {{"WC71", "NAVARRO, LIZA PEREZ", "WC", "WC002", 1, 1500, "CASH", "W1001", "WC", "OR104530", "Y"},
+              {"WC72", "NAVARRO, LIZA PEREZ", "WC", "WC002", 1, 1500, "CASH", "W1001", "WC", "OR104530", "Y"}});
+  ASSERT_TRUE(open(QStringLiteral("26004"), [](frmCancellation& w) { w.ui->cmdSave->click(); }));
+  EXPECT_EQ(status(26004), QStringLiteral("C"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104530' AND "
+                                  "RequestFlag = ''")),
+            QStringLiteral("1"));
+}
+
 TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {
   shell::open(QStringLiteral("frmCancellation"), {{QStringLiteral("RequestNum"), QStringLiteral("26003")}});
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmCancellation")));
