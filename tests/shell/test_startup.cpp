@@ -135,6 +135,34 @@ TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
       << script->messages[0].text.toStdString();
 }
 
+// A log-in that waits for a database file another program is writing says so on standard error,
+// naming the file, as the start-up's wait does, and goes on once the file is free.
+TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError) {
+  if (TestDb::onServer()) GTEST_SKIP() << "the files of the embedded engine";
+  const QString passwords = QDir(db->dir()).filePath(QStringLiteral("PASSWORD.db"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(passwords).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QList<bool> told;
+  db::setLockWaitNotifier([&](bool waiting) {
+    told << waiting;
+    if (waiting) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  db::setLockWaitNotifier(nullptr);
+  sqlite3_close_v2(other);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(told, (QList<bool>{true, false}));
+  EXPECT_EQ(err.count(QStringLiteral(" is in use by another program")), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains(QStringLiteral("sonavel: ") + QDir::toNativeSeparators(passwords) +
+                           QStringLiteral(" is in use by another program; waiting up to 30 s for it")))
+      << err.toStdString();
+}
+
 // A procedure file the installation lost: the program names it before anyone logs in, on the
 // screen and on standard error, and ends with an error status. What is there passes.
 TEST_F(StartUp, AMissingProcedureIsNamedAndEndsTheProgram) {
