@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QSettings>
 #include "shell/Globals.h"
 #include "platform/db/DatabaseSetup.h"
 #include "shell/frmMain.h"
@@ -161,6 +162,50 @@ TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError
   EXPECT_TRUE(err.contains(QStringLiteral("sonavel: ") + QDir::toNativeSeparators(passwords) +
                            QStringLiteral(" is in use by another program; waiting up to 30 s for it")))
       << err.toStdString();
+}
+
+// A connection string the database library cannot read is shown with the library's reason, on
+// the screen and on standard error, but never with a password it holds: in a URI's user
+// information, bare where the library quotes a part it could not decode, or as a URI parameter;
+// from the environment or from the settings file.
+TEST_F(StartUp, AConnectionStringTheLibraryCannotReadIsShownWithoutItsPassword) {
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  clsCurrentUser::setConnectionFactory({});
+  const QByteArray environment = qgetenv("SONAVEL_DATABASE");
+  const struct {
+    const char* conninfo;
+    const char* reason;  // what the library's reason says
+  } strings[] = {
+      {"postgresql://u:hunter2@[127.0.0.1/s", "IPv6"},
+      {"postgresql://u:hunter2%zz@127.0.0.1/s", "percent-encoded"},
+      {"postgresql://u@127.0.0.1/s?password=hunter2%zz", "percent-encoded"},
+  };
+  for (const auto& c : strings)
+    for (const bool fromSettings : {false, true}) {
+      SCOPED_TRACE(std::string(c.conninfo) + (fromSettings ? " (settings)" : " (environment)"));
+      QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"))
+          .setValue(QStringLiteral("SONAVEL_DATABASE"), fromSettings ? QString::fromUtf8(c.conninfo) : QString());
+      if (fromSettings) qunsetenv("SONAVEL_DATABASE");
+      else qputenv("SONAVEL_DATABASE", c.conninfo);
+      script->messages.clear();
+      clsCurrentUser user;
+      testing::internal::CaptureStderr();
+      user.showmain();
+      const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+      EXPECT_FALSE(user.Connected());
+      ASSERT_EQ(script->messages.size(), 1);
+      const QString shown = script->messages[0].text;
+      EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE is no connection string")) &&
+                  shown.contains(QLatin1String(c.reason)))
+          << shown.toStdString();
+      EXPECT_TRUE(err.contains(shown)) << err.toStdString();
+      EXPECT_FALSE(shown.contains(QStringLiteral("hunter"))) << shown.toStdString();
+      EXPECT_FALSE(err.contains(QStringLiteral("hunter"))) << err.toStdString();
+    }
+  if (environment.isEmpty()) qunsetenv("SONAVEL_DATABASE");
+  else qputenv("SONAVEL_DATABASE", environment);
 }
 
 // A procedure file the installation lost: the program names it before anyone logs in, on the
