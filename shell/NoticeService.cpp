@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,9 +58,9 @@ void NoticeService::tick(void (NoticeService::*check)()) {
   try {
     (this->*check)();
   } catch (const db::DbError& e) {
-    if (failureShown_) return;
-    const QScopedValueRollback<bool> shown(failureShown_, true);
-    ui::showError(e.message());
+    // One box at a time: while an error box stands (a save's, an earlier tick's), the
+    // failure says nothing more; the next tick after it is closed tells it again.
+    if (!ui::errorBoxStands()) ui::showError(e.message());
   }
 }
 

@@ -42,8 +42,8 @@ class NoticeService : public QObject {
 
   // The ticks of the 30- and 60-second timers: the checks below, a failing one shown as any
   // database error is, but one box at a time. The timers go on behind an open box, and a
-  // server that is down fails every tick: a tick that fails while the box of an earlier one
-  // stands shows nothing more. When the server answers again, the next tick shows the
+  // server that is down fails every tick: a tick that fails while any error box stands (an
+  // earlier tick's, a save's) shows nothing more. When the server answers again, the next tick shows the
   // notices by itself.
   void pendingTick();
   void noticeTick();
@@ -88,7 +88,6 @@ class NoticeService : public QObject {
 
   Controls c_;
   qint16 marqueePos_ = 0;
-  bool failureShown_ = false;  // the box of a failed tick stands
   QString alertFile_;
   std::unique_ptr<ui::SoundPlayer> player_;
 };

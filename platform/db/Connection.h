@@ -41,6 +41,9 @@ class Connection {
 
   virtual void setCommandTimeout(int seconds) { timeout_ = seconds; }
   int commandTimeout() const { return timeout_; }
+  // How long a command may wait, in milliseconds: the command time-out, or a day when it is 0
+  // or less (no limit).
+  qint64 commandTimeoutMs() const { return timeout_ <= 0 ? qint64(24) * 3600 * 1000 : qint64(timeout_) * 1000; }
   void setCursorLocation(int loc) { cursor_ = loc; }
   int cursorLocation() const { return cursor_; }
 

@@ -2,6 +2,10 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 
@@ -10,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QUrl>
 
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqliteConnection.h"
@@ -118,6 +123,46 @@ struct ResultGuard {
 
 }  // namespace
 
+QString maskPasswords(QString text, const QString& conninfo) {
+  static const QString kMask = QStringLiteral("*****");
+  // A URI's user information ends at its last '@' before a blank or a quote; the password
+  // runs from the first ':' after the scheme's "//" to there.
+  static const QRegularExpression uri(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'@/:]*:)([^\\s\"']*)@"));
+  // A keyword's value: quoted (with its backslash escapes), else up to a blank or a quote.
+  static const QRegularExpression keyword(QStringLiteral("(\\bpassword\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s'\"]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  // The passwords the string holds, as written and as the library reads them.
+  QStringList secrets;
+  const auto add = [&secrets](const QString& written) {
+    for (const QString& form : {written, QUrl::fromPercentEncoding(written.toUtf8())})
+      if (!form.isEmpty() && !secrets.contains(form)) secrets << form;
+  };
+  for (auto it = uri.globalMatch(conninfo); it.hasNext();) {
+    const QString info = it.next().captured(2);
+    add(info);
+    add(info.left(info.indexOf(QLatin1Char('@'))));  // the library's: up to the first '@'
+  }
+  for (auto it = keyword.globalMatch(conninfo); it.hasNext();) {
+    const QString value = it.next().captured(2);
+    add(value);
+    if (value.startsWith(QLatin1Char('\''))) {
+      QString plain = value.mid(1);
+      if (plain.endsWith(QLatin1Char('\''))) plain.chop(1);
+      static const QRegularExpression escaped(QStringLiteral("\\\\(.)"));
+      add(plain.replace(escaped, QStringLiteral("\\1")));
+    } else {
+      add(value.left(value.indexOf(QLatin1Char('&'))));  // a URI's parameter ends there
+    }
+  }
+  text.replace(uri, QStringLiteral("\\1") + kMask + QLatin1Char('@'));
+  text.replace(keyword, QStringLiteral("\\1") + kMask);
+  // What is left shows a password bare (a part of the string the library could not read, say):
+  // the longest forms first, so that none is left half shown.
+  std::sort(secrets.begin(), secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (const QString& secret : std::as_const(secrets)) text.replace(secret, kMask);
+  return text;
+}
+
 // A long list read through a cursor: the rows of each batch wait here until the list takes them.
 class PgConnection::Stream : public RecordsetStream {
  public:
@@ -213,7 +258,13 @@ PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const Proced
   if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
   if (!variants_) variants_ = std::make_shared<ProcedureCatalogue>();
   if (!model_) model_ = std::make_shared<pg::SchemaModel>();
-  connect();
+  try {
+    connect();
+  } catch (...) {
+    if (conn_) PQfinish(conn_);
+    conn_ = nullptr;
+    throw;
+  }
 }
 
 PgConnection::~PgConnection() {
@@ -223,17 +274,22 @@ PgConnection::~PgConnection() {
 }
 
 void PgConnection::connect() {
-  // The caller's own settings win over these defaults.
+  // The caller's own settings win over these defaults: a server that does not answer the
+  // log-on is given up after 10 seconds, and a link that died while nothing was sent is found
+  // within a minute (the link is checked after 30 idle seconds, then every 10, three times).
   const QByteArray info = conninfo_.toUtf8();
-  const char* keys[] = {"connect_timeout", "application_name", "dbname", nullptr};
-  const char* values[] = {"10", "sonavel", info.constData(), nullptr};
+  const char* keys[] = {"connect_timeout",    "keepalives",       "keepalives_idle", "keepalives_interval",
+                        "keepalives_count",   "application_name", "dbname",          nullptr};
+  const char* values[] = {"10", "1", "30", "10", "3", "sonavel", info.constData(), nullptr};
   pg_conn* c = PQconnectdbParams(keys, values, 1);
   if (!c) throw DbError(QStringLiteral("Cannot reach the database server: out of memory"));
   if (PQstatus(c) != CONNECTION_OK) {
-    const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-    const QString where = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
-                                                         QString::fromUtf8(PQdb(c)));
-    const QString user = QString::fromUtf8(PQuser(c));
+    const QString msg = maskPasswords(QString::fromUtf8(PQerrorMessage(c)).trimmed(), conninfo_);
+    const QString where = maskPasswords(QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)),
+                                                                       QString::fromUtf8(PQport(c)),
+                                                                       QString::fromUtf8(PQdb(c))),
+                                        conninfo_);
+    const QString user = maskPasswords(QString::fromUtf8(PQuser(c)), conninfo_);
     PQfinish(c);
     if (msg.contains(QLatin1String("password authentication failed")) || msg.contains(QLatin1String("no password supplied")))
       throw DbError(QStringLiteral("The database server %1 refused the log-in of user %2: the password is wrong or "
@@ -255,12 +311,15 @@ void PgConnection::connect() {
   conn_ = c;
   // The server's notices ("... does not exist, skipping") are no news for a user.
   PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-  serverName_ = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
-                                              QString::fromUtf8(PQdb(c)));
+  serverName_ = maskPasswords(QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
+                                                            QString::fromUtf8(PQdb(c))),
+                              conninfo_);
   setUpSession();
 }
 
 void PgConnection::setUpSession() {
+  // Nothing waits on the server beyond the command time-out (awaitResult): a send never blocks.
+  PQsetnonblocking(conn_, 1);
   QStringList path;
   for (const QString& name : databaseNames()) path << pg::schemaOf(name);
   path << QStringLiteral("sonavel");
@@ -275,13 +334,12 @@ void PgConnection::setUpSession() {
   if (!zone.isEmpty() && QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
     sql += QStringLiteral(" SET TimeZone TO '%1';").arg(QString::fromLatin1(zone));
   sql += QStringLiteral(" SET statement_timeout TO %1;").arg(qint64(qMax(0, commandTimeout())) * 1000);
-  pg_result* r = PQexec(conn_, sql.toUtf8().constData());
-  ResultGuard g{r};
-  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+  ResultGuard g{simpleQuery(sql.toUtf8(), QStringLiteral("SET"))};
+  if (PQresultStatus(g.r) != PGRES_COMMAND_OK) {
     // An unknown zone name: the server's own stays.
     if (sql.contains(QLatin1String("TimeZone"))) {
       PQclear(g.r);
-      g.r = PQexec(conn_, sql.left(sql.indexOf(QLatin1String(" SET TimeZone"))).toUtf8().constData());
+      g.r = simpleQuery(sql.left(sql.indexOf(QLatin1String(" SET TimeZone"))).toUtf8(), QStringLiteral("SET"));
       if (PQresultStatus(g.r) == PGRES_COMMAND_OK) {
         command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout())) * 1000));
         return;
@@ -314,7 +372,9 @@ void PgConnection::setCommandTimeout(int seconds) {
     command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, seconds)) * 1000));
 }
 
-void PgConnection::lost(const QString& why, const QString& shown) {
+void PgConnection::lost(const QString& reason, const QString& shown) {
+  // A command dropped at the time-out is told as such, not as the closed link it left.
+  const QString why = maskPasswords(droppedWhy_.isEmpty() ? reason : std::exchange(droppedWhy_, {}), conninfo_);
   lost_ = true;
   held_.clear();
   lostWhy_ = why;
@@ -328,6 +388,13 @@ void PgConnection::lost(const QString& why, const QString& shown) {
   reading_ = false;
   for (Stream* s : streams_.values()) s->detach(unfinished);
   streams_.clear();
+  if (committing_)
+    throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2) while the save was being "
+                                 "committed: the server keeps it whole or not at all, but this workstation cannot tell "
+                                 "which. Look whether it was kept before doing it again; the program connects again by "
+                                 "itself.")
+                      .arg(serverName_, why),
+                  shown);
   if (depth_ > 0)
     throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                  "back: nothing of it was kept. Do it again; the program connects again by itself.")
@@ -344,11 +411,12 @@ void PgConnection::ensureReady(const Statement& st) {
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
+    // As the first log-on: given up after the connection string's connect_timeout.
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
       throw DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
                                    "and reachable, then try again.")
-                        .arg(serverName_, QString::fromUtf8(PQerrorMessage(conn_)).trimmed()),
+                        .arg(serverName_, maskPasswords(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), conninfo_)),
                     st.display());
     lost_ = false;
     setUpSession();
@@ -370,43 +438,78 @@ void PgConnection::ensureReady(const Statement& st) {
 }
 
 // Tells the notifier, once an exchange has waited long, that it waits for another
-// workstation's lock, and that the wait is over when the exchange ends.
+// workstation's lock, and that the wait is over when the exchange ends. The exchange may wait
+// for the server's answer for the command time-out and a little more: a server that runs
+// ends the command itself at the time-out and answers so.
 struct PgConnection::Waiting {
-  qint64 start = QDateTime::currentMSecsSinceEpoch();
+  explicit Waiting(qint64 limitMs) : limitMs(limitMs) { clock.start(); }
+  QElapsedTimer clock;
+  qint64 limitMs;
   bool told = false;
   ~Waiting() {
     if (told && waitNotifier()) waitNotifier()(false);
   }
 };
 
+namespace {
+// How long past the command time-out a server that runs may take to say it ended the command.
+constexpr qint64 kAnswerGraceMs = 2000;
+}  // namespace
+
+PgConnection::Waiting PgConnection::waiting() const { return Waiting(commandTimeoutMs() + kAnswerGraceMs); }
+
 void PgConnection::awaitResult(Waiting& w) {
-  while (PQisBusy(conn_)) {
-    pollfd fd{PQsocket(conn_), POLLIN, 0};
-    const int timeout = w.told || !waitNotifier() ? -1 : kWaitShownMs;
-    const int rc = ::poll(&fd, 1, timeout);
+  for (;;) {
+    // What is still to be sent goes as the server takes it; its answers are read meanwhile.
+    const int unsent = PQflush(conn_);
+    if (unsent < 0 || (unsent == 0 && !PQisBusy(conn_))) return;  // a failed link: the caller finds it bad
+    const qint64 waited = w.clock.elapsed();
+    if (waited >= w.limitMs) {
+      drop(QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
+               .arg(commandTimeoutMs() / 1000));
+      return;
+    }
+    qint64 timeout = w.limitMs - waited;
+    const bool tell = !w.told && waitNotifier();
+    if (tell) timeout = qMin(timeout, qMax<qint64>(0, kWaitShownMs - waited));
+    pollfd fd{PQsocket(conn_), short(POLLIN | (unsent ? POLLOUT : 0)), 0};
+    const int rc = ::poll(&fd, 1, int(timeout));
+    if (rc < 0) {
+      if (errno == EINTR) continue;
+      drop(QString::fromLocal8Bit(std::strerror(errno)));
+      return;
+    }
     if (rc == 0) {
-      if (!w.told && QDateTime::currentMSecsSinceEpoch() - w.start >= kWaitShownMs) {
+      if (tell && w.clock.elapsed() >= kWaitShownMs) {
         w.told = true;
         waitNotifier()(true);
       }
       continue;
     }
-    if (rc < 0 && errno == EINTR) continue;
-    if (!PQconsumeInput(conn_)) break;
+    if ((fd.revents & (POLLIN | POLLERR | POLLHUP)) && !PQconsumeInput(conn_)) return;
   }
 }
 
-pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown, bool pipelined) {
-  if (pipelined && (!held_.isEmpty() || guarded())) return exchange({send}, shown).front();
-  if (!held_.isEmpty()) exchange({}, shown);
+void PgConnection::drop(const QString& why) {
+  droppedWhy_ = why;
+  // The server, when it reads again, finds the link closed and rolls back what it holds open.
+  ::shutdown(PQsocket(conn_), SHUT_RDWR);
+  // The library reads the end of the link: the connection is bad from now on.
+  PQconsumeInput(conn_);
+}
+
+pg_result* PgConnection::lastResult(const std::function<int()>& send, const QString& shown) {
   if (!send()) {
     if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
     throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
   }
-  Waiting w;
-  awaitResult(w);
+  Waiting w = waiting();
   pg_result* result = nullptr;
-  while (pg_result* r = PQgetResult(conn_)) {
+  // Each result is waited for: a text of several commands answers with one after the other.
+  for (;;) {
+    awaitResult(w);
+    pg_result* r = PQgetResult(conn_);
+    if (!r) break;
     if (result) PQclear(result);
     result = r;
   }
@@ -415,6 +518,23 @@ pg_result* PgConnection::wait(const std::function<int()>& send, const QString& s
     if (result) PQclear(result);
     lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
   }
+  return result;
+}
+
+pg_result* PgConnection::simpleQuery(const QByteArray& sql, const QString& shown) {
+  return lastResult([&] { return PQsendQuery(conn_, sql.constData()); }, shown);
+}
+
+pg_result* PgConnection::serverCall(const std::function<int(pg_conn*)>& send, const QString& shown) {
+  if (closed_ || !conn_ || lost_) throw DbError(QStringLiteral("The connection is closed"), shown);
+  if (!held_.isEmpty()) exchange({}, shown);
+  return lastResult([&] { return send(conn_); }, shown);
+}
+
+pg_result* PgConnection::wait(const std::function<int()>& send, const QString& shown, bool pipelined) {
+  if (pipelined && (!held_.isEmpty() || guarded())) return exchange({send}, shown).front();
+  if (!held_.isEmpty()) exchange({}, shown);
+  pg_result* result = lastResult(send, shown);
   if (!result) throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
   const ExecStatusType status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(result, shown);
@@ -438,7 +558,7 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
   };
   bool bad = false;
   // Reads the results of the queries sent so far, then the end of the pipeline.
-  Waiting w;
+  Waiting w = waiting();
   const auto readAll = [&](int sent) {
     for (int q = 0; q < sent && !bad; ++q) {
       for (;;) {
@@ -534,20 +654,16 @@ void PgConnection::recoverRead(const QString& shown) {
     reading_ = false;
     return;
   }
-  ResultGuard g{PQexec(conn_, "ROLLBACK TO SAVEPOINT sonavel_read; RELEASE SAVEPOINT sonavel_read")};
-  if (PQstatus(conn_) == CONNECTION_BAD) {
-    const QString why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
-  }
+  ResultGuard g{simpleQuery("ROLLBACK TO SAVEPOINT sonavel_read; RELEASE SAVEPOINT sonavel_read", shown)};
   if (PQresultStatus(g.r) != PGRES_COMMAND_OK) {
     // The savepoint is gone with the transaction: the lists' cursors with it.
-    PQclear(PQexec(conn_, "ROLLBACK"));
+    PQclear(simpleQuery("ROLLBACK", shown));
     reading_ = false;
     return;
   }
   if (streams_.isEmpty()) {
     reading_ = false;
-    PQclear(PQexec(conn_, "COMMIT"));
+    PQclear(simpleQuery("COMMIT", shown));
   }
 }
 
@@ -1067,13 +1183,17 @@ void PgConnection::commitTransaction() {
     held_.clear();
     return;
   }
+  // Lost while the commit is under way, the save may have landed or not.
+  committing_ = true;
   try {
     PQclear(wait([&] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); },
                  QStringLiteral("COMMIT")));
   } catch (...) {
-    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+    committing_ = false;
+    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(simpleQuery("ROLLBACK", QStringLiteral("ROLLBACK")));
     throw;
   }
+  committing_ = false;
 }
 
 void PgConnection::rollbackTransaction() {

@@ -16,6 +16,14 @@ struct pg_result;
 
 namespace db {
 
+// `text` with every password of the connection string `conninfo` masked, in each form it can
+// take there and however much of it the text shows: in a URI's user information
+// ("postgresql://user:secret@host", also when the rest of it is no URI the library reads), as a
+// keyword ("password=secret", "password = 'a secret'") or as a URI's parameter
+// ("?password=secret"), as written or as the library decodes it. Such forms are masked wherever
+// they stand in the text, whatever string they came from.
+QString maskPasswords(QString text, const QString& conninfo = {});
+
 // The server backend: one session on a PostgreSQL database that holds the department
 // databases as schemas (RADIOLOGY..tbOBULRequest is radiology.tbobulrequest). Statements and
 // procedure bodies are written in the embedded dialect and translated (PgDialect); each is
@@ -41,7 +49,11 @@ namespace db {
 // transaction ends with the last open list.
 //
 // A lost connection fails the statement and the transaction around it (the server has rolled
-// it back); once the outermost transaction has ended, the next statement connects again.
+// it back); once the outermost transaction has ended, the next statement connects again. A
+// server that gives no answer is waited for no longer than the command time-out (and the
+// moment a running server takes to say that it ended the command): then the connection is
+// dropped, which the server takes as a lost one when it reads again. A link that died
+// while nothing was sent is found by the keepalives the connection asks for.
 class PgConnection : public Connection {
  public:
   // Connects with a libpq connection string (credentials from libpq's own means). Throws
@@ -79,6 +91,10 @@ class PgConnection : public Connection {
   void prepareOnly(const Statement& st);
 
   pg_conn* handle() const { return conn_; }
+  // Sends through `send` (one of the library's PQsend... calls on the connection) and gives
+  // its last result, waiting for it no longer than the command time-out; the caller clears
+  // it. A lost or dropped connection throws as a failed statement does.
+  pg_result* serverCall(const std::function<int(pg_conn*)>& send, const QString& shown);
   const pg::SchemaModel& model() const { return *model_; }
   // The translated text a statement of the embedded dialect runs as (benchmarks, tests).
   QString serverText(const QString& sqliteText) const;
@@ -131,7 +147,19 @@ class PgConnection : public Connection {
   // waits for all of it; gives the results of `sends` in order. Throws DbError with the first
   // failure.
   QVector<pg_result*> exchange(const QVector<std::function<int()>>& sends, const QString& shown);
+  // Sends what is still to be sent and waits until a result can be read without waiting;
+  // past the waiting's limit drops the connection.
   void awaitResult(Waiting& w);
+  // A waiting limited by the command time-out.
+  Waiting waiting() const;
+  // Closes the link under a command the server does not answer; the connection is bad
+  // afterwards and `why` is what the loss is told with.
+  void drop(const QString& why);
+  // Sends through `send` and gives the last result, whatever its status (null for none);
+  // a lost connection throws.
+  pg_result* lastResult(const std::function<int()>& send, const QString& shown);
+  // Sends server SQL as it stands (several statements at once) and gives the last result.
+  pg_result* simpleQuery(const QByteArray& sql, const QString& shown);
   void command(const QString& sql);
   void fail(pg_result* res, const QString& shown);
   [[noreturn]] void lost(const QString& why, const QString& shown);
@@ -170,6 +198,10 @@ class PgConnection : public Connection {
   bool lost_ = false;
   bool closed_ = false;
   QString lostWhy_;
+  // Why the connection was dropped under a command (told when its loss is found).
+  QString droppedWhy_;
+  // A COMMIT is under way: lost now, the save may have landed or not.
+  bool committing_ = false;
   QString clockSent_;
   // The lists still being read, and whether their read transaction is open.
   QSet<Stream*> streams_;

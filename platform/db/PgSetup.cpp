@@ -143,12 +143,12 @@ struct Described {
 
 // The types the server gives a statement's parameters and its first result column.
 Described describe(PgConnection& conn, const QString& sql, int nParams) {
-  pg_conn* c = conn.handle();
   QVector<Oid> types(nParams, 0);
   static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
   const QByteArray text = sql.toUtf8();
   for (;;) {
-    PGresult* r = PQprepare(c, "sonavel_probe", text.constData(), nParams, types.constData());
+    PGresult* r = conn.serverCall(
+        [&](pg_conn* c) { return PQsendPrepare(c, "sonavel_probe", text.constData(), nParams, types.constData()); }, sql);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     const QString msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
     PQclear(r);
@@ -159,11 +159,11 @@ Described describe(PgConnection& conn, const QString& sql, int nParams) {
     types[k] = 25;
   }
   Described out;
-  PGresult* d = PQdescribePrepared(c, "sonavel_probe");
+  PGresult* d = conn.serverCall([](pg_conn* c) { return PQsendDescribePrepared(c, "sonavel_probe"); }, sql);
   for (int i = 0; i < PQnparams(d); ++i) out.params << PQparamtype(d, i);
   const Oid result = PQnfields(d) > 0 ? PQftype(d, 0) : 25;
   PQclear(d);
-  PQclear(PQexec(c, "DEALLOCATE sonavel_probe"));
+  PQclear(conn.serverCall([](pg_conn* c) { return PQsendQuery(c, "DEALLOCATE sonavel_probe"); }, sql));
   Recordset rs = conn.open(Statement::sql(QStringLiteral("SELECT format_type(CAST(? AS oid), NULL)"), {qlonglong(result)}));
   out.resultType = rs.field(0).text();
   return out;
@@ -397,7 +397,8 @@ std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QStri
   char* err = nullptr;
   PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
   if (!opts) {
-    const QString why = QString::fromUtf8(err ? err : "").trimmed();
+    // The library's reason may quote the string, password and all.
+    const QString why = maskPasswords(QString::fromUtf8(err ? err : "").trimmed(), conninfo);
     PQfreemem(err);
     throw DbError(QStringLiteral("SONAVEL_DATABASE is no connection string the database library reads (%1). Write it "
                                  "as \"host=... dbname=... user=...\" or \"postgresql://user@host/dbname\".")

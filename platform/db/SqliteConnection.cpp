@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 
 #include "platform/conv/Conv.h"
@@ -192,32 +195,29 @@ class WriteTurns {
   }
 
   // Takes a turn at every database of `mask`; `waiting` is told once when it must wait.
-  // False when `deadline` passed first: then nothing is held.
-  bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs, const std::function<void()>& waiting) {
+  // False when `deadline` passed first: then nothing is held, and `outside` says whether
+  // another program's lock on the queue's file was what kept it waiting.
+  bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs, const std::function<void()>& waiting,
+            bool& outside) {
+    outside = false;
     if (!open()) return true;  // no queue: SQLite's own waiting alone
-    bool told = false;
+    Wait w{clock, deadlineMs, waiting};
     for (int i = 0; i < 32; ++i) {
       if (!(mask & (1u << i))) continue;
-      const qint64 ticket = nextTicket(i);
+      const qint64 ticket = nextTicket(i, w);
+      if (ticket == kTimedOut) break;
       if (ticket < 0) continue;
       held_ << ticketByte(i, ticket);
       if (ticket == 0) continue;
       const off_t before = ticketByte(i, ticket - 1);
-      int nap = 0;
-      while (!lock(before, false)) {
-        if (!told && waiting) waiting();
-        told = true;
-        if (clock.elapsed() >= deadlineMs) {
-          release();
-          return false;
-        }
-        // Short naps: only this writer waits for that ticket, so no one else is served first.
-        nap = qMin(nap + 1, 5);
-        ::usleep(useconds_t(nap) * 1000);
-      }
-      unlock(before);
+      const Got got = lockWaiting(before, 1, w);
+      if (got == Got::TimedOut) break;
+      if (got == Got::Locked) unlock(before);
     }
-    return true;
+    if (!w.timedOut) return true;
+    outside = w.outside;
+    release();
+    return false;
   }
 
   void release() {
@@ -225,10 +225,33 @@ class WriteTurns {
     held_.clear();
   }
 
+  // Whether another writer of the folder holds its turn at database `db` now.
+  bool othersInTurn(int db) {
+    if (!open()) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = ticketByte(db, 0);
+    fl.l_len = kRing;
+    return ::fcntl(fd_, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  }
+
  private:
   static constexpr off_t kTickets = off_t(1) << 32;  // where the tickets' bytes start
   static constexpr off_t kRing = off_t(1) << 26;     // bytes per database queue
+  static constexpr qint64 kTimedOut = -2;
   static off_t ticketByte(int db, qint64 ticket) { return kTickets + db * kRing + off_t(ticket % kRing); }
+
+  // One take()'s waiting: told once, to its one deadline.
+  struct Wait {
+    const QElapsedTimer& clock;
+    qint64 deadlineMs;
+    const std::function<void()>& waiting;
+    bool told = false;
+    bool outside = false;  // another program's lock was met (told on standard error)
+    bool timedOut = false;
+  };
+  enum class Got { Locked, TimedOut, Failed };
 
   bool open() {
     if (fd_ >= 0) return true;
@@ -237,13 +260,13 @@ class WriteTurns {
     failed_ = fd_ < 0;
     return !failed_;
   }
-  bool lock(off_t at, bool wait, off_t len = 1) {
+  bool lock(off_t at, off_t len = 1) {
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = at;
     fl.l_len = len;
-    return ::fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0;
+    return ::fcntl(fd_, F_OFD_SETLK, &fl) == 0;
   }
   void unlock(off_t at, off_t len = 1) {
     struct flock fl {};
@@ -253,17 +276,52 @@ class WriteTurns {
     fl.l_len = len;
     ::fcntl(fd_, F_OFD_SETLK, &fl);
   }
-  // Takes the next ticket of database `db`'s queue and locks its byte; -1 when the file fails.
-  qint64 nextTicket(int db) {
+  // Whether a lock on the bytes is another program's: the writers of the folder lock them
+  // only through their open files (their locks have no process), any other program's that
+  // locks records of a process does.
+  bool heldByOtherProgram(off_t at, off_t len) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = len;
+    return ::fcntl(fd_, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK && fl.l_pid > 0;
+  }
+  // Locks the bytes, waiting for whoever holds them until the deadline: short naps, as only
+  // this writer waits for them, so no one else is served first.
+  Got lockWaiting(off_t at, off_t len, Wait& w) {
+    for (int nap = 0;;) {
+      if (lock(at, len)) return Got::Locked;
+      if (errno != EAGAIN && errno != EACCES && errno != EINTR) return Got::Failed;
+      if (!w.told) {
+        w.told = true;
+        if (w.waiting) w.waiting();
+      }
+      if (!w.outside && heldByOtherProgram(at, len)) {
+        w.outside = true;
+        tellWaitForOtherProgram(path_, w.deadlineMs);
+      }
+      if (w.clock.elapsed() >= w.deadlineMs) {
+        w.timedOut = true;
+        return Got::TimedOut;
+      }
+      nap = qMin(nap + 1, 5);
+      ::usleep(useconds_t(nap) * 1000);
+    }
+  }
+  // Takes the next ticket of database `db`'s queue and locks its byte; -1 when the file fails,
+  // kTimedOut when the counter stayed held until the deadline.
+  qint64 nextTicket(int db, Wait& w) {
     const off_t counter = off_t(db) * 8;
-    while (!lock(counter, true, 8))
-      if (errno != EINTR) return -1;
+    const Got got = lockWaiting(counter, 8, w);
+    if (got == Got::TimedOut) return kTimedOut;
+    if (got == Got::Failed) return -1;
     qint64 ticket = 0;
     if (::pread(fd_, &ticket, sizeof ticket, counter) != sizeof ticket || ticket < 0) ticket = 0;
     const qint64 next = ticket + 1;
     if (::pwrite(fd_, &next, sizeof next, counter) != sizeof next) ticket = -1;
     // The byte is locked before the counter is let go: the next writer finds it held.
-    if (ticket >= 0) lock(ticketByte(db, ticket), false);
+    if (ticket >= 0) lock(ticketByte(db, ticket));
     unlock(counter, 8);
     return ticket;
   }
@@ -273,6 +331,12 @@ class WriteTurns {
   bool failed_ = false;
   QVector<off_t> held_;
 };
+
+void tellWaitForOtherProgram(const QString& file, qint64 limitMs) {
+  std::fprintf(stderr, "sonavel: %s is in use by another program; waiting up to %lld s for it\n",
+               qPrintable(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())), (limitMs + 999) / 1000);
+  std::fflush(stderr);
+}
 
 bool isDamage(int sqliteCode) {
   const int primary = sqliteCode & 0xff;
@@ -303,7 +367,9 @@ QDateTime serverNow() {
 }
 
 SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const ProcedureCatalogue> catalogue)
-    : dataDir_(QDir(dataDir).absolutePath()), catalogue_(std::move(catalogue)) {
+    : dataDir_(QDir(dataDir).absolutePath()),
+      catalogue_(std::move(catalogue)),
+      turns_(std::make_unique<WriteTurns>(dataDir_)) {
   if (!catalogue_) catalogue_ = std::make_shared<ProcedureCatalogue>();
   const QString mainFile = QDir(dataDir_).filePath(QStringLiteral("sonavel.db"));
   const bool creating = !QFileInfo::exists(mainFile);
@@ -345,7 +411,6 @@ SqliteConnection::SqliteConnection(const QString& dataDir, std::shared_ptr<const
                                            .arg(name)));
     if (!rs.eof()) lockTable_.insert(name, rs.text(QStringLiteral("name")));
   }
-  turns_ = std::make_unique<WriteTurns>(dataDir_);
   registerFunctions();
 }
 
@@ -378,17 +443,47 @@ void SqliteConnection::setCommandTimeout(int seconds) {
 int SqliteConnection::busyWait(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  if (count == 0 || c->waitStartMs_ < 0) {
-    c->waitStartMs_ = now;
-    if (waitNotifier()) waitNotifier()(true);
-  }
-  const qint64 limit = c->commandTimeout() <= 0 ? qint64(24) * 3600 * 1000 : qint64(c->commandTimeout()) * 1000;
-  if (now - c->waitStartMs_ >= limit) return 0;
+  // Another program's hold on a file is told once per wait, also when it comes to light later.
+  for (const QString& file : c->filesOtherProgramsWrite())
+    if (!c->toldFiles_.contains(file)) {
+      c->toldFiles_ << file;
+      tellWaitForOtherProgram(file, c->commandTimeoutMs());
+    }
+  if (count == 0 || c->waitStartMs_ < 0) c->startWait();
+  if (now - c->waitStartMs_ >= c->commandTimeoutMs()) return 0;
   // Short naps first, as SQLite's own handler does, then a steady pace.
   static const int naps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
   const int nap = count < int(std::size(naps)) ? naps[count] : 100;
   sqlite3_sleep(nap);
   return 1;
+}
+
+void SqliteConnection::startWait() {
+  waitStartMs_ = QDateTime::currentMSecsSinceEpoch();
+  if (waitNotifier()) waitNotifier()(true);
+}
+
+void SqliteConnection::endWait() {
+  toldFiles_.clear();
+  if (waitStartMs_ < 0) return;
+  waitStartMs_ = -1;
+  if (waitNotifier()) waitNotifier()(false);
+}
+
+QStringList SqliteConnection::filesOtherProgramsWrite() {
+  QStringList files;
+  for (int i = 0; i < databaseNames().size(); ++i) {
+    const QByteArray name = databaseNames()[i].toUtf8();
+    // A write lock of this connection's own, or of another writer of the folder in its turn.
+    if (sqlite3_txn_state(db_, name.constData()) == SQLITE_TXN_WRITE || turns_->othersInTurn(i)) continue;
+    sqlite3_file* file = nullptr;
+    int writing = 0;
+    if (sqlite3_file_control(db_, name.constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->xCheckReservedLock(file, &writing) != SQLITE_OK || !writing)
+      continue;
+    files << QDir(dataDir_).filePath(databaseNames()[i] + QStringLiteral(".db"));
+  }
+  return files;
 }
 
 void SqliteConnection::checkWrites(quint32 writes, const Statement& st) const {
@@ -446,10 +541,7 @@ void SqliteConnection::registerFunctions() {
 void SqliteConnection::exec(const char* sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
-  if (waitStartMs_ >= 0) {
-    waitStartMs_ = -1;
-    if (waitNotifier()) waitNotifier()(false);
-  }
+  endWait();
   if (rc != SQLITE_OK) {
     const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
     sqlite3_free(err);
@@ -549,16 +641,6 @@ QVariantList rowOf(sqlite3_stmt* stmt, int nCols) {
   return row;
 }
 
-// A wait for another connection's lock ends with the step that waited.
-struct WaitEnd {
-  qint64& start;
-  ~WaitEnd() {
-    if (start < 0) return;
-    start = -1;
-    if (waitNotifier()) waitNotifier()(false);
-  }
-};
-
 void bindAll(sqlite3_stmt* stmt, const QVector<int>& map, const QVariantList& values) {
   for (int i = 0; i < map.size(); ++i) {
     const int k = map[i];
@@ -585,7 +667,8 @@ SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statemen
   Result r;
   const int nCols = sqlite3_column_count(stmt);
   r.hasColumns = nCols > 0;
-  const WaitEnd waitEnd{waitStartMs_};
+  // A wait for another connection's lock ends with the step that waited.
+  const auto waitEnd = qScopeGuard([this] { endWait(); });
   while (step(p, st) == SQLITE_ROW) r.rows << rowOf(stmt, nCols);
   r.changes = sqlite3_changes(db_);
   sqlite3_reset(stmt);
@@ -788,7 +871,7 @@ std::shared_ptr<RecordsetStream> SqliteConnection::openStream(const Statement& s
   bindAll(p.stmt, p.paramMap, values);
   auto stream = std::make_shared<Stream>(this, p, st);
   {
-    const WaitEnd waitEnd{waitStartMs_};
+    const auto waitEnd = qScopeGuard([this] { endWait(); });
     stream->fetch(qMax(firstRows, 1));
   }
   if (!stream->error().isEmpty()) throw DbError(stream->error(), st.display());
@@ -865,16 +948,15 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
   // First its turn at each database it writes, after the writers that asked before it.
   QElapsedTimer clock;
   clock.start();
-  const qint64 limit = commandTimeout() <= 0 ? qint64(24) * 3600 * 1000 : qint64(commandTimeout()) * 1000;
-  const bool turn = turns_->take(mask, clock, limit, [this] {
-    if (waitStartMs_ >= 0) return;
-    waitStartMs_ = QDateTime::currentMSecsSinceEpoch();
-    if (waitNotifier()) waitNotifier()(true);
-  });
+  bool outside = false;
+  const bool turn = turns_->take(mask, clock, commandTimeoutMs(), [this] {
+    if (waitStartMs_ < 0) startWait();
+  }, outside);
   if (!turn) {
-    waitStartMs_ = -1;
-    if (waitNotifier()) waitNotifier()(false);
-    throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(limit / 1000));
+    endWait();
+    // Another program's lock on the queue holds the save up as a held database file does.
+    if (outside) throw DbError(QStringLiteral("database is locked"));
+    throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(commandTimeoutMs() / 1000));
   }
   // A deferred transaction whose write locks are taken at once, each file in the one order
   // every connection follows, before anything is read: no two saves can wait on each other,

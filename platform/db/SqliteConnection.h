@@ -30,6 +30,10 @@ bool serverClockIsSet();
 // of the statement. Null: nothing is told.
 void setLockWaitNotifier(std::function<void(bool waiting)> notifier);
 
+// Tells standard error (a workstation's start script keeps it) that the program waits for
+// `file`, which another program holds, and for how long at most.
+void tellWaitForOtherProgram(const QString& file, qint64 limitMs);
+
 // Whether an SQLite result code says that a file is damaged (a malformed page, no database).
 bool isDamage(int sqliteCode);
 // What the user is told of a damaged database file: which file, and how to restore it.
@@ -104,7 +108,15 @@ class SqliteConnection : public Connection {
   Result writing(quint32 writes, Fn&& fn);
   // Refuses a statement that writes a database the transaction did not name.
   void checkWrites(quint32 writes, const Statement& st) const;
+  // Waits for another connection's lock until the command time-out; a file that another
+  // program writes is named on standard error.
   static int busyWait(void* self, int count);
+  // A wait for another connection's lock begins, and ends (each told to the lock-wait notifier).
+  void startWait();
+  void endWait();
+  // The database files that another program is writing: neither this connection nor a writer
+  // of the folder in its turn holds their write lock.
+  QStringList filesOtherProgramsWrite();
   // SQL text sent by the client, prepared once and kept by its text.
   Prepared& prepared(const QString& text, bool translate);
   Prepared prepareText(const QString& text, bool translate);
@@ -143,6 +155,8 @@ class SqliteConnection : public Connection {
   // A table of each database, for taking its write lock without changing it.
   QHash<QString, QString> lockTable_;
   qint64 waitStartMs_ = -1;
+  // The files of another program the wait going on has named.
+  QStringList toldFiles_;
   // The order in which the writers of the data folder take their turns.
   std::unique_ptr<WriteTurns> turns_;
   // The streams still reading.

@@ -1,6 +1,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace ui {
 namespace {
@@ -16,7 +17,13 @@ ModalHandler& modalHandler() {
   static ModalHandler h;
   return h;
 }
+int& errorBoxes() {
+  static int n = 0;
+  return n;
+}
 }  // namespace
+
+bool errorBoxStands() { return errorBoxes() > 0; }
 
 QString appTitle() { return titleRef(); }
 void setAppTitle(const QString& title) { titleRef() = title; }
@@ -28,6 +35,12 @@ bool hasModalHandler() { return bool(modalHandler()); }
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons, Icon icon,
                                 const QString& title) {
   Message m{text, title.isEmpty() ? appTitle() : title, icon, buttons};
+  // Counted while it stands: what fires meanwhile (a timer's tick) can see it.
+  const bool error = icon == Icon::Critical;
+  if (error) ++errorBoxes();
+  const auto closed = qScopeGuard([error] {
+    if (error) --errorBoxes();
+  });
   if (msgHandler()) return msgHandler()(m);
   QMessageBox box(QApplication::activeWindow());
   box.setText(text);

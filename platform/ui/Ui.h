@@ -28,6 +28,9 @@ void setAppTitle(const QString& title);
 // The one message box of the program. Gives the button pressed.
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                 Icon icon = Icon::None, const QString& title = {});
+// Whether an error box (one with the critical icon) stands now, the window it came from
+// waiting for it to be closed.
+bool errorBoxStands();
 // Shorthands for the common forms.
 inline void info(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Information, title); }
 inline void warn(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Exclamation, title); }

@@ -6,9 +6,11 @@
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -203,6 +205,129 @@ TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
   holder.commit();
   t->conn->setCommandTimeout(30);
   EXPECT_EQ(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
+}
+
+// The test's own relay between a connection and the test server (pg_relay): stopped, it takes
+// what the connection sends and answers nothing, as a server whose host hangs.
+class Relay {
+ public:
+  explicit Relay(db::PgConnection& to) {
+    p_.start(QStringLiteral(SONAVEL_TEST_BIN_DIR "/pg_relay"),
+             {QString::fromUtf8(PQhost(to.handle())), QString::fromUtf8(PQport(to.handle()))});
+    if (p_.waitForReadyRead(30000)) port_ = QString::fromUtf8(p_.readLine().trimmed());
+  }
+  ~Relay() {
+    resume();
+    p_.kill();
+    p_.waitForFinished();
+  }
+  bool started() const { return !port_.isEmpty(); }
+  // A connection string to the test database through the relay.
+  QString through(const QString& conninfo) const {
+    return conninfo + QStringLiteral(" host=127.0.0.1 port=") + port_ + QStringLiteral(" connect_timeout=2");
+  }
+  // Stops the relay; a minute later it goes on by itself, so that a client that would wait for
+  // ever fails the test instead of holding it up.
+  void stop() {
+    ::kill(pid_t(p_.processId()), SIGSTOP);
+    stopped_ = true;
+    watchdog_ = std::thread([this] {
+      for (int i = 0; i < 600 && stopped_; ++i) QThread::msleep(100);
+      ::kill(pid_t(p_.processId()), SIGCONT);
+    });
+  }
+  void resume() {
+    stopped_ = false;
+    if (watchdog_.joinable()) watchdog_.join();
+  }
+
+ private:
+  QProcess p_;
+  QString port_;
+  std::atomic<bool> stopped_{false};
+  std::thread watchdog_;
+};
+
+// The server's host hangs in the middle of a save: the command ends at the time-out, told as a
+// lost connection, and nothing of the save is kept; the next action connects again, also when
+// the host is still hung (it gives up then, and tries again at the action after). A commit the
+// host never answered is told as one whose outcome this workstation cannot know.
+TEST_F(Server, AServerThatGivesNoAnswerEndsTheCommandAtTheTimeOutAndTheNextActionReconnects) {
+  auto* direct = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(direct);
+  Relay relay(*direct);
+  ASSERT_TRUE(relay.started());
+  auto conn = db::connectServer(relay.through(t->dir()), db::definitionsDir());
+  conn->setCommandTimeout(1);
+  const QString slip = QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD");
+  const qlonglong before = count(*t->conn, slip);
+  const auto failure = [](const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const db::DbError& e) {
+      return e.message();
+    }
+    return QStringLiteral("(went on)");
+  };
+
+  QString message = failure([&] {
+    db::Transaction tx(*conn, {QStringLiteral("RADIOLOGY"), QStringLiteral("REPORTS")});
+    conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1")));
+    relay.stop();
+    conn->execute(Statement::sql(QStringLiteral("INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES ('HUNG')")));
+    tx.commit();
+  });
+  EXPECT_TRUE(message.contains(QStringLiteral("was lost (the server gave no answer"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("rolled back"))) << message.toStdString();
+  EXPECT_EQ(conn->transactionDepth(), 0);
+  // Still hung: the next action tries to connect again, and gives up after connect_timeout.
+  message = failure([&] { count(*conn, slip); });
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot reach the database server"))) << message.toStdString();
+  relay.resume();
+  // The host is back: the next action connects again; nothing of the save was kept.
+  conn->setCommandTimeout(30);
+  EXPECT_EQ(count(*conn, slip), before);
+  EXPECT_EQ(count(*conn, QStringLiteral("SELECT COUNT(*) FROM REPORTS..tbChargeSlip WHERE UserID = 'HUNG'")), 0);
+  EXPECT_EQ(conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
+
+  conn->setCommandTimeout(1);
+  message = failure([&] {
+    db::Transaction tx(*conn, {QStringLiteral("RADIOLOGY")});
+    conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1")));
+    relay.stop();
+    tx.commit();
+  });
+  relay.resume();
+  EXPECT_TRUE(message.contains(QStringLiteral("was lost (the server gave no answer"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("cannot tell which"))) << message.toStdString();
+}
+
+// The connection asks for keepalives (a dead link is found while nothing is sent) and gives up
+// a log-on the server does not answer; what the connection string sets for them stands.
+TEST_F(Server, KeepalivesAndTheLogOnTimeOutHoldUnlessTheStringSetsThem) {
+  // The connection's settings for them, as "keyword=value".
+  const auto options = [](db::Connection& c) {
+    QStringList out;
+    PQconninfoOption* all = PQconninfo(dynamic_cast<db::PgConnection&>(c).handle());
+    for (PQconninfoOption* o = all; o && o->keyword; ++o)
+      if (QByteArray(o->keyword).startsWith("keepalives") || QByteArray(o->keyword) == "connect_timeout")
+        out << QStringLiteral("%1=%2").arg(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val ? o->val : ""));
+    PQconninfoFree(all);
+    out.sort();
+    return out.join(QLatin1Char(' ')).toStdString();
+  };
+  const struct {
+    const char* set;
+    const char* expected;
+  } cases[] = {
+      {"", "connect_timeout=10 keepalives=1 keepalives_count=3 keepalives_idle=30 keepalives_interval=10"},
+      {" keepalives_idle=7 connect_timeout=4",
+       "connect_timeout=4 keepalives=1 keepalives_count=3 keepalives_idle=7 keepalives_interval=10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    EXPECT_EQ(options(*db::connectServer(t->dir() + QLatin1String(c.set), db::definitionsDir())), c.expected);
+  }
 }
 
 TEST_F(Server, TheServerNameNamesHostPortAndDatabase) {

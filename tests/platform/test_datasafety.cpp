@@ -13,8 +13,11 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/db/DatabaseSetup.h"
@@ -620,4 +623,63 @@ TEST(Turns, WaitingSavesGoInTheOrderTheyAsked) {
     db::setLockWaitNotifier(nullptr);
     EXPECT_EQ(order, (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
   }
+}
+
+// Another program's record lock on the writers' queue (sonavel.turns) holds a save up no longer
+// than its deadline: the save ends with the message a database file another program holds
+// gives, standard error names the queue's file, and nothing is written. Once the lock is gone,
+// saves go on.
+TEST(Turns, AnotherProgramsLockOnTheQueueEndsTheSaveAtItsDeadline) {
+  TestDb t;
+  t.conn->setCommandTimeout(1);
+  const auto save = [&]() -> QString {
+    try {
+      db::inTransaction(*t.conn, {QStringLiteral("RADIOLOGY")}, [&] {
+        t.conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('Q1')")));
+      });
+    } catch (const db::DbError& e) {
+      return e.message();
+    }
+    return {};
+  };
+  // What a save is told when another program holds the database file all the while.
+  QString held;
+  {
+    Outsider other(file(t, "RADIOLOGY"));
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    held = save();
+  }
+  ASSERT_FALSE(held.isEmpty());
+
+  const QString turns = QDir(t.dir()).filePath(QStringLiteral("sonavel.turns"));
+  const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_len = 64;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+  QList<bool> told;
+  db::setLockWaitNotifier([&](bool waiting) { told << waiting; });
+  testing::internal::CaptureStderr();
+  // A save that would wait on for ever is let go after a minute (the lock goes), and fails the test.
+  std::atomic<bool> done{false};
+  QString message;
+  std::thread saver([&] {
+    message = save();
+    done = true;
+  });
+  for (int i = 0; i < 600 && !done; ++i) QThread::msleep(100);
+  EXPECT_TRUE(done) << "the save waited on past its deadline";
+  ::close(fd);
+  saver.join();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  db::setLockWaitNotifier(nullptr);
+  EXPECT_EQ(message, held);
+  EXPECT_EQ(told, (QList<bool>{true, false}));
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(turns) + QStringLiteral(" is in use by another program; waiting up to 1 s")))
+      << err.toStdString();
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")), QStringLiteral("0"));
+  EXPECT_EQ(save(), QString());
+  EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")), QStringLiteral("1"));
 }

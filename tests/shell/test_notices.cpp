@@ -260,6 +260,29 @@ TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
   EXPECT_TRUE(script->messages.isEmpty());
 }
 
+// During an outage a save fails and its error box stands while the timers' ticks fail too:
+// they show nothing over it. Once it is closed, the next failing tick tells its failure.
+TEST_F(Notices, ATickThatFailsWhileASavesErrorBoxStandsShowsNothingMore) {
+  frmMain& w = m();
+  w.tmrTimer->start();
+  w.tmrNotice->start();
+  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
+  const QString saveFailed = QStringLiteral("The request was not saved: nothing was posted and no charge-slip number "
+                                            "was used.\n\nThe server does not answer");
+  script->onMessage([&](const ui::Message& shown) {
+    if (shown.text != saveFailed) return;
+    w.tmrTimer_Timer();
+    w.tmrNotice_Timer();
+  });
+  // As a save shows its failure.
+  ui::msg(saveFailed, QMessageBox::Ok, ui::Icon::Critical, QStringLiteral("Message"));
+  EXPECT_EQ(script->texts(), QStringList{saveFailed});
+  w.tmrNotice_Timer();
+  EXPECT_EQ(script->texts(), (QStringList{saveFailed, QStringLiteral("The server does not answer")}));
+  EXPECT_TRUE(w.tmrTimer->isActive());
+  EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
 TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {
   frmMain& w = m();
   pending(2);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QSettings>
 #include "shell/Globals.h"
 #include "platform/db/DatabaseSetup.h"
 #include "shell/frmMain.h"
@@ -133,6 +134,78 @@ TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
   EXPECT_TRUE(script->messages[0].text.contains(QDir::toNativeSeparators(billing)) &&
               script->messages[0].text.contains(QStringLiteral("in use by another program")))
       << script->messages[0].text.toStdString();
+}
+
+// A log-in that waits for a database file another program is writing says so on standard error,
+// naming the file, as the start-up's wait does, and goes on once the file is free.
+TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError) {
+  if (TestDb::onServer()) GTEST_SKIP() << "the files of the embedded engine";
+  const QString passwords = QDir(db->dir()).filePath(QStringLiteral("PASSWORD.db"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(passwords).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QList<bool> told;
+  db::setLockWaitNotifier([&](bool waiting) {
+    told << waiting;
+    if (waiting) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  db::setLockWaitNotifier(nullptr);
+  sqlite3_close_v2(other);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(told, (QList<bool>{true, false}));
+  EXPECT_EQ(err.count(QStringLiteral(" is in use by another program")), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains(QStringLiteral("sonavel: ") + QDir::toNativeSeparators(passwords) +
+                           QStringLiteral(" is in use by another program; waiting up to 30 s for it")))
+      << err.toStdString();
+}
+
+// A connection string the database library cannot read is shown with the library's reason, on
+// the screen and on standard error, but never with a password it holds: in a URI's user
+// information, bare where the library quotes a part it could not decode, or as a URI parameter;
+// from the environment or from the settings file.
+TEST_F(StartUp, AConnectionStringTheLibraryCannotReadIsShownWithoutItsPassword) {
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  clsCurrentUser::setConnectionFactory({});
+  const QByteArray environment = qgetenv("SONAVEL_DATABASE");
+  const struct {
+    const char* conninfo;
+    const char* reason;  // what the library's reason says
+  } strings[] = {
+      {"postgresql://u:hunter2@[127.0.0.1/s", "IPv6"},
+      {"postgresql://u:hunter2%zz@127.0.0.1/s", "percent-encoded"},
+      {"postgresql://u@127.0.0.1/s?password=hunter2%zz", "percent-encoded"},
+  };
+  for (const auto& c : strings)
+    for (const bool fromSettings : {false, true}) {
+      SCOPED_TRACE(std::string(c.conninfo) + (fromSettings ? " (settings)" : " (environment)"));
+      QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"))
+          .setValue(QStringLiteral("SONAVEL_DATABASE"), fromSettings ? QString::fromUtf8(c.conninfo) : QString());
+      if (fromSettings) qunsetenv("SONAVEL_DATABASE");
+      else qputenv("SONAVEL_DATABASE", c.conninfo);
+      script->messages.clear();
+      clsCurrentUser user;
+      testing::internal::CaptureStderr();
+      user.showmain();
+      const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+      EXPECT_FALSE(user.Connected());
+      ASSERT_EQ(script->messages.size(), 1);
+      const QString shown = script->messages[0].text;
+      EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE is no connection string")) &&
+                  shown.contains(QLatin1String(c.reason)))
+          << shown.toStdString();
+      EXPECT_TRUE(err.contains(shown)) << err.toStdString();
+      EXPECT_FALSE(shown.contains(QStringLiteral("hunter"))) << shown.toStdString();
+      EXPECT_FALSE(err.contains(QStringLiteral("hunter"))) << err.toStdString();
+    }
+  if (environment.isEmpty()) qunsetenv("SONAVEL_DATABASE");
+  else qputenv("SONAVEL_DATABASE", environment);
 }
 
 // A procedure file the installation lost: the program names it before anyone logs in, on the
