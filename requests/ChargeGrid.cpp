@@ -166,7 +166,8 @@ void ChargeGrid::openEditor() {
     grdTable->scrollTo(
         grdTable->model()->index(editRow_ - grdTable->fixedRows(), editCol_ - grdTable->fixedCols()));
   settingEditor_ = true;
-  txtEntry->setText(grdTable->textMatrix(editRow_, editCol_));
+  openedText_ = grdTable->textMatrix(editRow_, editCol_);
+  txtEntry->setText(openedText_);
   settingEditor_ = false;
   placeEditor();
   editing_ = true;
@@ -191,6 +192,7 @@ void ChargeGrid::placeEditor() {
 }
 
 void ChargeGrid::LeaveCell() {
+  SettleCell();
   editing_ = false;
   txtEntry->hide();
   policy_->leaveCell(*this);
@@ -203,7 +205,10 @@ void ChargeGrid::LeaveCell() {
 }
 
 void ChargeGrid::onEditorChanged() {
-  if (editing_) grdTable->setTextMatrix(editRow_, editCol_, txtEntry->text());
+  if (!editing_) return;
+  grdTable->setTextMatrix(editRow_, editCol_, txtEntry->text());
+  // A code typed or emptied takes the line into the save or out of it.
+  ComputeTotal();
 }
 
 void ChargeGrid::onGridFocus(Qt::FocusReason reason) {
@@ -223,6 +228,14 @@ void ChargeGrid::onGridClick() {
 
 bool ChargeGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtEntry && event->type() == QEvent::KeyPress) return filterKey(static_cast<QKeyEvent*>(event));
+  if (watched == txtEntry && event->type() == QEvent::FocusOut && editing_ && txtEntry->isVisible()) {
+    // The focus went to another control (Tab, a click, a button) while the editor stays over
+    // its cell: the cell is left as far as its line is concerned. A message or a picker
+    // over the window does not leave it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+      SettleCell();
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -266,21 +279,15 @@ bool ChargeGrid::filterKey(QKeyEvent* e) {
 
 void ChargeGrid::EnterKey() {
   if (!editing_) return;
-  // Where the window asks for it, a coded line is not left without a quantity: Enter stays on
-  // the cell and says why.
-  if (atColumn(Col::Quantity) && policy_->zeroQuantityOnEnter() == ChargePolicy::ZeroQuantity::Refused &&
-      !cell(row(), Col::Code).trimmed().isEmpty() && !(value(row(), Col::Quantity) > 0)) {
-    tellRefused(row(), col(), cell(row(), Col::Quantity));
-    txtEntry->setFocus(Qt::OtherFocusReason);
-    txtEntry->selectAll();
-    return;
-  }
   if (!policy_->enterKey(*this)) return;
   const int c = col();
-  if (c > 0 && c < ColumnLookup.size() && ColumnLookup[c])
+  if (c > 0 && c < ColumnLookup.size() && ColumnLookup[c]) {
     LookupCell(grdTable->text(), cell(row(), Col::Department));
-  else
+    // A look-up may have written the code or emptied it (an examination already selected).
+    ComputeTotal();
+  } else {
     Advance();
+  }
 }
 
 // --- Moves and amounts ------------------------------------------------------------------
@@ -315,16 +322,48 @@ void ChargeGrid::EditCell(int r, int c) {
   EnterCell();
 }
 
+QString ChargeGrid::lineAmount(int r, bool withQuantity, double factor) const {
+  const conv::Figure price = conv::Figure::leading(cell(r, Col::Price));
+  const conv::Figure times = conv::Figure::of(factor);
+  if (!withQuantity) return conv::moneyProduct({price, times});
+  return conv::moneyProduct({price, conv::Figure::leading(cell(r, Col::Quantity)), times});
+}
+
 void ChargeGrid::ComputeRowAmount() {
-  setCell(row(), Col::Amount, conv::money(value(row(), Col::Price) * value(row(), Col::Quantity)));
+  setCell(row(), Col::Amount, lineAmount(row()));
   ComputeTotal();
 }
 
+void ChargeGrid::setSavedLines(std::function<bool(int)> saves) { savesLine_ = std::move(saves); }
+
+bool ChargeGrid::savesLine(int r) const {
+  return savesLine_ ? savesLine_(r) : !cell(r, Col::Code).isEmpty();
+}
+
 void ChargeGrid::ComputeTotal() {
-  double sum = 0;
-  const int amount = column(Col::Amount);
-  for (int r = 1; r < rows(); ++r) sum += conv::leadingNumber(grdTable->textMatrix(r, amount));
-  txtTotal->setText(conv::money(sum));
+  QStringList amounts;
+  for (int r = 1; r < rows(); ++r)
+    if (savesLine(r)) amounts << cell(r, Col::Amount);
+  txtTotal->setText(conv::moneySum(amounts));
+}
+
+void ChargeGrid::SettleNumbers(int r, int c) {
+  if (c >= 0 && c == column(Col::Quantity)) {
+    if (policy_->zeroQuantityOnEnter() == ChargePolicy::ZeroQuantity::BecomesOne && value(r, Col::Quantity) == 0)
+      setCell(r, Col::Quantity, QStringLiteral("1"));
+    setCell(r, Col::Amount, lineAmount(r));
+  } else if (c >= 0 && c == column(Col::Amount)) {
+    setCell(r, Col::Amount, conv::moneySum({cell(r, Col::Amount)}));
+  }
+  ComputeTotal();
+  if (editing_ && r == editRow_ && c == editCol_) {
+    openedText_ = cellAt(r, c);
+    if (txtEntry->text() != openedText_) setEditorText(openedText_);
+  }
+}
+
+void ChargeGrid::SettleCell() {
+  if (editing_ && cellAt(editRow_, editCol_) != openedText_) SettleNumbers(editRow_, editCol_);
 }
 
 // --- Look-ups ---------------------------------------------------------------------------
@@ -579,7 +618,7 @@ void ChargeGrid::ApplyPortable(bool ticked) {
   for (int r = 1; r < rows(); ++r) {
     if (!everyLine && cell(r, Col::Regular).isEmpty()) continue;
     setCell(r, Col::Price, cell(r, ticked ? Col::Portable : Col::Regular));
-    setCell(r, Col::Amount, conv::money(value(r, Col::Price) * value(r, Col::Quantity)));
+    setCell(r, Col::Amount, lineAmount(r));
   }
   ComputeTotal();
 }
@@ -587,9 +626,8 @@ void ChargeGrid::ApplyPortable(bool ticked) {
 void ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
   const bool withQuantity = policy_->surchargeCountsQuantity();
   for (int r = 1; r < rows(); ++r) {
-    const double base = value(r, Col::Price) * (withQuantity ? value(r, Col::Quantity) : 1.0);
-    const double amount = surcharge ? surcharged(base, cell(r, Col::Department) == revenueID(), percent) : base;
-    setCell(r, Col::Amount, conv::money(amount));
+    const double factor = surcharge ? surchargeFactor(cell(r, Col::Department) == revenueID(), percent) : 1;
+    setCell(r, Col::Amount, lineAmount(r, withQuantity, factor));
   }
   // The total adds the amounts as the lines show them (and the save sends them), each
   // rounded to the cent, not the figures before rounding.

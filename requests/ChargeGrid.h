@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "requests/ChargePolicy.h"
@@ -87,6 +88,11 @@ class ChargeGrid : public QObject {
   // Sets the editor's text; the change lands in the cell under the editor.
   void setEditorText(const QString& text);
 
+  // Which lines the window's save writes; the total counts these and no other. Without a
+  // rule of the window's, every line with a code.
+  void setSavedLines(std::function<bool(int row)> saves);
+  bool savesLine(int row) const;
+
   // --- Steps (the windows' handlers and the look-ups call these) ---
   void EnterCell();
   void LeaveCell();
@@ -94,7 +100,17 @@ class ChargeGrid : public QObject {
   void Advance();
   void MoveToNextCell();
   void ComputeRowAmount();
+  // The total: the amounts, each to the cent, of the lines the save writes.
   void ComputeTotal();
+  // What confirming cell (row, col) does to the numbers of its line: a quantity gives the
+  // line's amount (0 or none becoming 1 where the window says so), an amount is written to
+  // the cent; then the total.
+  void SettleNumbers(int row, int col);
+  // The cell being edited, when it was changed since its editor opened, settles as Enter
+  // settles it, without moving on (SettleNumbers); the editor, when it stays, shows what the
+  // cell then holds. Every way of leaving the cell runs this (Enter, Escape, a move, a click
+  // in the grid, the focus going elsewhere), and a save runs it before it reads the lines.
+  void SettleCell();
   // Sends the user to a cell: leave-cell step, the cell made current, enter-cell step.
   void EditCell(int row, int col);
   // Enter in the editor: the column's work, then the look-up or the advance.
@@ -126,8 +142,8 @@ class ChargeGrid : public QObject {
   // false.
   bool CheckLines();
   // Why the text of a cell cannot be charged: the line, the column, the text and what the
-  // column takes. Shown when a check refuses a cell (CheckLines, a coded line's quantity
-  // confirmed empty or 0, a text the editor refuses as it is typed, pasted or dropped).
+  // column takes. Shown when a check refuses a cell (CheckLines, a text the editor refuses
+  // as it is typed, pasted or dropped).
   QString refusalText(int row, int col, const QString& text) const;
 
   // --- Prices of all lines ---
@@ -160,6 +176,8 @@ class ChargeGrid : public QObject {
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();
   void rewriteAmounts(double percent, bool surcharge);
+  // Price x Quantity (or Price alone) x factor of line `row`, exactly, to the cent.
+  QString lineAmount(int row, bool withQuantity = true, double factor = 1) const;
 
   std::unique_ptr<ChargePolicy> policy_;
   PatientContext patient_;
@@ -170,6 +188,9 @@ class ChargeGrid : public QObject {
   CellCheck* check_ = nullptr;
   // The editor's text is being set by the engine, not typed.
   bool settingEditor_ = false;
+  // What the cell being edited held when its editor opened (or it last settled).
+  QString openedText_;
+  std::function<bool(int)> savesLine_;
 };
 
 }  // namespace requests

@@ -1,6 +1,5 @@
 #include "requests/ChargePolicy.h"
 
-#include "platform/conv/Conv.h"
 #include "requests/ChargeGrid.h"
 #include "requests/clsLoadExam.h"
 
@@ -19,15 +18,9 @@ void ChargePolicy::departmentToRevenueID(ChargeGrid& g, bool editorToo) {
   g.setCell(g.row(), Col::Department, ChargeGrid::revenueID());
 }
 
-void ChargePolicy::quantityOrAmountEntered(ChargeGrid& g, bool zeroBecomesOne) {
-  const int r = g.row();
-  if (g.atColumn(Col::Quantity)) {
-    if (zeroBecomesOne && g.value(r, Col::Quantity) == 0) g.setCell(r, Col::Quantity, QStringLiteral("1"));
-    g.ComputeRowAmount();
-  } else if (g.atColumn(Col::Amount)) {
-    g.setCell(r, Col::Amount, conv::money(g.value(r, Col::Amount)));
-    g.ComputeTotal();
-  }
+bool ChargePolicy::enterKey(ChargeGrid& g) {
+  if (g.atColumn(Col::Quantity) || g.atColumn(Col::Amount)) g.SettleNumbers(g.row(), g.col());
+  return true;
 }
 
 }  // namespace requests

@@ -88,8 +88,9 @@ class ChargePolicy {
   // The editor's focus step, right after it opened; may run the advance.
   virtual void editorFocus(ChargeGrid& g) = 0;
   // Enter in the editor: the column's own work. Gives false when nothing more follows;
-  // true goes on with the look-up (look-up columns) or the advance.
-  virtual bool enterKey(ChargeGrid& g) = 0;
+  // true goes on with the look-up (look-up columns) or the advance. By default: on
+  // Quantity or Amount, the numbers of the line (ChargeGrid::SettleNumbers).
+  virtual bool enterKey(ChargeGrid& g);
   // Escape in the editor.
   virtual void escape(ChargeGrid& g) = 0;
   // The leave-cell step, after the editor was hidden (a window's own controls over the
@@ -99,13 +100,12 @@ class ChargePolicy {
   virtual bool arrowKey(ChargeGrid& g, int key) { return false; }
   // Whether the grid taking the focus opens the editor on the current cell.
   virtual bool opensOnGridFocus() const { return false; }
-  // What Enter does on a quantity of 0 (or none).
+  // What Enter (and every other way of leaving the cell) does on a quantity of 0 (or none).
   enum class ZeroQuantity {
     BecomesOne,  // the quantity becomes 1
-    Refused,     // on a coded line: refused with the reason, and the editor stays on it
     Taken,       // taken as it stands: the line's amount becomes 0.00
   };
-  virtual ZeroQuantity zeroQuantityOnEnter() const { return ZeroQuantity::Refused; }
+  virtual ZeroQuantity zeroQuantityOnEnter() const { return ZeroQuantity::Taken; }
   // Moving on from `row` opens the Amount column for good (MoveToNextCell, step 1).
   virtual bool opensAmount(const ChargeGrid& g, int row) const = 0;
 
@@ -140,9 +140,6 @@ class ChargePolicy {
   // Editor focus on Department: the cell (and, with `editorToo`, the editor) becomes the
   // revenue ID.
   static void departmentToRevenueID(ChargeGrid& g, bool editorToo);
-  // Enter on Quantity (with `zeroBecomesOne`, 0 becomes 1 first): the line's amount and the
-  // total. Enter on Amount: the amount rewritten as "0.00" and the total.
-  static void quantityOrAmountEntered(ChargeGrid& g, bool zeroBecomesOne);
 };
 
 }  // namespace requests

@@ -24,8 +24,8 @@ double specialHmoRate(double rate, const QString& examCode, const QString& patie
   return special != 0 ? special : rate;
 }
 
-double surcharged(double base, bool ownDepartment, double percent) {
-  return base + base * (ownDepartment ? percent : kOtherDepartmentSurcharge) / 100.0;
+double surchargeFactor(bool ownDepartment, double percent) {
+  return (100.0 + (ownDepartment ? percent : kOtherDepartmentSurcharge)) / 100.0;
 }
 
 bool isQuorvelPatient(const QString& admissionNumber) {

@@ -26,8 +26,9 @@ inline double portablePrice(double rate) { return rate + kPortableExtra; }
 inline QString canEditFlag(const QString& fixrate) {
   return fixrate == QLatin1String("N") ? QStringLiteral("Y") : QStringLiteral("N");
 }
-// An amount with a surcharge: own examinations by `percent`, other departments by 30.
-double surcharged(double base, bool ownDepartment, double percent);
+// What a surcharge multiplies an amount by: 1 + `percent` / 100 for own examinations, 1.3
+// for other departments.
+double surchargeFactor(bool ownDepartment, double percent);
 // Whether an admission belongs to the sponsored patient category (admission type "QV").
 bool isQuorvelPatient(const QString& admissionNumber);
 

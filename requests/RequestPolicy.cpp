@@ -64,21 +64,18 @@ void InPatientPolicy::editorFocus(ChargeGrid& g) {
   if (g.atColumn(Col::Department)) {
     departmentToRevenueID(g, true);
   } else if (g.atColumn(Col::Quantity)) {
-    g.setEditorText(QStringLiteral("1"));
+    if (!reopening_) g.setEditorText(QStringLiteral("1"));
   } else if (g.atColumn(Col::Amount)) {
     if (g.cell(g.row(), Col::EditFlag) != QLatin1String("Y")) g.Advance();
   }
 }
 
-bool InPatientPolicy::enterKey(ChargeGrid& g) {
-  quantityOrAmountEntered(g, zeroQuantityOnEnter() == ZeroQuantity::BecomesOne);
-  return true;
-}
-
 void InPatientPolicy::escape(ChargeGrid& g) {
   // The grid takes the focus, which opens the editor on the same cell again.
   g.LeaveCell();
+  reopening_ = true;
   g.EnterCell();
+  reopening_ = false;
 }
 
 double InPatientPolicy::examRate(ChargeGrid& g, const clsQuillon& q) {
@@ -165,8 +162,7 @@ bool OutPatientPolicy::enterKey(ChargeGrid& g) {
     }
     return false;
   }
-  quantityOrAmountEntered(g, false);
-  return true;
+  return ChargePolicy::enterKey(g);
 }
 
 void OutPatientPolicy::escape(ChargeGrid& g) { g.LeaveCell(); }

@@ -23,12 +23,16 @@ class InPatientPolicy : public RequestPolicy {
   int legendLabels() const override { return 3; }
   bool enterCell(ChargeGrid& g) override;
   void editorFocus(ChargeGrid& g) override;
-  bool enterKey(ChargeGrid& g) override;
+  // Escape leaves the cell and opens it again on what was typed.
   void escape(ChargeGrid& g) override;
   bool opensOnGridFocus() const override { return true; }
   ZeroQuantity zeroQuantityOnEnter() const override { return ZeroQuantity::BecomesOne; }
   double examRate(ChargeGrid& g, const clsQuillon& q) override;
   void fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;
+
+ private:
+  // The editor opens again after Escape: the quantity keeps what was typed.
+  bool reopening_ = false;
 };
 
 // The out-patient request window: priced at rate A or H and the client's special HMO rates;
@@ -41,7 +45,6 @@ class OutPatientPolicy : public RequestPolicy {
   void editorFocus(ChargeGrid& g) override;
   bool enterKey(ChargeGrid& g) override;
   void escape(ChargeGrid& g) override;
-  ZeroQuantity zeroQuantityOnEnter() const override { return ZeroQuantity::Taken; }
   double examRate(ChargeGrid& g, const clsQuillon& q) override;
   ui::Icon lookupErrorIcon() const override { return ui::Icon::Critical; }
   void fillDoctorFee(ChargeGrid& g, const clsQuillon::Doctor& d) override;

@@ -24,6 +24,8 @@ frmInPatient::frmInPatient() : ui(std::make_unique<Ui::frmInPatient>()) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmInPatient"));
   setUpCharges(std::make_unique<InPatientPolicy>(), 2700);
+  // The total counts the lines the save posts.
+  charges_->setSavedLines([this](int r) { return postsSomething(r); });
 
   // The prices read the admission number as the box shows it.
   connect(ui->txtAdmNo, &QLineEdit::textChanged, this,
@@ -166,6 +168,8 @@ bool frmInPatient::postsSomething(int r) const {
 
 bool frmInPatient::SaveCharges(QString& slip) {
   ChargeGrid& g = *charges_;
+  // The cell being edited counts as left: its line reads as it will be saved.
+  g.SettleCell();
   const bool nursing = NursingRequest;
   // Every coded line needs its amount (in nursing mode its quantity).
   for (int r = 1; r < g.rows(); ++r) {

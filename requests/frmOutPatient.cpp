@@ -24,6 +24,8 @@ frmOutPatient::frmOutPatient() : ui(std::make_unique<Ui::frmOutPatient>()) {
   setObjectName(QStringLiteral("frmOutPatient"));
   setUpCharges(std::make_unique<OutPatientPolicy>(), 1920);
   charges_->patient().isHmo = [this](const QString& id) { return Check_IfHMO(id); };
+  // The total counts the lines the save posts.
+  charges_->setSavedLines([this](int r) { return postsSomething(r, isPaid()); });
   connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
           [this](const QString& t) { charges_->patient().patientNumber = t; });
 
@@ -139,6 +141,8 @@ bool frmOutPatient::postsSomething(int r, bool paid) const {
 
 bool frmOutPatient::SaveCharges(QString& slip) {
   ChargeGrid& g = *charges_;
+  // The cell being edited counts as left: its line reads as it will be saved.
+  g.SettleCell();
   const bool paid = isPaid();
   const bool nursing = NursingRequest;
 

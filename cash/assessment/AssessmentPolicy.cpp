@@ -64,11 +64,6 @@ void AssessmentPolicy::editorFocus(ChargeGrid& g) {
   }
 }
 
-bool AssessmentPolicy::enterKey(ChargeGrid& g) {
-  quantityOrAmountEntered(g, false);
-  return true;
-}
-
 void AssessmentPolicy::escape(ChargeGrid& g) { g.LeaveCell(); }
 
 void AssessmentPolicy::leaveCell(ChargeGrid& g) {

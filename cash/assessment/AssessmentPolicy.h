@@ -20,7 +20,6 @@ class AssessmentPolicy : public requests::ChargePolicy {
 
   bool enterCell(requests::ChargeGrid& g) override;
   void editorFocus(requests::ChargeGrid& g) override;
-  bool enterKey(requests::ChargeGrid& g) override;
   void escape(requests::ChargeGrid& g) override;
   void leaveCell(requests::ChargeGrid& g) override;
   bool arrowKey(requests::ChargeGrid& g, int key) override;

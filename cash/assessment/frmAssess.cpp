@@ -197,6 +197,8 @@ Assessment frmAssess::entry() const {
 }
 
 std::optional<QString> frmAssess::SaveAssessment() {
+  // The cell being edited counts as left: its line reads as it will be saved.
+  charges_->SettleCell();
   const Assessment a = entry();
   if (a.patientName.trimmed() == QLatin1String(",")) {
     ui::msg(QStringLiteral("Please enter the patient's lastname."), QMessageBox::Ok, ui::Icon::Exclamation,

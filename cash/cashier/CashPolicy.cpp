@@ -59,11 +59,6 @@ void CashPolicy::editorFocus(ChargeGrid& g) {
   }
 }
 
-bool CashPolicy::enterKey(ChargeGrid& g) {
-  quantityOrAmountEntered(g, false);
-  return true;
-}
-
 void CashPolicy::leaveCell(ChargeGrid&) {
   if (cmdFilm_) cmdFilm_->hide();
 }

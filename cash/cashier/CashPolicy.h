@@ -23,9 +23,8 @@ class CashPolicy : public requests::OutPatientPolicy {
 
   bool enterCell(requests::ChargeGrid& g) override;
   void editorFocus(requests::ChargeGrid& g) override;
-  bool enterKey(requests::ChargeGrid& g) override;
-  // Enter does not leave a coded line without a quantity (the out-patient request takes one).
-  ZeroQuantity zeroQuantityOnEnter() const override { return ZeroQuantity::Refused; }
+  // The quantity's or the amount's work alone (no department or doctor's-fee step).
+  bool enterKey(requests::ChargeGrid& g) override { return ChargePolicy::enterKey(g); }
   void leaveCell(requests::ChargeGrid& g) override;
 
   double examRate(requests::ChargeGrid& g, const clsQuillon& q) override;

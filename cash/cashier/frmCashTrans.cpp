@@ -29,6 +29,8 @@ frmCashTrans::frmCashTrans() : ui(new Ui::frmCashTrans) {
   charges_ = std::make_unique<ChargeGrid>(ui->grdTable, ui->txtEntry, ui->txtTotal, QVector<QLabel*>{},
                                           std::make_unique<CashPolicy>(ui->cmdFilm));
   charges_->patient().isHmo = [this](const QString& id) { return Check_IfHMO(id); };
+  // The total counts the lines the save posts.
+  charges_->setSavedLines([this](int row) { return requestHeader().posts(lineAt(row)); });
   connect(ui->txtOPDNo, &QLineEdit::textChanged, this,
           [this](const QString& t) { charges_->patient().patientNumber = t; });
   connect(ui->chkPortable, &QCheckBox::clicked, this, [this](bool on) { charges_->ApplyPortable(on); });
@@ -107,8 +109,7 @@ void frmCashTrans::cmdFilm_Click() { requests::editFilms(*charges_); }
 
 // --- Save ---------------------------------------------------------------------------------
 
-CashRequest frmCashTrans::request() const {
-  const ChargeGrid& g = *charges_;
+CashRequest frmCashTrans::requestHeader() const {
   cash::cashier::CashRequest r;
   r.idNum = ui->txtOPDNo->text();
   r.hospNum = ui->txtHospNo->text();
@@ -117,24 +118,34 @@ CashRequest frmCashTrans::request() const {
   r.orNumber = ui->txtORNo->text();
   r.userID = Globals::employeeCode();
   r.revenueID = ChargeGrid::revenueID();
+  return r;
+}
+
+CashLine frmCashTrans::lineAt(int row) const {
+  const ChargeGrid& g = *charges_;
+  CashLine l;
+  l.department = g.cell(row, Col::Department);
+  l.code = g.cell(row, Col::Code);
+  l.name = g.cell(row, Col::Name).trimmed();
+  l.quantity = g.cell(row, Col::Quantity);
+  l.amount = g.cell(row, Col::Amount);
+  l.location = g.cell(row, Col::LocationID);
+  l.inventoryCode = g.cell(row, Col::InventoryCode);
   const int film1 = g.column(Col::Film1);
-  for (int row = 1; row < g.rows(); ++row) {
-    CashLine l;
-    l.department = g.cell(row, Col::Department);
-    l.code = g.cell(row, Col::Code);
-    l.name = g.cell(row, Col::Name).trimmed();
-    l.quantity = g.cell(row, Col::Quantity);
-    l.amount = g.cell(row, Col::Amount);
-    l.location = g.cell(row, Col::LocationID);
-    l.inventoryCode = g.cell(row, Col::InventoryCode);
-    for (int i = 0; i < 7; ++i) l.films << g.cellAt(row, film1 + i);
-    r.lines << l;
-  }
+  for (int i = 0; i < 7; ++i) l.films << g.cellAt(row, film1 + i);
+  return l;
+}
+
+CashRequest frmCashTrans::request() const {
+  cash::cashier::CashRequest r = requestHeader();
+  for (int row = 1; row < charges_->rows(); ++row) r.lines << lineAt(row);
   return r;
 }
 
 bool frmCashTrans::SaveCharges(QString& reference) {
   ChargeGrid& g = *charges_;
+  // The cell being edited counts as left: its line reads as it will be saved.
+  g.SettleCell();
   const cash::cashier::CashRequest r = request();
 
   bool entries = false;

@@ -15,6 +15,7 @@ class LeaveChecks;
 namespace cash::cashier {
 
 struct CashRequest;
+struct CashLine;
 
 // "Cash Patient Request Entry": the cashier charges a cash patient. The cash patient
 // look-up fills the patient boxes and, for a paid assessment, its O.R. number, the
@@ -71,6 +72,10 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   void formUnload() override;
 
  private:
+  // The request without its lines, and one line as the grid shows it.
+  cash::cashier::CashRequest requestHeader() const;
+  cash::cashier::CashLine lineAt(int row) const;
+
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::LeaveChecks* checks_ = nullptr;
   bool activated_ = false;

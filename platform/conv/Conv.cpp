@@ -1,6 +1,8 @@
 #include "platform/conv/Conv.h"
 
+#include <QtNumeric>
 #include <cmath>
+#include <optional>
 
 namespace conv {
 
@@ -39,12 +41,150 @@ double leadingNumber(const QString& text, bool* overflow) {
   return 0.0;
 }
 
+namespace {
+// The most significant digits a Figure holds: 10^18 - 1 fits a qint64.
+constexpr int kFigureDigits = 18;
+// The digits a double holds of any decimal written with at most that many.
+constexpr int kDoubleDigits = 15;
+
+qint64 pow10(int n) {
+  qint64 p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// digits / 10^drop, a half going away from zero (drop >= 0).
+qint64 dropHalfUp(qint64 digits, int drop) {
+  if (drop <= 0) return digits;
+  const bool negative = digits < 0;
+  const quint64 m = negative ? quint64(0) - quint64(digits) : quint64(digits);
+  quint64 q = 0;
+  if (drop == 19) {
+    q = m >= 5000000000000000000ULL ? 1 : 0;
+  } else if (drop < 19) {
+    const quint64 p = quint64(pow10(drop));
+    q = m / p;
+    if (m % p >= p - m % p) ++q;
+  }
+  return negative ? -qint64(q) : qint64(q);
+}
+
+// The figure in whole units of 10^-decimals, rounded half away from zero; none when that
+// does not fit a qint64.
+std::optional<qint64> unitsOf(const Figure& f, int decimals) {
+  const int drop = f.scale - decimals;
+  if (drop >= 0) return dropHalfUp(f.digits, drop);
+  qint64 out = f.digits;
+  for (int i = drop; i < 0; ++i)
+    if (qMulOverflow(out, qint64(10), &out)) return std::nullopt;
+  return out;
+}
+
+// The exact product; none when its digits do not fit a qint64.
+std::optional<Figure> product(std::initializer_list<Figure> factors) {
+  Figure p{1, 0};
+  for (Figure f : factors) {
+    if (f.digits == 0) return Figure{};
+    while (f.digits % 10 == 0) {
+      f.digits /= 10;
+      --f.scale;
+    }
+    if (qMulOverflow(p.digits, f.digits, &p.digits)) return std::nullopt;
+    p.scale += f.scale;
+  }
+  return p;
+}
+
+QString moneyOfCents(qint64 cents) {
+  const quint64 m = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
+  const QString s =
+      QString::number(m / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(m % 100, 2, 10, QLatin1Char('0'));
+  return cents < 0 ? QLatin1Char('-') + s : s;
+}
+}  // namespace
+
+Figure Figure::leading(const QString& text) {
+  const int n = text.size();
+  int i = 0;
+  while (i < n && text[i].isSpace()) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  Figure f;
+  int significant = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const QChar c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!c.isDigit() || c.unicode() >= 128) break;
+    const int d = c.unicode() - '0';
+    if (significant == 0 && d == 0) {
+      if (point) ++f.scale;
+      continue;
+    }
+    if (significant == kFigureDigits) return of(leadingNumber(text));
+    f.digits = f.digits * 10 + d;
+    ++significant;
+    if (point) ++f.scale;
+  }
+  if (f.digits == 0) return {};
+  if (negative) f.digits = -f.digits;
+  return f;
+}
+
+Figure Figure::of(double value) {
+  if (!std::isfinite(value) || value == 0) return {};
+  // "-d.dddddddddddddde+XX": the first 15 significant digits and the power of ten of the first.
+  const QByteArray e = QByteArray::number(value, 'e', kDoubleDigits - 1);
+  const int at = e.indexOf('e');
+  Figure f;
+  for (int i = 0; i < at; ++i)
+    if (e[i] >= '0' && e[i] <= '9') f.digits = f.digits * 10 + (e[i] - '0');
+  if (e.startsWith('-')) f.digits = -f.digits;
+  f.scale = kDoubleDigits - 1 - e.mid(at + 1).toInt();
+  return f;
+}
+
+double Figure::toDouble() const {
+  return (QByteArray::number(digits) + 'e' + QByteArray::number(-scale)).toDouble();
+}
+
 double roundHalfUp(double value, int decimals) {
-  const double f = std::pow(10.0, decimals);
-  // The small nudge keeps 2.675 (held as 2.67499...) rounding as it is written.
-  const double scaled = value * f;
-  const double r = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
-  return r / f;
+  if (!std::isfinite(value)) return value;
+  const Figure f = Figure::of(value);
+  const int drop = f.scale - decimals;
+  if (drop < 0) {
+    // The place lies beyond the 15 digits: the double is all there is, and it holds no
+    // fraction worth the name.
+    if (decimals > 0) return value;
+    const double p = std::pow(10.0, decimals);
+    return std::round(value * p) / p;
+  }
+  return Figure{dropHalfUp(f.digits, drop), decimals}.toDouble();
+}
+
+QString moneyProduct(std::initializer_list<Figure> factors) {
+  if (const auto p = product(factors))
+    if (const auto cents = unitsOf(*p, 2)) return moneyOfCents(*cents);
+  // Beyond what a qint64 holds: as doubles.
+  double v = 1;
+  for (const Figure& f : factors) v *= f.toDouble();
+  return money(v);
+}
+
+QString moneySum(const QStringList& amounts) {
+  qint64 cents = 0;
+  for (const QString& a : amounts) {
+    const auto c = unitsOf(Figure::leading(a), 2);
+    if (c && !qAddOverflow(cents, *c, &cents)) continue;
+    // Beyond what a qint64 holds: as doubles.
+    double sum = 0;
+    for (const QString& b : amounts) sum += roundHalfUp(leadingNumber(b), 2);
+    return money(sum);
+  }
+  return moneyOfCents(cents);
 }
 
 double roundHalfEven(double value) {

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 
 // The number and date conversions that the windows share, in one place.
 namespace conv {
@@ -11,10 +13,38 @@ namespace conv {
 // does a number too large for a double, and `overflow` (when given) then says so.
 double leadingNumber(const QString& text, bool* overflow = nullptr);
 
-// Money as the windows write it: two decimals, no thousands separator ("1250.50").
-QString money(double amount);
+// A number as written in decimal, held exactly: `digits` x 10^-`scale`. Money goes from a
+// cell to its line amount and the total in these, so that a product or a sum comes out to
+// the cent as it does on paper, however large.
+struct Figure {
+  qint64 digits = 0;
+  int scale = 0;
 
-// Rounds half away from zero to `decimals` places.
+  // The leading number of a text (as leadingNumber reads it), digit for digit; a number of
+  // more than 18 significant digits is taken as leadingNumber gives it.
+  static Figure leading(const QString& text);
+  // A double as written: its decimal form to 15 significant digits. A number written with
+  // at most 15 digits reads back as written ("0.125", "75369.735"), whatever arithmetic
+  // left its double a hair off; 0 for an infinity or a NaN.
+  static Figure of(double value);
+  // The figure divided by 10^places.
+  Figure shifted(int places) const { return {digits, scale + places}; }
+  double toDouble() const;
+};
+
+// Money as the windows write it: two decimals, no thousands separator ("1250.50"), rounded
+// by roundHalfUp.
+QString money(double amount);
+// The product of the figures rounded half away from zero to the cent, as money(): the
+// exact product, so 65538.90 x 1.15 gives "75369.74".
+QString moneyProduct(std::initializer_list<Figure> factors);
+// The sum of amounts, each its leading number rounded half away from zero to the cent, as
+// money(): what a column of these amounts adds up to once each is written to the cent.
+QString moneySum(const QStringList& amounts);
+
+// Rounds half away from zero to `decimals` places, on the value as written (Figure::of):
+// 0.125 gives 0.13 and 75369.735 gives 75369.74, whatever double arithmetic made of them.
+// A value whose 15 significant digits do not reach the place is rounded as it stands.
 double roundHalfUp(double value, int decimals = 0);
 // Rounds to the nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5
 // gives 4); never a negative zero.

@@ -175,6 +175,30 @@ TEST_F(AssessmentEntry, TheTotalShownIsWhatIsStoredAndPrinted) {
   EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("125.36"))) << qPrintable(previews[0].pdf);
 }
 
+// A line dropped by emptying its code, a fee typed with three decimals and left by a click on
+// Save/Print, and an amount of 65,538.90 x 1.15 (half a cent above 75,369.73): the total shown is
+// what the lines store and what the slip prints.
+TEST_F(AssessmentEntry, ALineDroppedOrLeftUnconfirmedIsStoredAsTheTotalShows) {
+  db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 65538.90 WHERE OtherRevenueID = 'WC001'"));
+  frmAssess& w = ready({{"", "WC001", "1.15"}, {"", "WC002", ""}});
+  requests::ChargeGrid& g = w.charges();
+  ASSERT_EQ(w.ui->txtGross->text(), QStringLiteral("76869.74"));
+  dropLine(g, w.ui->txtEntry, 2);
+  EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("75369.74"));
+  g.EditCell(3, g.column(Col::Department));
+  enterCells(w.ui->txtEntry, {"SN", "D002"});
+  ASSERT_EQ(g.col(), g.column(Col::Amount));
+  QTest::keyClicks(w.ui->txtEntry, QStringLiteral("999.999"));
+  EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("76369.74")) << "the fee as it will be stored";
+  QTest::mouseClick(w.ui->cmdPrint, Qt::LeftButton);
+  EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(storedLines(QStringLiteral("WC57")), QStringLiteral("WC WC001 1.15 75369.74; SN D002 1.0 1000.0"));
+  ASSERT_EQ(previews.size(), 1);
+  for (const QString& part : {QStringLiteral("75,369.74"), QStringLiteral("1,000.00"), QStringLiteral("76,369.74")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("FIRST TRIMESTER"))) << "the dropped line";
+}
+
 TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkipped) {
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
   db::Connection& conn = *db->rec;

@@ -180,6 +180,42 @@ TEST_F(CashEntry, SaveAndPrintPostsEveryLineUnderOneNewNumber) {
     EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
 }
 
+// A line dropped by emptying its code, a quantity retyped and not confirmed at Save/Print, an
+// amount of 65,538.90 x 1.15 (half a cent above 75,369.73), and a fee beside a paid examination:
+// the total shown is what the request stores and the slip prints.
+TEST_F(CashEntry, TheTotalShownIsWhatIsStoredAndPrinted) {
+  db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 65538.90 WHERE OtherRevenueID = 'WC001'"));
+  {
+    frmCashTrans& w = typedRequest();
+    requests::ChargeGrid& g = w.charges();
+    ASSERT_EQ(w.ui->txtTotal->text(), QStringLiteral("131647.80"));
+    dropLine(g, w.ui->txtEntry, 3);
+    EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("131577.80"));
+    g.EditCell(1, g.column(Col::Quantity));
+    w.ui->txtEntry->selectAll();
+    QTest::keyClicks(w.ui->txtEntry, QStringLiteral("1.15"));
+    QString shown;
+    script->onMessage([&](const ui::Message&) { shown = w.ui->txtTotal->text(); });
+    // Pressed from the program, the button takes no focus: the save itself settles the cell.
+    w.ui->cmdPrint->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    EXPECT_EQ(shown, QStringLiteral("75869.74"));
+    EXPECT_EQ(requestRows(QStringLiteral("C2001W")), (QStringList{"W1001 CASH WC WC001 1.15 75369.74 D001 OPD O P",
+                                                                  "W1001 CASH SN D002 0.0 500.0 D001 OPD O P"}));
+    ASSERT_EQ(previews.size(), 1);
+    for (const QString& part : {QStringLiteral("75,369.74"), QStringLiteral("75,869.74")})
+      EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+    EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("PROBE COVER"))) << "the dropped line";
+  }
+  // A fee typed beside the examination a receipt paid is not saved under the receipt: the
+  // total leaves it out.
+  frmCashTrans& w = paidEntry(QStringLiteral("OR104540"));
+  w.charges().grdTable->setRows(3);
+  enterFrom(w, 2, {"SN", "D002", "500"});
+  EXPECT_EQ(w.charges().cell(2, Col::Amount), QStringLiteral("500.00"));
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("1600.00"));
+}
+
 TEST_F(CashEntry, AFailureAtAnyStatementOfTheSaveLeavesNothing) {
   frmCashTrans& w = typedRequest();
   const int statements = failEachStatementInTurn(

@@ -21,8 +21,8 @@ using ZeroQuantity = requests::ChargePolicy::ZeroQuantity;
 inline const ChargeGridWindow kChargeGridWindows[] = {
     {"in-patient request", [] { return std::make_unique<requests::InPatientPolicy>(); }, ZeroQuantity::BecomesOne, true},
     {"out-patient request", [] { return std::make_unique<requests::OutPatientPolicy>(); }, ZeroQuantity::Taken, true},
-    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, ZeroQuantity::Refused, true},
-    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, ZeroQuantity::Refused, false},
+    {"assessment", [] { return std::make_unique<cash::assessment::AssessmentPolicy>(); }, ZeroQuantity::Taken, true},
+    {"cashier", [] { return std::make_unique<cash::cashier::CashPolicy>(); }, ZeroQuantity::Taken, false},
 };
 
 }  // namespace testing_support

@@ -97,6 +97,14 @@ class RequestEntryTest : public ShellTest {
     for (int i = 0; i < cells.size() && i < 8; ++i) g.setCell(row, cols[i], cells[i]);
   }
 
+  // Drops line `row` as a user does: its code emptied in the editor, left with Escape.
+  static void dropLine(requests::ChargeGrid& g, QLineEdit* editor, int row) {
+    g.EditCell(row, g.column(requests::Col::Code));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+
   QString scalar(const QString& sql, const QVariantList& values = {}) { return db->scalar(sql, values); }
   QString counter() { return scalar(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")); }
   int rowsOf(const QString& table, const QString& refNum) {

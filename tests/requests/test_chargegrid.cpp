@@ -94,7 +94,7 @@ TEST_F(ChargeGridTest, InPatientTypesAnExaminationLine) {
   EXPECT_EQ(at(1, Col::EditFlag), QStringLiteral("N"));
   EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("1"));
-  EXPECT_EQ(total(), QString());
+  EXPECT_EQ(total(), QStringLiteral("0.00")) << "the line has no amount yet";
 
   typeEnter(QStringLiteral("2"));
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("2400.00"));
@@ -385,7 +385,7 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   key(Qt::Key_Escape);
   EXPECT_EQ(editorAt(), QStringLiteral("hidden"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("2"));
-  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("0.00"));
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("3000.00")) << "the line follows the quantity left with Escape";
   // With the editor hidden the arrows move in the grid, and the editor follows.
   QTest::keyClick(grid(), Qt::Key_Down);
   EXPECT_EQ(editorAt(), QStringLiteral("2,5"));
@@ -402,7 +402,10 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
 TEST_F(ChargeGridTest, TheEditorFollowsItsCellInALongGrid) {
   auto& w = inPatient();
   grid()->setRows(201);
-  for (int r = 1; r <= 200; ++r) charges().setCell(r, Col::Amount, QStringLiteral("1.00"));
+  for (int r = 1; r <= 200; ++r) {
+    charges().setCell(r, Col::Code, QStringLiteral("X%1").arg(r));
+    charges().setCell(r, Col::Amount, QStringLiteral("1.00"));
+  }
   charges().EditCell(200, 5);
   EXPECT_EQ(editorAt(), QStringLiteral("200,5")) << "the last line is scrolled into sight";
   auto over = [&] {
@@ -426,7 +429,7 @@ TEST_F(ChargeGridTest, TheEditorFollowsItsCellInALongGrid) {
   EXPECT_EQ(at(201, Col::Department), QStringLiteral("WCSN")) << "typing lands in the cell under the editor";
 }
 
-TEST_F(ChargeGridTest, TotalCountsLinesWhoseCodeWasEmptied) {
+TEST_F(ChargeGridTest, TotalLeavesOutLinesWhoseCodeWasEmptied) {
   inPatient();
   focusGrid();
   typeEnter(QStringLiteral("WC"));
@@ -439,8 +442,7 @@ TEST_F(ChargeGridTest, TotalCountsLinesWhoseCodeWasEmptied) {
   click(1, 2);
   key(Qt::Key_Backspace);
   EXPECT_EQ(at(1, Col::Code), QString());
-  charges().ComputeTotal();
-  EXPECT_EQ(total(), QStringLiteral("3000.00"));
+  EXPECT_EQ(total(), QStringLiteral("1800.00")) << "the save writes no line without a code";
 }
 
 TEST_F(ChargeGridTest, OutPatientTakesOnlyItsDepartmentAndDoctors) {

@@ -136,6 +136,45 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
             QStringLiteral("3"));
 }
 
+// A line dropped by emptying its code, a quantity not yet confirmed when Save/Print is pressed by
+// its key, and an amount of 65,538.90 x 1.15 (half a cent above 75,369.73): the total shown is what
+// the lines store and what the slip prints.
+TEST_F(InPatientEntry, TheTotalShownIsWhatIsStoredAndPrinted) {
+  db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 65538.90 WHERE OtherRevenueID = 'WC001'"));
+  frmInPatient& w = admit(QStringLiteral("AQU"), QStringLiteral("2600101"));
+  ASSERT_TRUE(w.ui->txtEntry->isVisible());
+  requests::ChargeGrid& g = w.charges();
+  for (const char* cell : {"WC", "WC001", "1.15", "WC", "WC002", "1"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+  EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("75369.74"));
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("76869.74"));
+  dropLine(g, w.ui->txtEntry, 2);
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("75369.74"));
+  // A third line whose quantity is typed and not confirmed.
+  g.EditCell(3, g.column(Col::Department));
+  for (const char* cell : {"WC", "WC003"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+  QTest::keyClicks(w.ui->txtEntry, QStringLiteral("2"));
+  QString shown;
+  script->messages.clear();  // the examinations were charged before
+  script->onMessage([&](const ui::Message&) { shown = w.ui->txtTotal->text(); });
+  ASSERT_TRUE(w.ui->txtEntry->hasFocus());
+  QTest::keyClick(w.ui->txtEntry, Qt::Key_P, Qt::AltModifier);
+  // The key presses the button as a click would, once its press is shown.
+  for (QDeadlineTimer waiting(30000); w.isLoaded() && !waiting.hasExpired();) QTest::qWait(10);
+  ASSERT_FALSE(w.isLoaded());
+
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+  EXPECT_EQ(shown, QStringLiteral("78969.74"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(ItemID || ' ' || Quantity || ' ' || Amount, '; ') FROM (SELECT * "
+                                  "FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W' ORDER BY RequestNum)")),
+            QStringLiteral("WC001 1.15 75369.74; WC003 2.0 3600.0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCharges WHERE RefNum = 'C2001W'")),
+            QStringLiteral("78969.74"));
+  ASSERT_EQ(previews.size(), 1);
+  for (const QString& part : {QStringLiteral("75,369.74"), QStringLiteral("3,600.00"), QStringLiteral("78,969.74")})
+    EXPECT_TRUE(previews[0].pdf.contains(part)) << qPrintable(part) << "\n" << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("FIRST TRIMESTER"))) << "the dropped line";
+}
+
 TEST_F(InPatientEntry, AdmissionsThatCannotBeCharged) {
   db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyOB = 0, BillingDate = '2026-12-12 08:00:00' "
                          "WHERE IDNum = '2600101'"));

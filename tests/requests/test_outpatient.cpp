@@ -312,7 +312,7 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
         auto& shown = static_cast<frmOutPatient&>(*d);
         showActive(&shown);
         EXPECT_FALSE(shown.ui->cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
-        EXPECT_EQ(shown.ui->txtTotal->text(), QStringLiteral("535.00"));
+        EXPECT_EQ(shown.ui->txtTotal->text(), QStringLiteral("35.00")) << "the fee paid at the cashier is not saved";
         shown.ui->cmdSave->click();
         return d->result();
       },

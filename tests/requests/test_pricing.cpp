@@ -138,11 +138,13 @@ TEST_F(PricingTest, PortablePriceAndFixedRates) {
 
 TEST_F(PricingTest, PortableBoxRepricesExaminationLines) {
   auto& w = inPatient();
+  charges().setCell(1, Col::Code, QStringLiteral("WC001"));
   charges().setCell(1, Col::Regular, QStringLiteral("1000.00"));
   charges().setCell(1, Col::Portable, QStringLiteral("1100.00"));
   charges().setCell(1, Col::Price, QStringLiteral("1000.00"));
   charges().setCell(1, Col::Quantity, QStringLiteral("2"));
   grid()->setRows(3);
+  charges().setCell(2, Col::Code, QStringLiteral("1002"));
   charges().setCell(2, Col::Price, QStringLiteral("10.00"));
   charges().setCell(2, Col::Quantity, QStringLiteral("3"));
   charges().setCell(2, Col::Amount, QStringLiteral("30.00"));
@@ -173,6 +175,7 @@ TEST_F(PricingTest, SurchargeOfOneLine) {
       {25, "", "", "", "0.00", "0.00"},                 {25, "SN", "", "", "0.00", "0.00"},
       {12.5, "WC", "333.33", "3", "1124.99", "999.99"},
   };
+  charges().setCell(1, Col::Code, QStringLiteral("X1"));
   for (const auto& c : cases) {
     charges().setCell(1, Col::Department, QString::fromLatin1(c.department));
     charges().setCell(1, Col::Price, QString::fromLatin1(c.price));
@@ -193,6 +196,7 @@ TEST_F(PricingTest, HolidayPanelPicksAndTakesOffTheSurcharge) {
   const char* lines[][4] = {{"WC", "1000.00", "1", ""}, {"CS", "10.00", "3", ""}, {"SN", "500.00", "1", ""},
                             {"SN", "", "", "700.00"}};
   for (int r = 0; r < 4; ++r) {
+    charges().setCell(r + 1, Col::Code, QStringLiteral("X%1").arg(r + 1));
     charges().setCell(r + 1, Col::Department, QString::fromLatin1(lines[r][0]));
     charges().setCell(r + 1, Col::Price, QString::fromLatin1(lines[r][1]));
     charges().setCell(r + 1, Col::Quantity, QString::fromLatin1(lines[r][2]));

@@ -74,6 +74,8 @@ TEST_F(Quantity, ARefusedPasteOrKeySaysWhyAndLeavesTheCellAsItWas) {
   }
 }
 
+// Only the in-patient grid has a zero rule: in the others Enter takes the quantity as it
+// stands, and the save asks for it.
 TEST_F(Quantity, EnterOnAMissingQuantityDoesWhatTheWindowSays) {
   for (const ChargeGridWindow& w : kChargeGridWindows) {
     for (const QString& typed : {QString(), QStringLiteral("0")}) {
@@ -82,23 +84,16 @@ TEST_F(Quantity, EnterOnAMissingQuantityDoesWhatTheWindowSays) {
       emptyEditor();
       type(typed);
       enter();
-      if (w.onEnter != ZeroQuantity::Refused) {
-        const bool one = w.onEnter == ZeroQuantity::BecomesOne;
-        EXPECT_TRUE(script->messages.isEmpty());
-        EXPECT_EQ(g.cell(1, Col::Quantity), one ? QStringLiteral("1") : typed);
-        EXPECT_EQ(g.cell(1, Col::Amount), one ? QStringLiteral("1200.00") : QStringLiteral("0.00"));
-        EXPECT_NE(g.col(), g.column(Col::Quantity)) << "the editor moves on";
-        continue;
-      }
+      const bool one = w.onEnter == ZeroQuantity::BecomesOne;
+      EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(g.cell(1, Col::Quantity), one ? QStringLiteral("1") : typed);
+      EXPECT_EQ(g.cell(1, Col::Amount), one ? QStringLiteral("1200.00") : QStringLiteral("0.00"));
+      EXPECT_EQ(host_->txtTotal->text(), one ? QStringLiteral("1200.00") : QStringLiteral("0.00"));
+      EXPECT_NE(g.col(), g.column(Col::Quantity)) << "the editor moves on";
+      if (one) continue;
+      // The save does not take the line without its quantity.
+      EXPECT_FALSE(g.CheckLines());
       EXPECT_EQ(script->texts(), QStringList{typed.isEmpty() ? kMissing : kRefused.arg(typed)});
-      EXPECT_EQ(editorAt(), QStringLiteral("1,%1").arg(g.column(Col::Quantity))) << "the editor stays on the quantity";
-      EXPECT_EQ(g.rows(), 2) << "no new line";
-      EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("2400.00")) << "the amount is not rewritten to 0.00";
-      // The quantity typed next is taken.
-      type(QStringLiteral("3"));
-      enter();
-      EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("3600.00"));
-      EXPECT_NE(g.col(), g.column(Col::Quantity));
     }
   }
 }

@@ -1,8 +1,10 @@
 // The total of a charge grid, in every window's grid: the sum of the amounts the lines show,
-// each to the cent (what the save sends), whatever wrote them.
+// each to the cent, of the lines the save writes, whatever wrote them; and a cell left in any
+// way settles its line as Enter does.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTest>
 #include <vector>
 
 #include "requests/SurchargePanel.h"
@@ -89,6 +91,15 @@ TEST_F(Total, IsTheSumOfTheAmountsAsShownWhateverChangedThem) {
       {"the portable price", false,
        {{"33.33", "1.5", "50.00", "33.33", "133.33"}, {"0.11", "1.5", "0.17", "0.11", "100.11"}},
        [&] { charges().ApplyPortable(true); }, {"200.00", "150.17"}, QStringLiteral("350.17")},
+      // Half a cent at sizes where a fixed nudge is lost among the digits.
+      {"a surcharge above 65,536", true, {{"65538.90", "1", ""}, {"6666666.63", "1", ""}},
+       [&] { pick(QStringLiteral("15")); }, {"75369.74", "7666666.62"}, QStringLiteral("7742036.36")},
+      {"a quantity entered above 65,536", false, {{"43691.27", "", ""}, {"6666666.63", "1.5", "9999999.95"}},
+       [&] {
+         charges().EditCell(1, charges().column(Col::Quantity));
+         typeEnter(QStringLiteral("1.5"));
+       },
+       {"65536.91", "9999999.95"}, QStringLiteral("10065536.86")},
   };
   for (const ChargeGridWindow& w : kChargeGridWindows) {
     for (const auto& c : cases) {
@@ -100,6 +111,90 @@ TEST_F(Total, IsTheSumOfTheAmountsAsShownWhateverChangedThem) {
       EXPECT_EQ(amounts(), c.amounts);
       EXPECT_EQ(total(), c.total);
       EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
+// A line dropped by emptying its code, or by a look-up that empties it, leaves the total at
+// once: the save writes no line without a code.
+TEST_F(Total, LeavesOutALineWhoseCodeIsEmptied) {
+  const struct {
+    const char* how;
+    std::function<void()> drop;
+    QStringList messages;
+  } cases[] = {
+      {"emptied and left with Escape", [&] { key(Qt::Key_Escape); }, {}},
+      {"emptied and left by a click on another control",
+       [&] { QTest::mouseClick(host_->txtTotal, Qt::LeftButton); }, {}},
+      {"typed over with a code already on another line",
+       [&] { typeEnter(QStringLiteral("WC001")); }, {"Exam already selected.", "Invalid Code"}},
+  };
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(w.name) + ", " + c.how);
+      open(w.policy());
+      write({{"1200.00", "1", "1200.00"}, {"300.00", "1", "300.00"}});
+      charges().ComputeTotal();
+      ASSERT_EQ(total(), QStringLiteral("1500.00"));
+      charges().EditCell(2, charges().column(Col::Code));
+      editor()->selectAll();
+      key(Qt::Key_Backspace);
+      EXPECT_EQ(total(), QStringLiteral("1200.00")) << "as soon as the code is gone";
+      c.drop();
+      EXPECT_EQ(at(2, Col::Code), QString());
+      EXPECT_EQ(total(), QStringLiteral("1200.00"));
+      EXPECT_EQ(script->texts(), c.messages);
+      script->messages.clear();
+    }
+  }
+}
+
+// However the cell is left, a quantity gives its line's amount and an amount is written to the
+// cent, and the total follows, exactly as after Enter; what was typed stays.
+TEST_F(Total, ACellLeftAnyWaySettlesItsLineAsEnterDoes) {
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+  } ways[] = {
+      {"Enter", [&] { enter(); }},
+      {"Escape", [&] { key(Qt::Key_Escape); }},
+      {"Tab", [&] { key(Qt::Key_Tab); }},
+      {"a click on another cell", [&] { click(2, charges().column(Col::Name)); }},
+      {"a click on another control", [&] { QTest::mouseClick(host_->txtTotal, Qt::LeftButton); }},
+  };
+  const struct {
+    Col cell;
+    const char* typed;
+    const char* quantity;
+    const char* amount;
+    const char* total;
+  } cells[] = {
+      {Col::Quantity, "5", "5", "6000.00", "6300.00"},
+      {Col::Amount, "999.999", "1", "1000.00", "1300.00"},
+  };
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
+    for (const auto& c : cells) {
+      for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(w.name) + ", " + c.typed + " left by " + way.how);
+        open(w.policy());
+        write({{"1200.00", "1", "1200.00"}, {"300.00", "1", "300.00"}});
+        // The line's amount may be typed.
+        charges().setCell(1, Col::EditFlag, QStringLiteral("Y"));
+        charges().ColumnLocked[charges().column(Col::Amount)] = false;
+        charges().ComputeTotal();
+        charges().EditCell(1, charges().column(c.cell));
+        ASSERT_EQ(editorAt(), QStringLiteral("1,%1").arg(charges().column(c.cell)));
+        editor()->selectAll();
+        type(QLatin1String(c.typed));
+        way.leave();
+        EXPECT_EQ(at(1, Col::Quantity), QLatin1String(c.quantity));
+        EXPECT_EQ(at(1, Col::Amount), QLatin1String(c.amount));
+        EXPECT_EQ(total(), QLatin1String(c.total));
+        if (editor()->isVisible()) {
+          EXPECT_EQ(editor()->text(), charges().cellAt(charges().row(), charges().col())) << "the editor shows its cell";
+        }
+        EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+      }
     }
   }
 }
