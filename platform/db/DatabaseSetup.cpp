@@ -14,11 +14,12 @@
 #include <QSet>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <vector>
 
@@ -590,6 +591,44 @@ void keepToOwner(const QString& dataDir) {
 // the data folder's place; its lock file tells a run still making it from one that died.
 const QString kPartialMark = QStringLiteral(".creating-");
 
+// The folder where a run makes a new database. Its lock is taken before the folder is made
+// and held until the folder is gone or in the data folder's place, so a folder whose lock no
+// live run holds is a dead run's. What is left of the folder goes with the object.
+class PartialFolder {
+ public:
+  explicit PartialFolder(const QString& prefix) {
+    QString why = QStringLiteral("no free name");
+    for (int tries = 0; tries < 100 && path_.isEmpty(); ++tries) {
+      const QString path = prefix + QString::number(QRandomGenerator::global()->generate(), 36);
+      auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+      if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError) continue;  // the name is another run's
+        why = QStringLiteral("the folder cannot be written");
+        break;
+      }
+      if (!QDir().mkdir(path, kOwnerFolder)) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        continue;
+      }
+      lock_ = std::move(lock);
+      path_ = path;
+    }
+    if (path_.isEmpty())
+      throw DbError(QStringLiteral("Cannot create a folder in %1: %2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath()), why));
+  }
+  PartialFolder(const PartialFolder&) = delete;
+  PartialFolder& operator=(const PartialFolder&) = delete;
+  ~PartialFolder() {
+    QDir(path_).removeRecursively();
+    lock_->unlock();
+  }
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+};
 
 QString partialPrefix(const QString& dataDir) {
   const QFileInfo fi(QDir::cleanPath(QDir(dataDir).absolutePath()));
@@ -607,9 +646,12 @@ void removeDeadPartials(const QString& dataDir) {
     if (!fi.isDir() && !lockFile) continue;
     const QString folder = lockFile ? fi.absoluteFilePath().chopped(5) : fi.absoluteFilePath();
     if (lockFile && QFileInfo::exists(folder)) continue;  // seen with its folder
+    // A run still at work holds its lock however long it takes, so age says nothing; a lock
+    // that no live run holds is stale, the one of a run killed before it wrote its name in it
+    // too.
     QLockFile lock(folder + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) continue;  // a run still at work
+    if (!lock.tryLock(0) && !(lock.removeStaleLockFile() && lock.tryLock(0))) continue;
     QDir(folder).removeRecursively();
     lock.unlock();
   }
@@ -648,13 +690,7 @@ bool createDatabase(const QString& dataDir, const QString& defsDir, const std::f
   if (!isNewDataFolder(dataDir)) return false;
   if (!QDir().mkpath(QFileInfo(prefix).absolutePath()))
     throw DbError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath())));
-  QTemporaryDir partial(prefix + QStringLiteral("XXXXXX"));
-  if (!partial.isValid())
-    throw DbError(QStringLiteral("Cannot create a folder beside %1: %2")
-                      .arg(QDir::toNativeSeparators(dataDir), partial.errorString()));
-  QLockFile lock(partial.path() + QStringLiteral(".lock"));
-  lock.tryLock(0);
-  QFile::setPermissions(partial.path(), kOwnerFolder);
+  const PartialFolder partial(prefix);
   {
     FolderWait wait;
     for (const auto& f : filesToApply(partial.path(), schemas, true, wait)) f->apply();

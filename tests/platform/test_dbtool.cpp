@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -119,6 +120,36 @@ TEST(DatabaseTool, ACreationKilledAtAnyMomentIsFinishedByTheNextRun) {
       EXPECT_FALSE(entry.contains(QStringLiteral(".creating-"))) << "left behind: " << entry.toStdString();
   }
   EXPECT_GT(killedHalfway, 0) << "no run was cut short: the test proved nothing";
+}
+
+// What runs that died left beside the data folder goes at the next run, whatever their locks
+// show: a lock a run left empty, killed before it could write in it, shows no live owner
+// either. What a live run holds stays.
+TEST(DatabaseTool, WhatDeadRunsLeftGoesAndWhatALiveRunHoldsStays) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const QString partial = QDir(root.path()).filePath(QStringLiteral(".data.creating-"));
+  const auto folder = [](const QString& path) {
+    QDir().mkpath(path);
+    QFile f(QDir(path).filePath(QStringLiteral("RADIOLOGY.db")));
+    f.open(QIODevice::WriteOnly);
+    f.write("half made");
+  };
+  const auto emptyFile = [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); };
+  folder(partial + QStringLiteral("killed"));
+  emptyFile(partial + QStringLiteral("killed.lock"));  // killed between making its lock and writing in it
+  emptyFile(partial + QStringLiteral("moved.lock"));   // the same, its folder moved into place
+  folder(partial + QStringLiteral("live"));
+  QLockFile live(partial + QStringLiteral("live.lock"));
+  ASSERT_TRUE(live.tryLock(0));
+
+  ASSERT_TRUE(db::createDatabase(data));
+
+  EXPECT_EQ(QDir(root.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                .join(QLatin1Char(' '))
+                .toStdString(),
+            ".data.creating-live .data.creating-live.lock data");
 }
 
 // Another program's file in the data folder: every command of the tool names it as another
