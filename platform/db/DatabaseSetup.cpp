@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QLockFile>
@@ -773,13 +774,60 @@ QStringList& calledNames() {
 
 void setCalledNames(const QStringList& names) { calledNames() = names; }
 
-QStringList missingNames(SqliteConnection& conn, const QStringList& names) {
+namespace {
+// A name qualified by its database ("RADIOLOGY..tbX", "Radiology.dbo.tbX"): the database is
+// captured first, the name second.
+QRegularExpressionMatch qualifiedName(const QString& name) {
   static const QRegularExpression qualified(QStringLiteral("^(\\w+)(?:\\.\\.|\\.dbo\\.|\\.)(\\w+)$"),
                                             QRegularExpression::CaseInsensitiveOption);
+  return qualified.match(name);
+}
+
+// What is told of the names the program calls that are missing (missingNames): a table or view
+// that the definitions declare is missing from its database file, which is to be restored; the
+// rest are missing from the definitions.
+QString missingNamesMessage(const QString& dataDir, const QString& defsDir, const QStringList& missing) {
+  const QHash<QString, QString> schemas = readSchemas(defsDir);
+  QMap<QString, QStringList> lacking;  // by database
+  QStringList undefined;
+  for (const QString& name : missing) {
+    const auto m = qualifiedName(name);
+    const QString database = m.captured(1).toUpper();
+    if (m.hasMatch() && schemas.contains(database)) {
+      const Declared declared = declaredIn(schemas.value(database));
+      const QString table = m.captured(2).toUpper();
+      if (declared.tables.contains(table) || declared.views.contains(table)) {
+        lacking[database] << m.captured(2);
+        continue;
+      }
+    }
+    undefined << name;
+  }
+  QStringList told;
+  for (auto it = lacking.constBegin(); it != lacking.constEnd(); ++it) {
+    const QString file = databaseFile(dataDir, it.key());
+    told << QStringLiteral("The database file %1 lacks the %2 %3, which the program reads. Restore the file from the last "
+                           "backup: close the program on every workstation, put the backup copy of %4 in its place, and "
+                           "start the program again.")
+                .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                     it.value().size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"),
+                     it.value().join(QStringLiteral(", ")), QFileInfo(file).fileName());
+  }
+  if (!undefined.isEmpty())
+    told << QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
+                           "The definitions are incomplete: install the program again.")
+                .arg(undefined.size() == 1 ? QStringLiteral("a procedure") : QStringLiteral("procedures"),
+                     undefined.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     QDir::toNativeSeparators(QDir(defsDir).absolutePath()), undefined.join(QStringLiteral(", ")));
+  return told.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+QStringList missingNames(SqliteConnection& conn, const QStringList& names) {
   QStringList missing;
   for (const QString& name : names) {
     if (conn.catalogue().find(name)) continue;
-    const auto m = qualified.match(name);
+    const auto m = qualifiedName(name);
     const QString database = m.captured(1).toUpper();
     if (m.hasMatch() && databaseNames().contains(database)) {
       const Recordset rs = conn.open(Statement::sql(
@@ -799,13 +847,7 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QSt
   auto conn = std::make_shared<SqliteConnection>(dataDir, catalogueFor(defsDir));
   if (!calledNames().isEmpty()) {
     const QStringList missing = missingNames(*conn, calledNames());
-    if (!missing.isEmpty())
-      throw DbError(QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
-                                   "The definitions are incomplete: install the program again.")
-                        .arg(missing.size() == 1 ? QStringLiteral("a procedure") : QStringLiteral("procedures"),
-                             missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                             QDir::toNativeSeparators(QDir(defsDir).absolutePath()),
-                             missing.join(QStringLiteral(", "))));
+    if (!missing.isEmpty()) throw DbError(missingNamesMessage(dataDir, defsDir, missing));
   }
   // The schema check above has read every file, which rolls back what a crash left half
   // written; a super-journal of such a commit that nothing names any more goes now.

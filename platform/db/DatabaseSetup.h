@@ -79,7 +79,8 @@ void setCalledNames(const QStringList& names);
 QStringList missingNames(SqliteConnection& conn, const QStringList& names);
 
 // Checks (checkDatabase) and opens the databases in `dataDir`, and checks that every name
-// the program calls (setCalledNames) is there; creates nothing.
+// the program calls (setCalledNames) is there: a table its database file lacks is named with
+// the file, to be restored; creates nothing.
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir = defaultDataDir(),
                                                const QString& defsDir = definitionsDir());
 

@@ -197,6 +197,32 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
   }
 }
 
+// A table that a database file lacks, where its definitions declare it, is named with the
+// file, which is to be restored; a procedure the definitions lack is told as theirs.
+TEST(StartUpChecks, ATableMissingFromItsFileIsNamedWithTheFileToRestore) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  ASSERT_TRUE(Outsider(QDir(data).filePath(QStringLiteral("REPORTS.db"))).run("DROP TABLE tbChargeSlip"));
+  db::setCalledNames({QStringLiteral("REPORTS..tbChargeSlip"), QStringLiteral("RADIOLOGY..tbOBULRequest"),
+                      QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")});
+  QString message;
+  try {
+    db::openDatabase(data);
+  } catch (const db::DbError& e) {
+    message = e.message();
+  }
+  db::setCalledNames({});
+  const QString reports = QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("REPORTS.db")));
+  EXPECT_TRUE(message.contains(QStringLiteral("The database file %1 lacks the table tbChargeSlip").arg(reports)))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("put the backup copy of REPORTS.db in its place"))) << message.toStdString();
+  const QString definitions = message.section(QStringLiteral("missing from its database definitions"), 1);
+  EXPECT_TRUE(definitions.contains(QStringLiteral("RADIOLOGY..spRadio_NoSuchThing"))) << message.toStdString();
+  EXPECT_FALSE(definitions.contains(QStringLiteral("tbChargeSlip"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("tbOBULRequest"))) << "what is there is not named";
+}
+
 TEST(StartUpChecks, TheToolMakesANewFolderOwnerOnlyAndTheProgramNeverMakesOne) {
   QTemporaryDir root;
   const QString data = QDir(root.path()).filePath(QStringLiteral("new"));
