@@ -197,6 +197,34 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
   }
 }
 
+// A file that a newer program brings up to date while the check waits for its write lock: the
+// stamp read again under the lock refuses it, and the newer stamp stays.
+TEST(StartUpChecks, AFileANewerProgramStampsWhileTheCheckWaitsIsRefused) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+  const qint32 newer = markOf(radiology) + 1;
+  Outsider other(radiology);
+  ASSERT_TRUE(other.run("PRAGMA user_version = 5"));  // an older schema text: the check applies it
+  ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
+  db::setLockWaitNotifier([&](bool waiting) {
+    if (!waiting) return;
+    other.run(QByteArray("PRAGMA application_id = " + QByteArray::number(newer)).constData());
+    other.end();
+  });
+  try {
+    db::checkDatabase(data);
+    ADD_FAILURE() << "the schema was applied over a newer program's";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("needs a program of database version %1 or later")
+                                         .arg(db::kDefinitionsVersion + 1)))
+        << e.message().toStdString();
+  }
+  db::setLockWaitNotifier(nullptr);
+  EXPECT_EQ(markOf(radiology), newer);
+}
+
 // A table that a database file lacks, where its definitions declare it, is named with the
 // file, which is to be restored; a procedure the definitions lack is told as theirs.
 TEST(StartUpChecks, ATableMissingFromItsFileIsNamedWithTheFileToRestore) {
