@@ -10,15 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <list>
+#include <vector>
 
 #include "platform/db/PgSetup.h"
 #include "platform/db/SqlDialect.h"
@@ -224,143 +228,6 @@ bool ownerMay(const QString& path, mode_t bits) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & bits) == bits;
 }
 
-// What a database file says of the definitions applied to it: their version, kept in the
-// header's application_id (0 in a file stamped before versions were kept), and the stamp of
-// the schema text, kept in its user_version (0 in a file the program never applied a schema to).
-struct FileStamp {
-  int version = 0;
-  int text = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-// The wait of the schema check for another program that holds a database file: one wait of
-// schemaWaitMs() for the whole check of the file, told on standard error and to the lock-wait
-// notifier.
-struct OtherProgramWait {
-  QString file;
-  QElapsedTimer since;
-  bool waiting = false;
-  ~OtherProgramWait() { end(); }
-  void end() {
-    if (waiting && waitNotifier()) waitNotifier()(false);
-    waiting = false;
-  }
-  static int onBusy(void* self, int count) {
-    auto* w = static_cast<OtherProgramWait*>(self);
-    if (!w->since.isValid()) {
-      w->since.start();
-      w->waiting = true;
-      std::fprintf(stderr, "sonavel: %s is in use by another program; waiting up to %d s for it\n",
-                   qPrintable(QDir::toNativeSeparators(QFileInfo(w->file).absoluteFilePath())), waitSeconds());
-      std::fflush(stderr);
-      if (waitNotifier()) waitNotifier()(true);
-    }
-    const qint64 left = schemaWaitMs() - w->since.elapsed();
-    if (left <= 0) {
-      w->end();
-      return 0;
-    }
-    sqlite3_sleep(int(qMin<qint64>(left, count < 10 ? 10 : 100)));
-    return 1;
-  }
-  static int waitSeconds() { return (schemaWaitMs() + 999) / 1000; }
-};
-
-void applyScript(const QString& file, const QString& script, bool create) {
-  sqlite3* h = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  if (sqlite3_open_v2(file.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
-    const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
-    sqlite3_close_v2(h);
-    throw DbError(QStringLiteral("Cannot open %1: %2").arg(file, msg));
-  }
-  // Closing the handle rolls back what was not committed.
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(h, sqlite3_close_v2);
-  if (create) QFile::setPermissions(file, kOwnerFile);
-  OtherProgramWait wait;
-  wait.file = file;
-  sqlite3_busy_handler(h, &OtherProgramWait::onBusy, &wait);
-  const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-  auto fail = [&](char* err) {
-    const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
-    const int code = sqlite3_errcode(h);
-    sqlite3_free(err);
-    if (isDamage(code)) throw DbError(damagedFileMessage(file, msg));
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-      throw DbError(QStringLiteral("The database file %1 is in use by another program, which held it for all the %2 s "
-                                   "the program waited (%3). Close that program or let it finish, then start again.")
-                        .arg(shown)
-                        .arg(OtherProgramWait::waitSeconds())
-                        .arg(msg));
-    throw DbError(QStringLiteral("Schema of %1: %2").arg(file, msg));
-  };
-  // The stamp as the file holds it; a read that fails stops the check: it says nothing of
-  // what the file holds.
-  auto read = [&] {
-    sqlite3_stmt* st = nullptr;
-    FileStamp s;
-    int rc = sqlite3_prepare_v2(h, "SELECT application_id, user_version FROM pragma_application_id, pragma_user_version",
-                                -1, &st, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) s = FileStamp{sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)};
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) fail(nullptr);
-    return s;
-  };
-  // The stamp of another version, or none on a file that holds tables, is refused before
-  // anything is written.
-  auto refuseOthers = [&](const FileStamp& held) {
-    if (held.version > kDefinitionsVersion) throw DbError(newerDatabaseMessage(shown, held.version));
-    if (held.text != 0) return;
-    sqlite3_stmt* st = nullptr;
-    QStringList tables;
-    // The engine's own tables (sqlite_...) aside.
-    int rc = sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE ? "
-                                   "ESCAPE '!' ORDER BY name LIMIT 5", -1, &st, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, "sqlite!_%", -1, SQLITE_STATIC);
-    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    const int finalized = sqlite3_finalize(st);
-    if (rc == SQLITE_OK) rc = finalized;
-    if (rc != SQLITE_OK) fail(nullptr);
-    if (!tables.isEmpty())
-      throw DbError(QStringLiteral("The database file %1 holds tables that the department's definitions did not make "
-                                   "(%2): it is another program's. The program changes no table of another program: "
-                                   "put the department's own file in its place, or set SONAVEL_DATA to the folder that "
-                                   "holds the department's data.")
-                        .arg(shown, tables.join(QStringLiteral(", "))));
-  };
-  const FileStamp wanted{kDefinitionsVersion, schemaStamp(script)};
-  // Reading the stamp takes no write lock: a reader elsewhere never holds the start-up up.
-  const FileStamp first = read();
-  if (first == wanted) return;
-  refuseOthers(first);
-  char* err = nullptr;
-  if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  // Another workstation may have applied it meanwhile, or a newer program.
-  const FileStamp held = read();
-  if (held == wanted) return;
-  refuseOthers(held);
-  // Each table is brought to its declaration (new columns added) before the statements
-  // after it run: an index on a new column finds it there.
-  for (const QString& st : splitStatements(script)) {
-    const QString sql = translateSql(st);
-    if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-    const QString table = createdTable(sql);
-    if (table.isEmpty()) continue;
-    try {
-      addMissingColumns(h, table, sql);
-    } catch (const DbError& e) {
-      const QByteArray m = e.message().toUtf8();
-      fail(sqlite3_mprintf("%s", m.constData()));
-    }
-  }
-  const QByteArray setStamp = QByteArray("PRAGMA application_id = ") + QByteArray::number(wanted.version) +
-                              QByteArray("; PRAGMA user_version = ") + QByteArray::number(wanted.text);
-  if (sqlite3_exec(h, setStamp.constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-  if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
-}
-
 QString databaseFile(const QString& dataDir, const QString& name) {
   return QDir(dataDir).filePath(name + QStringLiteral(".db"));
 }
@@ -386,9 +253,279 @@ const QString kCreateHint = QStringLiteral("Restore it from a backup. The progra
 
 QString mainFile(const QString& dataDir) { return QDir(dataDir).filePath(QStringLiteral("sonavel.db")); }
 
+// What a database file's header says of it. The program's own files carry its mark in the
+// header's application_id: the three bytes of kFileMark, then the version of the definitions
+// applied to the file. The stamp of the schema text last applied is kept in its user_version
+// (0 in a file no schema was ever applied to). Files of before the mark hold the version bare
+// in application_id (0 or kLastUnmarkedVersion); any other number there is another program's.
+constexpr quint32 kFileMark = 0x536E7600;  // "Snv", then the version
+constexpr quint32 kFileMarkMask = 0xFFFFFF00;
+constexpr quint32 kLastUnmarkedVersion = 1;
+static_assert(kDefinitionsVersion > 0 && quint32(kDefinitionsVersion) <= ~kFileMarkMask,
+              "the version must fit beside the mark");
+
+struct FileStamp {
+  qint32 id = 0;    // application_id
+  qint32 text = 0;  // user_version
+  bool operator==(const FileStamp&) const = default;
+  bool marked() const { return (quint32(id) & kFileMarkMask) == kFileMark; }
+  int version() const { return int(quint32(id) & ~kFileMarkMask); }
+};
+
+// The tables a schema declares, each with its columns (upper case), and the views.
+struct Declared {
+  QHash<QString, QSet<QString>> tables;
+  QSet<QString> views;
+};
+
+Declared declaredIn(const QString& script) {
+  static const QRegularExpression view(QStringLiteral("^\\s*CREATE\\s+VIEW\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"\\[`]?(\\w+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  Declared out;
+  for (const QString& st : splitStatements(script)) {
+    const QString table = createdTable(st);
+    if (!table.isEmpty()) {
+      QSet<QString>& columns = out.tables[table.toUpper()];
+      for (const ColumnDeclaration& c : declaredColumns(st)) columns.insert(c.name.toUpper());
+    } else if (const auto m = view.match(st); m.hasMatch()) {
+      out.views.insert(m.captured(1).toUpper());
+    }
+  }
+  return out;
+}
+
+// The wait of a data folder's check for other programs that hold its files: one wait of
+// schemaWaitMs() for the whole check, whichever files are held and however often, told once
+// on standard error and to the lock-wait notifier. A file still held when it is over is
+// refused (heldMessage).
+class FolderWait {
+ public:
+  FolderWait() = default;
+  FolderWait(const FolderWait&) = delete;
+  FolderWait& operator=(const FolderWait&) = delete;
+  ~FolderWait() { end(); }
+
+  // Lets the handle of `file` wait, as part of this wait, for the program that holds it.
+  void watch(sqlite3* h, const QString& file) {
+    watched_.push_back(Watched{this, file});
+    sqlite3_busy_handler(h, &FolderWait::onBusy, &watched_.back());
+  }
+
+  static int seconds() { return (schemaWaitMs() + 999) / 1000; }
+
+  static QString heldMessage(const QString& file, const QString& detail) {
+    return QStringLiteral("The database file %1 is in use by another program, which still held it when the %2 s the "
+                          "program waits for the files of its data folder were over (%3). Close that program or let it "
+                          "finish, then start again.")
+        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))
+        .arg(seconds())
+        .arg(detail);
+  }
+
+ private:
+  struct Watched {
+    FolderWait* wait;
+    QString file;
+  };
+
+  static int onBusy(void* p, int count) {
+    const auto* w = static_cast<Watched*>(p);
+    return w->wait->busy(w->file, count);
+  }
+
+  int busy(const QString& file, int count) {
+    if (!since_.isValid()) {
+      since_.start();
+      waiting_ = true;
+      tellWaitForOtherProgram(file, schemaWaitMs());
+      if (waitNotifier()) waitNotifier()(true);
+    }
+    const qint64 left = schemaWaitMs() - since_.elapsed();
+    if (left <= 0) {
+      end();
+      return 0;
+    }
+    sqlite3_sleep(int(qMin<qint64>(left, count < 10 ? 10 : 100)));
+    return 1;
+  }
+
+  void end() {
+    if (waiting_ && waitNotifier()) waitNotifier()(false);
+    waiting_ = false;
+  }
+
+  std::list<Watched> watched_;  // where the busy handlers point
+  QElapsedTimer since_;
+  bool waiting_ = false;
+};
+
+// One database file under the schema check: whose it is and whether its schema is current are
+// judged before anything is written (upToDate); the schema is applied under the file's write
+// lock, where the stamp is read and judged again (apply).
+class SchemaFile {
+ public:
+  SchemaFile(const QString& file, const QString& script, bool create, FolderWait& wait)
+      : file_(file),
+        shown_(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        script_(script),
+        wanted_{qint32(kFileMark | quint32(kDefinitionsVersion)), schemaStamp(script)},
+        handle_(nullptr, sqlite3_close_v2) {
+    sqlite3* h = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
+      const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
+      sqlite3_close_v2(h);
+      throw DbError(QStringLiteral("Cannot open %1: %2").arg(file, msg));
+    }
+    // Closing the handle rolls back what was not committed.
+    handle_.reset(h);
+    if (create) QFile::setPermissions(file, kOwnerFile);
+    wait.watch(h, file);
+  }
+
+  // Whether the file holds the schema of the program's definitions as they are; refuses a file
+  // the program may not take. Takes no write lock: a reader elsewhere never holds it up.
+  bool upToDate() {
+    const FileStamp first = read();
+    if (first == wanted_) return true;
+    refuseOthers(first);
+    return false;
+  }
+
+  // Applies the schema under the file's write lock. Each table is brought to its declaration
+  // (new columns added) before the statements after it run: an index on a new column finds it
+  // there.
+  void apply() {
+    sqlite3* h = handle_.get();
+    char* err = nullptr;
+    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+    // Another workstation may have applied it meanwhile, or a newer program.
+    const FileStamp held = read();
+    if (held == wanted_) {
+      sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+      return;
+    }
+    refuseOthers(held);
+    for (const QString& st : splitStatements(script_)) {
+      const QString sql = translateSql(st);
+      if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+      const QString table = createdTable(sql);
+      if (table.isEmpty()) continue;
+      try {
+        addMissingColumns(h, table, sql);
+      } catch (const DbError& e) {
+        const QByteArray m = e.message().toUtf8();
+        fail(sqlite3_mprintf("%s", m.constData()));
+      }
+    }
+    const QByteArray setStamp = QByteArray("PRAGMA application_id = ") + QByteArray::number(wanted_.id) +
+                                QByteArray("; PRAGMA user_version = ") + QByteArray::number(wanted_.text);
+    if (sqlite3_exec(h, setStamp.constData(), nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+    if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) fail(err);
+  }
+
+ private:
+  [[noreturn]] void fail(char* err) {
+    sqlite3* h = handle_.get();
+    const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
+    const int code = sqlite3_errcode(h);
+    sqlite3_free(err);
+    if (isDamage(code)) throw DbError(damagedFileMessage(file_, msg));
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(file_, msg));
+    throw DbError(QStringLiteral("Schema of %1: %2").arg(file_, msg));
+  }
+
+  // The stamp as the file holds it; a read that fails stops the check: it says nothing of
+  // what the file holds.
+  FileStamp read() {
+    sqlite3_stmt* st = nullptr;
+    FileStamp s;
+    int rc = sqlite3_prepare_v2(handle_.get(),
+                                "SELECT application_id, user_version FROM pragma_application_id, pragma_user_version", -1,
+                                &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) s = FileStamp{sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)};
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) fail(nullptr);
+    return s;
+  }
+
+  // Refuses, before anything is written, a file of a newer version and one that is not the
+  // program's: a file is the program's by its mark, or, made before the mark, by its stamp and
+  // by holding nothing that the definitions do not declare. A file that holds no table is
+  // nobody's data and is taken, unless another program marked it as its own.
+  void refuseOthers(const FileStamp& held) {
+    if (held.marked()) {
+      if (held.version() > kDefinitionsVersion) throw DbError(newerDatabaseMessage(shown_, held.version()));
+      return;
+    }
+    if (quint32(held.id) > kLastUnmarkedVersion)
+      refuseAsOthers(QStringLiteral("it carries another program's mark (application id %1)").arg(held.id));
+    // The engine's own tables (sqlite_...) aside; each table with its columns (a view's are
+    // not read: one over a table the file lacks cannot be).
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(handle_.get(),
+                                "SELECT m.type, m.name, c.name FROM sqlite_master m LEFT JOIN "
+                                "pragma_table_info(CASE WHEN m.type = 'table' THEN m.name END) c "
+                                "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE ? ESCAPE '!' ORDER BY m.name, c.cid",
+                                -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, "sqlite!_%", -1, SQLITE_STATIC);
+    const Declared declared = declaredIn(script_);
+    QStringList tables, undeclared;
+    const auto text = [&](int column) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column))); };
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const bool view = text(0) == QLatin1String("view");
+      const QString name = text(1);
+      if (tables.value(tables.size() - 1) != name) {
+        tables << name;
+        if (view ? !declared.views.contains(name.toUpper()) : !declared.tables.contains(name.toUpper())) undeclared << name;
+      }
+      const QString column = text(2);
+      if (!view && !column.isEmpty() && declared.tables.contains(name.toUpper()) &&
+          !declared.tables.value(name.toUpper()).contains(column.toUpper()))
+        undeclared << name + QLatin1Char('.') + column;
+    }
+    const int finalized = sqlite3_finalize(st);
+    if (rc == SQLITE_OK) rc = finalized;
+    if (rc != SQLITE_OK) fail(nullptr);
+    if (tables.isEmpty()) return;
+    if (held.text == 0)
+      refuseAsOthers(QStringLiteral("it holds tables (%1) but no stamp of the department's program")
+                         .arg(tables.mid(0, 5).join(QStringLiteral(", "))));
+    if (!undeclared.isEmpty())
+      refuseAsOthers(QStringLiteral("it holds tables or columns that the department's definitions do not declare (%1)")
+                         .arg(undeclared.mid(0, 5).join(QStringLiteral(", "))));
+  }
+
+  [[noreturn]] void refuseAsOthers(const QString& why) const {
+    throw DbError(QStringLiteral("The database file %1 is another program's: %2. The program changes no file of another "
+                                 "program: put the department's own file in its place, or set SONAVEL_DATA to the folder "
+                                 "that holds the department's data.")
+                      .arg(shown_, why));
+  }
+
+  QString file_, shown_, script_;
+  FileStamp wanted_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+// Opens every database file of `dir` for the schema check and judges them all before anything
+// changes: one file the program may not take refuses the folder. Gives those whose schema is
+// to be applied.
+std::vector<std::unique_ptr<SchemaFile>> filesToApply(const QString& dir, const QHash<QString, QString>& schemas,
+                                                      bool create, FolderWait& wait) {
+  std::vector<std::unique_ptr<SchemaFile>> out;
+  for (const QString& name : databaseNames()) {
+    auto f = std::make_unique<SchemaFile>(databaseFile(dir, name), schemas.value(name), create, wait);
+    if (!f->upToDate()) out.push_back(std::move(f));
+  }
+  return out;
+}
+
 // Every database file must be there, hold data and be readable and writable by its owner, and
-// the main file the program opens them through, when there is one, must be a database.
-void checkFiles(const QString& dataDir) {
+// the main file the program opens them through, when there is one, must be a database; one
+// that another program holds is waited for as the database files are.
+void checkFiles(const QString& dataDir, FolderWait& wait) {
   const QFileInfo folder(dataDir);
   const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
   if (!folder.exists())
@@ -426,10 +563,16 @@ void checkFiles(const QString& dataDir) {
                       .arg(shownMain, modeText(main)));
   sqlite3* h = nullptr;
   QString problem;
-  if (sqlite3_open_v2(QFile::encodeName(main).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      sqlite3_exec(h, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
-    problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
+  int code = SQLITE_OK;
+  if (sqlite3_open_v2(QFile::encodeName(main).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    wait.watch(h, main);
+    if (sqlite3_exec(h, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) code = sqlite3_errcode(h);
+  } else {
+    code = h ? sqlite3_errcode(h) : SQLITE_NOMEM;
+  }
+  if (code != SQLITE_OK) problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
   sqlite3_close_v2(h);
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(main, problem));
   if (!problem.isEmpty())
     throw DbError(QStringLiteral("The file %1 is damaged (%2). It holds no data of its own: delete it and start the "
                                  "program again, which makes it anew.")
@@ -447,6 +590,45 @@ void keepToOwner(const QString& dataDir) {
 // the data folder's place; its lock file tells a run still making it from one that died.
 const QString kPartialMark = QStringLiteral(".creating-");
 
+// The folder where a run makes a new database. Its lock is taken before the folder is made
+// and held until the folder is gone or in the data folder's place, so a folder whose lock no
+// live run holds is a dead run's. What is left of the folder goes with the object.
+class PartialFolder {
+ public:
+  explicit PartialFolder(const QString& prefix) {
+    QString why = QStringLiteral("no free name");
+    for (int tries = 0; tries < 100 && path_.isEmpty(); ++tries) {
+      const QString path = prefix + QString::number(QRandomGenerator::global()->generate(), 36);
+      auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+      if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError) continue;  // the name is another run's
+        why = QStringLiteral("the folder cannot be written");
+        break;
+      }
+      if (!QDir().mkdir(path, kOwnerFolder)) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        continue;
+      }
+      lock_ = std::move(lock);
+      path_ = path;
+    }
+    if (path_.isEmpty())
+      throw DbError(QStringLiteral("Cannot create a folder in %1: %2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath()), why));
+  }
+  PartialFolder(const PartialFolder&) = delete;
+  PartialFolder& operator=(const PartialFolder&) = delete;
+  ~PartialFolder() {
+    QDir(path_).removeRecursively();
+    lock_->unlock();
+  }
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+};
+
 QString partialPrefix(const QString& dataDir) {
   const QFileInfo fi(QDir::cleanPath(QDir(dataDir).absolutePath()));
   return QDir(fi.absolutePath()).filePath(QLatin1Char('.') + fi.fileName() + kPartialMark);
@@ -463,9 +645,12 @@ void removeDeadPartials(const QString& dataDir) {
     if (!fi.isDir() && !lockFile) continue;
     const QString folder = lockFile ? fi.absoluteFilePath().chopped(5) : fi.absoluteFilePath();
     if (lockFile && QFileInfo::exists(folder)) continue;  // seen with its folder
+    // A run still at work holds its lock however long it takes, so age says nothing; a lock
+    // that no live run holds is stale, the one of a run killed before it wrote its name in it
+    // too.
     QLockFile lock(folder + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) continue;  // a run still at work
+    if (!lock.tryLock(0) && !(lock.removeStaleLockFile() && lock.tryLock(0))) continue;
     QDir(folder).removeRecursively();
     lock.unlock();
   }
@@ -504,14 +689,11 @@ bool createDatabase(const QString& dataDir, const QString& defsDir, const std::f
   if (!isNewDataFolder(dataDir)) return false;
   if (!QDir().mkpath(QFileInfo(prefix).absolutePath()))
     throw DbError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath())));
-  QTemporaryDir partial(prefix + QStringLiteral("XXXXXX"));
-  if (!partial.isValid())
-    throw DbError(QStringLiteral("Cannot create a folder beside %1: %2")
-                      .arg(QDir::toNativeSeparators(dataDir), partial.errorString()));
-  QLockFile lock(partial.path() + QStringLiteral(".lock"));
-  lock.tryLock(0);
-  QFile::setPermissions(partial.path(), kOwnerFolder);
-  for (const QString& name : databaseNames()) applyScript(databaseFile(partial.path(), name), schemas.value(name), true);
+  const PartialFolder partial(prefix);
+  {
+    FolderWait wait;
+    for (const auto& f : filesToApply(partial.path(), schemas, true, wait)) f->apply();
+  }
   if (fill) {
     auto conn = std::make_shared<SqliteConnection>(partial.path(), catalogueFor(defsDir));
     fill(*conn);
@@ -534,9 +716,12 @@ bool ensureDatabase(const QString& dataDir, const QString& defsDir) {
 
 void checkDatabase(const QString& dataDir, const QString& defsDir) {
   const QHash<QString, QString> schemas = readSchemas(defsDir);
-  checkFiles(dataDir);
+  FolderWait wait;
+  checkFiles(dataDir, wait);
+  // Every file is judged before any is changed.
+  const auto pending = filesToApply(dataDir, schemas, false, wait);
   keepToOwner(dataDir);
-  for (const QString& name : databaseNames()) applyScript(databaseFile(dataDir, name), schemas.value(name), false);
+  for (const auto& f : pending) f->apply();
 }
 
 int removeStaleSuperJournals(const QString& dataDir, const QDateTime& olderThan) {
@@ -587,13 +772,60 @@ QStringList& calledNames() {
 
 void setCalledNames(const QStringList& names) { calledNames() = names; }
 
-QStringList missingNames(SqliteConnection& conn, const QStringList& names) {
+namespace {
+// A name qualified by its database ("RADIOLOGY..tbX", "Radiology.dbo.tbX"): the database is
+// captured first, the name second.
+QRegularExpressionMatch qualifiedName(const QString& name) {
   static const QRegularExpression qualified(QStringLiteral("^(\\w+)(?:\\.\\.|\\.dbo\\.|\\.)(\\w+)$"),
                                             QRegularExpression::CaseInsensitiveOption);
+  return qualified.match(name);
+}
+
+// What is told of the names the program calls that are missing (missingNames): a table or view
+// that the definitions declare is missing from its database file, which is to be restored; the
+// rest are missing from the definitions.
+QString missingNamesMessage(const QString& dataDir, const QString& defsDir, const QStringList& missing) {
+  const QHash<QString, QString> schemas = readSchemas(defsDir);
+  QMap<QString, QStringList> lacking;  // by database
+  QStringList undefined;
+  for (const QString& name : missing) {
+    const auto m = qualifiedName(name);
+    const QString database = m.captured(1).toUpper();
+    if (m.hasMatch() && schemas.contains(database)) {
+      const Declared declared = declaredIn(schemas.value(database));
+      const QString table = m.captured(2).toUpper();
+      if (declared.tables.contains(table) || declared.views.contains(table)) {
+        lacking[database] << m.captured(2);
+        continue;
+      }
+    }
+    undefined << name;
+  }
+  QStringList told;
+  for (auto it = lacking.constBegin(); it != lacking.constEnd(); ++it) {
+    const QString file = databaseFile(dataDir, it.key());
+    told << QStringLiteral("The database file %1 lacks the %2 %3, which the program reads. Restore the file from the last "
+                           "backup: close the program on every workstation, put the backup copy of %4 in its place, and "
+                           "start the program again.")
+                .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                     it.value().size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"),
+                     it.value().join(QStringLiteral(", ")), QFileInfo(file).fileName());
+  }
+  if (!undefined.isEmpty())
+    told << QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
+                           "The definitions are incomplete: install the program again.")
+                .arg(undefined.size() == 1 ? QStringLiteral("a procedure") : QStringLiteral("procedures"),
+                     undefined.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     QDir::toNativeSeparators(QDir(defsDir).absolutePath()), undefined.join(QStringLiteral(", ")));
+  return told.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+QStringList missingNames(SqliteConnection& conn, const QStringList& names) {
   QStringList missing;
   for (const QString& name : names) {
     if (conn.catalogue().find(name)) continue;
-    const auto m = qualified.match(name);
+    const auto m = qualifiedName(name);
     const QString database = m.captured(1).toUpper();
     if (m.hasMatch() && databaseNames().contains(database)) {
       const Recordset rs = conn.open(Statement::sql(
@@ -613,13 +845,7 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QSt
   auto conn = std::make_shared<SqliteConnection>(dataDir, catalogueFor(defsDir));
   if (!calledNames().isEmpty()) {
     const QStringList missing = missingNames(*conn, calledNames());
-    if (!missing.isEmpty())
-      throw DbError(QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
-                                   "The definitions are incomplete: install the program again.")
-                        .arg(missing.size() == 1 ? QStringLiteral("a procedure") : QStringLiteral("procedures"),
-                             missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                             QDir::toNativeSeparators(QDir(defsDir).absolutePath()),
-                             missing.join(QStringLiteral(", "))));
+    if (!missing.isEmpty()) throw DbError(missingNamesMessage(dataDir, defsDir, missing));
   }
   // The schema check above has read every file, which rolls back what a crash left half
   // written; a super-journal of such a commit that nothing names any more goes now.

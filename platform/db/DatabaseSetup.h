@@ -15,8 +15,9 @@ QString definitionsDir();
 // Where the data files live: $SONAVEL_DATA, else the user's data folder.
 QString defaultDataDir();
 
-// How long the schema check at start-up waits for another program that holds a database
-// file, in milliseconds: kSchemaBusyMs unless setSchemaWaitMs set another length (tests do).
+// How long the check of a data folder at start-up waits, all told, for other programs that
+// hold its files, in milliseconds: kSchemaBusyMs unless setSchemaWaitMs set another length
+// (tests do).
 constexpr int kSchemaBusyMs = 60000;
 int schemaWaitMs();
 void setSchemaWaitMs(int ms);
@@ -52,12 +53,14 @@ bool ensureDatabase(const QString& dataDir, const QString& defsDir = definitions
 // lets its owner write it, whoever runs the program), that the main file, when there is one,
 // is a database, and applies each database's schema where its text changed since it was last
 // applied: the tables first get the columns they lack, then the indexes on them are made.
-// Refuses a file of a newer version (newerDatabaseMessage), one that holds tables but no stamp
-// of the program (another program's), and one that another program holds for all of
-// schemaWaitMs() (the wait is told on standard error and to the lock-wait notifier).
-// Throws DbError naming the file and what to do; a failed check creates and changes nothing.
-// What the group and others may do with the folder and its files is taken away; nothing is
-// ever added.
+// Every file is judged before any is changed. Refuses a file of a newer version
+// (newerDatabaseMessage), and another program's: a file is the program's by the mark it
+// writes in the header, or, made before the mark, by its stamp and by holding no table or
+// column the definitions do not declare. Refuses a file that other programs hold for all of
+// schemaWaitMs(), which is one wait for the whole folder (told once on standard error and to
+// the lock-wait notifier). Throws DbError naming the file and what to do; a failed check
+// creates and changes nothing. What the group and others may do with the folder and its files
+// is taken away; nothing is ever added.
 void checkDatabase(const QString& dataDir, const QString& defsDir = definitionsDir());
 
 // Deletes the super-journals in `dataDir` that no journal names any more and that were last
@@ -76,7 +79,8 @@ void setCalledNames(const QStringList& names);
 QStringList missingNames(SqliteConnection& conn, const QStringList& names);
 
 // Checks (checkDatabase) and opens the databases in `dataDir`, and checks that every name
-// the program calls (setCalledNames) is there; creates nothing.
+// the program calls (setCalledNames) is there: a table its database file lacks is named with
+// the file, to be restored; creates nothing.
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir = defaultDataDir(),
                                                const QString& defsDir = definitionsDir());
 

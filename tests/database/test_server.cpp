@@ -445,6 +445,39 @@ TEST_F(Server, AnOlderProgramRefusesANewerDatabaseAndANewerOneUpgradesAnOlder) {
   EXPECT_EQ(indexes(*upgraded), 1);
 }
 
+// The stamp is read again under the locks the upgrade takes: a newer program that brought the
+// database up to date while this one waited for them is not undone.
+TEST_F(Server, ADatabaseANewerProgramStampsWhileTheCheckWaitsIsRefused) {
+  const QString where = t->dir();
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(pg);
+  // Definitions of this version as an older text of them made them: the check applies its own.
+  pg->executeServerSql(QStringLiteral("COMMENT ON SCHEMA sonavel IS 'sonavel %1 of-an-older-text'").arg(db::kDefinitionsVersion));
+  const QString newer = QStringLiteral("sonavel %1 of-a-newer-program").arg(db::kDefinitionsVersion + 1);
+  // Another workstation saves in every database; as the check waits for it, a newer program
+  // brings the database up to date in that save.
+  db::Transaction other(*t->conn);
+  ASSERT_EQ(count(*t->conn, QStringLiteral("SELECT 1")), 1);
+  db::setLockWaitNotifier([&](bool waiting) {
+    if (!waiting) return;
+    pg->executeServerSql(QStringLiteral("COMMENT ON SCHEMA sonavel IS '%1'").arg(newer));
+    other.commit();
+  });
+  try {
+    db::openServerDatabase(where, db::definitionsDir());
+    ADD_FAILURE() << "the definitions were applied over a newer program's";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(
+        QStringLiteral("needs a program of database version %1 or later").arg(db::kDefinitionsVersion + 1)))
+        << e.message().toStdString();
+  }
+  db::setLockWaitNotifier(nullptr);
+  EXPECT_EQ(t->conn->open(Statement::sql(QStringLiteral("SELECT obj_description(CAST('sonavel' AS regnamespace), 'pg_namespace')")))
+                .field(0)
+                .text(),
+            newer);
+}
+
 // The database tool takes no database that holds a table the department's definitions did not
 // make, whatever the schema it stands in, and changes no such table: not one of another program
 // in a schema named like a department database or like the program's own, nor one of another

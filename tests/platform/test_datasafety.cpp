@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +41,8 @@ QString mode(const QString& path) {
 // Sets the permission bits of a file or folder.
 void setMode(const QString& path, mode_t m) { ::chmod(QFile::encodeName(path).constData(), m); }
 
-// Folder mode, then name, size, mode and contents of every file in a folder (or "(none)"
-// when it does not exist).
+// Folder mode, then name, size, mode and a digest of the whole contents of every file in a
+// folder (or "(none)" when it does not exist).
 QString snapshot(const QString& dir) {
   if (!QFileInfo::exists(dir)) return QStringLiteral("(none)");
   QString out;
@@ -49,7 +50,9 @@ QString snapshot(const QString& dir) {
     QFile file(f.absoluteFilePath());
     file.open(QIODevice::ReadOnly);
     out += f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') + mode(f.absoluteFilePath()) +
-           QLatin1Char(' ') + QString::fromLatin1(file.readAll().toHex().left(64)) + QLatin1Char('\n');
+           QLatin1Char(' ') +
+           QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()) +
+           QLatin1Char('\n');
   }
   return mode(dir) + QLatin1Char('\n') + out;
 }
@@ -68,6 +71,30 @@ struct Outsider {
 };
 
 QString file(const TestDb& t, const char* name) { return QDir(t.dir()).filePath(QLatin1String(name) + QStringLiteral(".db")); }
+
+// Puts another program's file, made with `sql`, in the place of REPORTS.db (with the mode
+// files are made with, which the refusal leaves as it is).
+std::function<void(const QString&, const QString&)> otherReports(const char* sql) {
+  return [sql](const QString& data, const QString&) {
+    const QByteArray file = QFile::encodeName(QDir(data).filePath(QStringLiteral("REPORTS.db")));
+    QFile::remove(QFile::decodeName(file));
+    sqlite3* h = nullptr;
+    sqlite3_open(file.constData(), &h);
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(h);
+  };
+}
+
+// The header's application_id of a file the program made; one more is the mark of a program
+// of the next version.
+qint32 markOf(const QString& file) {
+  Outsider f(file);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(f.h, "PRAGMA application_id", -1, &st, nullptr);
+  const qint32 id = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+  sqlite3_finalize(st);
+  return id;
+}
 
 struct BrokenFolder {
   const char* what;
@@ -107,27 +134,41 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
          f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
        },
        QStringLiteral("sonavel.db")},
-      // Another program's file under a department database's name: a table named as one of
+      // Another program's files under a department database's name. A table named as one of
       // the department's (which the schema would make again as the department's), and no
-      // stamp of the program.
+      // stamp of the program:
       {"REPORTS.db of another program",
-       [](const QString& data, const QString&) {
-         const QString reports = QDir(data).filePath(QStringLiteral("REPORTS.db"));
-         QFile::remove(reports);
-         sqlite3* h = nullptr;
-         sqlite3_open(QFile::encodeName(reports).constData(), &h);
-         sqlite3_exec(h, "CREATE TABLE tbChargeSlip (RowID INTEGER, Note TEXT)", nullptr, nullptr, nullptr);
-         sqlite3_close(h);
-         setMode(reports, 0600);
-       },
-       QStringLiteral("did not make (tbChargeSlip)")},
+       otherReports("CREATE TABLE tbChargeSlip (RowID INTEGER, Note TEXT)"),
+       QStringLiteral("another program's: it holds tables (tbChargeSlip) but no stamp")},
+      // a number of its own where the program keeps the stamp of its schema;
+      {"REPORTS.db of another program that sets user_version",
+       otherReports("create table tbChargeSlip(UserID text, note text); insert into tbChargeSlip values('u1','other "
+                    "program note'); pragma user_version=7;"),
+       QStringLiteral("another program's: it holds tables or columns that the department's definitions do not declare "
+                      "(tbChargeSlip.note)")},
+      {"REPORTS.db of another program with tables of its own and user_version",
+       otherReports("CREATE TABLE notes (x); PRAGMA user_version = 3"),
+       QStringLiteral("do not declare (notes)")},
+      // its own mark in the header, even with no table at all.
+      {"REPORTS.db marked by another program",
+       otherReports("PRAGMA application_id = 1196444487"),
+       QStringLiteral("another program's: it carries another program's mark (application id 1196444487)")},
       // A file that a program of newer definitions brought up to date.
       {"RADIOLOGY.db of a newer version",
        [](const QString& data, const QString&) {
-         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")))
-             .run(QByteArray("PRAGMA application_id = ") + QByteArray::number(db::kDefinitionsVersion + 1));
+         const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+         Outsider(radiology).run(QByteArray("PRAGMA application_id = ") + QByteArray::number(markOf(radiology) + 1));
        },
        QStringLiteral("needs a program of database version %1 or later").arg(db::kDefinitionsVersion + 1)},
+      // Files at different versions: the one checked first, which this program would bring up
+      // to date, stays as it is when a later one is refused.
+      {"RADIOLOGY.db of an older schema, LABORATORY.db of a newer version",
+       [](const QString& data, const QString&) {
+         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).run("PRAGMA user_version = 5");
+         const QString laboratory = QDir(data).filePath(QStringLiteral("LABORATORY.db"));
+         Outsider(laboratory).run(QByteArray("PRAGMA application_id = ") + QByteArray::number(markOf(laboratory) + 1));
+       },
+       QStringLiteral("LABORATORY.db needs a program of database version %1 or later").arg(db::kDefinitionsVersion + 1)},
   };
   for (const BrokenFolder& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +198,60 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
     }
     setMode(data, 0700);
   }
+}
+
+// A file that a newer program brings up to date while the check waits for its write lock: the
+// stamp read again under the lock refuses it, and the newer stamp stays.
+TEST(StartUpChecks, AFileANewerProgramStampsWhileTheCheckWaitsIsRefused) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+  const qint32 newer = markOf(radiology) + 1;
+  Outsider other(radiology);
+  ASSERT_TRUE(other.run("PRAGMA user_version = 5"));  // an older schema text: the check applies it
+  ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
+  db::setLockWaitNotifier([&](bool waiting) {
+    if (!waiting) return;
+    other.run(QByteArray("PRAGMA application_id = " + QByteArray::number(newer)).constData());
+    other.end();
+  });
+  try {
+    db::checkDatabase(data);
+    ADD_FAILURE() << "the schema was applied over a newer program's";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("needs a program of database version %1 or later")
+                                         .arg(db::kDefinitionsVersion + 1)))
+        << e.message().toStdString();
+  }
+  db::setLockWaitNotifier(nullptr);
+  EXPECT_EQ(markOf(radiology), newer);
+}
+
+// A table that a database file lacks, where its definitions declare it, is named with the
+// file, which is to be restored; a procedure the definitions lack is told as theirs.
+TEST(StartUpChecks, ATableMissingFromItsFileIsNamedWithTheFileToRestore) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  ASSERT_TRUE(Outsider(QDir(data).filePath(QStringLiteral("REPORTS.db"))).run("DROP TABLE tbChargeSlip"));
+  db::setCalledNames({QStringLiteral("REPORTS..tbChargeSlip"), QStringLiteral("RADIOLOGY..tbOBULRequest"),
+                      QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")});
+  QString message;
+  try {
+    db::openDatabase(data);
+  } catch (const db::DbError& e) {
+    message = e.message();
+  }
+  db::setCalledNames({});
+  const QString reports = QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("REPORTS.db")));
+  EXPECT_TRUE(message.contains(QStringLiteral("The database file %1 lacks the table tbChargeSlip").arg(reports)))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("put the backup copy of REPORTS.db in its place"))) << message.toStdString();
+  const QString definitions = message.section(QStringLiteral("missing from its database definitions"), 1);
+  EXPECT_TRUE(definitions.contains(QStringLiteral("RADIOLOGY..spRadio_NoSuchThing"))) << message.toStdString();
+  EXPECT_FALSE(definitions.contains(QStringLiteral("tbChargeSlip"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("tbOBULRequest"))) << "what is there is not named";
 }
 
 TEST(StartUpChecks, TheToolMakesANewFolderOwnerOnlyAndTheProgramNeverMakesOne) {
@@ -430,18 +525,23 @@ TEST(Upgrades, ADatabaseWithoutEveryAddedColumnOpensWithTodaysSchema) {
   EXPECT_GT(rows, 20) << "the early tables held rows";
 }
 
-// A program of newer definitions brings a data folder of older ones up to its own, and stamps
-// it with its version (an older program refuses it then: StartUpChecks above).
+// A program of newer definitions brings a data folder of older ones up to its own, and marks
+// it with its version (an older program refuses it then: StartUpChecks above). Files that
+// programs of before the mark stamped (the version bare, 0 or 1, and the stamp of a schema
+// text) are the program's too: they hold nothing the definitions do not declare.
 TEST(Upgrades, ANewerProgramBringsAnOlderDatabaseUpToItsVersion) {
   QTemporaryDir root;
   const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
   ASSERT_TRUE(db::ensureDatabase(data));
   const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
   QStringList stamps;
-  for (const QString& name : db::databaseNames()) {
-    upgrade::Raw file(QDir(data).filePath(name + QStringLiteral(".db")));
+  for (int i = 0; i < db::databaseNames().size(); ++i) {
+    upgrade::Raw file(QDir(data).filePath(db::databaseNames()[i] + QStringLiteral(".db")));
     stamps << file.rows(QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version"));
-    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = 7").arg(db::kDefinitionsVersion - 1)));
+    // The version bare, as before the mark, or the mark of the version before.
+    const qint64 mark = file.rows(QStringLiteral("PRAGMA application_id")).value(0).toLongLong();
+    const qint64 older[] = {0, 1, mark - 1};
+    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = 7").arg(older[i % 3])));
   }
   ASSERT_TRUE(upgrade::Raw(radiology).run(QStringLiteral("DROP INDEX ixRequestDeptDate")));
 
@@ -452,7 +552,6 @@ TEST(Upgrades, ANewerProgramBringsAnOlderDatabaseUpToItsVersion) {
     now << upgrade::Raw(QDir(data).filePath(name + QStringLiteral(".db")))
                .rows(QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version"));
   EXPECT_EQ(now, stamps);
-  EXPECT_TRUE(now.first().startsWith(QString::number(db::kDefinitionsVersion) + QLatin1Char('|'))) << now.first().toStdString();
   EXPECT_EQ(upgrade::Raw(radiology).rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ixRequestDeptDate'")),
             QStringList{QStringLiteral("1")});
 }

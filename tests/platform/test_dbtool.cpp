@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -39,9 +40,15 @@ void start(QProcess& p, const QString& data, const QStringList& args, const QStr
   p.start(tool(), args);
 }
 
-ToolRun run(const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo")) {
+// Runs the tool to its end; `input` (when given) is its standard input.
+ToolRun run(const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo"),
+            const QByteArray& input = {}) {
   QProcess p;
   start(p, data, args, password);
+  if (!input.isNull() && p.waitForStarted()) {
+    p.write(input);
+    p.closeWriteChannel();
+  }
   ToolRun r;
   if (!p.waitForFinished(300000)) {
     ADD_FAILURE() << "the tool did not end";
@@ -115,6 +122,75 @@ TEST(DatabaseTool, ACreationKilledAtAnyMomentIsFinishedByTheNextRun) {
   EXPECT_GT(killedHalfway, 0) << "no run was cut short: the test proved nothing";
 }
 
+// What runs that died left beside the data folder goes at the next run, whatever their locks
+// show: a lock a run left empty, killed before it could write in it, shows no live owner
+// either. What a live run holds stays.
+TEST(DatabaseTool, WhatDeadRunsLeftGoesAndWhatALiveRunHoldsStays) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const QString partial = QDir(root.path()).filePath(QStringLiteral(".data.creating-"));
+  const auto folder = [](const QString& path) {
+    QDir().mkpath(path);
+    QFile f(QDir(path).filePath(QStringLiteral("RADIOLOGY.db")));
+    f.open(QIODevice::WriteOnly);
+    f.write("half made");
+  };
+  const auto emptyFile = [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); };
+  folder(partial + QStringLiteral("killed"));
+  emptyFile(partial + QStringLiteral("killed.lock"));  // killed between making its lock and writing in it
+  emptyFile(partial + QStringLiteral("moved.lock"));   // the same, its folder moved into place
+  folder(partial + QStringLiteral("live"));
+  QLockFile live(partial + QStringLiteral("live.lock"));
+  ASSERT_TRUE(live.tryLock(0));
+
+  ASSERT_TRUE(db::createDatabase(data));
+
+  EXPECT_EQ(QDir(root.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                .join(QLatin1Char(' '))
+                .toStdString(),
+            ".data.creating-live .data.creating-live.lock data");
+}
+
+// Another program's file in the data folder: every command of the tool names it as another
+// program's, ends with an error status and leaves it as it was, byte for byte.
+TEST(DatabaseTool, EveryCommandRefusesAnotherProgramsFileAndLeavesItAsItWas) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  ASSERT_TRUE(db::ensureDatabase(data));
+  const QString reports = QDir(data).filePath(QStringLiteral("REPORTS.db"));
+  ASSERT_TRUE(QFile::remove(reports));
+  {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(reports).constData(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h,
+                           "create table tbChargeSlip(UserID text, note text); insert into tbChargeSlip "
+                           "values('u1','other program note'); pragma user_version=7;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+  }
+  const auto contents = [&] {
+    QFile f(reports);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  };
+  const QByteArray before = contents();
+  const auto permissions = QFileInfo(reports).permissions();
+  const QList<QStringList> commands{{QStringLiteral("create")},
+                                    {QStringLiteral("create"), QStringLiteral("--demo")},
+                                    {QStringLiteral("set-password"), QStringLiteral("clerk")}};
+  for (const QStringList& args : commands) {
+    SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+    const ToolRun r = run(data, args, QStringLiteral("demo"), "Secret1\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains(QDir::toNativeSeparators(reports) + QStringLiteral(" is another program's")))
+        << r.err.toStdString();
+    EXPECT_EQ(contents(), before) << "the file was changed";
+    EXPECT_EQ(QFileInfo(reports).permissions(), permissions);
+  }
+}
+
 TEST(DatabaseTool, AnExistingDatabaseIsCheckedAndToldOf) {
   QTemporaryDir root;
   const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
@@ -158,7 +234,12 @@ TEST(DatabaseTool, ADatabaseOfANewerVersionEndsTheToolWithAnError) {
     sqlite3* h = nullptr;
     sqlite3_open_v2(QFile::encodeName(QDir(data).filePath(name + QStringLiteral(".db"))).constData(), &h,
                     SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray newer = "PRAGMA application_id = " + QByteArray::number(db::kDefinitionsVersion + 1);
+    // The mark of the program's files, with the next version.
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "PRAGMA application_id", -1, &st, nullptr);
+    const qint64 mark = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    const QByteArray newer = "PRAGMA application_id = " + QByteArray::number(mark + 1);
     EXPECT_EQ(sqlite3_exec(h, newer.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close_v2(h);
   }

@@ -96,24 +96,49 @@ TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
   EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
 }
 
-// A database file that another program holds locked at the start: the program waits once for
-// it, saying so on standard error, then shows why and ends with an error status. The failed
-// read is no changed schema: the check goes no further, even when the other program lets go
-// right after the wait.
-TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
+// Files of the data folder that other programs hold locked at the start, the main file the
+// others are opened through among them: the program waits once, for all of them together,
+// saying so on standard error, then shows the file still held and ends with an error status.
+// A failed read is no changed schema and a held main file no damaged one: the check goes no
+// further, even when the others let go right after the wait. Let go during the wait, the
+// files are taken and the log-in comes.
+enum class LetGo { AfterTheWait, OneWhenTheWaitBegins, AllWhenTheWaitBegins };
+struct HeldFiles {
+  const char* what;
+  QStringList files;
+  LetGo letGo;
+  QString refused;  // the file named at the end, none when the start-up goes on
+};
+
+class HeldAtStartUp : public StartUp, public ::testing::WithParamInterface<HeldFiles> {};
+
+TEST_P(HeldAtStartUp, IsWaitedForOnceForAllTheFiles) {
+  const HeldFiles& c = GetParam();
   QTemporaryDir root;
   const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
   ASSERT_TRUE(db::ensureDatabase(data));
-  const QString billing = QDir(data).filePath(QStringLiteral("BILLING.db"));
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(billing).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  db::openDatabase(data);  // makes the main file
+  QList<sqlite3*> others;
+  for (const QString& name : c.files) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(QDir(data).filePath(name)).constData(), &other, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << name.toStdString();
+    others << other;
+  }
+  int held = int(others.size());
+  const auto letGo = [&](int n) {
+    for (; n > 0 && held > 0; --n, --held) sqlite3_exec(others[others.size() - held], "COMMIT", nullptr, nullptr, nullptr);
+  };
   QList<bool> told;
   db::setLockWaitNotifier([&](bool waiting) {
     told << waiting;
-    if (!waiting) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    if (!waiting || c.letGo == LetGo::AllWhenTheWaitBegins) letGo(held);
+    else if (c.letGo == LetGo::OneWhenTheWaitBegins) letGo(1);
   });
-  db::setSchemaWaitMs(300);
+  const int waitMs = c.refused.isEmpty() ? db::kSchemaBusyMs : 300;
+  db::setSchemaWaitMs(waitMs);
   clsCurrentUser::setConnectionFactory({});
   qputenv("SONAVEL_DATA", data.toUtf8());
   frmMain& m = frmMain::instance();
@@ -123,18 +148,43 @@ TEST_F(StartUp, AFileAnotherProgramHoldsIsWaitedForOnceThenEndsTheProgram) {
   qunsetenv("SONAVEL_DATA");
   db::setSchemaWaitMs(db::kSchemaBusyMs);
   db::setLockWaitNotifier(nullptr);
-  sqlite3_close_v2(other);
+  for (sqlite3* other : others) sqlite3_close_v2(other);
   EXPECT_FALSE(started);
-  EXPECT_EQ(m.exitCode(), 1);
   EXPECT_EQ(told, (QList<bool>{true, false})) << "one wait";
-  EXPECT_EQ(err.count(QStringLiteral("waiting up to 1 s")), 1) << err.toStdString();
-  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(billing) + QStringLiteral(" is in use by another program")))
+  EXPECT_EQ(err.count(QStringLiteral("waiting up to")), 1) << err.toStdString();
+  const QString first = QDir::toNativeSeparators(QDir(data).filePath(c.files.first()));
+  EXPECT_TRUE(err.contains(first + QStringLiteral(" is in use by another program; waiting up to %1 s").arg((waitMs + 999) / 1000)))
       << err.toStdString();
+  if (c.refused.isEmpty()) {
+    EXPECT_EQ(m.exitCode(), 0);
+    EXPECT_TRUE(script->messages.isEmpty()) << script->messages.value(0).text.toStdString();
+    EXPECT_TRUE(script->modalsShown.contains(QStringLiteral("frmLogin"))) << "the log-in came";
+    return;
+  }
+  EXPECT_EQ(m.exitCode(), 1);
   ASSERT_EQ(script->messages.size(), 1);
-  EXPECT_TRUE(script->messages[0].text.contains(QDir::toNativeSeparators(billing)) &&
-              script->messages[0].text.contains(QStringLiteral("in use by another program")))
-      << script->messages[0].text.toStdString();
+  const QString shown = script->messages[0].text;
+  EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(QDir(data).filePath(c.refused)) +
+                             QStringLiteral(" is in use by another program")))
+      << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("damaged"))) << shown.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, HeldAtStartUp,
+    ::testing::Values(HeldFiles{"one file held past the wait", {QStringLiteral("BILLING.db")}, LetGo::AfterTheWait,
+                                QStringLiteral("BILLING.db")},
+                      HeldFiles{"files let go one at a time",
+                                {QStringLiteral("sonavel.db"), QStringLiteral("RADIOLOGY.db"), QStringLiteral("BILLING.db")},
+                                LetGo::OneWhenTheWaitBegins, QStringLiteral("RADIOLOGY.db")},
+                      HeldFiles{"files let go while the program waits",
+                                {QStringLiteral("sonavel.db"), QStringLiteral("RADIOLOGY.db"), QStringLiteral("BILLING.db")},
+                                LetGo::AllWhenTheWaitBegins, QString()}),
+    [](const ::testing::TestParamInfo<HeldFiles>& i) {
+      QString name = QString::fromLatin1(i.param.what);
+      name.replace(QLatin1Char(' '), QLatin1Char('_'));
+      return name.toStdString();
+    });
 
 // A log-in that waits for a database file another program is writing says so on standard error,
 // naming the file, as the start-up's wait does, and goes on once the file is free.
