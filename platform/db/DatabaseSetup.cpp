@@ -264,6 +264,33 @@ constexpr quint32 kLastUnmarkedVersion = 1;
 static_assert(kDefinitionsVersion > 0 && quint32(kDefinitionsVersion) <= ~kFileMarkMask,
               "the version must fit beside the mark");
 
+// The stamps of the schema texts that programs of before the mark left in user_version, by
+// database: a file without the mark is the program's only with one of them, a number another
+// program's file does not hold by chance. The list is closed: files made since carry the mark.
+const QHash<QString, QSet<qint32>>& unmarkedSchemaStamps() {
+  static const QHash<QString, QSet<qint32>> stamps{
+      {QStringLiteral("RADIOLOGY"),
+       {115866485, 144798767, 222378629, 281883091, 440734371, 542998395, 627666927, 762075027, 797399833,
+        842613385, 1093898517, 1158948573, 1230488313, 1401779217, 1596777073, 1670311949, 1705333553,
+        1723113017, 1760601209, 1767962395, 1784398571, 1915734985, 1944304189, 2044219969, 2045711043,
+        2066377155, 2069971605, 2101702127, 2119786937}},
+      {QStringLiteral("PATIENT_DATA"),
+       {100609441, 257910383, 620792935, 652825109, 673107715, 768117715, 1049000215, 1093168019, 1604446667,
+        1819557355, 1957725865}},
+      {QStringLiteral("BUILD_FILE"),
+       {474488669, 1072458257, 1321493947, 1364980943}},
+      {QStringLiteral("BILLING"),
+       {477350905, 793755671, 980304967, 1353905015, 1498056355, 1724795341, 1961471211}},
+      {QStringLiteral("REPORTS"),
+       {520546149}},
+      {QStringLiteral("PASSWORD"),
+       {1049753421}},
+      {QStringLiteral("LABORATORY"),
+       {400526651}},
+  };
+  return stamps;
+}
+
 struct FileStamp {
   qint32 id = 0;    // application_id
   qint32 text = 0;  // user_version
@@ -367,6 +394,7 @@ class SchemaFile {
   SchemaFile(const QString& file, const QString& script, bool create, FolderWait& wait)
       : file_(file),
         shown_(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        database_(QFileInfo(file).completeBaseName().toUpper()),
         script_(script),
         wanted_{qint32(kFileMark | quint32(kDefinitionsVersion)), schemaStamp(script)},
         handle_(nullptr, sqlite3_close_v2) {
@@ -492,6 +520,11 @@ class SchemaFile {
     if (held.text == 0)
       refuseAsOthers(QStringLiteral("it holds tables (%1) but no stamp of the department's program")
                          .arg(tables.mid(0, 5).join(QStringLiteral(", "))));
+    if (!unmarkedSchemaStamps().value(database_).contains(held.text))
+      refuseAsOthers(QStringLiteral("it holds tables (%1) under a stamp (user version %2) that no program of the "
+                                    "department wrote")
+                         .arg(tables.mid(0, 5).join(QStringLiteral(", ")))
+                         .arg(held.text));
     if (!undeclared.isEmpty())
       refuseAsOthers(QStringLiteral("it holds tables or columns that the department's definitions do not declare (%1)")
                          .arg(undeclared.mid(0, 5).join(QStringLiteral(", "))));
@@ -504,7 +537,7 @@ class SchemaFile {
                       .arg(shown_, why));
   }
 
-  QString file_, shown_, script_;
+  QString file_, shown_, database_, script_;
   FileStamp wanted_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };

@@ -144,11 +144,21 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
       {"REPORTS.db of another program that sets user_version",
        otherReports("create table tbChargeSlip(UserID text, note text); insert into tbChargeSlip values('u1','other "
                     "program note'); pragma user_version=7;"),
+       QStringLiteral("another program's: it holds tables (tbChargeSlip) under a stamp (user version 7)")},
+      // an earlier program's stamp, but a column the definitions never declared;
+      {"REPORTS.db with a stamp of the department's and a column of another program",
+       otherReports("CREATE TABLE tbChargeSlip (UserID TEXT, Note TEXT); PRAGMA user_version = 520546149"),
        QStringLiteral("another program's: it holds tables or columns that the department's definitions do not declare "
-                      "(tbChargeSlip.note)")},
+                      "(tbChargeSlip.Note)")},
       {"REPORTS.db of another program with tables of its own and user_version",
        otherReports("CREATE TABLE notes (x); PRAGMA user_version = 3"),
-       QStringLiteral("do not declare (notes)")},
+       QStringLiteral("under a stamp (user version 3) that no program of the department wrote")},
+      // even when all it holds has the names the department's definitions give;
+      {"REPORTS.db of another program with a table of the department's name and user_version",
+       otherReports("CREATE TABLE tbChargeSlip (UserID TEXT); INSERT INTO tbChargeSlip VALUES ('u1'); "
+                    "PRAGMA user_version = 7"),
+       QStringLiteral("another program's: it holds tables (tbChargeSlip) under a stamp (user version 7) that no "
+                      "program of the department wrote")},
       // its own mark in the header, even with no table at all.
       {"REPORTS.db marked by another program",
        otherReports("PRAGMA application_id = 1196444487"),
@@ -399,6 +409,17 @@ TEST_F(Locks, AWaitingSaveSaysSoAndGoesOnWhenTheLockIsFree) {
 
 namespace upgrade {
 
+// The stamp (user_version) that programs of before the mark left on each file: that of the
+// first schema text they stamped.
+int earlyStamp(const QString& database) {
+  static const QHash<QString, int> stamps{
+      {QStringLiteral("RADIOLOGY"), 2069971605}, {QStringLiteral("PATIENT_DATA"), 1819557355},
+      {QStringLiteral("BUILD_FILE"), 1364980943}, {QStringLiteral("BILLING"), 793755671},
+      {QStringLiteral("REPORTS"), 520546149},     {QStringLiteral("PASSWORD"), 1049753421},
+      {QStringLiteral("LABORATORY"), 400526651}};
+  return stamps.value(database);
+}
+
 QString schemaText(const QString& defs, const QString& name) {
   QFile f(QDir(defs).filePath(QStringLiteral("schema/") + name + QStringLiteral(".sql")));
   f.open(QIODevice::ReadOnly);
@@ -478,8 +499,8 @@ void makeEarlyDatabase(const QString& defs, const QString& data) {
       // A row, where the columns added later can take one: they must.
       if (rowsTakeThem) file.run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
     }
-    // The stamp of the early schema text, as the program leaves it on every file it made.
-    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA user_version = 1")));
+    // The stamp of an early schema text, as a program of before the mark left it.
+    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA user_version = %1").arg(earlyStamp(name))));
   }
 }
 
@@ -541,7 +562,9 @@ TEST(Upgrades, ANewerProgramBringsAnOlderDatabaseUpToItsVersion) {
     // The version bare, as before the mark, or the mark of the version before.
     const qint64 mark = file.rows(QStringLiteral("PRAGMA application_id")).value(0).toLongLong();
     const qint64 older[] = {0, 1, mark - 1};
-    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = 7").arg(older[i % 3])));
+    ASSERT_TRUE(file.run(QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = %2")
+                             .arg(older[i % 3])
+                             .arg(upgrade::earlyStamp(db::databaseNames()[i]))));
   }
   ASSERT_TRUE(upgrade::Raw(radiology).run(QStringLiteral("DROP INDEX ixRequestDeptDate")));
 
