@@ -26,13 +26,14 @@ void setModalHandler(ModalHandler handler) { modalHandler() = std::move(handler)
 bool hasModalHandler() { return bool(modalHandler()); }
 
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons, Icon icon,
-                                const QString& title) {
-  Message m{text, title.isEmpty() ? appTitle() : title, icon, buttons};
+                                const QString& title, QMessageBox::StandardButton defaultButton) {
+  Message m{text, title.isEmpty() ? appTitle() : title, icon, buttons, defaultButton};
   if (msgHandler()) return msgHandler()(m);
   QMessageBox box(QApplication::activeWindow());
   box.setText(text);
   box.setWindowTitle(m.title);
   box.setStandardButtons(buttons);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;

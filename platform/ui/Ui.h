@@ -19,6 +19,8 @@ struct Message {
   QString title;
   Icon icon = Icon::None;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  // The button that Enter presses; NoButton: the box's own choice (Yes, Ok, ... before No).
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // The application's title: the caption of message boxes that have none of their own.
@@ -27,7 +29,8 @@ void setAppTitle(const QString& title);
 
 // The one message box of the program. Gives the button pressed.
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                Icon icon = Icon::None, const QString& title = {});
+                                Icon icon = Icon::None, const QString& title = {},
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // Shorthands for the common forms.
 inline void info(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Information, title); }
 inline void warn(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Exclamation, title); }

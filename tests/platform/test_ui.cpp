@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/ui/Clickable.h"
@@ -37,6 +39,23 @@ TEST(Ui, MessagesAreScriptedAndTakeTheAppTitle) {
   EXPECT_EQ(s.messages[0].title, ui::appTitle());
   EXPECT_EQ(s.messages[2].title, QStringLiteral("Message"));
   EXPECT_EQ(s.messages[2].icon, ui::Icon::Exclamation);
+}
+
+// Enter presses the box's default button: the one named, or the box's own choice.
+TEST(Ui, EnterPressesTheMessageBoxsDefaultButton) {
+  const struct {
+    QMessageBox::StandardButton named, pressed;
+  } cases[] = {{QMessageBox::No, QMessageBox::No}, {QMessageBox::NoButton, QMessageBox::Yes}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.named));
+    // The real box, answered by Enter as soon as it shows.
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::msg(QStringLiteral("Sure?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::None, {}, c.named),
+              c.pressed);
+  }
 }
 
 // A shown, active window with two boxes, the focus in the first.
