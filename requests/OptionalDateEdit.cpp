@@ -11,14 +11,16 @@ namespace requests {
 // The picker's lowest date stands for "no date" and shows as a blank.
 QDate OptionalDateEdit::none() { return QDate(1752, 9, 14); }
 
-OptionalDateEdit::OptionalDateEdit(QWidget* parent) : QDateEdit(parent) {
+OptionalDateEdit::OptionalDateEdit(QWidget* parent) : ui::DatePicker(parent) {
   setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
   setMinimumDate(none());
   setSpecialValueText(QStringLiteral(" "));
   setCalendarPopup(true);
 }
 
-bool OptionalDateEdit::hasDate() const { return date() != none(); }
+bool OptionalDateEdit::isEmpty() const { return holdsDate() && date() == none(); }
+
+bool OptionalDateEdit::hasDate() const { return holdsDate() && date() != none(); }
 
 void OptionalDateEdit::clearDate() { setDate(none()); }
 
@@ -31,16 +33,16 @@ QString OptionalDateEdit::mdyText() const { return hasDate() ? conv::mdy(date())
 
 void OptionalDateEdit::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) {
-    if (!hasDate() || lineEdit()->selectedText() == lineEdit()->text()) {
+    if (isEmpty() || lineEdit()->selectedText() == lineEdit()->text()) {
       clearDate();
       return;
     }
   }
-  if (!hasDate() && !e->text().isEmpty() && e->text()[0].isDigit()) {
+  if (isEmpty() && !e->text().isEmpty() && e->text()[0].isDigit()) {
     setDate(walkin::workstationDate());
     setSelectedSection(QDateTimeEdit::MonthSection);
   }
-  QDateEdit::keyPressEvent(e);
+  ui::DatePicker::keyPressEvent(e);
 }
 
 }  // namespace requests

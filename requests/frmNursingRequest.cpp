@@ -150,8 +150,9 @@ void frmNursingRequest::OpenOutPatientRequest() {
 void frmNursingRequest::cmdCancel_Click() {
   // An empty list has nothing to revoke.
   if (!queue::onRequest(ui->grdRequest, RequestNum)) return;
+  // No is the default: Enter keeps the request.
   if (ui::msg(QStringLiteral("Are you sure to revoke the request?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::None,
-              QStringLiteral("Notification")) != QMessageBox::Yes)
+              QStringLiteral("Notification"), QMessageBox::No) != QMessageBox::Yes)
     return;
   db::Recordset done;
   try {
@@ -169,7 +170,8 @@ void frmNursingRequest::cmdCancel_Click() {
   LoadPendingRequests();
 }
 
-void frmNursingRequest::Command1_Click() { PrintConsultation(col(RequestNum).trimmed()); }
+// The request number without any of its blanks, inside ones too.
+void frmNursingRequest::Command1_Click() { PrintConsultation(col(RequestNum).remove(QLatin1Char(' '))); }
 
 void frmNursingRequest::PrintConsultation(const QString& requestNum) {
   ModFunc::PrintTable t;

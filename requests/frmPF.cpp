@@ -1,5 +1,6 @@
 #include "requests/frmPF.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -55,6 +56,8 @@ bool frmPF::eventFilter(QObject* watched, QEvent* event) {
   }
   return ui::Dialog::eventFilter(watched, event);
 }
+
+void frmPF::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void frmPF::cmdOK_Click() {
   if (!conv::isNumeric(ui->Text1->text())) {

@@ -24,8 +24,9 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   bool Valid = false;
   double Fee = 0;
 
-
   void cmdOK_Click();
+  // A rejection (the dialog's own way out) leaves nothing either.
+  void reject() override {}
 
   // The window's controls, by their names (ui->cmdOK, ...).
   const std::unique_ptr<Ui::frmPF> ui;
@@ -34,6 +35,8 @@ class frmPF : public ui::Dialog, public ui::SingleInstance<frmPF> {
   void formLoad() override;
   void formActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window manager's close (Alt+F4) is no way out either: OK with a fee is the only one.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
 };

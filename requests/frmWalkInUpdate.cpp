@@ -186,6 +186,8 @@ void frmWalkInUpdate::cmdSave_Click() {
     ui->txtSearch->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // Text typed into the birth date that is no date is not saved as another date, nor as none.
+  if (!ui::datePickerHolds(ui->dtpBirthDate, QStringLiteral("birth date"))) return;
   const QString birthProblem = ui->dtpBirthDate->hasDate()
                                    ? walkin::birthDateProblem(ui->dtpBirthDate->date(), walkin::workstationDate())
                                    : QString();

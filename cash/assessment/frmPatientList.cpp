@@ -109,7 +109,10 @@ void frmPatientList::layOut() {
   ui::FlexGrid* list = ui->flexMSHList;
   const QString headers[] = {QStringLiteral("Admission No. "), QStringLiteral("Hospital No. "),
                              QStringLiteral("Last Name"), QStringLiteral("First Name "), QStringLiteral("Middle Name")};
-  for (int c = 0; c < 5 && c < list->cols(); ++c) list->setTextMatrix(0, c, headers[c]);
+  for (int c = 0; c < 5 && c < list->cols(); ++c) {
+    list->setTextMatrix(0, c, headers[c]);
+    list->setFixedAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+  }
   // W: a sixth of the list's width in twips, a half going to the even number.
   const double sixth = list->width() * 15 / 6.0;
   const int w = int(std::nearbyint(sixth));

@@ -7,6 +7,7 @@
 #include "cash/assessment/clsAssessInfo.h"
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WaitCursor.h"
@@ -62,7 +63,7 @@ void frmScheduling::formLoad() {
     box->clear();
   ui->txtAddress->clear();
   ui->txtSequenceNum->setText(QStringLiteral("0"));
-  for (QDateEdit* d : {ui->dtDate, ui->dtStart, ui->dtEnd, ui->dtSchedDate}) d->setDate(today);
+  for (QDateTimeEdit* d : {ui->dtDate, ui->dtStart, ui->dtEnd, ui->dtSchedDate}) d->setDate(today);
   ui->dtSchedTime->setTime(QTime(8, 0));
   ui->fmeSched->setEnabled(false);
   loaded_.clear();
@@ -130,6 +131,7 @@ void frmScheduling::setWidths() {
 }
 
 void frmScheduling::cmdGo_Click() {
+  if (!ui::datePickerHolds(ui->dtDate, QStringLiteral("date"))) return;
   ClearFields();
   db::Recordset rs;
   try {
@@ -187,6 +189,7 @@ void frmScheduling::updateRevoke() {
 void frmScheduling::cmdAdd_Click() { ui->fmeSched->setEnabled(true); }
 
 void frmScheduling::cmdSave_Click() {
+  if (!ui::datePickerHolds(ui->dtSchedDate, QStringLiteral("schedule date"))) return;
   try {
     Globals::conn().execute(db::Statement::proc(
         QStringLiteral("RADIOLOGY..spMRI_SaveSchedule"),
@@ -229,6 +232,9 @@ void frmScheduling::ClearFields() {
 // --- The report ---------------------------------------------------------------------------
 
 void frmScheduling::cmdViewReport_Click() {
+  if (!ui::datePickerHolds(ui->dtStart, QStringLiteral("start date")) ||
+      !ui::datePickerHolds(ui->dtEnd, QStringLiteral("end date")))
+    return;
   const QString path = ModFunc::ReportPath(QStringLiteral("Report_Schedule.rpt"));
   if (!ModFunc::FileExists(path)) return;
   ModFunc::ShowReport(QStringLiteral("RADIOLOGY"), path, QStringLiteral("SCHEDULE"), false,

@@ -1,5 +1,7 @@
 #include "platform/ui/DatePicker.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,14 +46,33 @@ QDate DatePicker::dateOf(const QStringList& parts) const {
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
+bool DatePicker::holdsTextThatIsNoDate() const { return displayFormat() == kFormat && !holdsDate(); }
+
+void DatePicker::putBack(const QString& kept) {
+  if (text() == kept) return;
+  const QSignalBlocker quiet(lineEdit());
+  lineEdit()->setText(kept);
+}
+
 void DatePicker::focusInEvent(QFocusEvent* e) {
   typing_ = false;
+  if (!holdsTextThatIsNoDate()) return QDateTimeEdit::focusInEvent(e);
+  // Given the focus back (by the window that refused it, by Tab), text that is no date stays as
+  // it stands, where the picker would show its last date again; its first part is selected
+  // (the last one coming back with Shift+Tab), as a date's is.
+  const QString kept = text();
   QDateTimeEdit::focusInEvent(e);
+  if (text() == kept) return;
+  putBack(kept);
+  const int lastSlash = int(kept.lastIndexOf(QLatin1Char('/')));
+  if (e->reason() == Qt::BacktabFocusReason) lineEdit()->setSelection(lastSlash + 1, int(kept.size()) - lastSlash - 1);
+  else lineEdit()->setSelection(0, int(kept.indexOf(QLatin1Char('/'))));
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {
   typing_ = false;
-  if (displayFormat() == kFormat && !holdsDate()) {
+  if (holdsTextThatIsNoDate()) {
+    if (e->reason() == Qt::PopupFocusReason) watchCalendar();
     // Kept as typed, for the window to refuse: the picker would otherwise fall back to its
     // last date without a word.
     QCoreApplication::sendEvent(lineEdit(), e);
@@ -61,10 +82,59 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
   QDateTimeEdit::focusOutEvent(e);
 }
 
+void DatePicker::watchCalendar() {
+  QCalendarWidget* calendar = calendarWidget();
+  auto* days = calendar ? calendar->findChild<QAbstractItemView*>() : nullptr;
+  if (!days) return;
+  beforeCalendar_ = text();
+  chosen_ = false;
+  if (calendar->window() != calendar_) {
+    calendar_ = calendar->window();
+    calendar_->installEventFilter(this);
+    days_ = days;
+    days->installEventFilter(this);
+    days->viewport()->installEventFilter(this);
+  }
+}
+
+void DatePicker::watchedCalendar(QObject* watched, QEvent* e) {
+  if (beforeCalendar_.isEmpty()) return;
+  if (watched == calendar_ && e->type() == QEvent::HideToParent) {
+    // Closed without a choice (Escape, a click elsewhere), the calendar has put the picker's
+    // last date back.
+    if (!chosen_) putBack(beforeCalendar_);
+    beforeCalendar_.clear();
+  } else if (days_ && watched == days_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    chosen_ = true;  // a day clicked
+  } else if (watched == days_ && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select) chosen_ = true;
+  }
+}
+
+bool DatePicker::event(QEvent* e) {
+  // Hidden and shown again (its page or its window), the picker would show its last date
+  // again: text that is no date stays as it stands.
+  if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !holdsTextThatIsNoDate())
+    return QDateTimeEdit::event(e);
+  const QString kept = text();
+  const bool taken = QDateTimeEdit::event(e);
+  putBack(kept);
+  return taken;
+}
+
+bool DatePicker::namesNoDate(const QString& text) const {
+  return displayFormat() == kFormat && typedParts(text) && !dateOf(text.split(QLatin1Char('/'))).isValid();
+}
+
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
-  if (displayFormat() == kFormat && typedParts(text) && !dateOf(text.split(QLatin1Char('/'))).isValid())
-    return QValidator::Intermediate;
+  if (namesNoDate(text)) return QValidator::Intermediate;
   return QDateTimeEdit::validate(text, pos);
+}
+
+void DatePicker::fixup(QString& text) const {
+  if (namesNoDate(text)) return;
+  QDateTimeEdit::fixup(text);
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* e) {
@@ -73,6 +143,7 @@ void DatePicker::mousePressEvent(QMouseEvent* e) {
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
+  watchedCalendar(watched, e);
   if (watched != lineEdit()) return QDateTimeEdit::eventFilter(watched, e);
   if (e->type() == QEvent::MouseButtonPress) typing_ = false;  // the typing begins anew where the click lands
   const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
@@ -92,7 +163,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
   const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   const bool digit = plain && t.size() == 1 && t[0].isDigit();
   const bool slash = plain && t == QStringLiteral("/");
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && displayFormat() == kFormat && !holdsDate()) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && holdsTextThatIsNoDate()) {
     e->ignore();  // no date to take: the text stays as typed, for the window to refuse
     return;
   }

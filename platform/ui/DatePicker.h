@@ -1,6 +1,9 @@
 #pragma once
 #include <QDateTimeEdit>
+#include <QPointer>
 #include <QString>
+
+class QAbstractItemView;
 
 namespace ui {
 
@@ -11,8 +14,10 @@ namespace ui {
 // the year takes every digit typed into it, and nothing typed leaves the picker. What is typed stands as typed: a month, day or year that cannot be
 // (99/99/9999, 02/30/2026, a year of two or five digits, a year before the picker's first date) is
 // not turned into another date, so the picker holds no date (holdsDate() is false) until it
-// is mended. A typed date keeps the time of day the picker had. Tab leaves the picker at once,
-// as it leaves any box, not one part at a time.
+// is mended; no way of leaving the picker (Tab, a click elsewhere, the calendar opened and
+// closed, its window or page hidden and shown again or no longer active) turns that text into a
+// date. A typed date keeps the time of day the picker had. Tab leaves the picker at once, as it
+// leaves any box, not one part at a time.
 class DatePicker : public QDateTimeEdit {
  public:
   explicit DatePicker(QWidget* parent = nullptr);
@@ -22,22 +27,37 @@ class DatePicker : public QDateTimeEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   // A month, day and year that name no date are "not yet a date", never mended into another.
   QValidator::State validate(QString& text, int& pos) const override;
+  // Nor does Qt's own correction mend them (it would cut 02/30 to the month's last day, on
+  // any way out of the picker): text that is no date stays as it stands.
+  void fixup(QString& text) const override;
   void mousePressEvent(QMouseEvent* e) override;
   bool focusNextPrevChild(bool next) override;
-  // A click on the box inside the picker chooses the part the next digit goes to.
+  // A click on the box inside the picker chooses the part the next digit goes to; the calendar
+  // closed without a choice leaves text that is no date as it stood.
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // Its text is no date, as typed (what the window refuses).
+  bool holdsTextThatIsNoDate() const;
+  // Shows `kept` again, where Qt put the last date back.
+  void putBack(const QString& kept);
+  // The calendar opens over text that is no date: closed without a choice of a day, it shows
+  // that text again.
+  void watchCalendar();
+  void watchedCalendar(QObject* watched, QEvent* e);
   void beginTyping();
   void typeDigit(QChar digit);
   void typeSlash();
   void showTyped();
   // The date that a month, a day and a year as typed name, when the picker can hold it.
   QDate dateOf(const QStringList& parts) const;
+  // Whether a text is a month, a day and a year that name no date the picker can hold.
+  bool namesNoDate(const QString& text) const;
 
   bool typing_ = false;   // an entry by the keyboard is under way
   QString parts_[3];      // month, day, year as typed (or as they stood)
@@ -45,6 +65,10 @@ class DatePicker : public QDateTimeEdit {
   bool fresh_ = false;    // that part has had no digit yet: the next one replaces it
   bool movedOn_ = false;  // ... and the picker moved there itself, the part before being full
   QString typed_;         // the text as the typing left it
+  QPointer<QWidget> calendar_;          // the calendar's pop-up, once watched
+  QPointer<QAbstractItemView> days_;    // ... and its days
+  QString beforeCalendar_;              // the text that is no date, while the calendar is open
+  bool chosen_ = false;                 // ... and a day was chosen in it
 };
 
 // Whether `picker` holds a date. When its text is none, says so, naming the date as `what`

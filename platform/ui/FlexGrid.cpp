@@ -293,6 +293,11 @@ void FlexGrid::bind(std::shared_ptr<db::RecordsetStream> stream) {
 
 void FlexGrid::fillAll() { LazyRows::fillAll(this); }
 
+void FlexGrid::setFixedAlignment(int col, Qt::Alignment alignment) {
+  if (fixedRows_ == 0 || col < fixedCols_ || col >= cols()) return;
+  ensureHeaderItem(0, col)->setTextAlignment(alignment);
+}
+
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
   const bool fr = row < fixedRows_, fc = col < fixedCols_;

@@ -75,6 +75,9 @@ class FlexGrid : public QTableWidget {
   // Makes the cells of every bound row now, for code that works on the grid's items.
   void fillAll();
 
+  // The alignment of a column's heading in the fixed row (the header's own, centred, by default).
+  void setFixedAlignment(int col, Qt::Alignment alignment);
+
   // Bold text of one cell (a heading cell among them).
   void setCellFontBold(int row, int col, bool bold);
   bool cellFontBold(int row, int col) const;

@@ -33,8 +33,8 @@ void setModalHandler(ModalHandler handler) { modalHandler() = std::move(handler)
 bool hasModalHandler() { return bool(modalHandler()); }
 
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons, Icon icon,
-                                const QString& title) {
-  Message m{text, title.isEmpty() ? appTitle() : title, icon, buttons};
+                                const QString& title, QMessageBox::StandardButton defaultButton) {
+  Message m{text, title.isEmpty() ? appTitle() : title, icon, buttons, defaultButton};
   // Counted while it stands: what fires meanwhile (a timer's tick) can see it.
   const bool error = icon == Icon::Critical;
   if (error) ++errorBoxes();
@@ -46,6 +46,7 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
   box.setText(text);
   box.setWindowTitle(m.title);
   box.setStandardButtons(buttons);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;

@@ -19,6 +19,8 @@ struct Message {
   QString title;
   Icon icon = Icon::None;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  // The button that Enter presses; NoButton: the box's own choice (Yes, Ok, ... before No).
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // The application's title: the caption of message boxes that have none of their own.
@@ -27,7 +29,8 @@ void setAppTitle(const QString& title);
 
 // The one message box of the program. Gives the button pressed.
 QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                Icon icon = Icon::None, const QString& title = {});
+                                Icon icon = Icon::None, const QString& title = {},
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // Whether an error box (one with the critical icon) stands now, the window it came from
 // waiting for it to be closed.
 bool errorBoxStands();

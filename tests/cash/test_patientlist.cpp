@@ -84,6 +84,12 @@ TEST_F(PatientLookUp, TheListSearchesAsTheUserTypes) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Patient List ( IN-PATIENT )"));
     EXPECT_EQ(column(w, 1), (QStringList{"W1001", "W1002", "W1003"})) << "an empty search lists every walk-in";
     EXPECT_EQ(w.ui->flexMSHList->textMatrix(0, 0), QStringLiteral("Admission No. "));
+    // The five headings stand at the left, as the header shows them.
+    const QAbstractItemModel* heads = w.ui->flexMSHList->model();
+    for (int c = 0; c < 5; ++c)
+      EXPECT_EQ(Qt::Alignment(heads->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                Qt::AlignLeft)
+          << c;
     EXPECT_EQ(w.ui->flexMSHList->colWidth(0), ui::tw(1292) * 15) << "a sixth of 7755 twips";
     EXPECT_EQ(w.ui->flexMSHList->colWidth(2), ui::tw(1392) * 15);
     EXPECT_EQ(w.ui->flexMSHList->colWidth(6), ui::tw(2292) * 15);

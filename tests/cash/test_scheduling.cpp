@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -83,6 +84,51 @@ TEST_F(Scheduling, AddAScheduleForAFoundOutPatient) {
   w.ui->cmdSave->click();
   EXPECT_EQ(calls(QStringLiteral("spMRI_SaveSchedule")).last().value(0).toString(), QString());
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule")), QStringLiteral("5"));
+}
+
+// A date typed into any of the window's date boxes stands as typed: one that is no date is
+// refused by the button that would use it, with the focus back in its box, and nothing is
+// listed, saved or printed. A date typed whole is the one used.
+TEST_F(Scheduling, ATypedDateThatIsNoDateIsRefusedByTheButtonThatUsesIt) {
+  frmScheduling& w = scheduling();
+  w.ui->cmdAdd->click();
+  const struct {
+    int page;
+    QDateTimeEdit* box;
+    QPushButton* button;
+    const char* what;
+  } cases[] = {
+      {0, w.ui->dtDate, w.ui->cmdGo, "date"},
+      {1, w.ui->dtSchedDate, w.ui->cmdSave, "schedule date"},
+      {0, w.ui->dtStart, w.ui->cmdViewReport, "start date"},
+      {0, w.ui->dtEnd, w.ui->cmdViewReport, "end date"},
+  };
+  for (const char* typed : {"02/30/2026", "04/31/2026", "13/01/2026"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " " + typed);
+      w.ui->SSTab1->setCurrentIndex(c.page);
+      clickDatePart(c.box, 0);
+      type(QLatin1String(typed));
+      script->messages.clear();
+      QTest::mouseClick(c.button, Qt::LeftButton);
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The %1 \"%2\" is not a date. Enter it in 'mm/dd/yyyy' format.")
+                                                 .arg(QLatin1String(c.what), QLatin1String(typed))});
+      EXPECT_EQ(QApplication::focusWidget(), c.box);
+      EXPECT_EQ(c.box->text(), QLatin1String(typed));
+      c.box->setDate(QDate(2026, 12, 12));
+    }
+  }
+  EXPECT_TRUE(calls(QStringLiteral("spMRI_GetSchedule")).isEmpty());
+  EXPECT_TRUE(calls(QStringLiteral("spMRI_SaveSchedule")).isEmpty());
+  EXPECT_TRUE(previews.isEmpty());
+
+  w.ui->SSTab1->setCurrentIndex(0);
+  clickDatePart(w.ui->dtDate, 0);
+  type(QStringLiteral("12/14/2026"));
+  QTest::mouseClick(w.ui->cmdGo, Qt::LeftButton);
+  const auto listed = calls(QStringLiteral("spMRI_GetSchedule"));
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].value(1).toDate(), QDate(2026, 12, 14));
 }
 
 TEST_F(Scheduling, EditAndRevokeTouchOnlyThePickedSchedule) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <string>
@@ -16,16 +17,18 @@ using testing_support::focused;
 using testing_support::press;
 using testing_support::type;
 
-// A shown window with a picker holding 12/12/2026 at 3:30 PM and a box after it; the focus in
-// the picker's month.
+// A shown window with a picker holding 12/12/2026 at 3:30 PM, a box and a button after it; the
+// focus in the picker's month.
 struct PickerWindow {
   QWidget w;
   ui::DatePicker* picker = new ui::DatePicker(&w);
   QLineEdit* next = new QLineEdit(&w);
+  QPushButton* button = new QPushButton(QStringLiteral("Save"), &w);
   PickerWindow() {
     auto* lay = new QVBoxLayout(&w);
     lay->addWidget(picker);
     lay->addWidget(next);
+    lay->addWidget(button);
     picker->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
     testing_support::showActive(&w);
     picker->setFocus();
@@ -191,19 +194,120 @@ TEST(DatePicker, TabLeavesAtOnce) {
   EXPECT_EQ(focused(), pw.next);
 }
 
-// A picker that holds no date is refused with a word, and keeps the focus; a date passes.
+// A picker that holds no date is refused with a word, and gets the focus back with its text as
+// typed, the month ready to be typed again; a date passes.
 TEST(DatePicker, HoldsNoDateIsRefused) {
-  testing_support::UiScript script;
-  PickerWindow pw;
-  EXPECT_TRUE(ui::datePickerHolds(pw.picker, QStringLiteral("result date")));
-  EXPECT_TRUE(script.messages.isEmpty());
-  type(QStringLiteral("99/99/9999"));
-  pw.next->setFocus();
-  EXPECT_FALSE(ui::datePickerHolds(pw.picker, QStringLiteral("result date")));
-  ASSERT_EQ(script.messages.size(), 1);
-  EXPECT_EQ(script.messages[0].text,
-            QStringLiteral("The result date \"99/99/9999\" is not a date. Enter it in 'mm/dd/yyyy' format."));
-  EXPECT_EQ(focused(), pw.picker);
+  for (const char* typed : {"99/99/9999", "02/30/2026"}) {
+    SCOPED_TRACE(typed);
+    testing_support::UiScript script;
+    PickerWindow pw;
+    EXPECT_TRUE(ui::datePickerHolds(pw.picker, QStringLiteral("result date")));
+    EXPECT_TRUE(script.messages.isEmpty());
+    type(QString::fromLatin1(typed));
+    pw.next->setFocus();
+    EXPECT_FALSE(ui::datePickerHolds(pw.picker, QStringLiteral("result date")));
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0].text,
+              QStringLiteral("The result date \"%1\" is not a date. Enter it in 'mm/dd/yyyy' format.").arg(typed));
+    EXPECT_EQ(focused(), pw.picker);
+    EXPECT_EQ(pw.picker->text(), QString::fromLatin1(typed));
+    type(QStringLiteral("03"));
+    EXPECT_EQ(pw.picker->text(), QString::fromLatin1(typed).replace(0, 2, QStringLiteral("03")));
+  }
+}
+
+// Text that is no date stays as it stands whichever way the picker is left: Tab or Shift+Tab, a
+// click on a box or on a button, the calendar opened and closed, another window taking the
+// activation, the window hidden and shown again or closed and opened again.
+TEST(DatePicker, LeavingKeepsTextThatIsNoDate) {
+  enum class Way { Tab, Backtab, ClickBox, ClickButton, CalendarEscape, CalendarClickAway, OtherWindow, HideShow, CloseOpen };
+  const struct {
+    Way way;
+    const char* name;
+  } ways[] = {{Way::Tab, "Tab"},
+              {Way::Backtab, "Shift+Tab"},
+              {Way::ClickBox, "a click on a box"},
+              {Way::ClickButton, "a click on a button"},
+              {Way::CalendarEscape, "the calendar closed by Escape"},
+              {Way::CalendarClickAway, "the calendar closed by a click outside"},
+              {Way::OtherWindow, "another window active"},
+              {Way::HideShow, "hidden and shown"},
+              {Way::CloseOpen, "closed and opened"}};
+  // Typed, or (without `typed`) the month deleted with Home and two Deletes.
+  const char* texts[][2] = {{"02/30/2025", "02/30/2025"}, {"02/29/2025", "02/29/2025"}, {"04/31/2025", "04/31/2025"},
+                            {"13/01/2026", "13/01/2026"}, {"99/99/9999", "99/99/9999"}, {"12/31/25", "12/31/25"},
+                            {nullptr, "/12/2026"}};
+  for (const auto& [typed, shown] : texts) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(shown) + ", " + w.name);
+      PickerWindow pw;
+      pw.picker->setCalendarPopup(true);
+      pw.picker->setFocus();
+      pw.picker->setCurrentSectionIndex(0);
+      if (typed) {
+        type(QString::fromLatin1(typed));
+      } else {
+        press(Qt::Key_Home);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Delete);
+      }
+      ASSERT_EQ(pw.picker->text(), QString::fromLatin1(shown));
+      QWidget other;
+      switch (w.way) {
+        case Way::Tab: press(Qt::Key_Tab); break;
+        case Way::Backtab: press(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Way::ClickBox: QTest::mouseClick(pw.next, Qt::LeftButton); break;
+        case Way::ClickButton: QTest::mouseClick(pw.button, Qt::LeftButton); break;
+        case Way::CalendarEscape:
+        case Way::CalendarClickAway: {
+          QWidget* calendar = testing_support::openCalendar(pw.picker);
+          ASSERT_NE(calendar, nullptr);
+          if (w.way == Way::CalendarEscape) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          else QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(-20, -20));
+          EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+          break;
+        }
+        case Way::OtherWindow: testing_support::showActive(&other); break;
+        case Way::HideShow:
+          pw.picker->parentWidget()->hide();
+          testing_support::showActive(&pw.w);
+          break;
+        case Way::CloseOpen:
+          pw.w.close();
+          testing_support::showActive(&pw.w);
+          break;
+      }
+      EXPECT_EQ(pw.picker->text(), QString::fromLatin1(shown));
+      EXPECT_FALSE(pw.picker->holdsDate());
+    }
+  }
+}
+
+// A day chosen in the calendar opened over text that is no date is taken, the one it opens on
+// too; the calendar left by Escape after moving to another day leaves the text as typed.
+TEST(DatePicker, ADayChosenInTheCalendarIsTaken) {
+  const struct {
+    // In the calendar, which opens on the last date the picker held: 02/03/2026, as the day's
+    // first digit was typed.
+    std::vector<Qt::Key> keys;
+    const char* shown;
+    bool holds;
+  } cases[] = {
+      {{Qt::Key_Return}, "02/03/2026", true},
+      {{Qt::Key_Right, Qt::Key_Return}, "02/04/2026", true},
+      {{Qt::Key_Right, Qt::Key_Escape}, "02/30/2025", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PickerWindow pw;
+    pw.picker->setCalendarPopup(true);
+    type(QStringLiteral("02/30/2025"));
+    ASSERT_NE(testing_support::openCalendar(pw.picker), nullptr);
+    for (const Qt::Key key : c.keys) press(key);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(pw.picker->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(pw.picker->holdsDate(), c.holds);
+  }
 }
 
 }  // namespace

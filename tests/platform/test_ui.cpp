@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/ui/Clickable.h"
@@ -37,6 +39,23 @@ TEST(Ui, MessagesAreScriptedAndTakeTheAppTitle) {
   EXPECT_EQ(s.messages[0].title, ui::appTitle());
   EXPECT_EQ(s.messages[2].title, QStringLiteral("Message"));
   EXPECT_EQ(s.messages[2].icon, ui::Icon::Exclamation);
+}
+
+// Enter presses the box's default button: the one named, or the box's own choice.
+TEST(Ui, EnterPressesTheMessageBoxsDefaultButton) {
+  const struct {
+    QMessageBox::StandardButton named, pressed;
+  } cases[] = {{QMessageBox::No, QMessageBox::No}, {QMessageBox::NoButton, QMessageBox::Yes}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.named));
+    // The real box, answered by Enter as soon as it shows.
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::msg(QStringLiteral("Sure?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::None, {}, c.named),
+              c.pressed);
+  }
 }
 
 // A shown, active window with two boxes, the focus in the first.
@@ -70,6 +89,50 @@ TEST(Ui, KeyFiltersTranslateTypedText) {
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
 }
 
+// A way the user adds text to a line box.
+struct Way {
+  const char* name;
+  std::function<void(ui::LineBox&, const QString&)> add;
+};
+
+// Adds text to a line box whose typing limit is 10, after the program put a text in (a longer
+// one too), each way in turn; `overSelection`: the way replaces a selection (a drop or the
+// middle button's paste goes in where the mouse is, and the selection stays).
+void expectTheLimitHolds(const QList<Way>& ways, bool overSelection) {
+  struct Case {
+    QString put;  // by the program
+    bool selectAll;
+    QString added, left;
+  };
+  QList<Case> cases{
+      {QStringLiteral("ABCDEF"), false, QStringLiteral("GHIJ"), QStringLiteral("ABCDEFGHIJ")},
+      {QStringLiteral("ABCDEFGHIJ"), false, QStringLiteral("K"), QStringLiteral("ABCDEFGHIJ")},
+      {QStringLiteral("F-1001-2026A"), false, QStringLiteral("X"), QStringLiteral("F-1001-2026A")},
+  };
+  if (overSelection) cases << Case{QStringLiteral("F-1001-2026A"), true, QStringLiteral("XY"), QStringLiteral("XY")};
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + " after " + c.put.toStdString());
+      ui::LineBox box;
+      box.setTypingLimit(10);
+      box.resize(300, box.sizeHint().height());
+      box.show();
+      box.setText(c.put);
+      EXPECT_EQ(box.text(), c.put);
+      if (c.selectAll) box.selectAll();
+      way.add(box, c.added);
+      EXPECT_EQ(box.text(), c.left);
+    }
+  }
+}
+
+// Where a mouse puts text at the end of the box: past the text, which is shorter than the box.
+QPoint endOf(ui::LineBox& b) {
+  const QPoint at(b.width() - 5, b.height() / 2);
+  EXPECT_EQ(b.cursorPositionAt(at), b.text().size());
+  return at;
+}
+
 // A line box holds whatever the program puts in, however long; its typing limit bounds what
 // the user adds, whichever way, and never cuts what the program put in.
 TEST(Ui, ALineBoxHoldsWhatTheProgramPutsAndLimitsOnlyTheUser) {
@@ -80,63 +143,37 @@ TEST(Ui, ALineBoxHoldsWhatTheProgramPutsAndLimitsOnlyTheUser) {
   QTest::keyClicks(&unlimited, QStringLiteral("X"));
   EXPECT_EQ(unlimited.text().size(), longText.size() + 1);
 
-  struct Way {
-    const char* name;
-    std::function<void(ui::LineBox&, const QString&)> add;
-  };
-  const QList<Way> ways{
-      {"typed", [](ui::LineBox& b, const QString& t) { QTest::keyClicks(&b, t); }},
-      {"pasted by the keyboard",
-       [](ui::LineBox& b, const QString& t) {
-         QGuiApplication::clipboard()->setText(t);
-         QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
-       }},
-      {"pasted from the box's menu",
-       [](ui::LineBox& b, const QString& t) {
-         QGuiApplication::clipboard()->setText(t);
-         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), b.mapToGlobal(QPoint(2, 2)));
-         QCoreApplication::sendEvent(&b, &e);
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         ASSERT_NE(menu, nullptr);
-         const QList<QAction*> actions = menu->actions();
-         auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
-           return a->text().startsWith(QStringLiteral("&Paste"));
-         });
-         ASSERT_NE(paste, actions.end());
-         (*paste)->trigger();
-         menu->close();
-       }},
-      {"from an input method",
-       [](ui::LineBox& b, const QString& t) {
-         QInputMethodEvent e;
-         e.setCommitString(t);
-         QCoreApplication::sendEvent(&b, &e);
-       }},
-  };
-  struct Case {
-    QString put;  // by the program
-    bool selectAll;
-    QString added, left;
-  };
-  const QList<Case> cases{
-      {QStringLiteral("ABCDEF"), false, QStringLiteral("GHIJ"), QStringLiteral("ABCDEFGHIJ")},
-      {QStringLiteral("ABCDEFGHIJ"), false, QStringLiteral("K"), QStringLiteral("ABCDEFGHIJ")},
-      {QStringLiteral("F-1001-2026A"), false, QStringLiteral("X"), QStringLiteral("F-1001-2026A")},
-      {QStringLiteral("F-1001-2026A"), true, QStringLiteral("XY"), QStringLiteral("XY")},
-  };
-  for (const Way& way : ways) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(way.name) + " after " + c.put.toStdString());
-      ui::LineBox box;
-      box.setTypingLimit(10);
-      box.show();
-      box.setText(c.put);
-      EXPECT_EQ(box.text(), c.put);
-      if (c.selectAll) box.selectAll();
-      way.add(box, c.added);
-      EXPECT_EQ(box.text(), c.left);
-    }
-  }
+  expectTheLimitHolds(
+      {
+          {"typed", [](ui::LineBox& b, const QString& t) { QTest::keyClicks(&b, t); }},
+          {"pasted by the keyboard",
+           [](ui::LineBox& b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+           }},
+          {"pasted from the box's menu",
+           [](ui::LineBox& b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), b.mapToGlobal(QPoint(2, 2)));
+             QCoreApplication::sendEvent(&b, &e);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             const QList<QAction*> actions = menu->actions();
+             auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+               return a->text().startsWith(QStringLiteral("&Paste"));
+             });
+             ASSERT_NE(paste, actions.end());
+             (*paste)->trigger();
+             menu->close();
+           }},
+          {"from an input method",
+           [](ui::LineBox& b, const QString& t) {
+             QInputMethodEvent e;
+             e.setCommitString(t);
+             QCoreApplication::sendEvent(&b, &e);
+           }},
+      },
+      true);
 
   // Undo takes the user back to the longer text the program put in, and no further.
   ui::LineBox box;
@@ -148,6 +185,34 @@ TEST(Ui, ALineBoxHoldsWhatTheProgramPutsAndLimitsOnlyTheUser) {
   EXPECT_EQ(box.text(), QStringLiteral("F-1001-2026A"));
   QTest::keyClicks(&box, QStringLiteral("XY"));
   EXPECT_EQ(box.text(), QStringLiteral("F-1001-2026A"));
+}
+
+// Text dragged in with the mouse and dropped at the end of the box is the user's too.
+TEST(Ui, ALineBoxLimitsTextDroppedIntoIt) {
+  expectTheLimitHolds({{"dropped",
+                        [](ui::LineBox& b, const QString& t) {
+                          QMimeData data;
+                          data.setText(t);
+                          const QPoint at = endOf(b);
+                          QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                          QCoreApplication::sendEvent(&b, &enter);
+                          ASSERT_TRUE(enter.isAccepted());
+                          QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                          QCoreApplication::sendEvent(&b, &drop);
+                        }}},
+                      false);
+}
+
+// The middle button pastes the selection (what was last selected anywhere), where the platform
+// has one: under X11. The test runs again under a virtual X server (see tests/CMakeLists.txt).
+TEST(Ui, ALineBoxLimitsTheMiddleButtonsPaste) {
+  if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  expectTheLimitHolds({{"pasted with the middle button",
+                        [](ui::LineBox& b, const QString& t) {
+                          QGuiApplication::clipboard()->setText(t, QClipboard::Selection);
+                          QTest::mouseClick(&b, Qt::MiddleButton, {}, endOf(b));
+                        }}},
+                      false);
 }
 
 TEST(Ui, SearchBoxSearchesOnEnterAndGoesDownToTheList) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -174,6 +175,15 @@ TEST_F(ChargeGridTest, TheFeePromptIsLeftOnlyWithAFee) {
     EXPECT_TRUE(pf.windowFlags() & Qt::FramelessWindowHint) << "no title bar, so no close box";
     QTest::keyClick(pf.ui->Text1, Qt::Key_Escape);
     EXPECT_TRUE(pf.isLoaded()) << "Escape does not leave the prompt";
+    // Nor does the window manager's close (what Alt+F4 sends).
+    showActive(&pf);
+    QCloseEvent close;
+    QApplication::sendEvent(&pf, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(pf.close());
+    pf.reject();
+    EXPECT_TRUE(pf.isLoaded());
+    EXPECT_TRUE(pf.isVisible());
     pf.ui->Text1->setText(QStringLiteral("750"));
     QTest::keyClick(pf.ui->Text1, Qt::Key_Return);
     EXPECT_FALSE(pf.isLoaded());

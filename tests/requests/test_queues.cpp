@@ -81,6 +81,7 @@ TEST_F(NursingQueue, RevokeAsksThenRevokesAndReloads) {
   EXPECT_EQ(script->messages[0].text, QStringLiteral("Are you sure to revoke the request?"));
   EXPECT_EQ(script->messages[0].title, QStringLiteral("Notification"));
   EXPECT_EQ(script->messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(script->messages[0].defaultButton, QMessageBox::No) << "Enter does not revoke";
   EXPECT_TRUE(calls(QStringLiteral("spRadio_RevokeNurseRequest")).isEmpty());
   EXPECT_EQ(lineStatus(QStringLiteral("NR1002")), QStringLiteral("P:,P:"));
 
@@ -136,6 +137,17 @@ TEST_F(NursingQueue, PrintRequestFormPreviewsTheConsultationForm) {
   EXPECT_TRUE(pdf.contains(QStringLiteral("SPOTTING SINCE YESTERDAY")));
   EXPECT_TRUE(pdf.contains(QStringLiteral("BAUTISTA, LIZA TAN"))) << "the requesting nurse";
   EXPECT_TRUE(q.isLoaded()) << "the queue stays open";
+
+  // The request number goes without any of its blanks, inside ones too.
+  for (const char* shown : {" NR1002 ", "NR 1002"}) {
+    SCOPED_TRACE(shown);
+    previews.clear();
+    q.ui->grdRequest->setTextMatrix(q.ui->grdRequest->row(), N::RequestNum, QString::fromLatin1(shown));
+    q.ui->Command1->click();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("Request No. NR1002")));
+    EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("CASTILLO, JOANNA REYES")));
+  }
 }
 
 TEST_F(NursingQueue, AnAdmissionsRequestIsTakenOverAndSaved) {

@@ -232,6 +232,51 @@ TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
   }
 }
 
+// A birth date typed into the picker stands as typed. One that is no date makes no age when
+// the picker is left, and the save refuses it with a message and the focus on the picker: the
+// record keeps what it held. A date typed whole makes the age and is saved. (W1001 was born
+// 08/17/1995; the workstation's date is 12/12/2026.)
+TEST_F(WalkInUpdate, ATypedBirthDateIsSavedAsTypedOrRefused) {
+  const struct {
+    int part;  // clicked before the typing: 0 the month, 2 the year
+    const char* typed;
+    const char* shown;
+    const char* saved;  // null: refused
+  } cases[] = {
+      {2, "01/15/2025", "08/17/01152025", nullptr},
+      {0, "02/30/1990", "02/30/1990", nullptr},
+      {0, "13/01/1990", "13/01/1990", nullptr},
+      {0, "12/15/1990", "12/15/1990", "1990-12-15|36"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " from part " + std::to_string(c.part));
+    frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+    script->messages.clear();
+    clickDatePart(w.ui->dtpBirthDate, c.part);
+    type(QLatin1String(c.typed));
+    QTest::mouseClick(w.ui->txtStreet, Qt::LeftButton);
+    EXPECT_EQ(w.ui->dtpBirthDate->text(), QLatin1String(c.shown));
+    EXPECT_EQ(script->texts(), c.saved ? QStringList{QStringLiteral("The patient's age will be updated to 36.")}
+                                       : QStringList{});
+    script->messages.clear();
+    const int saves = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    if (c.saved) {
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+      EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QLatin1String(c.saved));
+      continue;
+    }
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The birth date \"%1\" is not a date. Enter it in 'mm/dd/yyyy' "
+                                                          "format.")
+                                               .arg(QLatin1String(c.shown))});
+    EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), saves) << "nothing is sent";
+    EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
+    EXPECT_EQ(focused(), w.ui->dtpBirthDate);
+    EXPECT_EQ(w.ui->dtpBirthDate->text(), QLatin1String(c.shown));
+    EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QStringLiteral("1995-08-17|31"));
+  }
+}
+
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
   retype(w.ui->txtFirstName, QStringLiteral("gracia"));

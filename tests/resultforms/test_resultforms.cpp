@@ -917,7 +917,7 @@ TEST_F(ObstetricForm, FilmsUsedKeepsTheCountsInTheWindowOnly) {
 // once the dates hold, the save goes through.
 TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
   enum class Blank { Month, Year, None };  // the section the keys deleted
-  enum class Via { Enter, Tab, Save, SaveVerify, MouseSave, MouseSaveVerify };
+  enum class Via { Enter, Tab, Save, SaveVerify, MouseSave, MouseSaveVerify, CalendarThenMouseSave };
   const struct {
     bool exam;
     Blank blank;
@@ -932,6 +932,11 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
        "99/99/9999"},
       {true, Blank::None, Via::Save, "The exam date \"02/30/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.",
        "02/30/2026"},
+      // The calendar opened and closed does not cut the day to the month's last.
+      {true, Blank::None, Via::CalendarThenMouseSave,
+       "The exam date \"02/29/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.", "02/29/2026"},
+      {false, Blank::None, Via::CalendarThenMouseSave,
+       "The result date \"04/31/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.", "04/31/2026"},
       {false, Blank::None, Via::MouseSave, "The result date \"13/01/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.",
        "13/01/2026"},
       {false, Blank::None, Via::MouseSave,
@@ -975,6 +980,12 @@ TEST_F(ObstetricForm, ADatePickerThatHoldsNoDateSaysSo) {
         case Via::SaveVerify: f.cmdSaveVerify->click(); break;
         case Via::MouseSave: QTest::mouseClick(f.cmdSave, Qt::LeftButton); break;
         case Via::MouseSaveVerify: QTest::mouseClick(f.cmdSaveVerify, Qt::LeftButton); break;
+        case Via::CalendarThenMouseSave:
+          ASSERT_NE(testing_support::openCalendar(picker), nullptr);
+          QTest::keyClick(focused(), Qt::Key_Escape);
+          EXPECT_EQ(picker->text(), QLatin1String(c.typed));
+          QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+          break;
       }
       EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
       EXPECT_EQ(focused(), picker);

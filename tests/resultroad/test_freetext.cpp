@@ -805,3 +805,39 @@ TEST_F(FreeText, AResultDateThatCannotBeIsRefusedAtEnterAndAtEverySave) {
   EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
   EXPECT_TRUE(sent(QStringLiteral("spOB_ResultPrint")).isEmpty());
 }
+
+// A day past the month's end stands as typed whichever way the picker is left (a click on
+// Save, Tab, the calendar opened and closed), and the save refuses it: it is not cut to the
+// month's last day.
+TEST_F(FreeText, ADayPastTheMonthsEndStandsAsTypedAndTheSaveRefusesIt) {
+  enum class Way { ClickSave, Tab, Calendar };
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL."));
+    QDateTimeEdit* picker = w.ui->dtpResultDate;
+    for (const char* typed : {"02/30/2025", "02/29/2025", "04/31/2025"}) {
+      for (const Way way : {Way::ClickSave, Way::Tab, Way::Calendar}) {
+        SCOPED_TRACE(std::string(typed) + " / " + std::to_string(int(way)));
+        picker->setDate(QDate(2025, 1, 1));
+        testing_support::clickDatePart(picker, 0);
+        type(QLatin1String(typed));
+        if (way == Way::Tab) {
+          press(Qt::Key_Tab);
+          EXPECT_NE(QApplication::focusWidget(), picker);
+        } else if (way == Way::Calendar) {
+          ASSERT_NE(testing_support::openCalendar(picker), nullptr);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        EXPECT_EQ(picker->text(), QLatin1String(typed));
+        script->messages.clear();
+        QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result date \"%1\" is not a date. Enter it in "
+                                                              "'mm/dd/yyyy' format.")
+                                                   .arg(QLatin1String(typed))});
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->text(), QLatin1String(typed));
+        EXPECT_TRUE(w.requestLoaded());
+      }
+    }
+  });
+  EXPECT_TRUE(sent(QStringLiteral("spOB_SaveResult")).isEmpty());
+}

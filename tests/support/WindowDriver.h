@@ -87,6 +87,15 @@ inline void clickDatePart(QAbstractSpinBox* picker, int part) {
   FAIL() << "part " << part << " of " << text.toStdString() << " is not shown";
 }
 
+// Opens a date picker's calendar as a user does, with a click on its arrow; gives the calendar
+// (null when none opened).
+inline QWidget* openCalendar(QAbstractSpinBox* picker) {
+  const QPoint arrow(picker->width() - 6, picker->height() / 2);
+  QTest::mousePress(picker, Qt::LeftButton, {}, arrow);
+  QTest::mouseRelease(picker, Qt::LeftButton, {}, arrow);
+  return QApplication::activePopupWidget();
+}
+
 // Checks the patient block of `window` against `expected`, box by box: a text box's control
 // name and its text, or "optSex" / "optCivil" and the index of the checked option ("-1":
 // none). Every window with a patient block names its controls alike (txtSname, optSex_1, …).
