@@ -820,12 +820,14 @@ QRegularExpressionMatch qualifiedName(const QString& name) {
 QString missingNamesMessage(const QString& dataDir, const QString& defsDir, const QStringList& missing) {
   const QHash<QString, QString> schemas = readSchemas(defsDir);
   QMap<QString, QStringList> lacking;  // by database
+  QHash<QString, Declared> declaredBy;  // each schema read once
   QStringList undefined;
   for (const QString& name : missing) {
     const auto m = qualifiedName(name);
     const QString database = m.captured(1).toUpper();
     if (m.hasMatch() && schemas.contains(database)) {
-      const Declared declared = declaredIn(schemas.value(database));
+      if (!declaredBy.contains(database)) declaredBy.insert(database, declaredIn(schemas.value(database)));
+      const Declared& declared = declaredBy[database];
       const QString table = m.captured(2).toUpper();
       if (declared.tables.contains(table) || declared.views.contains(table)) {
         lacking[database] << m.captured(2);

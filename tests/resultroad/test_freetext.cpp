@@ -830,8 +830,8 @@ TEST_F(FreeText, ADayPastTheMonthsEndStandsAsTypedAndTheSaveRefusesIt) {
         EXPECT_EQ(picker->text(), QLatin1String(typed));
         script->messages.clear();
         QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
-        EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result date \"%1\" is not a date. Enter it in "
-                                                              "'mm/dd/yyyy' format.")
+        EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result date \"%1\" is not a date. Enter it in 'mm/dd/yyyy' "
+                                                              "format.")
                                                    .arg(QLatin1String(typed))});
         EXPECT_EQ(QApplication::focusWidget(), picker);
         EXPECT_EQ(picker->text(), QLatin1String(typed));
