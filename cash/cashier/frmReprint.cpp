@@ -160,7 +160,7 @@ void frmReprint::LoadChargesByPatient() {
     g->setTextMatrix(n, 2, when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mmAP")) : QString());
     g->setTextMatrix(n, 3, rs.text(QStringLiteral("ItemID")));
     g->setTextMatrix(n, 4, rs.text(QStringLiteral("Description")));
-    g->setTextMatrix(n, 5, quantity == 0 ? QString() : QString::number(conv::roundHalfUp(quantity)));
+    g->setTextMatrix(n, 5, quantity == 0 ? QString() : conv::plainNumber(quantity));
     g->setTextMatrix(n, 6, amount == 0 ? QString() : conv::money(amount));
     g->setTextMatrix(n, 7, rs.text(QStringLiteral("UserID")));
   }

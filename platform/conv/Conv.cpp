@@ -211,8 +211,21 @@ bool isNumeric(const QString& text) {
 }
 
 QString plainNumber(double value) {
-  if (value == 0) return QStringLiteral("0");
-  return QString::number(value, 'g', 15);
+  if (!std::isfinite(value)) return QString::number(value, 'g', 15);
+  Figure f = Figure::of(value);
+  if (f.digits == 0) return QStringLiteral("0");
+  while (f.digits % 10 == 0) {
+    f.digits /= 10;
+    --f.scale;
+  }
+  QString s = QString::number(f.digits < 0 ? -f.digits : f.digits);
+  if (f.scale <= 0) {
+    s += QString(-f.scale, QLatin1Char('0'));
+  } else {
+    if (s.size() <= f.scale) s.prepend(QString(f.scale - s.size() + 1, QLatin1Char('0')));
+    s.insert(s.size() - f.scale, QLatin1Char('.'));
+  }
+  return f.digits < 0 ? QLatin1Char('-') + s : s;
 }
 
 QString properCase(const QString& text) {

@@ -54,7 +54,11 @@ double roundHalfEven(double value);
 // with at most one decimal point ("1500", " -2.5 ", ".5"). Empty text, letters, a second
 // point or thousands separators ("1,500", "15OO") do not.
 bool isNumeric(const QString& text);
-// A number as plain text, without fixed decimals: 1500 as "1500", 1500.5 as "1500.5".
+// A number as plain text, without fixed decimals: 1500 as "1500", 1500.5 as "1500.5". A
+// stored figure shows so as it was stored: its 15 significant digits (what a double holds of
+// a decimal written with at most that many), without trailing zeros or an exponent (2 as
+// "2", 1.25 as "1.25", 0.00001 as "0.00001"). Figures other than money show so in the lists
+// (db::Field::text) and the reports (a number without a format).
 QString plainNumber(double value);
 // The first letter of each word upper-case, the rest lower-case ("CENTRAL SUPPLY" gives
 // "Central Supply").

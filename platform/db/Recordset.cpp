@@ -1,17 +1,15 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
 
 namespace db {
 
 QString Field::text() const {
   if (isNull()) return {};
-  if (v_.typeId() == QMetaType::Double) {
-    // A whole number reads without decimals, as the server's text conversion gives it.
-    const double d = v_.toDouble();
-    if (d == double(qint64(d)) && qAbs(d) < 1e15) return QString::number(qint64(d));
-    return QString::number(d, 'g', 15);
-  }
+  // A whole number reads without decimals, as the server's text conversion gives it, and any
+  // other as it was stored (1.5, 1.25).
+  if (v_.typeId() == QMetaType::Double) return conv::plainNumber(v_.toDouble());
   return v_.toString();
 }
 

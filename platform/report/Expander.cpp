@@ -197,8 +197,9 @@ QString htmlEscape(const QString& text) {
 }
 
 QString displayText(const QVariant& value) {
+  // A number as stored: a quantity of 1.5 prints 1.5, one of 2 prints 2.
   if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return conv::plainNumber(value.toDouble());
   return db::valueText(value);
 }
 

@@ -27,7 +27,8 @@ class Scope {
 // HTML-escapes a value's text: & < > " ' become entities and a line break becomes <br/>.
 QString htmlEscape(const QString& text);
 
-// A value as it shows without a format: empty for NULL, dates as MM/dd/yyyy.
+// A value as it shows without a format: empty for NULL, dates as MM/dd/yyyy, a number as
+// stored (conv::plainNumber: 2, 1.5, 1.25).
 QString displayText(const QVariant& value);
 
 // A value through a placeholder format (see Report/README.md): a number pattern

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/conv/Conv.h"
+#include "platform/db/Recordset.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST(Conv, PlainNumbersAndProperCase) {
   EXPECT_EQ(conv::plainNumber(0), QStringLiteral("0"));
   EXPECT_EQ(conv::plainNumber(-0.25), QStringLiteral("-0.25"));
   EXPECT_EQ(conv::plainNumber(3 * 333.33), QStringLiteral("999.99"));
+  // A stored figure as it was stored: no fixed decimals, no exponent, no trailing digits of
+  // the double's arithmetic.
+  const struct {
+    double value;
+    const char* shown;
+  } stored[] = {{2, "2"},           {1.5, "1.5"},         {1.25, "1.25"},       {-1.25, "-1.25"},
+                {0.1 + 0.2, "0.3"}, {0.00001, "0.00001"}, {1e15, "1000000000000000"}, {123456789.125, "123456789.125"},
+                {1.0 / 3, "0.333333333333333"}};
+  for (const auto& c : stored) {
+    EXPECT_EQ(conv::plainNumber(c.value), QLatin1String(c.shown)) << c.shown;
+    EXPECT_EQ(db::Field(c.value).text(), QLatin1String(c.shown)) << "a list's cell: " << c.shown;
+  }
   EXPECT_EQ(conv::properCase(QStringLiteral("CENTRAL SUPPLY room")), QStringLiteral("Central Supply Room"));
   EXPECT_EQ(conv::properCase(QStringLiteral("x-ray  dept")), QStringLiteral("X-ray  Dept"));
 }

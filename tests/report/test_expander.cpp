@@ -49,11 +49,16 @@ FakeScope sample() {
               {QStringLiteral("Remarks"), QStringLiteral("first line\nsecond line")},
               {QStringLiteral("Empty"), QString()},
               {QStringLiteral("Zero"), 0},
+              {QStringLiteral("Quantity"), 1.25},
+              {QStringLiteral("Whole"), 2.0},
+              {QStringLiteral("Count"), qint64(3)},
               {QStringLiteral("Item"), QStringLiteral("PARAMETER ITEM")},
               {QStringLiteral("Template"), QStringLiteral("{{Name}}")}};
   s.tables[QStringLiteral("Lines")] =
-      db::Recordset({QStringLiteral("LineNo"), QStringLiteral("Item"), QStringLiteral("Price")},
-                    {{1, QStringLiteral("OB US"), 1500.0}, {2, QStringLiteral("A&B"), 250.25}, {3, QStringLiteral("FILM"), QVariant()}});
+      db::Recordset({QStringLiteral("LineNo"), QStringLiteral("Item"), QStringLiteral("Price"), QStringLiteral("Qty")},
+                    {{1, QStringLiteral("OB US"), 1500.0, 0.1},
+                     {2, QStringLiteral("A&B"), 250.25, 0.2},
+                     {3, QStringLiteral("FILM"), QVariant(), QVariant()}});
   s.tables[QStringLiteral("None")] = db::Recordset({QStringLiteral("Item")}, {});
   s.subreports[QStringLiteral("Bill")] = QStringLiteral("<p>bill {{Name}} & co</p>");
   return s;
@@ -73,6 +78,7 @@ TEST(Expander, ValuesFormatsAndEscaping) {
       {"[{{Amount|#,##0.00}}]", "[1,234,567.89]"},
       {"[{{Negative|#,##0.00}}]", "[-1,234.50]"},
       {"[{{Half|0}}]", "[3]"},
+      {"[{{Quantity}}] [{{Whole}}] [{{Count}}]", "[1.25] [2] [3]"},
       {"[{{Word|0.00}}]", "[abc]"},
       {"[{{Empty|0.00}}]", "[]"},
       {"[{{TypedDate}}]", "[03/05/2011]"},
@@ -100,6 +106,8 @@ TEST(Expander, SectionsTotalsAndSubreports) {
       {"{{^Lines}}none{{/Lines}}{{^None}}none{{/None}}{{#None}}rows{{/None}}", "none"},
       {"[{{count:Lines}}] [{{count:None}}] [{{sum:Lines.Price|#,##0.00}}] [{{sum:None.Item|0.00}}]",
        "[3] [0] [1,750.25] [0.00]"},
+      // Quantities add up as they were stored, not as the doubles' arithmetic leaves them.
+      {"{{#Lines}}[{{Qty}}]{{/Lines}} {{sum:Lines.Qty}}", "[0.1][0.2][] 0.3"},
       {"{{#Word}}yes{{/Word}}{{#Empty}}no{{/Empty}}{{^Empty}}empty{{/Empty}}{{#Zero}}no{{/Zero}}{{#Missing}}no{{/Missing}}",
        "yesempty"},
       // A subreport is inserted as it was finished: its text is not expanded again here.
