@@ -14,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
-#include <QUrl>
 
+#include "platform/db/PgConnectionString.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqliteConnection.h"
 
@@ -122,46 +122,6 @@ struct ResultGuard {
 };
 
 }  // namespace
-
-QString maskPasswords(QString text, const QString& conninfo) {
-  static const QString kMask = QStringLiteral("*****");
-  // A URI's user information ends at its last '@' before a blank or a quote; the password
-  // runs from the first ':' after the scheme's "//" to there.
-  static const QRegularExpression uri(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'@/:]*:)([^\\s\"']*)@"));
-  // A keyword's value: quoted (with its backslash escapes), else up to a blank or a quote.
-  static const QRegularExpression keyword(QStringLiteral("(\\bpassword\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s'\"]*)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  // The passwords the string holds, as written and as the library reads them.
-  QStringList secrets;
-  const auto add = [&secrets](const QString& written) {
-    for (const QString& form : {written, QUrl::fromPercentEncoding(written.toUtf8())})
-      if (!form.isEmpty() && !secrets.contains(form)) secrets << form;
-  };
-  for (auto it = uri.globalMatch(conninfo); it.hasNext();) {
-    const QString info = it.next().captured(2);
-    add(info);
-    add(info.left(info.indexOf(QLatin1Char('@'))));  // the library's: up to the first '@'
-  }
-  for (auto it = keyword.globalMatch(conninfo); it.hasNext();) {
-    const QString value = it.next().captured(2);
-    add(value);
-    if (value.startsWith(QLatin1Char('\''))) {
-      QString plain = value.mid(1);
-      if (plain.endsWith(QLatin1Char('\''))) plain.chop(1);
-      static const QRegularExpression escaped(QStringLiteral("\\\\(.)"));
-      add(plain.replace(escaped, QStringLiteral("\\1")));
-    } else {
-      add(value.left(value.indexOf(QLatin1Char('&'))));  // a URI's parameter ends there
-    }
-  }
-  text.replace(uri, QStringLiteral("\\1") + kMask + QLatin1Char('@'));
-  text.replace(keyword, QStringLiteral("\\1") + kMask);
-  // What is left shows a password bare (a part of the string the library could not read, say):
-  // the longest forms first, so that none is left half shown.
-  std::sort(secrets.begin(), secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-  for (const QString& secret : std::as_const(secrets)) text.replace(secret, kMask);
-  return text;
-}
 
 // A long list read through a cursor: the rows of each batch wait here until the list takes them.
 class PgConnection::Stream : public RecordsetStream {
@@ -274,46 +234,57 @@ PgConnection::~PgConnection() {
 }
 
 void PgConnection::connect() {
+  // The string as the library reads it; messages name only what it read for sure.
+  pg::ConnectionSettings settings = pg::readConnectionString(conninfo_);
   // The caller's own settings win over these defaults: a server that does not answer the
   // log-on is given up after 10 seconds, and a link that died while nothing was sent is found
   // within a minute (the link is checked after 30 idle seconds, then every 10, three times).
-  const QByteArray info = conninfo_.toUtf8();
-  const char* keys[] = {"connect_timeout",    "keepalives",       "keepalives_idle", "keepalives_interval",
-                        "keepalives_count",   "application_name", "dbname",          nullptr};
-  const char* values[] = {"10", "1", "30", "10", "3", "sonavel", info.constData(), nullptr};
-  pg_conn* c = PQconnectdbParams(keys, values, 1);
+  settings.setDefault("connect_timeout", "10");
+  settings.setDefault("keepalives", "1");
+  settings.setDefault("keepalives_idle", "30");
+  settings.setDefault("keepalives_interval", "10");
+  settings.setDefault("keepalives_count", "3");
+  settings.setDefault("application_name", "sonavel");
+  std::vector<const char*> keys, values;
+  for (size_t i = 0; i < settings.keywords.size(); ++i) {
+    keys.push_back(settings.keywords[i].constData());
+    values.push_back(settings.values[i].constData());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  pg_conn* c = PQconnectdbParams(keys.data(), values.data(), 0);
   if (!c) throw DbError(QStringLiteral("Cannot reach the database server: out of memory"));
   if (PQstatus(c) != CONNECTION_OK) {
-    const QString msg = maskPasswords(QString::fromUtf8(PQerrorMessage(c)).trimmed(), conninfo_);
-    const QString where = maskPasswords(QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)),
-                                                                       QString::fromUtf8(PQport(c)),
-                                                                       QString::fromUtf8(PQdb(c))),
-                                        conninfo_);
-    const QString user = maskPasswords(QString::fromUtf8(PQuser(c)), conninfo_);
+    const QString where = pg::serverOf(c);
+    const QString user = QString::fromUtf8(PQuser(c));
+    const QString database = QString::fromUtf8(PQdb(c));
+    const pg::LogOnFailure failure = pg::logOnFailure(c);
     PQfinish(c);
-    if (msg.contains(QLatin1String("password authentication failed")) || msg.contains(QLatin1String("no password supplied")))
-      throw DbError(QStringLiteral("The database server %1 refused the log-in of user %2: the password is wrong or "
-                                   "missing. Give it in the user's password file (~/.pgpass), a service file or "
-                                   "PGPASSWORD; the program never stores it.")
-                        .arg(where, user));
-    if (msg.contains(QLatin1String("does not exist")) && msg.contains(QLatin1String("database")))
-      throw DbError(QStringLiteral("The database server %1 has no such database (%2). Create it (createdb) and then "
-                                   "its tables with \"sonavel-db create\", or set SONAVEL_DATABASE to the right one.")
-                        .arg(where, msg));
-    if (msg.contains(QLatin1String("role")) && msg.contains(QLatin1String("does not exist")))
-      throw DbError(QStringLiteral("The database server %1 knows no user %2. Ask the database administrator for a "
-                                   "log-in, or set the user in SONAVEL_DATABASE.")
-                        .arg(where, user));
+    switch (failure.kind) {
+      case pg::LogOnFailure::WrongPassword:
+        throw DbError(QStringLiteral("The database server %1 refused the log-in of user %2: the password is wrong or "
+                                     "missing. Give it in the user's password file (~/.pgpass), a service file or "
+                                     "PGPASSWORD; the program never stores it.")
+                          .arg(where, user));
+      case pg::LogOnFailure::NoDatabase:
+        throw DbError(QStringLiteral("The database server %1 has no database %2. Create it (createdb) and then its "
+                                     "tables with \"sonavel-db create\", or set SONAVEL_DATABASE to the right one.")
+                          .arg(where, database));
+      case pg::LogOnFailure::NoUser:
+        throw DbError(QStringLiteral("The database server %1 knows no user %2. Ask the database administrator for a "
+                                     "log-in, or set the user in SONAVEL_DATABASE.")
+                          .arg(where, user));
+      case pg::LogOnFailure::Other:
+        break;
+    }
     throw DbError(QStringLiteral("Cannot reach the database server %1 (%2). Check that the server is running and "
                                  "reachable from this workstation, and that SONAVEL_DATABASE names it.")
-                      .arg(where, msg));
+                      .arg(where, failure.why));
   }
   conn_ = c;
   // The server's notices ("... does not exist, skipping") are no news for a user.
   PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-  serverName_ = maskPasswords(QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
-                                                            QString::fromUtf8(PQdb(c))),
-                              conninfo_);
+  serverName_ = pg::serverOf(c);
   setUpSession();
 }
 
@@ -374,7 +345,7 @@ void PgConnection::setCommandTimeout(int seconds) {
 
 void PgConnection::lost(const QString& reason, const QString& shown) {
   // A command dropped at the time-out is told as such, not as the closed link it left.
-  const QString why = maskPasswords(droppedWhy_.isEmpty() ? reason : std::exchange(droppedWhy_, {}), conninfo_);
+  const QString why = droppedWhy_.isEmpty() ? reason : std::exchange(droppedWhy_, {});
   lost_ = true;
   held_.clear();
   lostWhy_ = why;
@@ -416,7 +387,7 @@ void PgConnection::ensureReady(const Statement& st) {
     if (PQstatus(conn_) != CONNECTION_OK)
       throw DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
                                    "and reachable, then try again.")
-                        .arg(serverName_, maskPasswords(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), conninfo_)),
+                        .arg(serverName_, pg::logOnFailure(conn_).why),
                     st.display());
     lost_ = false;
     setUpSession();

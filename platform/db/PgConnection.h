@@ -16,14 +16,6 @@ struct pg_result;
 
 namespace db {
 
-// `text` with every password of the connection string `conninfo` masked, in each form it can
-// take there and however much of it the text shows: in a URI's user information
-// ("postgresql://user:secret@host", also when the rest of it is no URI the library reads), as a
-// keyword ("password=secret", "password = 'a secret'") or as a URI's parameter
-// ("?password=secret"), as written or as the library decodes it. Such forms are masked wherever
-// they stand in the text, whatever string they came from.
-QString maskPasswords(QString text, const QString& conninfo = {});
-
 // The server backend: one session on a PostgreSQL database that holds the department
 // databases as schemas (RADIOLOGY..tbOBULRequest is radiology.tbobulrequest). Statements and
 // procedure bodies are written in the embedded dialect and translated (PgDialect); each is
@@ -56,8 +48,9 @@ QString maskPasswords(QString text, const QString& conninfo = {});
 // while nothing was sent is found by the keepalives the connection asks for.
 class PgConnection : public Connection {
  public:
-  // Connects with a libpq connection string (credentials from libpq's own means). Throws
-  // DbError naming the server and what to do when it cannot.
+  // Connects with a libpq connection string (credentials from libpq's own means), read first
+  // as pg::readConnectionString reads it. Throws DbError naming the server and what to do when
+  // it cannot, in the program's words (pg::logOnFailure).
   PgConnection(const QString& conninfo, std::shared_ptr<const ProcedureCatalogue> catalogue,
                std::shared_ptr<const ProcedureCatalogue> serverVariants, std::shared_ptr<const pg::SchemaModel> model);
   ~PgConnection() override;

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSettings>
 
+#include "platform/db/PgConnectionString.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqliteConnection.h"
@@ -394,24 +395,8 @@ std::shared_ptr<const ProcedureCatalogue> serverVariantsFor(const QString& defsD
 }
 
 std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir) {
-  char* err = nullptr;
-  PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
-  if (!opts) {
-    // The library's reason may quote the string, password and all.
-    const QString why = maskPasswords(QString::fromUtf8(err ? err : "").trimmed(), conninfo);
-    PQfreemem(err);
-    throw DbError(QStringLiteral("SONAVEL_DATABASE is no connection string the database library reads (%1). Write it "
-                                 "as \"host=... dbname=... user=...\" or \"postgresql://user@host/dbname\".")
-                      .arg(why));
-  }
-  bool password = false;
-  for (PQconninfoOption* o = opts; o->keyword; ++o)
-    if (QByteArray(o->keyword) == "password" && o->val && *o->val) password = true;
-  PQconninfoFree(opts);
-  if (password)
-    throw DbError(QStringLiteral("SONAVEL_DATABASE holds a password. Remove it from there: give it in the user's "
-                                 "password file (~/.pgpass), a service file (PGSERVICE) or PGPASSWORD, where the database "
-                                 "library reads it; the program keeps no password."));
+  // A string the connection would refuse is refused before the definitions are read.
+  pg::readConnectionString(conninfo);
   return std::make_shared<PgConnection>(conninfo, catalogueFor(defsDir), serverVariantsFor(defsDir),
                                         schemaModelFor(defsDir));
 }

@@ -350,9 +350,19 @@ TEST_F(Server, StartUpFailuresNameTheServerAndWhatToDo) {
   EXPECT_TRUE(unreachable.startsWith(QStringLiteral("Cannot reach the database server 127.0.0.1:1/nowhere")))
       << unreachable.toStdString();
   EXPECT_TRUE(unreachable.contains(QStringLiteral("SONAVEL_DATABASE"))) << unreachable.toStdString();
+  // A host name no one knows.
+  const QString unknown = failure(QStringLiteral("host=sonavel-no-such-host.invalid port=5432 dbname=nowhere connect_timeout=3"));
+  EXPECT_TRUE(unknown.startsWith(QStringLiteral("Cannot reach the database server sonavel-no-such-host.invalid:5432/nowhere "
+                                                "(no address is known for the host name)")))
+      << unknown.toStdString();
   // A database that does not exist, and one without the department's tables.
   const QString missing = failure(admin() + QStringLiteral(" dbname=sonavel_no_such_database"));
-  EXPECT_TRUE(missing.contains(QStringLiteral("createdb"))) << missing.toStdString();
+  EXPECT_TRUE(missing.contains(QStringLiteral(" has no database sonavel_no_such_database. Create it (createdb)")))
+      << missing.toStdString();
+  // Said in the program's words: nothing of what the library or the server says, which quotes the string.
+  for (const QString& m : {unreachable, unknown, missing})
+    for (const char* theirs : {"FATAL", "failed:", "could not", "does not exist"})
+      EXPECT_FALSE(m.contains(QLatin1String(theirs))) << m.toStdString();
   const QString empty = failure(freshDatabase(QStringLiteral("empty")));
   EXPECT_TRUE(empty.contains(QStringLiteral("holds none of the department's tables"))) << empty.toStdString();
   EXPECT_TRUE(empty.contains(QStringLiteral("sonavel-db create"))) << empty.toStdString();

@@ -8,7 +8,6 @@
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/NullConnection.h"
-#include "platform/db/PgConnection.h"
 #include "platform/db/RecordingConnection.h"
 #include "platform/db/SqliteConnection.h"
 #include "tests/support/Processes.h"
@@ -283,37 +282,6 @@ TEST(DatabaseSetup, ANewerSchemaAddsItsColumnsToExistingData) {
   EXPECT_EQ(rs.text(QStringLiteral("A")), QStringLiteral("kept"));
   EXPECT_EQ(rs.text(QStringLiteral("B")), QStringLiteral("none"));
   EXPECT_TRUE(rs.field(QStringLiteral("C")).isNull());
-}
-
-// A password in each form a connection string can hold it, and where a message may show it:
-// masked, the rest of the text as it was.
-TEST(ConnectionStrings, APasswordIsMaskedInEveryFormItTakes) {
-  const struct {
-    const char* text;
-    const char* conninfo;
-    const char* shown;
-  } cases[] = {
-      {"host=h password=hunter2 dbname=s", "", "host=h password=***** dbname=s"},
-      {"host=h password = 'hun ter\\'2' dbname=s", "", "host=h password = ***** dbname=s"},
-      {"bad URI: \"postgresql://u:hunter2@[127.0.0.1/s\"", "", "bad URI: \"postgresql://u:*****@[127.0.0.1/s\""},
-      {"postgres://u:hun@ter2@h:5432/s", "", "postgres://u:*****@h:5432/s"},
-      {"postgresql://u@h/s?sslmode=require&password=hunter2", "", "postgresql://u@h/s?sslmode=require&password=*****"},
-      // What the library quotes of a part it could not decode: the password bare.
-      {"invalid percent-encoded token: \"hunter2%zz\"", "postgresql://u:hunter2%zz@h/s",
-       "invalid percent-encoded token: \"*****\""},
-      {"invalid percent-encoded token: \"hunter2%zz\"", "postgresql://h/s?password=hunter2%zz&sslmode=require",
-       "invalid percent-encoded token: \"*****\""},
-      // As the library decodes it.
-      {"no such user u (password hunter2)", "postgresql://u:hunt%65r2@h/s", "no such user u (password *****)"},
-      {"no such user u (password hun ter2)", "host=h password='hun ter2'", "no such user u (password *****)"},
-      // Nothing else.
-      {"Cannot reach the database server h:5432/s (connection refused)", "host=h port=5432 dbname=s",
-       "Cannot reach the database server h:5432/s (connection refused)"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(db::maskPasswords(QString::fromUtf8(c.text), QString::fromUtf8(c.conninfo)), QString::fromUtf8(c.shown));
-  }
 }
 
 }  // namespace

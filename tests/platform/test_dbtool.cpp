@@ -18,7 +18,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/db/DatabaseSetup.h"
+#include "tests/support/SecretStrings.h"
 
 namespace {
 
@@ -247,6 +252,66 @@ TEST(DatabaseTool, ADatabaseOfANewerVersionEndsTheToolWithAnError) {
   EXPECT_NE(r.exitCode, 0);
   EXPECT_TRUE(r.err.contains(QStringLiteral("database version %1 or later").arg(db::kDefinitionsVersion + 1)))
       << r.err.toStdString();
+}
+
+// A connection string that holds a password, in whatever form and with whatever characters:
+// every command of the tool ends with an error status that says what is wrong in the program's
+// own words, and prints nothing of the password.
+TEST(DatabaseTool, NoCommandPrintsAPasswordOfTheConnectionString) {
+  QTemporaryDir root;
+  const QList<QStringList> commands{{QStringLiteral("create")},
+                                    {QStringLiteral("create"), QStringLiteral("--demo")},
+                                    {QStringLiteral("set-password"), QStringLiteral("clerk")}};
+  struct Run {
+    const testing_support::SecretString* string;
+    QStringList args;
+    std::unique_ptr<QProcess> process;
+  };
+  std::vector<Run> runs;
+  const QList<testing_support::SecretString> strings = testing_support::secretStrings();
+  // Every string through the first command; the others read it the same way, and take every
+  // fourth (which comes to each form in turn).
+  for (int i = 0; i < strings.size(); ++i)
+    for (int c = 0; c < commands.size(); ++c)
+      if (c == 0 || i % 4 == c) runs.push_back(Run{&strings[i], commands[c], nullptr});
+  // A few at a time: each ends before it sends anything anywhere.
+  constexpr size_t kAtOnce = 8;
+  for (size_t first = 0; first < runs.size(); first += kAtOnce) {
+    const size_t last = std::min(runs.size(), first + kAtOnce);
+    for (size_t i = first; i < last; ++i) {
+      Run& r = runs[i];
+      r.process = std::make_unique<QProcess>();
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("SONAVEL_DATA"), root.path());
+      env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
+      env.insert(QStringLiteral("SONAVEL_DEMO_PASSWORD"), QStringLiteral("demo"));
+      env.insert(QStringLiteral("SONAVEL_DATABASE"), r.string->conninfo);
+      r.process->setProcessEnvironment(env);
+      r.process->start(tool(), r.args);
+      if (r.process->waitForStarted()) {
+        r.process->write("Secret1\n");
+        r.process->closeWriteChannel();
+      }
+    }
+    for (size_t i = first; i < last; ++i) {
+      Run& r = runs[i];
+      SCOPED_TRACE(r.args.join(QLatin1Char(' ')).toStdString() + " on " + r.string->conninfo.toStdString());
+      if (!r.process->waitForFinished(120000)) {
+        ADD_FAILURE() << "the tool did not end";
+        r.process->kill();
+        r.process->waitForFinished();
+        continue;
+      }
+      const QString out = QString::fromUtf8(r.process->readAllStandardOutput());
+      const QString err = QString::fromUtf8(r.process->readAllStandardError());
+      EXPECT_EQ(r.process->exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(r.process->exitCode(), 1) << err.toStdString();
+      EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE"))) << err.toStdString();
+      EXPECT_EQ(testing_support::shownPiece(out, *r.string), "") << out.toStdString();
+      EXPECT_EQ(testing_support::shownPiece(err, *r.string), "") << err.toStdString();
+    }
+  }
+  EXPECT_TRUE(QDir(root.path()).isEmpty()) << "nothing was made";
 }
 
 // On a terminal the password typed is not shown; from a pipe it is read as before.

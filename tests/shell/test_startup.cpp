@@ -13,6 +13,7 @@
 #include "platform/db/DatabaseSetup.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
+#include "tests/support/SecretStrings.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
@@ -214,31 +215,30 @@ TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError
       << err.toStdString();
 }
 
-// A connection string the database library cannot read is shown with the library's reason, on
-// the screen and on standard error, but never with a password it holds: in a URI's user
-// information, bare where the library quotes a part it could not decode, or as a URI parameter;
-// from the environment or from the settings file.
-TEST_F(StartUp, AConnectionStringTheLibraryCannotReadIsShownWithoutItsPassword) {
+// A connection string that holds a password, in whatever form and with whatever characters:
+// the program tells what is wrong with it in its own words, on the screen and on standard
+// error, and shows nothing of the password nor anything the database library quotes of the
+// string; from the environment or from the settings file.
+TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   clsCurrentUser::setConnectionFactory({});
   const QByteArray environment = qgetenv("SONAVEL_DATABASE");
-  const struct {
-    const char* conninfo;
-    const char* reason;  // what the library's reason says
-  } strings[] = {
-      {"postgresql://u:hunter2@[127.0.0.1/s", "IPv6"},
-      {"postgresql://u:hunter2%zz@127.0.0.1/s", "percent-encoded"},
-      {"postgresql://u@127.0.0.1/s?password=hunter2%zz", "percent-encoded"},
-  };
-  for (const auto& c : strings)
+  // The library's own words, which quote the string.
+  const QStringList libraryWords = {QStringLiteral("invalid"), QStringLiteral("connection info string"),
+                                    QStringLiteral("URI query parameter"), QStringLiteral("percent-encoded token"),
+                                    QStringLiteral("matching \"]\""), QStringLiteral("connection option")};
+  const QList<SecretString> strings = secretStrings();
+  for (int i = 0; i < strings.size(); ++i)
     for (const bool fromSettings : {false, true}) {
-      SCOPED_TRACE(std::string(c.conninfo) + (fromSettings ? " (settings)" : " (environment)"));
+      if (fromSettings && i % 7 != 0) continue;  // the settings file for a few: it is read the same way
+      const SecretString& c = strings[i];
+      SCOPED_TRACE(c.conninfo.toStdString() + (fromSettings ? " (settings)" : " (environment)"));
       QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"))
-          .setValue(QStringLiteral("SONAVEL_DATABASE"), fromSettings ? QString::fromUtf8(c.conninfo) : QString());
+          .setValue(QStringLiteral("SONAVEL_DATABASE"), fromSettings ? c.conninfo : QString());
       if (fromSettings) qunsetenv("SONAVEL_DATABASE");
-      else qputenv("SONAVEL_DATABASE", c.conninfo);
+      else qputenv("SONAVEL_DATABASE", c.conninfo.toUtf8());
       script->messages.clear();
       clsCurrentUser user;
       testing::internal::CaptureStderr();
@@ -247,13 +247,38 @@ TEST_F(StartUp, AConnectionStringTheLibraryCannotReadIsShownWithoutItsPassword) 
       EXPECT_FALSE(user.Connected());
       ASSERT_EQ(script->messages.size(), 1);
       const QString shown = script->messages[0].text;
-      EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE is no connection string")) &&
-                  shown.contains(QLatin1String(c.reason)))
-          << shown.toStdString();
+      EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE"))) << shown.toStdString();
       EXPECT_TRUE(err.contains(shown)) << err.toStdString();
-      EXPECT_FALSE(shown.contains(QStringLiteral("hunter"))) << shown.toStdString();
-      EXPECT_FALSE(err.contains(QStringLiteral("hunter"))) << err.toStdString();
+      EXPECT_EQ(shownPiece(shown, c), "") << shown.toStdString();
+      EXPECT_EQ(shownPiece(err, c), "") << err.toStdString();
+      for (const QString& words : libraryWords) EXPECT_FALSE(shown.contains(words)) << shown.toStdString();
     }
+  if (environment.isEmpty()) qunsetenv("SONAVEL_DATABASE");
+  else qputenv("SONAVEL_DATABASE", environment);
+}
+
+// A server that cannot be reached is named by what the string gives, and why is said in the
+// program's words.
+TEST_F(StartUp, AServerThatCannotBeReachedIsNamedWithTheReasonInTheProgramsWords) {
+  clsCurrentUser::setConnectionFactory({});
+  const QByteArray environment = qgetenv("SONAVEL_DATABASE");
+  for (const char* conninfo : {"host=127.0.0.1 port=1 dbname=sonavel user=radio connect_timeout=5",
+                               "postgresql://radio@127.0.0.1:1/sonavel?connect_timeout=5"}) {
+    SCOPED_TRACE(conninfo);
+    qputenv("SONAVEL_DATABASE", conninfo);
+    script->messages.clear();
+    clsCurrentUser user;
+    testing::internal::CaptureStderr();
+    user.showmain();
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(script->messages.size(), 1);
+    EXPECT_EQ(script->messages[0].text.toStdString(),
+              std::string("Cannot open the database: Cannot reach the database server 127.0.0.1:1/sonavel (nothing "
+                             "answers there: the server is not running, or not at that address and port). Check that "
+                             "the server is running and reachable from this workstation, and that SONAVEL_DATABASE "
+                             "names it."));
+    EXPECT_TRUE(err.contains(script->messages[0].text)) << err.toStdString();
+  }
   if (environment.isEmpty()) qunsetenv("SONAVEL_DATABASE");
   else qputenv("SONAVEL_DATABASE", environment);
 }
