@@ -209,16 +209,18 @@ TEST_F(AssessmentEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
   const struct {
     const char* what;
     QStringList entered;  // each followed by Enter
-    const char* typed;    // left in the cell
+    Col cell;             // where the editor then stands
+    const char* typed;    // left in it
     const char* stored;
   } cells[] = {
-      {"a quantity", {"", "WC006"}, "5", "WC WC006 5.0 7000.0"},
-      {"an amount (the examination's may be typed)", {"", "WC006", "1"}, "999.999", "WC WC006 1.0 1000.0"},
+      {"a quantity", {"", "WC006"}, Col::Quantity, "5", "WC WC006 5.0 7000.0"},
+      {"an amount (the examination's may be typed)", {"", "WC006", "1"}, Col::Amount, "999.999", "WC WC006 1.0 1000.0"},
   };
   for (const auto& save : saves) {
     for (const auto& c : cells) {
       SCOPED_TRACE(std::string(c.what) + " and " + save.name);
       frmAssess& w = ready({c.entered});
+      ASSERT_EQ(w.charges().col(), w.charges().column(c.cell));
       typeOver(w.ui->txtEntry, QLatin1String(c.typed));
       ASSERT_TRUE(w.ui->txtEntry->hasFocus());
       const QString number = QStringLiteral("WC") + assessmentCounter();

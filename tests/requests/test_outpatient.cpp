@@ -360,11 +360,12 @@ TEST_F(OutPatientEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
   const struct {
     const char* what;
     QStringList entered;  // each followed by Enter, from the line's Department
-    const char* typed;    // left in the cell
+    Col cell;             // where the editor then stands
+    const char* typed;    // left in it
     const char* stored;
   } cells[] = {
-      {"a quantity", {"WC", "WC006"}, "5", "WC006 5.0 7000.0"},
-      {"an amount (the examination's may be typed)", {"WC", "WC006", "1"}, "999.999", "WC006 1.0 1000.0"},
+      {"a quantity", {"WC", "WC006"}, Col::Quantity, "5", "WC006 5.0 7000.0"},
+      {"an amount (the examination's may be typed)", {"WC", "WC006", "1"}, Col::Amount, "999.999", "WC006 1.0 1000.0"},
   };
   for (const auto& save : saves) {
     for (const auto& c : cells) {
@@ -376,6 +377,7 @@ TEST_F(OutPatientEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
       requests::ChargeGrid& g = w.charges();
       clickChargeCell(g, 1, Col::Department);
       for (const QString& cell : c.entered) typeEnter(w.ui->txtEntry, cell);
+      ASSERT_EQ(g.col(), g.column(c.cell));
       typeOver(w.ui->txtEntry, QLatin1String(c.typed));
       ASSERT_TRUE(w.ui->txtEntry->hasFocus());
       const QString slip = QStringLiteral("C%1W").arg(counter());
