@@ -166,11 +166,18 @@ std::optional<QString> postSave(const std::function<QString(db::Connection&)>& n
     t.commit();
     return slip;
   } catch (const ExaminationNotPaid& e) {
-    ui::msg(QStringLiteral("Line %1 (%2 %3): this examination was not paid under O.R. number %4, so it cannot be "
-                           "requested under it. Nothing was saved.")
-                .arg(e.line)
-                .arg(e.code.trimmed(), e.name.trimmed(), e.orNumber.trimmed()),
-            QMessageBox::Ok, ui::Icon::Exclamation);
+    const QString line = QStringLiteral("Line %1 (%2 %3)").arg(e.line).arg(e.code.trimmed(), e.name.trimmed());
+    if (e.paid.isEmpty())
+      ui::msg(line + QStringLiteral(": this examination was not paid under O.R. number %1, so it cannot be requested "
+                                    "under it. Nothing was saved.")
+                         .arg(e.orNumber.trimmed()),
+              QMessageBox::Ok, ui::Icon::Exclamation);
+    else
+      ui::msg(line + QStringLiteral(": O.R. number %1 paid this examination as %2, but the line shows %3 x %4. A "
+                                    "request under the receipt carries what was paid. Nothing was saved.")
+                         .arg(e.orNumber.trimmed(), e.paid.join(QStringLiteral(" or ")), e.quantity.trimmed(),
+                              e.amount.trimmed()),
+              QMessageBox::Ok, ui::Icon::Exclamation);
     return std::nullopt;
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The request was not saved: nothing was posted and no charge-slip number was used.\n\n") +
@@ -186,11 +193,39 @@ void tellNothingToSave() {
 
 bool paidAtCashier(const QString& orNumber) { return orNumber.left(2) == QLatin1String("OR"); }
 
+namespace {
+// An amount in whole cents, read as written; none when it holds a fraction of a cent (or
+// more digits than a count of cents holds): no paid amount is that.
+std::optional<qint64> wholeCents(const QString& amount) {
+  conv::Figure f = conv::Figure::leading(amount);
+  for (; f.scale > 2; --f.scale) {
+    if (f.digits % 10 != 0) return std::nullopt;
+    f.digits /= 10;
+  }
+  for (; f.scale < 2; ++f.scale)
+    if (qMulOverflow(f.digits, qint64(10), &f.digits)) return std::nullopt;
+  return f.digits;
+}
+}  // namespace
+
 void takePaidLine(db::Connection& conn, const QString& orNumber, const QString& revenueID, int line,
-                  const QString& code, const QString& name) {
+                  const QString& code, const QString& name, const QString& quantity, const QString& amount) {
+  const std::optional<qint64> cents = wholeCents(amount);
   // The procedure marks at most one line: none changed, none was left to take.
-  if (conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"), {orNumber, code, revenueID})) == 0)
-    throw ExaminationNotPaid{line, code, name, orNumber};
+  if (conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"),
+                                   {orNumber, code, revenueID, quantity, cents ? QVariant(*cents) : QVariant()})) != 0)
+    return;
+  // What the receipt still holds of the code, for the refusal to name.
+  ExaminationNotPaid refused{line, code, name, orNumber, quantity, amount, {}};
+  for (db::Recordset rs = conn.open(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_ListOutExams"),
+                                                    {orNumber, QStringLiteral("0")}));
+       !rs.eof(); rs.moveNext()) {
+    if (rs.text(QStringLiteral("Code")) != code) continue;
+    const QString figures = conv::plainNumber(rs.field(QStringLiteral("Quantity")).toDouble()) +
+                            QStringLiteral(" x ") + conv::money(rs.field(QStringLiteral("Amount")).toDouble());
+    if (!refused.paid.contains(figures)) refused.paid << figures;
+  }
+  throw refused;
 }
 
 void postDoctorFee(db::Connection& conn, const QString& kind, const QString& slip, const QString& idNum,

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -108,23 +109,29 @@ void tellNothingToSave();
 // Whether a request is saved under a receipt: its O.R. number begins with the capitals "OR".
 bool paidAtCashier(const QString& orNumber);
 
-// An examination line of a paid request for which its receipt holds no paid line left.
+// An examination line of a paid request that takes no paid line of its receipt: none of its
+// code is left, or those left were paid for other figures (`paid`, each "quantity x amount").
 struct ExaminationNotPaid {
   int line = 0;  // the grid line, from 1
   QString code;
   QString name;
   QString orNumber;  // as its box holds it
+  QString quantity;  // the line's quantity and amount as its cells hold them
+  QString amount;
+  QStringList paid;  // the figures of the code's paid lines left; empty: none is left
 };
 
 // A paid request goes under its receipt only with what the receipt paid, each paid line
 // once: inside the save's transaction, the examination of grid line `line` takes one line of
 // the receipt `orNumber` (as its box holds it) of the department `revenueID` that paid the
-// same code (as the line holds it) and that no request has taken yet, and marks it requested
-// (RADIOLOGY..spRadio_CashUpdate). With none left it throws ExaminationNotPaid, so that the
-// save is rolled back whole. The save's write lock on the billing database keeps another
-// workstation from taking the same paid line meanwhile.
+// same code (as the line holds it) for the same quantity and the same amount to the cent
+// (`quantity` and `amount` as the line's cells hold them, which is what the request stores),
+// and that no request has taken yet, and marks it requested (RADIOLOGY..spRadio_CashUpdate).
+// With none left it throws ExaminationNotPaid, so that the save is rolled back whole. The
+// save's write lock on the billing database keeps another workstation from taking the same
+// paid line meanwhile.
 void takePaidLine(db::Connection& conn, const QString& orNumber, const QString& revenueID, int line,
-                  const QString& code, const QString& name);
+                  const QString& code, const QString& name, const QString& quantity, const QString& amount);
 
 // A request row that carries no charge of the department (a reader's fee, a supply), as
 // RADIOLOGY..spOB_SaveRequestOnly takes it.

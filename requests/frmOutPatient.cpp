@@ -181,7 +181,9 @@ void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, b
   const QString revenue = ChargeGrid::revenueID();
 
   if (dept == revenue) {
-    if (paid) takePaidLine(conn, ui->txtORNo->text(), revenue, r, code, g.cell(r, Col::Name));
+    if (paid)
+      takePaidLine(conn, ui->txtORNo->text(), revenue, r, code, g.cell(r, Col::Name), g.cell(r, Col::Quantity),
+                   g.cell(r, Col::Amount));
     QVariantList args{ui->txtOPDNo->text(),     code,
                       g.cell(r, Col::Quantity), g.cell(r, Col::Amount),
                       ui->txtHospNo->text(),    ui->txtDoctorID->text(),

@@ -48,7 +48,8 @@ void postLines(db::Connection& conn, const CashRequest& r, const QString& refere
     const CashLine& line = r.lines[i];
     if (!r.posts(line)) continue;
     if (line.department == r.revenueID) {
-      if (r.paid()) requests::takePaidLine(conn, r.orNumber, r.revenueID, i + 1, line.code, line.name);
+      if (r.paid())
+        requests::takePaidLine(conn, r.orNumber, r.revenueID, i + 1, line.code, line.name, line.quantity, line.amount);
       conn.execute(saveCall(r, line, reference));
     } else {
       const requests::RequestOnlyLine request{.hospNum = r.hospNum,

@@ -58,8 +58,9 @@ db::Statement saveCall(const CashRequest& r, const CashLine& line, const QString
 
 // Posts every line of the request under `reference` on `conn`, inside the caller's
 // transaction: the examinations, the doctors' fees and the supplies alike. Each examination
-// of a paid request first takes a paid line of its receipt (requests::takePaidLine), and
-// throws requests::ExaminationNotPaid when none is left for it.
+// of a paid request first takes a paid line of its receipt paid for the line's code, quantity
+// and amount (requests::takePaidLine), and throws requests::ExaminationNotPaid when none is
+// left for it.
 void postLines(db::Connection& conn, const CashRequest& r, const QString& reference);
 
 // Saves a request as one transaction: the reference number and every line; gives the

@@ -199,6 +199,43 @@ TEST_F(AssessmentEntry, ALineDroppedOrLeftUnconfirmedIsStoredAsTheTotalShows) {
   EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("FIRST TRIMESTER"))) << "the dropped line";
 }
 
+// Save and Save/Print pressed by their keys while a quantity or an amount is being typed: the
+// focus stays in the cell, and the line is stored as the cell left would make it.
+TEST_F(AssessmentEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+  } saves[] = {{"Alt+S", Qt::Key_S}, {"Alt+P", Qt::Key_P}};
+  const struct {
+    const char* what;
+    QStringList entered;  // each followed by Enter
+    Col cell;             // where the editor then stands
+    const char* typed;    // left in it
+    const char* stored;
+  } cells[] = {
+      {"a quantity", {"", "WC006"}, Col::Quantity, "5", "WC WC006 5.0 7000.0"},
+      {"an amount (the examination's may be typed)", {"", "WC006", "1"}, Col::Amount, "999.999", "WC WC006 1.0 1000.0"},
+  };
+  for (const auto& save : saves) {
+    for (const auto& c : cells) {
+      SCOPED_TRACE(std::string(c.what) + " and " + save.name);
+      frmAssess& w = ready({c.entered});
+      ASSERT_EQ(w.charges().col(), w.charges().column(c.cell));
+      typeOver(w.ui->txtEntry, QLatin1String(c.typed));
+      ASSERT_TRUE(w.ui->txtEntry->hasFocus());
+      const QString number = QStringLiteral("WC") + assessmentCounter();
+      QTest::keyClick(w.ui->txtEntry, save.key, Qt::AltModifier);
+      // The key presses the button as a click would, once its press is shown.
+      for (QDeadlineTimer waiting(30000); w.isLoaded() && !waiting.hasExpired();) QTest::qWait(10);
+      EXPECT_FALSE(w.isLoaded());
+      EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(storedLines(number), QLatin1String(c.stored));
+      if (w.isLoaded()) w.unload();
+      script->messages.clear();
+    }
+  }
+}
+
 TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkipped) {
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
   db::Connection& conn = *db->rec;

@@ -306,6 +306,112 @@ TEST_F(CashRoad, AnInPatientsPaidRequestGoesUnderItsReceiptOnlyWithWhatItPaid) {
   stale.unload();
 }
 
+// The out-patient window opened for an in-patient's receipt stores each examination with the
+// figures its paid line carries: a quantity typed that changes them is refused with the figures
+// paid, and a receipt that paid one examination for different figures gives each request the
+// paid line of its own figures.
+TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
+  // AQUINO's receipts beside OR104561 (WC004, 1 x 2,800.00): OR104562 paid it 3 x 8,400.00,
+  // OR104563 paid it twice, 1 x 2,800.00 then 3 x 8,400.00.
+  std::vector<QVariantList> rows;
+  for (const auto& [orNumber, quantity, amount] :
+       {std::tuple{"OR104562", 3, 8400}, std::tuple{"OR104563", 1, 2800}, std::tuple{"OR104563", 3, 8400}})
+    rows.push_back({"WC44", "AQUINO, LORNA DIAZ", "2026-12-12", "WC", "WC004", quantity, amount, "2600101", "100001",
+                    "WC", orNumber});
+  db->insert(QStringLiteral("BILLING..tbCashAssessment"),
+             {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
+              "RevenueID", "ORNumber"},
+             rows);
+  // From the cashier's list to the request window the look-up opens for AQUINO's receipt
+  // `orNumber`: `fn` works it.
+  const auto fromList = [&](const QString& orNumber, std::function<void(requests::frmOutPatient&)> fn) {
+    fromMainWindow([&](frmCashList& list) {
+      pickInList(QString());
+      script->setModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>([&](frmCashPatient& l) {
+                         pickInList(QStringLiteral("2600101"));
+                         l.ui->cboSearchBy->setCurrentIndex(0);
+                         script->setModal(QStringLiteral("frmOutPatient"),
+                                          shownActive<requests::frmOutPatient>(std::move(fn)));
+                         l.ui->cmdSearch->click();
+                       }));
+      choose(list, orNumber);
+    });
+  };
+  // A quantity typed into line `row` and confirmed with Enter.
+  const auto typeQuantity = [](requests::frmOutPatient& w, int row, const QString& quantity) {
+    clickChargeCell(w.charges(), row, Col::Quantity);
+    typeOver(w.ui->txtEntry, quantity);
+    QTest::keyClick(w.ui->txtEntry, Qt::Key_Return);
+  };
+  const auto flags = [&](const QString& orNumber) {
+    return scalar(QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT ItemID || ':' || RequestFlag AS f FROM "
+                                 "BILLING..tbCashAssessment WHERE ORNumber = ? ORDER BY LineID)"),
+                  {orNumber});
+  };
+  const QString refused = QStringLiteral(
+      "Line 1 (WC004 BPS WITH DOPPLER): O.R. number %1 paid this examination as %2, but the line shows %3. A request "
+      "under the receipt carries what was paid. Nothing was saved.");
+
+  // Paid once, three typed; then one again, in the same window.
+  fromList(QStringLiteral("OR104561"), [&](requests::frmOutPatient& w) {
+    requests::ChargeGrid& g = w.charges();
+    typeQuantity(w, 1, QStringLiteral("3"));
+    EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("8400.00"));
+    EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("8400.00"));
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{refused.arg(QStringLiteral("OR104561"), QStringLiteral("1 x 2800.00"),
+                                                       QStringLiteral("3 x 8400.00"))});
+    EXPECT_TRUE(w.isLoaded()) << "the window stays as it was";
+    EXPECT_EQ(flags(QStringLiteral("OR104561")), QStringLiteral("WC004:"));
+    typeQuantity(w, 1, QStringLiteral("1"));
+    EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("2800.00"));
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  });
+  EXPECT_EQ(requestRows(QStringLiteral("OR104561")),
+            QStringList{QStringLiteral("100001 2600101 WC WC004 1.0 2800.0 D003 301 O P")});
+  EXPECT_EQ(flags(QStringLiteral("OR104561")), QStringLiteral("WC004:Y"));
+
+  // Paid three times over, one typed.
+  fromList(QStringLiteral("OR104562"), [&](requests::frmOutPatient& w) {
+    requests::ChargeGrid& g = w.charges();
+    EXPECT_EQ(g.cell(1, Col::Quantity) + QStringLiteral(" x ") + g.cell(1, Col::Amount), QStringLiteral("3 x 8400.00"));
+    typeQuantity(w, 1, QStringLiteral("1"));
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{refused.arg(QStringLiteral("OR104562"), QStringLiteral("3 x 8400.00"),
+                                                       QStringLiteral("1 x 2800.00"))});
+    w.ui->cmdClose->click();
+  });
+  EXPECT_TRUE(requestRows(QStringLiteral("OR104562")).isEmpty());
+  EXPECT_EQ(flags(QStringLiteral("OR104562")), QStringLiteral("WC004:"));
+
+  // Paid twice for different figures: the second line requested alone, then the first.
+  fromList(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
+    requests::ChargeGrid& g = w.charges();
+    ASSERT_EQ(g.cell(2, Col::Quantity) + QStringLiteral(" x ") + g.cell(2, Col::Amount), QStringLiteral("3 x 8400.00"));
+    clickChargeCell(g, 1, Col::Code);
+    typeOver(w.ui->txtEntry, QString());
+    QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  });
+  EXPECT_EQ(flags(QStringLiteral("OR104563")), QStringLiteral("WC004: WC004:Y"));
+  fromList(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
+    EXPECT_EQ(w.charges().cell(1, Col::Quantity) + QStringLiteral(" x ") + w.charges().cell(1, Col::Amount),
+              QStringLiteral("1 x 2800.00"));
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  });
+  EXPECT_EQ(flags(QStringLiteral("OR104563")), QStringLiteral("WC004:Y WC004:Y"));
+  EXPECT_EQ(requestRows(QStringLiteral("OR104563")),
+            (QStringList{"100001 2600101 WC WC004 3.0 8400.0 D003 301 O P", "100001 2600101 WC WC004 1.0 2800.0 D003 301 O P"}));
+}
+
 TEST_F(CashRoad, WhatTheLookUpFillsWithoutLinesOrWithoutAReference) {
   db->sql(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RequestFlag = 'Y' WHERE ORNumber = 'OR104540'"));
   auto& l = frmCashPatient::instance();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cash/cashier/CashRequestStore.h"
+#include "platform/conv/Conv.h"
 #include "platform/db/DatabaseSetup.h"
 #include "tests/cash/CashierFixture.h"
 #include "tests/support/FailureInjection.h"
@@ -31,13 +32,23 @@ class CashEntry : public CashierTest {
     EXPECT_EQ(g.rows(), 5) << "moving on from the last line adds one";
     return w;
   }
+  // An examination line: its code, quantity and amount as the grid shows them.
+  struct Figures {
+    QString code, quantity, amount;
+  };
   // Receipt `orNumber` of out-patient O2600501 (hospital number 100003) paid `codes`, one
   // line each at rate A, none requested yet.
   void payReceipt(const QString& orNumber, const QStringList& codes) {
+    QList<Figures> lines;
+    for (const QString& code : codes) lines.append({code, QStringLiteral("1"), QString::number(rateA(code), 'f', 2)});
+    payLines(orNumber, lines);
+  }
+  // The same, the receipt's lines paid for the figures given.
+  void payLines(const QString& orNumber, const QList<Figures>& lines) {
     std::vector<QVariantList> rows;
-    for (const QString& code : codes)
-      rows.push_back({"WC70", "CASTILLO, JOANNA REYES", "2026-12-12", "WC", code, 1, rateA(code), "O2600501", "100003",
-                      "WC", orNumber});
+    for (const Figures& l : lines)
+      rows.push_back({"WC70", "CASTILLO, JOANNA REYES", "2026-12-12", "WC", l.code, l.quantity.toDouble(),
+                      l.amount.toDouble(), "O2600501", "100003", "WC", orNumber});
     db->insert(QStringLiteral("BILLING..tbCashAssessment"),
                {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
                 "RevenueID", "ORNumber"},
@@ -50,6 +61,12 @@ class CashEntry : public CashierTest {
   // The charge entry as the look-up leaves it for out-patient O2600501 and the receipt in
   // the box `orNumber`: `codes` preloaded, one line each, as the receipt paid them.
   frmCashTrans& paidEntry(const QString& orNumber, const QStringList& codes = {QStringLiteral("WC005")}) {
+    QList<Figures> lines;
+    for (const QString& code : codes) lines.append({code, QStringLiteral("1"), QString::number(rateA(code), 'f', 2)});
+    return paidEntry(orNumber, lines);
+  }
+  // The same, with the lines' figures given (the price is the amount of one).
+  frmCashTrans& paidEntry(const QString& orNumber, const QList<Figures>& lines) {
     frmCashTrans& w = entry();
     w.ui->txtHospNo->setText(QStringLiteral("100003"));
     w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
@@ -59,14 +76,14 @@ class CashEntry : public CashierTest {
     w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
     w.ui->txtORNo->setText(orNumber);
     requests::ChargeGrid& g = w.charges();
-    for (int row = 1; row <= codes.size(); ++row) {
-      const QString code = codes[row - 1];
-      const QString price = QString::number(rateA(code), 'f', 2);
-      RequestEntryTest::line(g, row,
-           {"WC", code,
-            scalar(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"),
-                   {code}),
-            price, "1", price});
+    for (int row = 1; row <= lines.size(); ++row) {
+      const Figures& l = lines[row - 1];
+      RequestEntryTest::line(
+          g, row,
+          {"WC", l.code,
+           scalar(QStringLiteral("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+                  {l.code}),
+           conv::money(l.amount.toDouble() / l.quantity.toDouble()), l.quantity, l.amount});
     }
     w.setCashRequest(true);
     showActive(&w);
@@ -297,7 +314,7 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
   db->insert(QStringLiteral("BILLING..tbCashAssessment"),
              {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
               "RevenueID", "ORNumber"},
-             {{"WC60", "NAVARRO, LIZA PEREZ", "2026-12-12", "WC", "WC001", 2, 2400, "CASH", "W1001", "WC", "OR104599"}});
+             {{"WC60", "NAVARRO, LIZA PEREZ", "2026-12-12", "WC", "WC001", 2, 0, "CASH", "W1001", "WC", "OR104599"}});
   {
     frmCashTrans& w = typedRequest();
     w.ui->txtORNo->setText(QStringLiteral("OR104599"));
@@ -306,7 +323,8 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
     w.ui->cmdSave->click();
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
     ASSERT_EQ(calls(QStringLiteral("spRadio_CashUpdate")).size(), 1);
-    EXPECT_EQ(texts(calls(QStringLiteral("spRadio_CashUpdate"))[0]), (QStringList{"OR104599", "WC001", "WC"}));
+    EXPECT_EQ(texts(calls(QStringLiteral("spRadio_CashUpdate"))[0]), (QStringList{"OR104599", "WC001", "WC", "2", "0"}))
+        << "the line's quantity as it stands, its amount in cents";
     EXPECT_EQ(requestRows(QStringLiteral("OR104599")), QStringList{"W1001 CASH WC WC001 2.0 0.0 D001 OPD O P"})
         << "the fee and the supply were not paid under the receipt";
     EXPECT_EQ(scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE RefNum = 'WC60'")),
@@ -407,6 +425,100 @@ TEST_F(CashEntry, AReceiptPaysEachOfItsExaminationsOnce) {
             (QStringList{"100003 O2600501 WC WC010 1.0 4500.0 D001 OPD O P", "100003 O2600501 WC WC006 1.0 1400.0 D001 OPD O P"}));
   EXPECT_EQ(requestRows(QStringLiteral("OR7003")).size(), 2) << "one request for each time it was paid";
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no number";
+}
+
+// A request line under a receipt takes a paid line of its code paid for the figures the line
+// shows, quantity and amount to the cent: a receipt that paid one code for different figures
+// gives each line the paid line of its own figures, and a line whose figures were not paid
+// (a code typed over a line keeps that line's amount) is refused with the figures paid, with
+// nothing saved. The steps run one after the other, as the cashier reopens the receipts.
+TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
+  payReceipt(QStringLiteral("OR7001"), {"WC006", "WC010"});  // 1 x 1,400.00 and 1 x 4,500.00
+  payLines(QStringLiteral("OR7004"), {{"WC005", "1", "1600.00"}, {"WC005", "2", "3200.00"}, {"WC005", "1", "1599.99"}});
+  const QList<Figures> paid7001{{"WC006", "1", "1400.00"}, {"WC010", "1", "4500.00"}};
+  // The line `from` emptied, its code typed over line `onto`, by clicks and keys.
+  const auto moveCode = [](int from, int onto) {
+    return [from, onto](frmCashTrans& w) {
+      requests::ChargeGrid& g = w.charges();
+      const QString code = g.cell(from, Col::Code);
+      clickChargeCell(g, from, Col::Code);
+      typeOver(w.ui->txtEntry, QString());
+      QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
+      clickChargeCell(g, onto, Col::Code);
+      typeOver(w.ui->txtEntry, code);
+      QTest::keyClick(w.ui->txtEntry, Qt::Key_Return);
+      EXPECT_EQ(g.cell(onto, Col::Code), code) << "the look-up took the code";
+      EXPECT_TRUE(g.cell(from, Col::Code).isEmpty());
+    };
+  };
+  const struct {
+    const char* what;
+    QString orNumber;
+    QList<Figures> preloaded;
+    std::function<void(frmCashTrans&)> change;
+    int refusedLine;  // 0: saved
+    QString refusedExam;
+    QString lineShows;    // the refused line's "quantity x amount" on the screen
+    QString paidFigures;  // the message's figures of the paid lines left: empty when none is left
+    QString paidAfter;    // the receipt's lines afterwards
+  } steps[] = {
+      {"WC010 typed over WC006, its own line emptied", "OR7001", paid7001, moveCode(2, 1), 1,
+       "WC010 HYSTEROSONOSALPINGOGRAPHY", "1 x 1400.00", "1 x 4500.00", "WC006: WC010:"},
+      {"WC006 typed over WC010, its own line emptied", "OR7001", paid7001, moveCode(1, 2), 2,
+       "WC006 GYNECOLOGIC ULTRASOUND", "1 x 4500.00", "1 x 1400.00", "WC006: WC010:"},
+      {"as paid", "OR7001", paid7001, {}, 0, {}, {}, {}, "WC006:Y WC010:Y"},
+      {"the code's second paid line, by its quantity", "OR7004", {{"WC005", "2", "3200.00"}}, {}, 0, {}, {}, {},
+       "WC005: WC005:Y WC005:"},
+      {"the code's third paid line, a cent from the first", "OR7004", {{"WC005", "1", "1599.99"}}, {}, 0, {}, {}, {},
+       "WC005: WC005:Y WC005:Y"},
+      {"figures whose paid line was taken", "OR7004", {{"WC005", "2", "3200.00"}}, {}, 1,
+       "WC005 TRANSVAGINAL ULTRASOUND", "2 x 3200.00", "1 x 1600.00", "WC005: WC005:Y WC005:Y"},
+      {"the figures left, twice", "OR7004", {{"WC005", "1", "1600.00"}, {"WC005", "1", "1600.00"}}, {}, 2,
+       "WC005 TRANSVAGINAL ULTRASOUND", "1 x 1600.00", {}, "WC005: WC005:Y WC005:Y"},
+      {"the figures left", "OR7004", {{"WC005", "1", "1600.00"}}, {}, 0, {}, {}, {}, "WC005:Y WC005:Y WC005:Y"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QStringList requested = requestRows(step.orNumber);
+    frmCashTrans& w = paidEntry(step.orNumber, step.preloaded);
+    if (step.change) step.change(w);
+    requests::ChargeGrid& g = w.charges();
+    // What the refused line shows while the refusal stands.
+    QString shown;
+    script->messages.clear();
+    script->onMessage([&](const ui::Message&) {
+      if (step.refusedLine)
+        shown = g.cell(step.refusedLine, Col::Quantity) + QStringLiteral(" x ") + g.cell(step.refusedLine, Col::Amount);
+    });
+    w.ui->cmdSave->click();
+    script->onMessage({});
+    EXPECT_EQ(paidLines(step.orNumber), step.paidAfter);
+    if (!step.refusedLine) {
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+      EXPECT_EQ(requestRows(step.orNumber).size(), requested.size() + step.preloaded.size());
+      continue;
+    }
+    ASSERT_EQ(script->messages.size(), 1);
+    const QString line = QStringLiteral("Line %1 (%2)").arg(step.refusedLine).arg(step.refusedExam);
+    EXPECT_EQ(script->messages[0].text,
+              step.paidFigures.isEmpty()
+                  ? line + QStringLiteral(": this examination was not paid under O.R. number %1, so it cannot be "
+                                          "requested under it. Nothing was saved.")
+                               .arg(step.orNumber)
+                  : line + QStringLiteral(": O.R. number %1 paid this examination as %2, but the line shows %3. A "
+                                          "request under the receipt carries what was paid. Nothing was saved.")
+                               .arg(step.orNumber, step.paidFigures, step.lineShows));
+    EXPECT_EQ(shown, step.lineShows) << "the figures refused are those the screen shows";
+    EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(w.isLoaded()) << "the window stays as it was";
+    EXPECT_EQ(requestRows(step.orNumber), requested) << "nothing was saved";
+    w.unload();
+  }
+  EXPECT_EQ(requestRows(QStringLiteral("OR7001")), (QStringList{"100003 O2600501 WC WC006 1.0 1400.0 D001 OPD O P",
+                                                                "100003 O2600501 WC WC010 1.0 4500.0 D001 OPD O P"}));
+  EXPECT_EQ(requestRows(QStringLiteral("OR7004")), (QStringList{"100003 O2600501 WC WC005 2.0 3200.0 D001 OPD O P",
+                                                                "100003 O2600501 WC WC005 1.0 1599.99 D001 OPD O P",
+                                                                "100003 O2600501 WC WC005 1.0 1600.0 D001 OPD O P"}));
 }
 
 TEST_F(CashEntry, TheDoctorBoxesKeepTheLettersAsTyped) {

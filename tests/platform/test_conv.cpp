@@ -176,4 +176,27 @@ TEST(Conv, MoneyOfFiguresIsExactToTheCent) {
   EXPECT_EQ(conv::moneySum({}), QStringLiteral("0.00"));
 }
 
+// Amounts whose double lies just below the half cent (1.005 is held as 1.00499999...): a sum
+// takes each at its cent as written, not a cent less, and not the cents of a sum of doubles.
+TEST(Conv, ASumTakesEachHalfCentAsWrittenWhateverItsDouble) {
+  const struct {
+    QStringList amounts;
+    const char* sum;
+  } cases[] = {
+      {{"1.005"}, "1.01"},
+      {{"1.015"}, "1.02"},
+      {{"2.675"}, "2.68"},
+      {{"0.145"}, "0.15"},
+      {{"8.345"}, "8.35"},
+      {{"-1.005"}, "-1.01"},
+      {{"1.005", "1.005"}, "2.02"},
+      {{"1.005", "1.015", "2.675"}, "4.71"},
+      {{"1.005", "-1.005", "8.345"}, "8.35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amounts.join(QStringLiteral(" + ")).toStdString());
+    EXPECT_EQ(conv::moneySum(c.amounts), QLatin1String(c.sum));
+  }
+}
+
 }  // namespace

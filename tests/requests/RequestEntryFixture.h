@@ -97,6 +97,20 @@ class RequestEntryTest : public ShellTest {
     for (int i = 0; i < cells.size() && i < 8; ++i) g.setCell(row, cols[i], cells[i]);
   }
 
+  // Clicks the cell of a window's charge grid at line `row`, column `c`, as a user does.
+  static void clickChargeCell(requests::ChargeGrid& g, int row, requests::Col c) {
+    ui::FlexGrid* grid = g.grdTable;
+    const QRect r = grid->visualRect(
+        grid->model()->index(row - grid->fixedRows(), g.column(c) - grid->fixedCols()));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  // Retypes the text of the open cell editor, as a user selecting it all and typing over it.
+  static void typeOver(QLineEdit* editor, const QString& text) {
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+  }
+
   // Drops line `row` as a user does: its code emptied in the editor, left with Escape.
   static void dropLine(requests::ChargeGrid& g, QLineEdit* editor, int row) {
     g.EditCell(row, g.column(requests::Col::Code));

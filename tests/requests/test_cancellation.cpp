@@ -110,19 +110,54 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
             QStringLiteral("1"));
 }
 
-// A receipt that paid an examination twice, both requested: cancelling one request gives
-// back one paid line, and the other request keeps its own.
-TEST_F(Cancellation, ACashRequestCancelledGivesBackThePaidLineItTook) {
+// A receipt that paid an examination three times, each line taken by a request of its own
+// figures: a cancelled request gives back one paid line of its figures, once, however often
+// and from however many desks it is cancelled; the other requests keep theirs.
+TEST_F(Cancellation, ACashRequestCancelledGivesBackThePaidLineItTookOnce) {
+  // Request 26004 is W1001's WC002, 1 x 1,500.00, under OR104530.
+  db->insert(QStringLiteral("RADIOLOGY..tbOBULRequest"),
+             {"RequestNum", "HospNum", "IDNum", "RefNum", "RevenueID", "ItemID", "Quantity", "Amount", "Status"},
+             {{26090, "W1001", "CASH", "OR104530", "WC", "WC002", 2, 3000, "P"},
+              {26091, "W1001", "CASH", "OR104530", "WC", "WC002", 1, 1500, "P"}});
   db->insert(QStringLiteral("BILLING..tbCashAssessment"),
              {"RefNum", "PatientName", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum", "RevenueID",
               "ORNumber", "RequestFlag"},
              {{"WC71", "NAVARRO, LIZA PEREZ", "WC", "WC002", 1, 1500, "CASH", "W1001", "WC", "OR104530", "Y"},
-              {"WC72", "NAVARRO, LIZA PEREZ", "WC", "WC002", 1, 1500, "CASH", "W1001", "WC", "OR104530", "Y"}});
+              {"WC71", "NAVARRO, LIZA PEREZ", "WC", "WC002", 1, 1500, "CASH", "W1001", "WC", "OR104530", "Y"},
+              {"WC71", "NAVARRO, LIZA PEREZ", "WC", "WC002", 2, 3000, "CASH", "W1001", "WC", "OR104530", "Y"}});
+  // The receipt's lines in the order paid, "quantity x amount:flag".
+  const auto paidLines = [this] {
+    return scalar(QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT CAST(Quantity AS INTEGER) || 'x' || "
+                                 "CAST(Amount AS INTEGER) || ':' || RequestFlag AS f FROM BILLING..tbCashAssessment "
+                                 "WHERE ORNumber = 'OR104530' ORDER BY LineID)"));
+  };
+  const auto cancelled = [this](int requestNum) {
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = ?"), {requestNum});
+  };
+
   ASSERT_TRUE(open(QStringLiteral("26004"), [](frmCancellation& w) { w.ui->cmdSave->click(); }));
   EXPECT_EQ(status(26004), QStringLiteral("C"));
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104530' AND "
-                                  "RequestFlag = ''")),
-            QStringLiteral("1"));
+  EXPECT_EQ(paidLines(), QStringLiteral("1x1500:Y 1x1500: 2x3000:Y")) << "a line of its own figures";
+
+  // Cancelled again: nothing more comes back.
+  ASSERT_TRUE(open(QStringLiteral("26004"), [](frmCancellation& w) { w.ui->cmdSave->click(); }));
+  EXPECT_EQ(paidLines(), QStringLiteral("1x1500:Y 1x1500: 2x3000:Y"));
+  EXPECT_EQ(cancelled(26004), QStringLiteral("1"));
+
+  // Two desks open request 26090 and both save: the other desk first.
+  ASSERT_TRUE(open(QStringLiteral("26090"), [&](frmCancellation& w) {
+    const auto other = db->openAnother();
+    other->execute(db::Statement::proc(
+        QStringLiteral("RADIOLOGY..spRadio_CashCancellation"),
+        {QStringLiteral("4"), QStringLiteral("26090"), QStringLiteral("CASH"), QStringLiteral("WC002"),
+         QStringLiteral("3000.00"), QStringLiteral("OR104530")}));
+    EXPECT_EQ(paidLines(), QStringLiteral("1x1500:Y 1x1500: 2x3000:"));
+    w.ui->cmdSave->click();
+  }));
+  EXPECT_EQ(status(26090), QStringLiteral("C"));
+  EXPECT_EQ(paidLines(), QStringLiteral("1x1500:Y 1x1500: 2x3000:")) << "request 26091 keeps its line";
+  EXPECT_EQ(cancelled(26090), QStringLiteral("1"));
+  EXPECT_EQ(status(26091), QStringLiteral("P"));
 }
 
 TEST_F(Cancellation, AnAdmissionWhoseBillClosedTodayIsRefused) {

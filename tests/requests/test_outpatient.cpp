@@ -296,6 +296,8 @@ TEST_F(OutPatientEntry, PastedOrPlacedQuantitiesNeverChargeAnAbsurdFigure) {
 }
 
 TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
+  // The receipt paid the examination at nothing: its line goes at 0.00, without a question.
+  db->sql(QStringLiteral("UPDATE BILLING..tbCashAssessment SET Amount = 0 WHERE ORNumber = 'OR104522'"));
   frmOutPatient& w = filled(QStringLiteral("O2600502"), QStringLiteral("100005"));
   w.ui->txtORNo->setText(QStringLiteral("OR104522 "));
   w.CashRequest = true;
@@ -322,7 +324,8 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no charge-slip number";
   const auto cash = calls(QStringLiteral("spRadio_CashUpdate"));
   ASSERT_EQ(cash.size(), 1);
-  EXPECT_EQ(texts(cash[0]), (QStringList{"OR104522 ", "WC002", "WC"})) << "the receipt number as the box holds it";
+  EXPECT_EQ(texts(cash[0]), (QStringList{"OR104522 ", "WC002", "WC", "1", "0"}))
+      << "the receipt number as the box holds it, the line's quantity, its amount in cents";
   const auto charge = calls(QStringLiteral("spOB_SaveOutCharge"));
   ASSERT_EQ(charge.size(), 1);
   EXPECT_EQ(charge[0].value(7).toString(), QStringLiteral("OR104522"));
@@ -345,6 +348,52 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
   again.ui->cmdSave->click();
   EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 1);
   EXPECT_EQ(counter(), QStringLiteral("2002"));
+}
+
+// Save and Save/Print pressed by their keys while a quantity or an amount is being typed: the
+// focus stays in the cell, and the line is stored as the cell left would make it.
+TEST_F(OutPatientEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+  } saves[] = {{"Alt+S", Qt::Key_S}, {"Alt+P", Qt::Key_P}};
+  const struct {
+    const char* what;
+    QStringList entered;  // each followed by Enter, from the line's Department
+    Col cell;             // where the editor then stands
+    const char* typed;    // left in it
+    const char* stored;
+  } cells[] = {
+      {"a quantity", {"WC", "WC006"}, Col::Quantity, "5", "WC006 5.0 7000.0"},
+      {"an amount (the examination's may be typed)", {"WC", "WC006", "1"}, Col::Amount, "999.999", "WC006 1.0 1000.0"},
+  };
+  for (const auto& save : saves) {
+    for (const auto& c : cells) {
+      SCOPED_TRACE(std::string(c.what) + " and " + save.name);
+      frmOutPatient& w = filled(QStringLiteral("O2600501"), QStringLiteral("100003"));
+      w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+      w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+      showActive(&w);
+      requests::ChargeGrid& g = w.charges();
+      clickChargeCell(g, 1, Col::Department);
+      for (const QString& cell : c.entered) typeEnter(w.ui->txtEntry, cell);
+      ASSERT_EQ(g.col(), g.column(c.cell));
+      typeOver(w.ui->txtEntry, QLatin1String(c.typed));
+      ASSERT_TRUE(w.ui->txtEntry->hasFocus());
+      const QString slip = QStringLiteral("C%1W").arg(counter());
+      script->messages.clear();
+      QTest::keyClick(w.ui->txtEntry, save.key, Qt::AltModifier);
+      // The key presses the button as a click would, once its press is shown.
+      for (QDeadlineTimer waiting(30000); w.isLoaded() && !waiting.hasExpired();) QTest::qWait(10);
+      EXPECT_FALSE(w.isLoaded());
+      EXPECT_TRUE(script->shown(QStringLiteral("Requests have been saved."))) << script->texts().join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(scalar(QStringLiteral("SELECT ItemID || ' ' || Quantity || ' ' || Amount FROM RADIOLOGY..tbOBULRequest "
+                                      "WHERE RefNum = ?"),
+                       {slip}),
+                QLatin1String(c.stored));
+      if (w.isLoaded()) w.unload();
+    }
+  }
 }
 
 TEST_F(OutPatientEntry, EachOpeningStartsClean) {
