@@ -816,7 +816,8 @@ void removeDeadPartials(const QString& dataDir) {
 // Moves the made files into the data folder: the whole folder at once where it can (no data
 // folder, or an empty one), else file by file: the database files, then the main file and the
 // writers' queue where the folder has none (the folder's own were judged the program's before).
-// Gives false, having moved nothing, when another run made the database meanwhile.
+// Gives false when it moved no database file (another run made the database meanwhile, or the
+// first cannot be moved); throws when it cannot move the rest after the first.
 bool moveIntoPlace(const QString& partial, const QString& dataDir) {
   QDir().mkpath(QFileInfo(QDir::cleanPath(QDir(dataDir).absolutePath())).absolutePath());
   const QByteArray to = QFile::encodeName(QDir::cleanPath(QDir(dataDir).absolutePath()));
@@ -830,12 +831,11 @@ bool moveIntoPlace(const QString& partial, const QString& dataDir) {
       moved << f;
       continue;
     }
-    // Another run was first: every run moves the files in the one order.
-    if (moved.isEmpty() && !isNewDataFolder(dataDir)) return false;
-    throw DbError(QStringLiteral("Cannot move the new database file %1 into %2%3. Move the database files out of that "
-                                 "folder and run the tool again.")
-                      .arg(f, QDir::toNativeSeparators(dataDir),
-                           moved.isEmpty() ? QString() : QStringLiteral(", where %1 already are").arg(moved.join(QStringLiteral(", ")))));
+    // Every run moves the files in the one order: another run that was first took the first.
+    if (moved.isEmpty()) return false;
+    throw DbError(QStringLiteral("Cannot move the new database file %1 into %2, where %3 already are. Move the "
+                                 "database files out of that folder and run the tool again.")
+                      .arg(f, QDir::toNativeSeparators(dataDir), moved.join(QStringLiteral(", "))));
   }
   // No file of these names is ever replaced: a main file or queue of the folder stays.
   for (const QString& f : from.entryList(QDir::Files | QDir::Hidden))
