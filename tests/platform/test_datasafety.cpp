@@ -261,6 +261,51 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
   }
 }
 
+// Under the name of each database: another program's database, a text, and the file of the
+// next database of the department (a backup put back under the wrong name). Each is refused
+// with the file named, by the program's check and the database tool's, and the folder stays as
+// it was.
+TEST(StartUpChecks, EveryDatabaseFileIsRefusedWhenItIsNotThatDatabasesFile) {
+  QTemporaryDir root;
+  const QString good = QDir(root.path()).filePath(QStringLiteral("good"));
+  ASSERT_TRUE(db::ensureDatabase(good));
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const QStringList names = db::databaseNames();
+  for (int i = 0; i < names.size(); ++i) {
+    const QString next = names[(i + 1) % names.size()];
+    const QString file = QDir(data).filePath(names[i] + QStringLiteral(".db"));
+    const struct {
+      const char* what;
+      std::function<void()> put;
+      QString named;
+    } cases[] = {
+        {"a GeoPackage", [&] { putSqlite(file, kGeoPackage); }, QStringLiteral(" is another program's")},
+        {"a text", [&] { putBytes(file, QByteArray("not a database\n").repeated(64)); }, QStringLiteral(" is damaged")},
+        {"the next database's file", [&] { putCopy(file, QDir(good).filePath(next + QStringLiteral(".db"))); },
+         QStringLiteral(" is not the %1 database: it holds the %2 database's tables").arg(names[i], next)},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(names[i].toStdString() + ": " + c.what);
+      QDir(data).removeRecursively();
+      QDir().mkpath(data);
+      for (const QString& name : names)
+        QFile::copy(QDir(good).filePath(name + QStringLiteral(".db")), QDir(data).filePath(name + QStringLiteral(".db")));
+      c.put();
+      const QString before = snapshot(data);
+      for (const auto& check : {std::function<void()>([&] { db::checkDatabase(data); }),
+                                std::function<void()>([&] { db::ensureDatabase(data); })}) {
+        try {
+          check();
+          ADD_FAILURE() << "taken";
+        } catch (const db::DbError& e) {
+          EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(file) + c.named)) << e.message().toStdString();
+        }
+        EXPECT_EQ(snapshot(data), before);
+      }
+    }
+  }
+}
+
 // A file that a newer program brings up to date while the check waits for its write lock: the
 // stamp read again under the lock refuses it, and the newer stamp stays.
 TEST(StartUpChecks, AFileANewerProgramStampsWhileTheCheckWaitsIsRefused) {
