@@ -16,7 +16,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QRandomGenerator>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +54,7 @@ QString defaultDataDir() {
 }
 
 // The lock-wait notifier that setLockWaitNotifier sets (SqliteConnection.cpp).
-std::function<void(bool)>& waitNotifier();
+LockWaitNotifier& waitNotifier();
 
 namespace {
 int g_schemaWaitMs = kSchemaBusyMs;
@@ -299,10 +301,15 @@ struct FileStamp {
   int version() const { return int(quint32(id) & ~kFileMarkMask); }
 };
 
-// The tables a schema declares, each with its columns (upper case), and the views.
+// The tables a schema declares, each with its columns (upper case), and the views; `names`
+// holds both as the schema spells them, in its order.
 struct Declared {
   QHash<QString, QSet<QString>> tables;
   QSet<QString> views;
+  QStringList names;
+  bool declares(const QString& name) const {
+    return tables.contains(name.toUpper()) || views.contains(name.toUpper());
+  }
 };
 
 Declared declaredIn(const QString& script) {
@@ -312,13 +319,33 @@ Declared declaredIn(const QString& script) {
   for (const QString& st : splitStatements(script)) {
     const QString table = createdTable(st);
     if (!table.isEmpty()) {
+      if (!out.tables.contains(table.toUpper())) out.names << table;
       QSet<QString>& columns = out.tables[table.toUpper()];
       for (const ColumnDeclaration& c : declaredColumns(st)) columns.insert(c.name.toUpper());
     } else if (const auto m = view.match(st); m.hasMatch()) {
+      if (!out.views.contains(m.captured(1).toUpper())) out.names << m.captured(1);
       out.views.insert(m.captured(1).toUpper());
     }
   }
   return out;
+}
+
+// What the definitions declare, by database.
+QHash<QString, Declared> declarationsOf(const QHash<QString, QString>& schemas) {
+  QHash<QString, Declared> out;
+  for (auto it = schemas.constBegin(); it != schemas.constEnd(); ++it) out.insert(it.key(), declaredIn(it.value()));
+  return out;
+}
+
+// What is told of a database file that lacks tables or views its definitions declare: the
+// file, what it lacks, and that it is to be restored.
+QString lacksMessage(const QString& file, const QStringList& names) {
+  return QStringLiteral("The database file %1 lacks the %2 %3, which the program reads. Restore the file from the last "
+                        "backup: close the program on every workstation, put the backup copy of %4 in its place, and "
+                        "start the program again.")
+      .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+           names.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"), names.join(QStringLiteral(", ")),
+           QFileInfo(file).fileName());
 }
 
 // The wait of a data folder's check for other programs that hold its files: one wait of
@@ -365,7 +392,11 @@ class FolderWait {
       since_.start();
       waiting_ = true;
       tellWaitForOtherProgram(file, schemaWaitMs());
-      if (waitNotifier()) waitNotifier()(true);
+    }
+    // The notifier is told of each file the wait goes on for.
+    if (waiting_ && file != toldFile_) {
+      toldFile_ = file;
+      if (waitNotifier()) waitNotifier()(true, LockWait{LockWait::OtherProgram, file});
     }
     const qint64 left = schemaWaitMs() - since_.elapsed();
     if (left <= 0) {
@@ -377,13 +408,14 @@ class FolderWait {
   }
 
   void end() {
-    if (waiting_ && waitNotifier()) waitNotifier()(false);
+    if (waiting_ && !toldFile_.isEmpty() && waitNotifier()) waitNotifier()(false, {});
     waiting_ = false;
   }
 
   std::list<Watched> watched_;  // where the busy handlers point
   QElapsedTimer since_;
   bool waiting_ = false;
+  QString toldFile_;
 };
 
 // One database file under the schema check: whose it is and whether its schema is current are
@@ -391,11 +423,13 @@ class FolderWait {
 // lock, where the stamp is read and judged again (apply).
 class SchemaFile {
  public:
-  SchemaFile(const QString& file, const QString& script, bool create, FolderWait& wait)
+  SchemaFile(const QString& file, const QString& script, const QHash<QString, Declared>& declared, bool create,
+             FolderWait& wait)
       : file_(file),
         shown_(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
         database_(QFileInfo(file).completeBaseName().toUpper()),
         script_(script),
+        declared_(declared),
         wanted_{qint32(kFileMark | quint32(kDefinitionsVersion)), schemaStamp(script)},
         handle_(nullptr, sqlite3_close_v2) {
     sqlite3* h = nullptr;
@@ -418,6 +452,25 @@ class SchemaFile {
     if (first == wanted_) return true;
     refuseOthers(first);
     return false;
+  }
+
+  // The tables and views its definitions declare that the file lacks, as they spell them.
+  QStringList lacking() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(handle_.get(), "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &st,
+                                nullptr);
+    QSet<QString> held;
+    if (rc == SQLITE_OK)
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        held.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper());
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) fail(nullptr);
+    QStringList out;
+    const auto own = declared_.constFind(database_);
+    if (own == declared_.constEnd()) return out;
+    for (const QString& name : own->names)
+      if (!held.contains(name.toUpper())) out << name;
+    return out;
   }
 
   // Applies the schema under the file's write lock. Each table is brought to its declaration
@@ -479,15 +532,14 @@ class SchemaFile {
   }
 
   // Refuses, before anything is written, a file of a newer version and one that is not the
-  // program's: a file is the program's by its mark, or, made before the mark, by its stamp and
-  // by holding nothing that the definitions do not declare. A file that holds no table is
-  // nobody's data and is taken, unless another program marked it as its own.
+  // program's file of its database: a file is the program's by its mark, or, made before the
+  // mark, by its stamp and by holding nothing that the definitions do not declare; either way
+  // it holds no table that only another database's definitions declare (such a file is that
+  // database's, under a name not its own). A file that holds no table is nobody's data and is
+  // taken, unless another program marked it as its own.
   void refuseOthers(const FileStamp& held) {
-    if (held.marked()) {
-      if (held.version() > kDefinitionsVersion) throw DbError(newerDatabaseMessage(shown_, held.version()));
-      return;
-    }
-    if (quint32(held.id) > kLastUnmarkedVersion)
+    if (held.marked() && held.version() > kDefinitionsVersion) throw DbError(newerDatabaseMessage(shown_, held.version()));
+    if (!held.marked() && quint32(held.id) > kLastUnmarkedVersion)
       refuseAsOthers(QStringLiteral("it carries another program's mark (application id %1)").arg(held.id));
     // The engine's own tables (sqlite_...) aside; each table with its columns (a view's are
     // not read: one over a table the file lacks cannot be).
@@ -498,7 +550,9 @@ class SchemaFile {
                                 "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE ? ESCAPE '!' ORDER BY m.name, c.cid",
                                 -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 1, "sqlite!_%", -1, SQLITE_STATIC);
-    const Declared declared = declaredIn(script_);
+    static const Declared none;
+    const auto own = declared_.constFind(database_);
+    const Declared& declared = own == declared_.constEnd() ? none : *own;
     QStringList tables, undeclared;
     const auto text = [&](int column) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column))); };
     while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
@@ -516,7 +570,8 @@ class SchemaFile {
     const int finalized = sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = finalized;
     if (rc != SQLITE_OK) fail(nullptr);
-    if (tables.isEmpty()) return;
+    refuseOtherDatabases(tables);
+    if (held.marked() || tables.isEmpty()) return;
     if (held.text == 0)
       refuseAsOthers(QStringLiteral("it holds tables (%1) but no stamp of the department's program")
                          .arg(tables.mid(0, 5).join(QStringLiteral(", "))));
@@ -530,6 +585,30 @@ class SchemaFile {
                          .arg(undeclared.mid(0, 5).join(QStringLiteral(", "))));
   }
 
+  // Refuses the file of another of the department's databases: one that holds tables that
+  // only that database's definitions declare (a backup put back under another name).
+  void refuseOtherDatabases(const QStringList& tables) const {
+    const auto own = declared_.constFind(database_);
+    QString other;
+    QStringList theirs;
+    for (auto it = declared_.constBegin(); it != declared_.constEnd(); ++it) {
+      if (it.key() == database_) continue;
+      QStringList found;
+      for (const QString& t : tables)
+        if (it->declares(t) && (own == declared_.constEnd() || !own->declares(t))) found << t;
+      if (found.size() > theirs.size() || (found.size() == theirs.size() && !found.isEmpty() && it.key() < other)) {
+        other = it.key();
+        theirs = found;
+      }
+    }
+    if (other.isEmpty()) return;
+    throw DbError(QStringLiteral("The database file %1 is not the %2 database: it holds the %3 database's tables (%4), "
+                                 "so it is a file of %3.db put in its place. The program changes nothing in it: put the "
+                                 "backup copy of %5 in its place, then start the program again.")
+                      .arg(shown_, database_, other, theirs.mid(0, 5).join(QStringLiteral(", ")),
+                           QFileInfo(file_).fileName()));
+  }
+
   [[noreturn]] void refuseAsOthers(const QString& why) const {
     throw DbError(QStringLiteral("The database file %1 is another program's: %2. The program changes no file of another "
                                  "program: put the department's own file in its place, or set SONAVEL_DATA to the folder "
@@ -538,6 +617,7 @@ class SchemaFile {
   }
 
   QString file_, shown_, database_, script_;
+  const QHash<QString, Declared>& declared_;  // by database
   FileStamp wanted_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };
@@ -546,18 +626,83 @@ class SchemaFile {
 // changes: one file the program may not take refuses the folder. Gives those whose schema is
 // to be applied.
 std::vector<std::unique_ptr<SchemaFile>> filesToApply(const QString& dir, const QHash<QString, QString>& schemas,
-                                                      bool create, FolderWait& wait) {
+                                                      const QHash<QString, Declared>& declared, bool create,
+                                                      FolderWait& wait) {
   std::vector<std::unique_ptr<SchemaFile>> out;
+  // A file whose schema is current holds every table its definitions declare: one it lacks is
+  // lost, and is not made again empty.
+  QStringList lacks;
   for (const QString& name : databaseNames()) {
-    auto f = std::make_unique<SchemaFile>(databaseFile(dir, name), schemas.value(name), create, wait);
+    auto f = std::make_unique<SchemaFile>(databaseFile(dir, name), schemas.value(name), declared, create, wait);
     if (!f->upToDate()) out.push_back(std::move(f));
+    else if (const QStringList lacking = f->lacking(); !lacking.isEmpty())
+      lacks << lacksMessage(databaseFile(dir, name), lacking);
   }
+  if (!lacks.isEmpty()) throw DbError(lacks.join(QLatin1Char('\n')));
   return out;
 }
 
-// Every database file must be there, hold data and be readable and writable by its owner, and
-// the main file the program opens them through, when there is one, must be a database; one
+// The main file the program opens the database files through (sonavel.db), when there is one,
+// must be a database and the program's: it holds nothing of its own (no table, no mark, no
+// stamp), so another program's database under its name is refused and left as it is. One
 // that another program holds is waited for as the database files are.
+void checkMainFile(const QString& dataDir, FolderWait& wait) {
+  const QString main = mainFile(dataDir);
+  if (!QFileInfo::exists(main)) return;
+  const QString shownMain = QDir::toNativeSeparators(QFileInfo(main).absoluteFilePath());
+  if (!QFileInfo(main).isFile() || !QFileInfo(main).isReadable() || !ownerMay(main, S_IRUSR | S_IWUSR))
+    throw DbError(QStringLiteral("The file %1 cannot be read or written (mode %2). It holds no data of its own: delete "
+                                 "it and start the program again, which makes it anew.")
+                      .arg(shownMain, modeText(main)));
+  sqlite3* h = nullptr;
+  QString problem, others;
+  int code = SQLITE_OK;
+  if (sqlite3_open_v2(QFile::encodeName(main).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    wait.watch(h, main);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(h,
+                                "SELECT application_id, user_version, (SELECT group_concat(name, ', ') FROM (SELECT name "
+                                "FROM sqlite_master ORDER BY type <> 'table', name LIMIT 5)) FROM pragma_application_id, "
+                                "pragma_user_version",
+                                -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      const qint64 id = sqlite3_column_int64(st, 0), version = sqlite3_column_int64(st, 1);
+      const char* names = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+      if (names) others = QStringLiteral("it holds tables or other things of a database (%1)").arg(QString::fromUtf8(names));
+      else if (id != 0) others = QStringLiteral("it carries another program's mark (application id %1)").arg(id);
+      else if (version != 0) others = QStringLiteral("it carries another program's number (user version %1)").arg(version);
+    } else {
+      code = sqlite3_errcode(h);
+    }
+    sqlite3_finalize(st);
+  } else {
+    code = h ? sqlite3_errcode(h) : SQLITE_NOMEM;
+  }
+  if (code != SQLITE_OK) problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
+  sqlite3_close_v2(h);
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(main, problem));
+  if (!problem.isEmpty())
+    throw DbError(QStringLiteral("The file %1 is damaged (%2). It holds no data of its own: delete it and start the "
+                                 "program again, which makes it anew.")
+                      .arg(shownMain, problem));
+  if (!others.isEmpty()) throw DbError(othersFileMessage(main, others));
+}
+
+// The writers' queue (sonavel.turns), when there is one, must be the program's: another
+// program's file under its name is refused and left as it is (turnsFileProblem).
+void checkTurnsFile(const QString& dataDir) {
+  const QString turns = QDir(dataDir).filePath(QStringLiteral("sonavel.turns"));
+  const int fd = ::open(QFile::encodeName(turns).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // None yet: the first save makes it. One that cannot be opened is not written either.
+  if (fd < 0) return;
+  const QString why = turnsFileProblem(fd);
+  ::close(fd);
+  if (!why.isEmpty()) throw DbError(othersFileMessage(turns, why));
+}
+
+// Every database file must be there, hold data and be readable and writable by its owner; the
+// main file and the writers' queue, when they are there, must be the program's.
 void checkFiles(const QString& dataDir, FolderWait& wait) {
   const QFileInfo folder(dataDir);
   const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
@@ -587,29 +732,8 @@ void checkFiles(const QString& dataDir, FolderWait& wait) {
                         .arg(file, modeText(f.absoluteFilePath())));
     if (f.size() == 0) throw DbError(QStringLiteral("The database file %1 is empty. %2").arg(file, kCreateHint));
   }
-  const QString main = mainFile(dataDir);
-  if (!QFileInfo::exists(main)) return;
-  const QString shownMain = QDir::toNativeSeparators(QFileInfo(main).absoluteFilePath());
-  if (!QFileInfo(main).isFile() || !QFileInfo(main).isReadable() || !ownerMay(main, S_IRUSR | S_IWUSR))
-    throw DbError(QStringLiteral("The file %1 cannot be read or written (mode %2). It holds no data of its own: delete "
-                                 "it and start the program again, which makes it anew.")
-                      .arg(shownMain, modeText(main)));
-  sqlite3* h = nullptr;
-  QString problem;
-  int code = SQLITE_OK;
-  if (sqlite3_open_v2(QFile::encodeName(main).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    wait.watch(h, main);
-    if (sqlite3_exec(h, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) code = sqlite3_errcode(h);
-  } else {
-    code = h ? sqlite3_errcode(h) : SQLITE_NOMEM;
-  }
-  if (code != SQLITE_OK) problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
-  sqlite3_close_v2(h);
-  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(main, problem));
-  if (!problem.isEmpty())
-    throw DbError(QStringLiteral("The file %1 is damaged (%2). It holds no data of its own: delete it and start the "
-                                 "program again, which makes it anew.")
-                      .arg(shownMain, problem));
+  checkMainFile(dataDir, wait);
+  checkTurnsFile(dataDir);
 }
 
 void keepToOwner(const QString& dataDir) {
@@ -690,20 +814,32 @@ void removeDeadPartials(const QString& dataDir) {
 }
 
 // Moves the made files into the data folder: the whole folder at once where it can (no data
-// folder, or an empty one), else file by file.
+// folder, or an empty one), else file by file: the database files, then the main file and the
+// writers' queue where the folder has none (the folder's own were judged the program's before).
+// Gives false when it moved no database file (another run made the database meanwhile, or the
+// first cannot be moved); throws when it cannot move the rest after the first.
 bool moveIntoPlace(const QString& partial, const QString& dataDir) {
   QDir().mkpath(QFileInfo(QDir::cleanPath(QDir(dataDir).absolutePath())).absolutePath());
   const QByteArray to = QFile::encodeName(QDir::cleanPath(QDir(dataDir).absolutePath()));
   if (::rename(QFile::encodeName(partial).constData(), to.constData()) == 0) return true;
   if (!QFileInfo(dataDir).isDir() || !isNewDataFolder(dataDir)) return false;
   const QDir from(partial);
-  QStringList files = from.entryList(QDir::Files | QDir::Hidden);
-  // The database files last: until the last of them is there, the folder is no database.
-  std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-    return !a.endsWith(QLatin1String(".db")) && b.endsWith(QLatin1String(".db"));
-  });
-  for (const QString& f : files)
-    if (!QFile::rename(from.filePath(f), QDir(dataDir).filePath(f))) return false;
+  QStringList moved;
+  for (const QString& name : databaseNames()) {
+    const QString f = name + QStringLiteral(".db");
+    if (QFile::rename(from.filePath(f), QDir(dataDir).filePath(f))) {
+      moved << f;
+      continue;
+    }
+    // Every run moves the files in the one order: another run that was first took the first.
+    if (moved.isEmpty()) return false;
+    throw DbError(QStringLiteral("Cannot move the new database file %1 into %2, where %3 already are. Move the "
+                                 "database files out of that folder and run the tool again.")
+                      .arg(f, QDir::toNativeSeparators(dataDir), moved.join(QStringLiteral(", "))));
+  }
+  // No file of these names is ever replaced: a main file or queue of the folder stays.
+  for (const QString& f : from.entryList(QDir::Files | QDir::Hidden))
+    if (!QFileInfo::exists(QDir(dataDir).filePath(f))) QFile::rename(from.filePath(f), QDir(dataDir).filePath(f));
   return true;
 }
 }  // namespace
@@ -717,15 +853,23 @@ bool isNewDataFolder(const QString& dataDir) {
 
 bool createDatabase(const QString& dataDir, const QString& defsDir, const std::function<void(SqliteConnection&)>& fill) {
   const QHash<QString, QString> schemas = readSchemas(defsDir);
+  const QHash<QString, Declared> declared = declarationsOf(schemas);
   const QString prefix = partialPrefix(dataDir);
   if (QFileInfo(QFileInfo(prefix).absolutePath()).isDir()) removeDeadPartials(dataDir);
   if (!isNewDataFolder(dataDir)) return false;
+  if (QFileInfo(dataDir).isDir()) {
+    // The files of the program's own names the folder holds already stay beside the new
+    // database: another program's among them refuses it, before anything is made.
+    FolderWait wait;
+    checkMainFile(dataDir, wait);
+    checkTurnsFile(dataDir);
+  }
   if (!QDir().mkpath(QFileInfo(prefix).absolutePath()))
     throw DbError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(QFileInfo(prefix).absolutePath())));
   const PartialFolder partial(prefix);
   {
     FolderWait wait;
-    for (const auto& f : filesToApply(partial.path(), schemas, true, wait)) f->apply();
+    for (const auto& f : filesToApply(partial.path(), schemas, declared, true, wait)) f->apply();
   }
   if (fill) {
     auto conn = std::make_shared<SqliteConnection>(partial.path(), catalogueFor(defsDir));
@@ -749,10 +893,11 @@ bool ensureDatabase(const QString& dataDir, const QString& defsDir) {
 
 void checkDatabase(const QString& dataDir, const QString& defsDir) {
   const QHash<QString, QString> schemas = readSchemas(defsDir);
+  const QHash<QString, Declared> declared = declarationsOf(schemas);
   FolderWait wait;
   checkFiles(dataDir, wait);
   // Every file is judged before any is changed.
-  const auto pending = filesToApply(dataDir, schemas, false, wait);
+  const auto pending = filesToApply(dataDir, schemas, declared, false, wait);
   keepToOwner(dataDir);
   for (const auto& f : pending) f->apply();
 }
@@ -837,15 +982,8 @@ QString missingNamesMessage(const QString& dataDir, const QString& defsDir, cons
     undefined << name;
   }
   QStringList told;
-  for (auto it = lacking.constBegin(); it != lacking.constEnd(); ++it) {
-    const QString file = databaseFile(dataDir, it.key());
-    told << QStringLiteral("The database file %1 lacks the %2 %3, which the program reads. Restore the file from the last "
-                           "backup: close the program on every workstation, put the backup copy of %4 in its place, and "
-                           "start the program again.")
-                .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
-                     it.value().size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"),
-                     it.value().join(QStringLiteral(", ")), QFileInfo(file).fileName());
-  }
+  for (auto it = lacking.constBegin(); it != lacking.constEnd(); ++it)
+    told << lacksMessage(databaseFile(dataDir, it.key()), it.value());
   if (!undefined.isEmpty())
     told << QStringLiteral("The program calls %1 that %2 missing from its database definitions in %3: %4. "
                            "The definitions are incomplete: install the program again.")

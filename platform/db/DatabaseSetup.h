@@ -40,7 +40,9 @@ bool isNewDataFolder(const QString& dataDir);
 // changing nothing, when the folder already holds a database. They are made in a folder
 // beside it, where `fill` (when given) runs on them, and take the data folder's place only
 // when all is done: a run that fails or is killed leaves the data folder as it was, and what
-// it left beside it goes at the next run.
+// it left beside it goes at the next run. A main file or writers' queue the folder holds
+// already is judged first (as checkDatabase does): another program's refuses the new database,
+// the program's own stays beside it.
 bool createDatabase(const QString& dataDir, const QString& defsDir = definitionsDir(),
                     const std::function<void(SqliteConnection&)>& fill = {});
 
@@ -50,13 +52,17 @@ bool createDatabase(const QString& dataDir, const QString& defsDir = definitions
 bool ensureDatabase(const QString& dataDir, const QString& defsDir = definitionsDir());
 
 // Checks that every database file is there, holds data and can be read and written (its mode
-// lets its owner write it, whoever runs the program), that the main file, when there is one,
-// is a database, and applies each database's schema where its text changed since it was last
-// applied: the tables first get the columns they lack, then the indexes on them are made.
-// Every file is judged before any is changed. Refuses a file of a newer version
-// (newerDatabaseMessage), and another program's: a file is the program's by the mark it
-// writes in the header, or, made before the mark, by its stamp and by holding no table or
-// column the definitions do not declare. Refuses a file that other programs hold for all of
+// lets its owner write it, whoever runs the program), that the main file (sonavel.db) and the
+// writers' queue (sonavel.turns), when they are there, are the program's own (the main file
+// holds nothing: no table, no mark, no stamp; the queue only its counts), and applies each
+// database's schema where its text changed since it was last applied: the tables first get
+// the columns they lack, then the indexes on them are made. Every file is judged before any
+// is changed. Refuses a file of a newer version (newerDatabaseMessage), and another
+// program's: a file is the program's by the mark it writes in the header, or, made before the
+// mark, by its stamp and by holding no table or column the definitions do not declare. Refuses
+// a database file that holds tables only another database's definitions declare (that
+// database's file under a name not its own), and one whose schema is current that lacks a
+// table or view its definitions declare (named with the file, to be restored). Refuses a file that other programs hold for all of
 // schemaWaitMs(), which is one wait for the whole folder (told once on standard error and to
 // the lock-wait notifier). Throws DbError naming the file and what to do; a failed check
 // creates and changes nothing. What the group and others may do with the folder and its files
@@ -79,8 +85,7 @@ void setCalledNames(const QStringList& names);
 QStringList missingNames(SqliteConnection& conn, const QStringList& names);
 
 // Checks (checkDatabase) and opens the databases in `dataDir`, and checks that every name
-// the program calls (setCalledNames) is there: a table its database file lacks is named with
-// the file, to be restored; creates nothing.
+// the program calls (setCalledNames) is there; creates nothing.
 std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir = defaultDataDir(),
                                                const QString& defsDir = definitionsDir());
 

@@ -22,7 +22,7 @@
 namespace db {
 
 // The lock-wait notifier that setLockWaitNotifier sets (SqliteConnection.cpp).
-std::function<void(bool)>& waitNotifier();
+LockWaitNotifier& waitNotifier();
 
 namespace {
 
@@ -30,8 +30,10 @@ constexpr unsigned int kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 
                        kFloat4 = 700, kFloat8 = 701, kNumeric = 1700, kVarchar = 1043, kBpchar = 1042;
 // The class of the advisory locks that stand for the department databases.
 constexpr int kLockClass = 0x536f6e61;
-// A wait longer than this is shown as a wait for another workstation.
+// A wait longer than this is shown as a wait, with what it waits for.
 constexpr int kWaitShownMs = 250;
+// How the statement that takes a save's locks begins.
+constexpr char kLocksTaken[] = "SELECT pg_advisory_xact_lock(";
 const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
 // What runs between the batches of a long list stands in this savepoint of the list's transaction.
 const QByteArray kReadSavepoint = QByteArrayLiteral("SAVEPOINT sonavel_read");
@@ -408,17 +410,29 @@ void PgConnection::ensureReady(const Statement& st) {
   }
 }
 
-// Tells the notifier, once an exchange has waited long, that it waits for another
-// workstation's lock, and that the wait is over when the exchange ends. The exchange may wait
-// for the server's answer for the command time-out and a little more: a server that runs
-// ends the command itself at the time-out and answers so.
+// Tells the notifier, once an answer has been waited for long, what the exchange waits for:
+// the locks of a save, which another workstation's save holds, or else the server; and that
+// the wait is over when the exchange ends. The exchange may wait for the server's answer for
+// the command time-out and a little more: a server that runs ends the command itself at the
+// time-out and answers so.
 struct PgConnection::Waiting {
-  explicit Waiting(qint64 limitMs) : limitMs(limitMs) { clock.start(); }
+  explicit Waiting(qint64 limitMs) : limitMs(limitMs) {
+    clock.start();
+    since.start();
+  }
   QElapsedTimer clock;
   qint64 limitMs;
   bool told = false;
+  LockWait what{LockWait::Server};  // what the answer awaited now is for
+  LockWait shown;                   // what the notifier was told
+  QElapsedTimer since;              // since `what` was set
+  void awaiting(const LockWait& w) {
+    if (w == what) return;
+    what = w;
+    since.restart();
+  }
   ~Waiting() {
-    if (told && waitNotifier()) waitNotifier()(false);
+    if (told && waitNotifier()) waitNotifier()(false, {});
   }
 };
 
@@ -441,8 +455,8 @@ void PgConnection::awaitResult(Waiting& w) {
       return;
     }
     qint64 timeout = w.limitMs - waited;
-    const bool tell = !w.told && waitNotifier();
-    if (tell) timeout = qMin(timeout, qMax<qint64>(0, kWaitShownMs - waited));
+    const bool tell = waitNotifier() && (!w.told || !(w.shown == w.what));
+    if (tell) timeout = qMin(timeout, qMax<qint64>(0, kWaitShownMs - w.since.elapsed()));
     pollfd fd{PQsocket(conn_), short(POLLIN | (unsent ? POLLOUT : 0)), 0};
     const int rc = ::poll(&fd, 1, int(timeout));
     if (rc < 0) {
@@ -451,9 +465,10 @@ void PgConnection::awaitResult(Waiting& w) {
       return;
     }
     if (rc == 0) {
-      if (tell && w.clock.elapsed() >= kWaitShownMs) {
+      if (tell && w.since.elapsed() >= kWaitShownMs) {
         w.told = true;
-        waitNotifier()(true);
+        w.shown = w.what;
+        waitNotifier()(true, w.what);
       }
       continue;
     }
@@ -532,6 +547,10 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
   Waiting w = waiting();
   const auto readAll = [&](int sent) {
     for (int q = 0; q < sent && !bad; ++q) {
+      // The answer to a save's locks waits for the saves of other workstations that hold them
+      // (what the server answered before them came at once).
+      const bool locks = q < held.size() && held[q].startsWith(kLocksTaken);
+      w.awaiting(locks ? LockWait{} : LockWait{LockWait::Server});
       for (;;) {
         awaitResult(w);
         pg_result* r = PQgetResult(conn_);
@@ -546,6 +565,7 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
         results[q] = r;
       }
     }
+    w.awaiting(LockWait{LockWait::Server});
     for (int nulls = 0; !bad && nulls < 2;) {
       awaitResult(w);
       pg_result* r = PQgetResult(conn_);
@@ -576,6 +596,9 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
   int sent = 0;
   bool sendFailed = false;
   for (const QByteArray& c : held) {
+    // The server sends what it answered before a save's locks at once, not after them: a wait
+    // for the locks is then told apart from a wait for a server that answers nothing.
+    if (sent > 0 && c.startsWith(kLocksTaken)) PQsendFlushRequest(conn_);
     if (!PQsendQueryParams(conn_, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
       sendFailed = true;
       break;

@@ -11,8 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "platform/conv/Conv.h"
@@ -194,13 +196,19 @@ class WriteTurns {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  // Takes a turn at every database of `mask`; `waiting` is told once when it must wait.
-  // False when `deadline` passed first: then nothing is held, and `outside` says whether
-  // another program's lock on the queue's file was what kept it waiting.
-  bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs, const std::function<void()>& waiting,
-            bool& outside) {
+  // Takes a turn at every database of `mask`; `waiting` is told what it waits for when it must
+  // wait, and again when that turns out to be another program. False when `deadline` passed
+  // first: then nothing is held, and `outside` says whether another program's lock on the
+  // queue's file was what kept it waiting. A file of that name that is not the program's queue
+  // is refused (DbError) and left as it is.
+  bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs,
+            const std::function<void(const LockWait&)>& waiting, bool& outside) {
     outside = false;
-    if (!open()) return true;  // no queue: SQLite's own waiting alone
+    if (!mask) return true;
+    if (!open()) {
+      if (!foreign_.isEmpty()) throw DbError(foreign_);
+      return true;  // no queue: SQLite's own waiting alone
+    }
     Wait w{clock, deadlineMs, waiting};
     for (int i = 0; i < 32; ++i) {
       if (!(mask & (1u << i))) continue;
@@ -219,6 +227,8 @@ class WriteTurns {
     release();
     return false;
   }
+
+  const QString& path() const { return path_; }
 
   void release() {
     for (off_t at : std::as_const(held_)) unlock(at);
@@ -242,23 +252,44 @@ class WriteTurns {
   static constexpr qint64 kTimedOut = -2;
   static off_t ticketByte(int db, qint64 ticket) { return kTickets + db * kRing + off_t(ticket % kRing); }
 
-  // One take()'s waiting: told once, to its one deadline.
+  // One take()'s waiting, to its one deadline: told when it starts, and again when another
+  // program's lock is found to be what it waits for.
   struct Wait {
     const QElapsedTimer& clock;
     qint64 deadlineMs;
-    const std::function<void()>& waiting;
+    const std::function<void(const LockWait&)>& waiting;
     bool told = false;
     bool outside = false;  // another program's lock was met (told on standard error)
     bool timedOut = false;
   };
   enum class Got { Locked, TimedOut, Failed };
 
+  // Opens the queue's file, made when there is none; one of that name that is not the
+  // program's is left as it is, closed, and told in foreign_. The judgement is made again at
+  // each try, so a file put right is taken at the next save.
   bool open() {
     if (fd_ >= 0) return true;
     if (failed_) return false;
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    failed_ = fd_ < 0;
-    return !failed_;
+    foreign_.clear();
+    const QByteArray path = QFile::encodeName(path_);
+    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+      // Another writer made it meanwhile.
+      if (fd < 0 && errno == EEXIST) fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    }
+    if (fd < 0) {
+      failed_ = true;
+      return false;
+    }
+    const QString why = turnsFileProblem(fd);
+    if (!why.isEmpty()) {
+      ::close(fd);
+      foreign_ = othersFileMessage(path_, why);
+      return false;
+    }
+    fd_ = fd;
+    return true;
   }
   bool lock(off_t at, off_t len = 1) {
     struct flock fl {};
@@ -293,13 +324,14 @@ class WriteTurns {
     for (int nap = 0;;) {
       if (lock(at, len)) return Got::Locked;
       if (errno != EAGAIN && errno != EACCES && errno != EINTR) return Got::Failed;
-      if (!w.told) {
-        w.told = true;
-        if (w.waiting) w.waiting();
-      }
-      if (!w.outside && heldByOtherProgram(at, len)) {
+      const bool outside = !w.outside && heldByOtherProgram(at, len);
+      if (outside) {
         w.outside = true;
         tellWaitForOtherProgram(path_, w.deadlineMs);
+      }
+      if (!w.told || outside) {
+        w.told = true;
+        if (w.waiting) w.waiting(w.outside ? LockWait{LockWait::OtherProgram, path_} : LockWait{});
       }
       if (w.clock.elapsed() >= w.deadlineMs) {
         w.timedOut = true;
@@ -329,6 +361,7 @@ class WriteTurns {
   QString path_;
   int fd_ = -1;
   bool failed_ = false;
+  QString foreign_;  // why the file of the queue's name is refused, when it is
   QVector<off_t> held_;
 };
 
@@ -350,12 +383,71 @@ QString damagedFileMessage(const QString& file, const QString& detail) {
       .arg(shown, detail, QFileInfo(file).fileName());
 }
 
-std::function<void(bool)>& waitNotifier() {
-  static std::function<void(bool)> fn;
+LockWaitNotifier& waitNotifier() {
+  static LockWaitNotifier fn;
   return fn;
 }
 
-void setLockWaitNotifier(std::function<void(bool waiting)> notifier) { waitNotifier() = std::move(notifier); }
+void setLockWaitNotifier(LockWaitNotifier notifier) { waitNotifier() = std::move(notifier); }
+
+void setLockWaitNotifier(std::function<void(bool waiting)> notifier) {
+  if (!notifier) {
+    waitNotifier() = nullptr;
+    return;
+  }
+  // Told once when a wait starts, whatever it turns out to be for, and when it ends. Each
+  // thread waits for one thing at a time: what this notifier was told is kept per thread.
+  static std::atomic<quint64> notifiers{0};
+  waitNotifier() = [notifier = std::move(notifier), self = ++notifiers](bool waiting, const LockWait&) {
+    thread_local quint64 told = 0;  // the notifier told of the wait going on in this thread
+    if (waiting == (told == self)) return;
+    told = waiting ? self : 0;
+    notifier(waiting);
+  };
+}
+
+void setLockWaitNotifier(std::nullptr_t) { waitNotifier() = nullptr; }
+
+QString heldByOtherProgramMessage(const QString& detail, const QStringList& files, qint64 waitedMs) {
+  QStringList shown;
+  for (const QString& f : files) shown << QDir::toNativeSeparators(QFileInfo(f).absoluteFilePath());
+  return QStringLiteral("%1: %2 %3 in use by another program, which held %4 for all of the %5 seconds this workstation "
+                        "waits. Close that program or let it finish, then try again.")
+      .arg(detail, shown.join(QStringLiteral(", ")), shown.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+           shown.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+      .arg((waitedMs + 999) / 1000);
+}
+
+namespace {
+// The writers' queue keeps a count of 8 bytes per database, at most one per bit of a mask of
+// databases; a count never comes near this many tickets.
+constexpr qint64 kTurnsCounts = 32;
+constexpr qint64 kTurnsCountLimit = qint64(1) << 40;
+}  // namespace
+
+QString turnsFileProblem(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("it is no regular file");
+  if (st.st_size > kTurnsCounts * 8 || st.st_size % 8 != 0)
+    return QStringLiteral("it is %1 bytes long, and the program's holds counts of 8 bytes, %2 bytes at most")
+        .arg(st.st_size)
+        .arg(kTurnsCounts * 8);
+  qint64 counts[kTurnsCounts] = {};
+  const ssize_t n = ::pread(fd, counts, size_t(st.st_size), 0);
+  if (n < 0) return QString::fromLocal8Bit(std::strerror(errno));
+  for (ssize_t i = 0; i < n / 8; ++i)
+    if (counts[i] < 0 || counts[i] >= kTurnsCountLimit)
+      return QStringLiteral("its bytes %1 to %2 hold no count of the program's").arg(i * 8).arg(i * 8 + 7);
+  return {};
+}
+
+QString othersFileMessage(const QString& file, const QString& why) {
+  return QStringLiteral("The file %1 is another program's: %2. The program changes no file of another program: move it "
+                        "out of the data folder (the program makes its own %3 there again), or set SONAVEL_DATA to the "
+                        "folder that holds the department's data.")
+      .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), why, QFileInfo(file).fileName());
+}
 
 void setServerClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
 
@@ -444,12 +536,14 @@ int SqliteConnection::busyWait(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   // Another program's hold on a file is told once per wait, also when it comes to light later.
-  for (const QString& file : c->filesOtherProgramsWrite())
+  const QStringList others = c->filesOtherProgramsWrite();
+  for (const QString& file : others)
     if (!c->toldFiles_.contains(file)) {
       c->toldFiles_ << file;
       tellWaitForOtherProgram(file, c->commandTimeoutMs());
     }
-  if (count == 0 || c->waitStartMs_ < 0) c->startWait();
+  c->waitingFor(others.isEmpty() ? LockWait{} : LockWait{LockWait::OtherProgram, others.first()});
+  if (count == 0) c->waitStartMs_ = now;  // each lock met is waited for the whole time-out
   if (now - c->waitStartMs_ >= c->commandTimeoutMs()) return 0;
   // Short naps first, as SQLite's own handler does, then a steady pace.
   static const int naps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
@@ -458,16 +552,28 @@ int SqliteConnection::busyWait(void* self, int count) {
   return 1;
 }
 
-void SqliteConnection::startWait() {
+void SqliteConnection::startWait(const LockWait& what) {
   waitStartMs_ = QDateTime::currentMSecsSinceEpoch();
-  if (waitNotifier()) waitNotifier()(true);
+  waitingFor_ = what;
+  if (waitNotifier()) waitNotifier()(true, what);
+}
+
+void SqliteConnection::waitingFor(const LockWait& what) {
+  if (waitStartMs_ < 0) {
+    startWait(what);
+    return;
+  }
+  if (what == waitingFor_) return;
+  waitingFor_ = what;
+  if (waitNotifier()) waitNotifier()(true, what);
 }
 
 void SqliteConnection::endWait() {
   toldFiles_.clear();
   if (waitStartMs_ < 0) return;
   waitStartMs_ = -1;
-  if (waitNotifier()) waitNotifier()(false);
+  waitingFor_ = {};
+  if (waitNotifier()) waitNotifier()(false, {});
 }
 
 QStringList SqliteConnection::filesOtherProgramsWrite() {
@@ -541,10 +647,12 @@ void SqliteConnection::registerFunctions() {
 void SqliteConnection::exec(const char* sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  const QStringList held = toldFiles_;
   endWait();
   if (rc != SQLITE_OK) {
-    const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+    QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
     sqlite3_free(err);
+    if ((rc & 0xff) == SQLITE_BUSY && !held.isEmpty()) msg = heldByOtherProgramMessage(msg, held, commandTimeoutMs());
     if (isDamage(sqlite3_extended_errcode(db_))) throw DbError(damageMessage(depth_ > 0 ? writable_ : 0, msg), QString::fromUtf8(sql));
     throw DbError(msg, QString::fromUtf8(sql));
   }
@@ -652,7 +760,9 @@ void bindAll(sqlite3_stmt* stmt, const QVector<int>& map, const QVariantList& va
 int SqliteConnection::step(const Prepared& p, const Statement& st) {
   const int rc = sqlite3_step(p.stmt);
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
-  const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+  QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+  // A lock that another program held for all of the time-out: the files are named.
+  if ((rc & 0xff) == SQLITE_BUSY && !toldFiles_.isEmpty()) msg = heldByOtherProgramMessage(msg, toldFiles_, commandTimeoutMs());
   const bool damaged = isDamage(sqlite3_extended_errcode(db_));
   sqlite3_reset(p.stmt);
   sqlite3_clear_bindings(p.stmt);
@@ -949,13 +1059,18 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
   QElapsedTimer clock;
   clock.start();
   bool outside = false;
-  const bool turn = turns_->take(mask, clock, commandTimeoutMs(), [this] {
-    if (waitStartMs_ < 0) startWait();
-  }, outside);
+  bool turn = false;
+  try {
+    turn = turns_->take(mask, clock, commandTimeoutMs(), [this](const LockWait& what) { waitingFor(what); }, outside);
+  } catch (...) {
+    endWait();
+    throw;
+  }
   if (!turn) {
     endWait();
     // Another program's lock on the queue holds the save up as a held database file does.
-    if (outside) throw DbError(QStringLiteral("database is locked"));
+    if (outside)
+      throw DbError(heldByOtherProgramMessage(QStringLiteral("database is locked"), {turns_->path()}, commandTimeoutMs()));
     throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(commandTimeoutMs() / 1000));
   }
   // A deferred transaction whose write locks are taken at once, each file in the one order

@@ -25,10 +25,38 @@ QDateTime serverNow();
 // True while a clock set by setServerClock stands in for the real one.
 bool serverClockIsSet();
 
-// Told when a statement starts waiting for another connection's lock (true) and when the
-// wait is over (false), so that a window can show that it is waiting. Runs on the thread
-// of the statement. Null: nothing is told.
+// What a statement that waits is waiting for: another workstation's save (a writer of the
+// folder in its turn, a lock taken on the server for a save), a file of the data folder that
+// another program holds (`file`), or the database server's answer.
+struct LockWait {
+  enum Kind { OtherSave, OtherProgram, Server };
+  Kind kind = OtherSave;
+  QString file;
+  bool operator==(const LockWait&) const = default;
+};
+
+// Told when a statement starts waiting for a lock or the server (true, with what it waits
+// for), again when what it waits for turns out to be another thing (true), and when the wait
+// is over (false, with nothing), so that a window can say what it is waiting for. Runs on the
+// thread of the statement. Null: nothing is told.
+using LockWaitNotifier = std::function<void(bool waiting, const LockWait& what)>;
+void setLockWaitNotifier(LockWaitNotifier notifier);
+// The same, told only when a wait starts (true) and when it is over (false).
 void setLockWaitNotifier(std::function<void(bool waiting)> notifier);
+void setLockWaitNotifier(std::nullptr_t);
+
+// What a user is told of a statement that waited for files another program held until its
+// time-out was over: SQLite's `detail`, the files, and what to do.
+QString heldByOtherProgramMessage(const QString& detail, const QStringList& files, qint64 waitedMs);
+
+// Why the open file `fd` is not the writers' queue of a data folder (sonavel.turns) as the
+// program keeps it: a regular file of one count of 8 bytes per database at most, and nothing
+// else. Empty when it is the program's (an empty one too: made, nothing taken from it yet).
+QString turnsFileProblem(int fd);
+// What a user is told of a file of the data folder, not a database file, that another program
+// put there under the name of one of the program's own: which file, why, and that the program
+// changes nothing in it.
+QString othersFileMessage(const QString& file, const QString& why);
 
 // Tells standard error (a workstation's start script keeps it) that the program waits for
 // `file`, which another program holds, and for how long at most.
@@ -111,8 +139,10 @@ class SqliteConnection : public Connection {
   // Waits for another connection's lock until the command time-out; a file that another
   // program writes is named on standard error.
   static int busyWait(void* self, int count);
-  // A wait for another connection's lock begins, and ends (each told to the lock-wait notifier).
-  void startWait();
+  // A wait for another connection's lock begins, turns out to be for `what` (told again when
+  // it changed), and ends; each told to the lock-wait notifier.
+  void startWait(const LockWait& what);
+  void waitingFor(const LockWait& what);
   void endWait();
   // The database files that another program is writing: neither this connection nor a writer
   // of the folder in its turn holds their write lock.
@@ -155,6 +185,8 @@ class SqliteConnection : public Connection {
   // A table of each database, for taking its write lock without changing it.
   QHash<QString, QString> lockTable_;
   qint64 waitStartMs_ = -1;
+  // What the wait going on was told to be for.
+  LockWait waitingFor_;
   // The files of another program the wait going on has named.
   QStringList toldFiles_;
   // The order in which the writers of the data folder take their turns.

@@ -1,4 +1,9 @@
 #pragma once
+#include <QString>
+
+namespace db {
+struct LockWait;
+}
 
 namespace ui {
 
@@ -21,10 +26,13 @@ class WaitCursor {
   bool on_ = false;
 };
 
-// While a statement waits for another workstation's lock on the database, the active
-// window says so: its title ends in kLockWaitNote and the pointer is the hourglass. Set
-// once at start-up.
+// While a statement waits for a lock or for the server, the active window says what it waits
+// for: its title ends in the note of lockWaitNote (kLockWaitNote while another workstation's
+// save holds it up) and the pointer is the hourglass. With no window active (between the
+// log-in and the main window), a window of the wait's own says it, and goes when the wait is
+// over. Set once at start-up.
 inline constexpr const char* kLockWaitNote = " - waiting for another workstation's save...";
+QString lockWaitNote(const db::LockWait& what);
 void showLockWaits();
 
 }  // namespace ui

@@ -13,10 +13,15 @@
 #include <csignal>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/PgSetup.h"
 #include "tests/support/TestDb.h"
+
+namespace db {
+void PrintTo(const LockWait& w, std::ostream* os) { *os << "{" << int(w.kind) << ", " << w.file.toStdString() << "}"; }
+}  // namespace db
 
 namespace {
 
@@ -569,6 +574,43 @@ TEST_F(Server, CreatingRefusesADatabaseThatHoldsOtherTablesAndMakesAnEmptyOne) {
   } catch (const db::DbError& e) {
     EXPECT_TRUE(e.message().contains(QStringLiteral("--locale=C"))) << e.message().toStdString();
   }
+}
+
+// A save's wait is told as what it waits for: the locks that another workstation's save holds,
+// or the answer of a server that gives none; then its end.
+TEST_F(Server, AWaitIsToldAsWhatItWaitsFor) {
+  auto* direct = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(direct);
+  using W = db::LockWait;
+  QList<std::pair<bool, W>> told;
+  std::function<void()> letGo;
+  db::setLockWaitNotifier([&](bool waiting, const W& what) {
+    told << std::make_pair(waiting, what);
+    if (waiting && letGo) std::exchange(letGo, {})();
+  });
+  {
+    const auto other = t->openAnother();
+    db::Transaction holder(*other, {QStringLiteral("RADIOLOGY")});
+    // The locks go to the server with the transaction's first statement.
+    other->open(Statement::sql(QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD")));
+    letGo = [&] { holder.commit(); };
+    EXPECT_EQ(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
+  }
+  EXPECT_EQ(told, (QList<std::pair<bool, W>>{{true, W{}}, {false, W{}}}));
+
+  told.clear();
+  Relay relay(*direct);
+  ASSERT_TRUE(relay.started());
+  auto conn = db::connectServer(relay.through(t->dir()), db::definitionsDir());
+  conn->setCommandTimeout(30);
+  const QString slip = QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD");
+  const qlonglong now = count(*conn, slip);
+  relay.stop();
+  letGo = [&] { relay.resume(); };
+  EXPECT_EQ(conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
+  db::setLockWaitNotifier(nullptr);
+  EXPECT_EQ(count(*conn, slip), now + 1);
+  EXPECT_EQ(told, (QList<std::pair<bool, W>>{{true, W{W::Server}}, {false, W{}}}));
 }
 
 }  // namespace

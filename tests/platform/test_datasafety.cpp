@@ -20,42 +20,25 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqliteConnection.h"
+#include "tests/support/OtherFiles.h"
 #include "tests/support/TestDb.h"
 
 using db::Statement;
 using testing_support::TestDb;
+using testing_support::kGeoPackage, testing_support::kPlainTables, testing_support::kVersion7;
+using testing_support::mode, testing_support::setMode, testing_support::snapshot;
+using testing_support::putBytes, testing_support::putCopy, testing_support::putSqlite;
+
+namespace db {
+void PrintTo(const LockWait& w, std::ostream* os) { *os << "{" << int(w.kind) << ", " << w.file.toStdString() << "}"; }
+}  // namespace db
 
 namespace {
-
-// The permission bits of a file or folder, as chmod writes them.
-QString mode(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("?");
-  return QString::number(st.st_mode & 07777, 8);
-}
-
-// Sets the permission bits of a file or folder.
-void setMode(const QString& path, mode_t m) { ::chmod(QFile::encodeName(path).constData(), m); }
-
-// Folder mode, then name, size, mode and a digest of the whole contents of every file in a
-// folder (or "(none)" when it does not exist).
-QString snapshot(const QString& dir) {
-  if (!QFileInfo::exists(dir)) return QStringLiteral("(none)");
-  QString out;
-  for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    QFile file(f.absoluteFilePath());
-    file.open(QIODevice::ReadOnly);
-    out += f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') + mode(f.absoluteFilePath()) +
-           QLatin1Char(' ') +
-           QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()) +
-           QLatin1Char('\n');
-  }
-  return mode(dir) + QLatin1Char('\n') + out;
-}
 
 // A second, raw connection to one database file: another workstation, a backup, a shell.
 struct Outsider {
@@ -96,11 +79,29 @@ qint32 markOf(const QString& file) {
   return id;
 }
 
+// A breaking of the data folder that puts `put` at the file `name` of it.
+std::function<void(const QString&, const QString&)> at(const char* name, std::function<void(const QString&)> put) {
+  return [name, put](const QString& data, const QString&) { put(QDir(data).filePath(QLatin1String(name))); };
+}
+std::function<void(const QString&)> sqliteOf(const char* sql) {
+  return [sql](const QString& path) { putSqlite(path, sql); };
+}
+std::function<void(const QString&)> bytesOf(const QByteArray& bytes) {
+  return [bytes](const QString& path) { putBytes(path, bytes); };
+}
+// A copy of the folder's own database file `name`.
+std::function<void(const QString&, const QString&)> copyAt(const char* name, const char* from) {
+  return [name, from](const QString& data, const QString&) {
+    putCopy(QDir(data).filePath(QLatin1String(name)), QDir(data).filePath(QLatin1String(from)));
+  };
+}
+
 struct BrokenFolder {
   const char* what;
   std::function<void(const QString& data, const QString& defs)> breakIt;
   QString named;  // what the message must name
   bool newForTheTool = false;  // the database tool makes a new folder there
+  QString alsoNamed = {};
 };
 
 TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
@@ -170,6 +171,55 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
          Outsider(radiology).run(QByteArray("PRAGMA application_id = ") + QByteArray::number(markOf(radiology) + 1));
        },
        QStringLiteral("needs a program of database version %1 or later").arg(db::kDefinitionsVersion + 1)},
+      // Another program's file under the name of the writers' queue or of the main file; a
+      // file of the program's under a name not its own.
+      {"sonavel.turns of a GeoPackage", at("sonavel.turns", sqliteOf(kGeoPackage)),
+       QStringLiteral("sonavel.turns is another program's: it is ")},
+      {"sonavel.turns of text", at("sonavel.turns", bytesOf("3 waiting\n")), QStringLiteral("sonavel.turns is another program's")},
+      {"sonavel.turns of eight letters", at("sonavel.turns", bytesOf("abcdefgh")),
+       QStringLiteral("sonavel.turns is another program's: its bytes 0 to 7 hold no count")},
+      {"sonavel.turns that is a database file", copyAt("sonavel.turns", "RADIOLOGY.db"),
+       QStringLiteral("sonavel.turns is another program's")},
+      {"sonavel.db of a GeoPackage", at("sonavel.db", sqliteOf(kGeoPackage)),
+       QStringLiteral("sonavel.db is another program's: it holds tables or other things of a database (gpkg_contents, "
+                      "gpkg_spatial_ref_sys")},
+      {"sonavel.db of another program that sets user_version", at("sonavel.db", sqliteOf(kVersion7)),
+       QStringLiteral("sonavel.db is another program's: it holds tables or other things of a database (notes)")},
+      {"sonavel.db with a user_version only", at("sonavel.db", sqliteOf("PRAGMA user_version = 7")),
+       QStringLiteral("sonavel.db is another program's: it carries another program's number (user version 7)")},
+      {"sonavel.db marked by another program", at("sonavel.db", sqliteOf("PRAGMA application_id = 1196444487")),
+       QStringLiteral("sonavel.db is another program's: it carries another program's mark (application id 1196444487)")},
+      {"sonavel.db of plain tables", at("sonavel.db", sqliteOf(kPlainTables)),
+       QStringLiteral("sonavel.db is another program's: it holds tables or other things of a database (tbChargeSlip)")},
+      {"sonavel.db that is a database file", copyAt("sonavel.db", "REPORTS.db"),
+       QStringLiteral("sonavel.db is another program's")},
+      {"sonavel.db of text", at("sonavel.db", bytesOf(QByteArray("not a database\n").repeated(40))),
+       QStringLiteral("sonavel.db is damaged")},
+      // A backup put back under another database's name: of this version, and of before the mark.
+      {"REPORTS.db as RADIOLOGY.db", copyAt("RADIOLOGY.db", "REPORTS.db"),
+       QStringLiteral("RADIOLOGY.db is not the RADIOLOGY database: it holds the REPORTS database's tables (tbChargeSlip)")},
+      {"RADIOLOGY.db as BILLING.db, both of before the mark",
+       [](const QString& data, const QString&) {
+         putCopy(QDir(data).filePath(QStringLiteral("BILLING.db")), QDir(data).filePath(QStringLiteral("RADIOLOGY.db")));
+         Outsider(QDir(data).filePath(QStringLiteral("BILLING.db"))).run("PRAGMA application_id = 0; PRAGMA user_version = 2069971605");
+         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).run("PRAGMA application_id = 1; PRAGMA user_version = 2069971605");
+       },
+       QStringLiteral("BILLING.db is not the BILLING database: it holds the RADIOLOGY database's tables")},
+      // Tables the definitions declare, which the program reads only through its procedures.
+      {"RADIOLOGY.db without tbRadioDischargeNotice",
+       [](const QString& data, const QString&) {
+         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).run("DROP TABLE tbRadioDischargeNotice");
+       },
+       QStringLiteral("RADIOLOGY.db lacks the table tbRadioDischargeNotice, which the program reads. Restore the file "
+                      "from the last backup: close the program on every workstation, put the backup copy of "
+                      "RADIOLOGY.db in its place")},
+      {"a view missing from RADIOLOGY.db and a table from PASSWORD.db",
+       [](const QString& data, const QString&) {
+         Outsider(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).run("DROP VIEW tbRadioFormFormats");
+         Outsider(QDir(data).filePath(QStringLiteral("PASSWORD.db"))).run("DROP TABLE tbPasswordRights");
+       },
+       QStringLiteral("RADIOLOGY.db lacks the table tbRadioFormFormats"), false,
+       QStringLiteral("PASSWORD.db lacks the table tbPasswordRights")},
       // Files at different versions: the one checked first, which this program would bring up
       // to date, stays as it is when a later one is refused.
       {"RADIOLOGY.db of an older schema, LABORATORY.db of a newer version",
@@ -203,10 +253,56 @@ TEST(StartUpChecks, ABrokenDataFolderStopsEverythingAndChangesNothing) {
         ADD_FAILURE() << "opened";
       } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains(c.named)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(c.alsoNamed)) << e.message().toStdString();
       }
       EXPECT_EQ(snapshot(data), before) << "nothing created or changed";
     }
     setMode(data, 0700);
+  }
+}
+
+// Under the name of each database: another program's database, a text, and the file of the
+// next database of the department (a backup put back under the wrong name). Each is refused
+// with the file named, by the program's check and the database tool's, and the folder stays as
+// it was.
+TEST(StartUpChecks, EveryDatabaseFileIsRefusedWhenItIsNotThatDatabasesFile) {
+  QTemporaryDir root;
+  const QString good = QDir(root.path()).filePath(QStringLiteral("good"));
+  ASSERT_TRUE(db::ensureDatabase(good));
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const QStringList names = db::databaseNames();
+  for (int i = 0; i < names.size(); ++i) {
+    const QString next = names[(i + 1) % names.size()];
+    const QString file = QDir(data).filePath(names[i] + QStringLiteral(".db"));
+    const struct {
+      const char* what;
+      std::function<void()> put;
+      QString named;
+    } cases[] = {
+        {"a GeoPackage", [&] { putSqlite(file, kGeoPackage); }, QStringLiteral(" is another program's")},
+        {"a text", [&] { putBytes(file, QByteArray("not a database\n").repeated(64)); }, QStringLiteral(" is damaged")},
+        {"the next database's file", [&] { putCopy(file, QDir(good).filePath(next + QStringLiteral(".db"))); },
+         QStringLiteral(" is not the %1 database: it holds the %2 database's tables").arg(names[i], next)},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(names[i].toStdString() + ": " + c.what);
+      QDir(data).removeRecursively();
+      QDir().mkpath(data);
+      for (const QString& name : names)
+        QFile::copy(QDir(good).filePath(name + QStringLiteral(".db")), QDir(data).filePath(name + QStringLiteral(".db")));
+      c.put();
+      const QString before = snapshot(data);
+      for (const auto& check : {std::function<void()>([&] { db::checkDatabase(data); }),
+                                std::function<void()>([&] { db::ensureDatabase(data); })}) {
+        try {
+          check();
+          ADD_FAILURE() << "taken";
+        } catch (const db::DbError& e) {
+          EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(file) + c.named)) << e.message().toStdString();
+        }
+        EXPECT_EQ(snapshot(data), before);
+      }
+    }
   }
 }
 
@@ -239,28 +335,39 @@ TEST(StartUpChecks, AFileANewerProgramStampsWhileTheCheckWaitsIsRefused) {
 }
 
 // A table that a database file lacks, where its definitions declare it, is named with the
-// file, which is to be restored; a procedure the definitions lack is told as theirs.
+// file, which is to be restored, whether the program calls it or not; a procedure the
+// definitions lack is told as theirs.
 TEST(StartUpChecks, ATableMissingFromItsFileIsNamedWithTheFileToRestore) {
   QTemporaryDir root;
   const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
   ASSERT_TRUE(db::ensureDatabase(data));
   ASSERT_TRUE(Outsider(QDir(data).filePath(QStringLiteral("REPORTS.db"))).run("DROP TABLE tbChargeSlip"));
-  db::setCalledNames({QStringLiteral("REPORTS..tbChargeSlip"), QStringLiteral("RADIOLOGY..tbOBULRequest"),
-                      QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")});
-  QString message;
-  try {
-    db::openDatabase(data);
-  } catch (const db::DbError& e) {
-    message = e.message();
-  }
-  db::setCalledNames({});
+  const auto refusal = [&](const QStringList& called) {
+    db::setCalledNames(called);
+    QString message;
+    try {
+      db::openDatabase(data);
+    } catch (const db::DbError& e) {
+      message = e.message();
+    }
+    db::setCalledNames({});
+    return message;
+  };
   const QString reports = QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("REPORTS.db")));
-  EXPECT_TRUE(message.contains(QStringLiteral("The database file %1 lacks the table tbChargeSlip").arg(reports)))
-      << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("put the backup copy of REPORTS.db in its place"))) << message.toStdString();
+  for (const QStringList& called : {QStringList{}, QStringList{QStringLiteral("REPORTS..tbChargeSlip"),
+                                                               QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")}}) {
+    const QString message = refusal(called);
+    EXPECT_TRUE(message.contains(QStringLiteral("The database file %1 lacks the table tbChargeSlip").arg(reports)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("put the backup copy of REPORTS.db in its place"))) << message.toStdString();
+  }
+  ASSERT_TRUE(Outsider(QDir(data).filePath(QStringLiteral("REPORTS.db")))
+                  .run("CREATE TABLE tbChargeSlip (UserID TEXT)"));
+  const QString message = refusal({QStringLiteral("REPORTS..tbChargeSlip"), QStringLiteral("RADIOLOGY..tbOBULRequest"),
+                                   QStringLiteral("RADIOLOGY..spRadio_NoSuchThing")});
   const QString definitions = message.section(QStringLiteral("missing from its database definitions"), 1);
   EXPECT_TRUE(definitions.contains(QStringLiteral("RADIOLOGY..spRadio_NoSuchThing"))) << message.toStdString();
-  EXPECT_FALSE(definitions.contains(QStringLiteral("tbChargeSlip"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("tbChargeSlip"))) << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral("tbOBULRequest"))) << "what is there is not named";
 }
 
@@ -748,8 +855,8 @@ TEST(Turns, WaitingSavesGoInTheOrderTheyAsked) {
 }
 
 // Another program's record lock on the writers' queue (sonavel.turns) holds a save up no longer
-// than its deadline: the save ends with the message a database file another program holds
-// gives, standard error names the queue's file, and nothing is written. Once the lock is gone,
+// than its deadline: the save ends as one on a database file another program holds does, with
+// the file named, standard error names it too, and nothing is written. Once the lock is gone,
 // saves go on.
 TEST(Turns, AnotherProgramsLockOnTheQueueEndsTheSaveAtItsDeadline) {
   TestDb t;
@@ -765,11 +872,16 @@ TEST(Turns, AnotherProgramsLockOnTheQueueEndsTheSaveAtItsDeadline) {
     return {};
   };
   // What a save is told when another program holds the database file all the while.
-  QString held;
+  QString held, read;
   {
     Outsider other(file(t, "RADIOLOGY"));
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
     held = save();
+    try {
+      t.conn->open(Statement::sql(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")));
+    } catch (const db::DbError& e) {
+      read = e.message();
+    }
   }
   ASSERT_FALSE(held.isEmpty());
 
@@ -797,11 +909,176 @@ TEST(Turns, AnotherProgramsLockOnTheQueueEndsTheSaveAtItsDeadline) {
   saver.join();
   const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
   db::setLockWaitNotifier(nullptr);
-  EXPECT_EQ(message, held);
+  const QString inUse = QStringLiteral(" is in use by another program, which held it for all of the 1 seconds");
+  for (const QString& m : {held, read})
+    EXPECT_TRUE(m.startsWith(QStringLiteral("database is locked: ") + QDir::toNativeSeparators(file(t, "RADIOLOGY")) + inUse))
+        << m.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("database is locked: ") + QDir::toNativeSeparators(turns) + inUse))
+      << message.toStdString();
   EXPECT_EQ(told, (QList<bool>{true, false}));
   EXPECT_TRUE(err.contains(QDir::toNativeSeparators(turns) + QStringLiteral(" is in use by another program; waiting up to 1 s")))
       << err.toStdString();
   EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")), QStringLiteral("0"));
   EXPECT_EQ(save(), QString());
   EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest")), QStringLiteral("1"));
+}
+
+// A file of another program under the queue's name, put there after the program started, is
+// never written: each save is refused with the file named, and the folder stays as it was. Once
+// it is gone, saves make the queue again.
+TEST(Turns, AnotherProgramsFileUnderTheQueuesNameIsNeverWritten) {
+  TestDb t;
+  t.conn->close();
+  const QString turns = QDir(t.dir()).filePath(QStringLiteral("sonavel.turns"));
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> put;
+  } files[] = {{"a GeoPackage", sqliteOf(kGeoPackage)},
+               {"text", bytesOf("3 waiting\n")},
+               {"eight letters", bytesOf("abcdefgh")}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.what);
+    QFile::remove(turns);
+    f.put(turns);
+    const QString before = snapshot(t.dir());
+    // A connection opened as the program's is, past the start-up's check.
+    db::SqliteConnection c(t.dir(), db::catalogueFor());
+    for (int save = 0; save < 2; ++save) {
+      try {
+        db::inTransaction(c, {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")}, [&] {
+          c.execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('T1')")));
+        });
+        ADD_FAILURE() << "saved";
+      } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The file %1 is another program's").arg(QDir::toNativeSeparators(turns))))
+            << e.message().toStdString();
+      }
+    }
+    c.close();
+    EXPECT_EQ(snapshot(t.dir()), before);
+  }
+  QFile::remove(turns);
+  db::SqliteConnection c(t.dir(), db::catalogueFor());
+  EXPECT_NO_THROW(db::inTransaction(c, {QStringLiteral("RADIOLOGY")}, [&] {
+    c.execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('T1')")));
+  }));
+  EXPECT_EQ(QFileInfo(turns).size(), 8);
+}
+
+// A new database is never made beside another program's file under the name of the main file
+// or the writers' queue: the folder stays as it was, and nothing is left beside it. The
+// program's own files of those names (an empty main file, an empty queue, a queue of counts)
+// stay, and a save takes its turn from the queue's count.
+TEST(StartUpChecks, ANewDatabaseIsMadeBesideTheProgramsOwnFilesOnly) {
+  const struct {
+    const char* file;
+    std::function<void(const QString&)> put;
+  } theirs[] = {{"sonavel.turns", sqliteOf(kGeoPackage)},
+                {"sonavel.turns", bytesOf("3 waiting\n")},
+                {"sonavel.db", sqliteOf(kGeoPackage)},
+                {"sonavel.db", sqliteOf(kVersion7)}};
+  for (const auto& c : theirs) {
+    SCOPED_TRACE(c.file);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    setMode(data, 0755);
+    c.put(QDir(data).filePath(QLatin1String(c.file)));
+    const QString before = snapshot(data);
+    try {
+      db::ensureDatabase(data);
+      ADD_FAILURE() << "a database was made beside it";
+    } catch (const db::DbError& e) {
+      EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(QDir(data).filePath(QLatin1String(c.file))) +
+                                       QStringLiteral(" is another program's")))
+          << e.message().toStdString();
+    }
+    EXPECT_EQ(snapshot(data), before);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("data")});
+  }
+
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  QDir().mkpath(data);
+  const QString turns = QDir(data).filePath(QStringLiteral("sonavel.turns"));
+  const QString mainFile = QDir(data).filePath(QStringLiteral("sonavel.db"));
+  putBytes(mainFile, {});
+  putBytes(turns, {});
+  ASSERT_TRUE(db::ensureDatabase(data));
+  ASSERT_NO_THROW(db::openDatabase(data)) << "empty, as the program leaves them";
+  const qint64 counts[] = {41, 0, 0, 7};  // RADIOLOGY's count, and BILLING's
+  putBytes(turns, QByteArray(reinterpret_cast<const char*>(counts), sizeof counts));
+  auto conn = db::openDatabase(data);
+  db::inTransaction(*conn, {QStringLiteral("RADIOLOGY")}, [&] {
+    conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('T1')")));
+  });
+  QFile f(turns);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const qint64 taken[] = {42, 0, 0, 7};
+  EXPECT_EQ(f.readAll(), QByteArray(reinterpret_cast<const char*>(taken), sizeof taken)) << "the queue's count goes on";
+}
+
+// A wait is told as what it waits for: another workstation's save, or the file another program
+// holds, with the database file or the queue named; each is told once, and the end of the wait.
+TEST_F(Locks, AWaitIsToldAsWhatItWaitsFor) {
+  t.conn->setCommandTimeout(30);
+  const QString radiology = file(t, "RADIOLOGY");
+  const QString turns = QDir(t.dir()).filePath(QStringLiteral("sonavel.turns"));
+  const auto save = [&] {
+    db::inTransaction(*t.conn, {QStringLiteral("RADIOLOGY")}, [&] {
+      t.conn->execute(Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('W1')")));
+    });
+  };
+  save();  // the queue's file is there
+  using W = db::LockWait;
+  const struct {
+    const char* what;
+    // Holds what the save waits for; gives what lets it go.
+    std::function<std::function<void()>()> hold;
+    W told;
+  } cases[] = {
+      {"another workstation's save",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<db::SqliteConnection>(t.dir(), db::catalogueFor());
+         auto tx = std::make_shared<db::Transaction>(*other, QStringList{QStringLiteral("RADIOLOGY")});
+         return [other, tx]() mutable {
+           tx->commit();
+           tx.reset();
+         };
+       },
+       W{}},
+      {"another program writing the database file",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<Outsider>(radiology);
+         EXPECT_TRUE(other->run("BEGIN IMMEDIATE"));
+         return [other] { other->end(); };
+       },
+       W{W::OtherProgram, radiology}},
+      {"another program's lock on the queue",
+       [&]() -> std::function<void()> {
+         const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
+         struct flock lock {};
+         lock.l_type = F_WRLCK;
+         lock.l_whence = SEEK_SET;
+         lock.l_len = 64;
+         EXPECT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+         return [fd] { ::close(fd); };
+       },
+       W{W::OtherProgram, turns}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::function<void()> letGo = c.hold();
+    QList<std::pair<bool, W>> told;
+    db::setLockWaitNotifier([&](bool waiting, const W& what) {
+      told << std::make_pair(waiting, what);
+      if (waiting && letGo) std::exchange(letGo, {})();
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(save());
+    testing::internal::GetCapturedStderr();
+    db::setLockWaitNotifier(nullptr);
+    if (letGo) letGo();
+    EXPECT_EQ(told, (QList<std::pair<bool, W>>{{true, c.told}, {false, W{}}}));
+  }
 }

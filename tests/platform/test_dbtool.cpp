@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/db/DatabaseSetup.h"
+#include "tests/support/OtherFiles.h"
 #include "tests/support/SecretStrings.h"
 
 namespace {
@@ -194,6 +195,107 @@ TEST(DatabaseTool, EveryCommandRefusesAnotherProgramsFileAndLeavesItAsItWas) {
     EXPECT_EQ(contents(), before) << "the file was changed";
     EXPECT_EQ(QFileInfo(reports).permissions(), permissions);
   }
+}
+
+// What is not the program's file of its name in the data folder: another program's file as the
+// writers' queue or the main file, a department file under another database's name, a file
+// that lacks a table its definitions declare. Every command names it, ends with an error status
+// and never says that nothing was changed; every file stays as it was, bytes and mode. Nor is a
+// new database made beside another program's file, or moved in around it.
+TEST(DatabaseTool, EveryCommandRefusesWhatIsNotTheProgramsFileOfItsName) {
+  using namespace testing_support;
+  const struct {
+    const char* what;
+    bool onlyThat;  // the folder holds nothing else
+    std::function<void(const QString& data)> put;
+    QString named;
+  } cases[] = {
+      {"a GeoPackage as sonavel.turns", false,
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.turns")), kGeoPackage); },
+       QStringLiteral("sonavel.turns is another program's")},
+      {"text as sonavel.turns", false,
+       [](const QString& data) { putBytes(QDir(data).filePath(QStringLiteral("sonavel.turns")), "3 waiting\n"); },
+       QStringLiteral("sonavel.turns is another program's")},
+      {"a GeoPackage as sonavel.db", false,
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.db")), kGeoPackage); },
+       QStringLiteral("sonavel.db is another program's")},
+      {"a file of user_version 7 as sonavel.db", false,
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.db")), kVersion7); },
+       QStringLiteral("sonavel.db is another program's")},
+      {"REPORTS.db as RADIOLOGY.db", false,
+       [](const QString& data) {
+         putCopy(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")), QDir(data).filePath(QStringLiteral("REPORTS.db")));
+       },
+       QStringLiteral("RADIOLOGY.db is not the RADIOLOGY database")},
+      {"RADIOLOGY.db without tbRadioDischargeNotice", false,
+       [](const QString& data) {
+         sqlite3* h = nullptr;
+         sqlite3_open(QFile::encodeName(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).constData(), &h);
+         EXPECT_EQ(sqlite3_exec(h, "DROP TABLE tbRadioDischargeNotice", nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(h);
+       },
+       QStringLiteral("RADIOLOGY.db lacks the table tbRadioDischargeNotice")},
+      {"only a GeoPackage as sonavel.turns", true,
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.turns")), kGeoPackage); },
+       QStringLiteral("sonavel.turns is another program's")},
+      {"only a GeoPackage as sonavel.db", true,
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.db")), kGeoPackage); },
+       QStringLiteral("sonavel.db is another program's")},
+  };
+  const QList<QStringList> commands{{QStringLiteral("create")},
+                                    {QStringLiteral("create"), QStringLiteral("--demo")},
+                                    {QStringLiteral("set-password"), QStringLiteral("clerk")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    if (c.onlyThat) {
+      QDir().mkpath(data);
+      setMode(data, 0755);
+    } else {
+      ASSERT_TRUE(db::ensureDatabase(data));
+    }
+    c.put(data);
+    const QString before = snapshot(data);
+    for (const QStringList& args : commands) {
+      SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+      const ToolRun r = run(data, args, QStringLiteral("demo"), "Secret1\n");
+      EXPECT_NE(r.exitCode, 0);
+      // With no database there, the password has no user to go to; whatever is named first.
+      if (!(c.onlyThat && args[0] == QLatin1String("set-password"))) {
+        EXPECT_TRUE(r.err.contains(c.named)) << r.err.toStdString();
+      }
+      EXPECT_FALSE((r.out + r.err).contains(QStringLiteral("nothing was changed"))) << r.out.toStdString();
+      EXPECT_EQ(snapshot(data), before);
+      EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{QStringLiteral("data")});
+    }
+  }
+}
+
+// A new database takes its place beside the program's own files of the folder's other names,
+// which stay as they are: the main file (empty, as the program leaves it) and the writers'
+// queue with its counts.
+TEST(DatabaseTool, ANewDatabaseTakesItsPlaceBesideTheProgramsOwnFiles) {
+  using namespace testing_support;
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  QDir().mkpath(data);
+  putBytes(QDir(data).filePath(QStringLiteral("sonavel.db")), {});
+  const qint64 counts[] = {41, 0, 0, 7};
+  putBytes(QDir(data).filePath(QStringLiteral("sonavel.turns")), QByteArray(reinterpret_cast<const char*>(counts), sizeof counts));
+  const QString before = snapshot(data);
+  const ToolRun r = run(data, {QStringLiteral("create"), QStringLiteral("--demo")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.startsWith(QStringLiteral("Demo database created"))) << r.out.toStdString();
+  EXPECT_GT(usersWhoCanLogIn(data), 0);
+  QStringList kept;
+  for (const QString& line : snapshot(data).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("sonavel."))) kept << line.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + line.section(QLatin1Char(' '), 3);
+  QStringList was;
+  for (const QString& line : before.split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("sonavel."))) was << line.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + line.section(QLatin1Char(' '), 3);
+  EXPECT_EQ(kept, was) << "their bytes";
 }
 
 TEST(DatabaseTool, AnExistingDatabaseIsCheckedAndToldOf) {

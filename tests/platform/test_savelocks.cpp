@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QThread>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 #include "cash/assessment/AssessmentStore.h"
 #include "cash/cashier/CashRequestStore.h"
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/ui/WaitCursor.h"
 #include "requests/WalkIn.h"
 #include "tests/resultroad/FreeTextFixture.h"
 
@@ -140,6 +149,113 @@ TEST_F(SaveLocks, AFreeTextResultAndItsCorrection) {
                      EXPECT_EQ(count(QStringLiteral("SELECT Result FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
                                QStringLiteral("CORRECTED 35004."));
                    });
+}
+
+// --- What the screen says while a save waits ------------------------------------------------
+
+// The titles windows take while a save runs, as they are set; `waiting` once a window says
+// that it waits.
+struct Titles : QObject {
+  QStringList seen;
+  std::atomic<bool> waiting{false};
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->isWindow()) return false;
+    if (e->type() == QEvent::WindowTitleChange) seen << w->objectName() + QStringLiteral(": ") + w->windowTitle();
+    if (e->type() == QEvent::Show && w->objectName() == QLatin1String("frmLockWait")) {
+      const auto* text = w->findChild<QLabel*>(QStringLiteral("lblWaiting"));
+      seen << QStringLiteral("shown: ") + (text ? text->text() : QStringLiteral("(no text)"));
+    }
+    if (w->windowTitle().contains(QStringLiteral(" - waiting for "))) waiting = true;
+    return false;
+  }
+};
+
+// While a save waits, the active window's title says what it waits for: another workstation's
+// save, or the file another program holds, by its name; then its title comes back. With no
+// window active, as between the log-in and the main window, a window of the wait's own says it
+// and goes when the wait is over.
+TEST_F(SaveLocks, TheScreenSaysWhatASaveWaitsFor) {
+  ui::showLockWaits();
+  const QString radiology = QDir(db->dir()).filePath(QStringLiteral("RADIOLOGY.db"));
+  const QString turns = QDir(db->dir()).filePath(QStringLiteral("sonavel.turns"));
+  const auto save = [&] {
+    db::inTransaction(*db->conn, {QStringLiteral("RADIOLOGY")}, [&] {
+      db->conn->execute(db::Statement::sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (IDNum) VALUES ('W1')")));
+    });
+  };
+  save();  // the queue's file is there
+  const struct {
+    const char* what;
+    // Holds what the save waits for; gives what lets it go (on another thread).
+    std::function<std::function<void()>()> hold;
+    QString note;
+  } cases[] = {
+      {"another workstation's save",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<db::SqliteConnection>(db->dir(), db::catalogueFor());
+         auto tx = std::make_shared<db::Transaction>(*other, QStringList{QStringLiteral("RADIOLOGY")});
+         return [other, tx]() mutable {
+           tx->commit();
+           tx.reset();
+         };
+       },
+       QStringLiteral("waiting for another workstation's save...")},
+      {"another program writing the database file",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<Outsider>(radiology);
+         EXPECT_TRUE(other->run("BEGIN IMMEDIATE"));
+         return [other] { other->run("COMMIT"); };
+       },
+       QStringLiteral("waiting for RADIOLOGY.db, which another program holds...")},
+      {"another program's lock on the queue",
+       [&]() -> std::function<void()> {
+         const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
+         struct flock lock {};
+         lock.l_type = F_WRLCK;
+         lock.l_whence = SEEK_SET;
+         lock.l_len = 64;
+         EXPECT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+         return [fd] { ::close(fd); };
+       },
+       QStringLiteral("waiting for sonavel.turns, which another program holds...")},
+  };
+  for (const auto& c : cases)
+    for (const bool window : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (window ? " (a window active)" : " (no window active)"));
+      Titles titles;
+      std::function<void()> letGo = c.hold();
+      // Let go once the screen says that the save waits (or after a minute, failing the test).
+      std::thread other([&] {
+        for (int i = 0; i < 6000 && !titles.waiting; ++i) QThread::msleep(10);
+        letGo();
+      });
+      testing::internal::CaptureStderr();
+      if (window) {
+        openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+          const QString before = w.windowTitle();
+          qApp->installEventFilter(&titles);
+          w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL UTERUS."));
+          w.ui->cmdSave->click();
+          qApp->removeEventFilter(&titles);
+          EXPECT_EQ(titles.seen, (QStringList{QStringLiteral("frmEntry: ") + before + QStringLiteral(" - ") + c.note,
+                                              QStringLiteral("frmEntry: ") + before}));
+        });
+      } else {
+        QApplication::setActiveWindow(nullptr);
+        qApp->installEventFilter(&titles);
+        EXPECT_NO_THROW(save());
+        qApp->removeEventFilter(&titles);
+        QString sentence = c.note;
+        sentence[0] = sentence[0].toUpper();
+        EXPECT_EQ(titles.seen, (QStringList{QStringLiteral("frmLockWait: ") + ui::appTitle() + QStringLiteral(" - ") + c.note,
+                                            QStringLiteral("shown: ") + sentence}));
+        for (QWidget* w : QApplication::topLevelWidgets())
+          EXPECT_NE(w->objectName(), QStringLiteral("frmLockWait")) << "the wait's window stayed";
+      }
+      testing::internal::GetCapturedStderr();
+      other.join();
+    }
 }
 
 }  // namespace

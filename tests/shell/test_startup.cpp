@@ -5,14 +5,23 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
+#include <QThread>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 #include "shell/Globals.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
+#include "tests/support/OtherFiles.h"
 #include "tests/support/SecretStrings.h"
 #include "tests/support/ShellFixture.h"
 
@@ -95,6 +104,61 @@ TEST_F(StartUp, ABrokenDataFolderIsNamedAndEndsTheProgramWithAnError) {
   EXPECT_TRUE(script->messages[0].text.contains(QStringLiteral("is empty")));
   EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), before) << "nothing made";
   EXPECT_EQ(QFileInfo(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).size(), 0) << "nothing changed";
+}
+
+// What is not the program's file of its name in the data folder (another program's file as the
+// writers' queue or the main file, a department file under another database's name, a file
+// that lacks a table the program reaches only through its procedures) is named before anyone
+// logs in, and the program ends with an error status; every file stays as it was.
+TEST_F(StartUp, WhatIsNotTheProgramsFileOfItsNameIsNamedBeforeTheLogIn) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& data)> put;
+    QString named;
+  } cases[] = {
+      {"a GeoPackage as sonavel.turns",
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.turns")), kGeoPackage); },
+       QStringLiteral("sonavel.turns is another program's")},
+      {"a GeoPackage as sonavel.db",
+       [](const QString& data) { putSqlite(QDir(data).filePath(QStringLiteral("sonavel.db")), kGeoPackage); },
+       QStringLiteral("sonavel.db is another program's")},
+      {"REPORTS.db as RADIOLOGY.db",
+       [](const QString& data) {
+         putCopy(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")), QDir(data).filePath(QStringLiteral("REPORTS.db")));
+       },
+       QStringLiteral("RADIOLOGY.db is not the RADIOLOGY database")},
+      {"RADIOLOGY.db without tbRadioDischargeNotice",
+       [](const QString& data) {
+         sqlite3* h = nullptr;
+         sqlite3_open(QFile::encodeName(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).constData(), &h);
+         EXPECT_EQ(sqlite3_exec(h, "DROP TABLE tbRadioDischargeNotice", nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(h);
+       },
+       QStringLiteral("RADIOLOGY.db lacks the table tbRadioDischargeNotice")},
+  };
+  clsCurrentUser::setConnectionFactory({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(db::ensureDatabase(data));
+    c.put(data);
+    const QString before = snapshot(data);
+    script->messages.clear();
+    script->modalsShown.clear();
+    qputenv("SONAVEL_DATA", data.toUtf8());
+    frmMain& m = frmMain::instance();
+    testing::internal::CaptureStderr();
+    const bool started = m.startUp();
+    testing::internal::GetCapturedStderr();
+    qunsetenv("SONAVEL_DATA");
+    EXPECT_FALSE(started);
+    EXPECT_EQ(m.exitCode(), 1);
+    ASSERT_EQ(script->messages.size(), 1);
+    EXPECT_TRUE(script->messages[0].text.contains(c.named)) << script->messages[0].text.toStdString();
+    EXPECT_TRUE(script->modalsShown.isEmpty()) << "no log-in was offered";
+    EXPECT_EQ(snapshot(data), before);
+  }
 }
 
 // Files of the data folder that other programs hold locked at the start, the main file the
@@ -212,6 +276,54 @@ TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError
   EXPECT_EQ(err.count(QStringLiteral(" is in use by another program")), 1) << err.toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("sonavel: ") + QDir::toNativeSeparators(passwords) +
                            QStringLiteral(" is in use by another program; waiting up to 30 s for it")))
+      << err.toStdString();
+}
+
+// A log-in held up by another program's lock on the writers' queue (sonavel.turns) says what
+// it waits for, by the file's name: on the screen, where no window of the program is up yet,
+// and on standard error. Once the lock is gone the log-in goes on.
+TEST_F(StartUp, ALogInHeldUpByAnotherProgramsLockOnTheQueueSaysWhatItWaitsFor) {
+  if (TestDb::onServer()) GTEST_SKIP() << "the files of the embedded engine";
+  const QString turns = QDir(db->dir()).filePath(QStringLiteral("sonavel.turns"));
+  const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_len = 64;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+  // What the screen shows while the log-in runs; the lock goes once it says that it waits.
+  struct Shown : QObject {
+    QStringList seen;
+    std::atomic<bool> waiting{false};
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (!w || !w->isWindow() || e->type() != QEvent::Show || w->objectName() != QLatin1String("frmLockWait")) return false;
+      const auto* text = w->findChild<QLabel*>(QStringLiteral("lblWaiting"));
+      seen << w->windowTitle() << (text ? text->text() : QString());
+      waiting = true;
+      return false;
+    }
+  } shown;
+  std::thread other([&] {
+    for (int i = 0; i < 6000 && !shown.waiting; ++i) QThread::msleep(10);
+    ::close(fd);
+  });
+  ui::showLockWaits();
+  qApp->installEventFilter(&shown);
+  logInAs(QStringLiteral("nina"), QStringLiteral("pw7"));
+  frmMain& m = frmMain::instance();
+  testing::internal::CaptureStderr();
+  const bool started = m.startUp();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  qApp->removeEventFilter(&shown);
+  db::setLockWaitNotifier(nullptr);
+  other.join();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(shown.seen, (QStringList{ui::appTitle() + QStringLiteral(" - waiting for sonavel.turns, which another program holds..."),
+                                     QStringLiteral("Waiting for sonavel.turns, which another program holds...")}));
+  EXPECT_TRUE(err.contains(QStringLiteral("sonavel: ") + QDir::toNativeSeparators(turns) +
+                           QStringLiteral(" is in use by another program; waiting up to 120 s for it")))
       << err.toStdString();
 }
 
