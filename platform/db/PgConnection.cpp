@@ -9,11 +9,13 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/db/SqlDialect.h"
@@ -32,6 +34,8 @@ constexpr unsigned int kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 
 constexpr int kLockClass = 0x536f6e61;
 // A wait longer than this is shown as a wait for another workstation.
 constexpr int kWaitShownMs = 250;
+// How long past the command time-out a server that runs may take to say it ended the command.
+constexpr qint64 kAnswerGraceMs = 2000;
 const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
 // What runs between the batches of a long list stands in this savepoint of the list's transaction.
 const QByteArray kReadSavepoint = QByteArrayLiteral("SAVEPOINT sonavel_read");
@@ -270,6 +274,7 @@ PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const Proced
 PgConnection::~PgConnection() {
   // Lists still open keep what they read; the session's end ends their reads.
   for (Stream* s : streams_.values()) s->detach({});
+  reconnectDriver_.reset();
   if (conn_) PQfinish(conn_);
 }
 
@@ -309,6 +314,12 @@ void PgConnection::connect() {
                       .arg(where, msg));
   }
   conn_ = c;
+  // The log-on's limit as the library keeps it: none when 0, never less than 2 seconds.
+  PQconninfoOption* options = PQconninfo(c);
+  for (PQconninfoOption* o = options; o && o->keyword; ++o)
+    if (qstrcmp(o->keyword, "connect_timeout") == 0 && o->val) connectTimeout_ = qMax(0, QByteArray(o->val).trimmed().toInt());
+  PQconninfoFree(options);
+  if (connectTimeout_ == 1) connectTimeout_ = 2;
   // The server's notices ("... does not exist, skipping") are no news for a user.
   PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
   serverName_ = maskPasswords(QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
@@ -317,9 +328,7 @@ void PgConnection::connect() {
   setUpSession();
 }
 
-void PgConnection::setUpSession() {
-  // Nothing waits on the server beyond the command time-out (awaitResult): a send never blocks.
-  PQsetnonblocking(conn_, 1);
+QByteArray PgConnection::sessionSql() const {
   QStringList path;
   for (const QString& name : databaseNames()) path << pg::schemaOf(name);
   path << QStringLiteral("sonavel");
@@ -331,21 +340,25 @@ void PgConnection::setUpSession() {
           .arg(path.join(QStringLiteral(", ")));
   // Moments and 'localtime' on the workstation's clock face, as the embedded engine keeps them.
   const QByteArray zone = QTimeZone::systemTimeZoneId();
-  if (!zone.isEmpty() && QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
+  if (zoneTaken_ && !zone.isEmpty() &&
+      QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
     sql += QStringLiteral(" SET TimeZone TO '%1';").arg(QString::fromLatin1(zone));
   sql += QStringLiteral(" SET statement_timeout TO %1;").arg(qint64(qMax(0, commandTimeout())) * 1000);
-  ResultGuard g{simpleQuery(sql.toUtf8(), QStringLiteral("SET"))};
+  return sql.toUtf8();
+}
+
+void PgConnection::setUpSession() {
+  // Nothing waits on the server beyond the command time-out (awaitResult): a send never blocks.
+  PQsetnonblocking(conn_, 1);
+  const QByteArray sql = sessionSql();
+  ResultGuard g{simpleQuery(sql, QStringLiteral("SET"))};
   if (PQresultStatus(g.r) != PGRES_COMMAND_OK) {
     // An unknown zone name: the server's own stays.
-    if (sql.contains(QLatin1String("TimeZone"))) {
-      PQclear(g.r);
-      g.r = simpleQuery(sql.left(sql.indexOf(QLatin1String(" SET TimeZone"))).toUtf8(), QStringLiteral("SET"));
-      if (PQresultStatus(g.r) == PGRES_COMMAND_OK) {
-        command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout())) * 1000));
-        return;
-      }
-    }
-    throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
+    if (!sql.contains("TimeZone")) throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
+    zoneTaken_ = false;
+    PQclear(g.r);
+    g.r = simpleQuery(sessionSql(), QStringLiteral("SET"));
+    if (PQresultStatus(g.r) != PGRES_COMMAND_OK) throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
   }
   clockSent_.clear();
 }
@@ -356,6 +369,8 @@ void PgConnection::close() {
   for (Stream* s : streams_.values()) s->detach({});
   streams_.clear();
   reading_ = false;
+  reconnect_.reset();
+  if (reconnectDriver_) reconnectDriver_->stop();
   if (conn_) PQfinish(conn_);
   conn_ = nullptr;
   closed_ = true;
@@ -411,15 +426,20 @@ void PgConnection::ensureReady(const Statement& st) {
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
-    // As the first log-on: given up after the connection string's connect_timeout.
-    PQreset(conn_);
-    if (PQstatus(conn_) != CONNECTION_OK)
-      throw DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
-                                   "and reachable, then try again.")
-                        .arg(serverName_, maskPasswords(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), conninfo_)),
-                    st.display());
-    lost_ = false;
-    setUpSession();
+    if (reconnect_ && reconnect_->phase != Reconnect::Failed) {
+      // A check began connecting again: this action waits for the end of that attempt.
+      while (!stepReconnect(true)) {
+      }
+      if (reconnect_) throw reconnectFailed(std::exchange(reconnect_, {})->why, st.display());
+    } else {
+      reconnect_.reset();
+      // As the first log-on: given up after the connection string's connect_timeout.
+      PQreset(conn_);
+      if (PQstatus(conn_) != CONNECTION_OK)
+        throw reconnectFailed(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), st.display());
+      lost_ = false;
+      setUpSession();
+    }
   }
   // A clock that tests fix stands in for the server's.
   const QString now = serverClockIsSet() ? serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
@@ -437,6 +457,107 @@ void PgConnection::ensureReady(const Statement& st) {
   }
 }
 
+DbError PgConnection::reconnectFailed(const QString& why, const QString& shown) const {
+  return DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
+                                "and reachable, then try again.")
+                     .arg(serverName_, maskPasswords(why, conninfo_)),
+                 shown);
+}
+
+bool PgConnection::readyWithoutWaiting() {
+  // A closed connection, or a save the loss ended, says so at its next statement at once.
+  if (!lost_ || closed_ || !conn_ || depth_ > 0) return true;
+  if (!reconnect_) beginReconnect();
+  if (reconnect_ && reconnect_->phase != Reconnect::Failed && !stepReconnect(false)) {
+    if (!reconnectDriver_ && QAbstractEventDispatcher::instance()) {
+      reconnectDriver_ = std::make_unique<QTimer>();
+      // Often enough that a log-on of a few round trips takes no noticeable time.
+      reconnectDriver_->setInterval(20);
+      QObject::connect(reconnectDriver_.get(), &QTimer::timeout, reconnectDriver_.get(), [this] {
+        if (!reconnect_ || reconnect_->phase == Reconnect::Failed || stepReconnect(false)) reconnectDriver_->stop();
+      });
+    }
+    if (reconnectDriver_) reconnectDriver_->start();
+    return false;
+  }
+  if (!reconnect_) return true;
+  // Told once; the next call tries again.
+  throw reconnectFailed(std::exchange(reconnect_, {})->why, {});
+}
+
+void PgConnection::beginReconnect() {
+  reconnect_ = std::make_unique<Reconnect>();
+  Reconnect& r = *reconnect_;
+  r.deadline = connectTimeout_ > 0 ? QDeadlineTimer(qint64(connectTimeout_) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
+  if (!PQresetStart(conn_)) {
+    r.phase = Reconnect::Failed;
+    r.why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    return;
+  }
+  // Before its first poll the log-on waits as for a socket to write to.
+  r.polling = PGRES_POLLING_WRITING;
+}
+
+bool PgConnection::stepReconnect(bool wait) {
+  Reconnect& r = *reconnect_;
+  const auto fail = [&r](const QString& why) {
+    r.phase = Reconnect::Failed;
+    r.why = why;
+    return true;
+  };
+  const auto libraryError = [this] { return QString::fromUtf8(PQerrorMessage(conn_)).trimmed(); };
+  for (;;) {
+    if (r.phase == Reconnect::Failed) return true;
+    short events = POLLIN;
+    if (r.phase == Reconnect::LoggingOn) {
+      if (r.polling == PGRES_POLLING_FAILED) return fail(libraryError());
+      if (r.polling == PGRES_POLLING_OK) {
+        // Logged on: the session's settings go as one text, answered as the log-on was.
+        PQsetnonblocking(conn_, 1);
+        if (!PQsendQuery(conn_, sessionSql().constData())) return fail(libraryError());
+        r.phase = Reconnect::SettingUp;
+        r.deadline = QDeadlineTimer(commandTimeoutMs() + kAnswerGraceMs);
+        continue;
+      }
+      if (r.polling == PGRES_POLLING_WRITING) events = POLLOUT;
+    } else {
+      const int unsent = PQflush(conn_);
+      if (unsent < 0) return fail(libraryError());
+      if (unsent) events |= POLLOUT;
+      while (!PQisBusy(conn_)) {
+        pg_result* res = PQgetResult(conn_);
+        if (!res) {
+          if (PQstatus(conn_) != CONNECTION_OK) return fail(libraryError());
+          lost_ = false;
+          clockSent_.clear();
+          reconnect_.reset();
+          return true;
+        }
+        const bool set = PQresultStatus(res) == PGRES_COMMAND_OK;
+        const QString why = set ? QString() : primary(res, conn_);
+        PQclear(res);
+        if (!set) return fail(why);
+      }
+    }
+    if (r.deadline.hasExpired())
+      return fail(r.phase == Reconnect::LoggingOn
+                      ? QStringLiteral("timeout expired")
+                      : QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
+                            .arg(commandTimeoutMs() / 1000));
+    pollfd fd{PQsocket(conn_), events, 0};
+    int ms = 0;
+    if (wait) ms = r.deadline.isForever() ? -1 : int(qMin<qint64>(r.deadline.remainingTime(), 60000));
+    const int ready = fd.fd < 0 ? 1 : ::poll(&fd, 1, ms);
+    if (ready < 0 && errno != EINTR) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (ready <= 0) {
+      if (!wait) return false;
+      continue;
+    }
+    if (r.phase == Reconnect::LoggingOn) r.polling = PQresetPoll(conn_);
+    else if (!PQconsumeInput(conn_)) return fail(libraryError());
+  }
+}
+
 // Tells the notifier, once an exchange has waited long, that it waits for another
 // workstation's lock, and that the wait is over when the exchange ends. The exchange may wait
 // for the server's answer for the command time-out and a little more: a server that runs
@@ -450,11 +571,6 @@ struct PgConnection::Waiting {
     if (told && waitNotifier()) waitNotifier()(false);
   }
 };
-
-namespace {
-// How long past the command time-out a server that runs may take to say it ended the command.
-constexpr qint64 kAnswerGraceMs = 2000;
-}  // namespace
 
 PgConnection::Waiting PgConnection::waiting() const { return Waiting(commandTimeoutMs() + kAnswerGraceMs); }
 
