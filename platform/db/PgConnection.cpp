@@ -426,20 +426,14 @@ void PgConnection::ensureReady(const Statement& st) {
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
-    if (reconnect_ && reconnect_->phase != Reconnect::Failed) {
-      // A check began connecting again: this action waits for the end of that attempt.
-      while (!stepReconnect(true)) {
-      }
-      if (reconnect_) throw reconnectFailed(std::exchange(reconnect_, {})->why, st.display());
-    } else {
-      reconnect_.reset();
-      // As the first log-on: given up after the connection string's connect_timeout.
-      PQreset(conn_);
-      if (PQstatus(conn_) != CONNECTION_OK)
-        throw reconnectFailed(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), st.display());
-      lost_ = false;
-      setUpSession();
-    }
+    // As the first log-on: given up after the connection string's connect_timeout. An
+    // attempt a check began goes: this one starts afresh.
+    reconnect_.reset();
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK)
+      throw reconnectFailed(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), st.display());
+    lost_ = false;
+    setUpSession();
   }
   // A clock that tests fix stands in for the server's.
   const QString now = serverClockIsSet() ? serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
@@ -468,13 +462,13 @@ bool PgConnection::readyWithoutWaiting() {
   // A closed connection, or a save the loss ended, says so at its next statement at once.
   if (!lost_ || closed_ || !conn_ || depth_ > 0) return true;
   if (!reconnect_) beginReconnect();
-  if (reconnect_ && reconnect_->phase != Reconnect::Failed && !stepReconnect(false)) {
+  if (reconnect_ && reconnect_->phase != Reconnect::Failed && !stepReconnect()) {
     if (!reconnectDriver_ && QAbstractEventDispatcher::instance()) {
       reconnectDriver_ = std::make_unique<QTimer>();
       // Often enough that a log-on of a few round trips takes no noticeable time.
       reconnectDriver_->setInterval(20);
       QObject::connect(reconnectDriver_.get(), &QTimer::timeout, reconnectDriver_.get(), [this] {
-        if (!reconnect_ || reconnect_->phase == Reconnect::Failed || stepReconnect(false)) reconnectDriver_->stop();
+        if (!reconnect_ || reconnect_->phase == Reconnect::Failed || stepReconnect()) reconnectDriver_->stop();
       });
     }
     if (reconnectDriver_) reconnectDriver_->start();
@@ -498,7 +492,7 @@ void PgConnection::beginReconnect() {
   r.polling = PGRES_POLLING_WRITING;
 }
 
-bool PgConnection::stepReconnect(bool wait) {
+bool PgConnection::stepReconnect() {
   Reconnect& r = *reconnect_;
   const auto fail = [&r](const QString& why) {
     r.phase = Reconnect::Failed;
@@ -545,14 +539,9 @@ bool PgConnection::stepReconnect(bool wait) {
                       : QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
                             .arg(commandTimeoutMs() / 1000));
     pollfd fd{PQsocket(conn_), events, 0};
-    int ms = 0;
-    if (wait) ms = r.deadline.isForever() ? -1 : int(qMin<qint64>(r.deadline.remainingTime(), 60000));
-    const int ready = fd.fd < 0 ? 1 : ::poll(&fd, 1, ms);
+    const int ready = fd.fd < 0 ? 1 : ::poll(&fd, 1, 0);
     if (ready < 0 && errno != EINTR) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (ready <= 0) {
-      if (!wait) return false;
-      continue;
-    }
+    if (ready <= 0) return false;
     if (r.phase == Reconnect::LoggingOn) r.polling = PQresetPoll(conn_);
     else if (!PQconsumeInput(conn_)) return fail(libraryError());
   }

@@ -59,7 +59,7 @@ QString maskPasswords(QString text, const QString& conninfo = {});
 //
 // Connecting again: a user's next statement waits for it (no longer than the connection
 // string's connect_timeout); a check that runs by itself (readyWithoutWaiting) never does: it
-// begins the log-on and the event loop takes it on step by step, each step only what the
+// begins the log-on and the event loop takes it on step by step, each step only as far as the
 // server has already answered.
 class PgConnection : public Connection {
  public:
@@ -146,10 +146,11 @@ class PgConnection : public Connection {
   void ensureReady(const Statement& st);
   // Begins connecting again without waiting (the log-on's first step).
   void beginReconnect();
-  // Takes the attempt under way as far as the server's answers let it go: without waiting for
-  // any (`wait` false), or waiting for each up to the attempt's limit. Gives whether the
-  // attempt has ended: the connection is ready again (reconnect_ is gone), or it failed.
-  bool stepReconnect(bool wait);
+  // Takes the attempt under way as far as what the server has already answered lets it go,
+  // waiting for nothing. Gives whether the attempt has ended: the connection is ready again
+  // (reconnect_ is gone), or it failed (past its limit: connect_timeout for the log-on, the
+  // command time-out for the session's settings).
+  bool stepReconnect();
   // What a failed attempt to connect again is told with.
   DbError reconnectFailed(const QString& why, const QString& shown) const;
   Prepared prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st);
