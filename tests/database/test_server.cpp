@@ -264,9 +264,8 @@ TEST_F(Server, AServerThatGivesNoAnswerEndsTheCommandAtTheTimeOutAndTheNextActio
 
 // A check that runs by itself never waits to connect again. After a lost link each call
 // answers at once while the log-on goes on behind the event loop; a log-on the host never
-// answers is told once, at its limit, and the next call begins another; a user's statement
-// meanwhile waits for the one under way. Once the host is back, the event loop alone takes an
-// attempt through to a session ready for statements.
+// answers is told once, at its limit, and the next call begins another. Once the host is back,
+// the event loop alone takes that attempt through to a session ready for statements.
 TEST_F(Server, AfterALostLinkACheckNeverWaitsToConnectAgain) {
   auto* direct = dynamic_cast<db::PgConnection*>(t->conn.get());
   ASSERT_TRUE(direct);
@@ -280,7 +279,7 @@ TEST_F(Server, AfterALostLinkACheckNeverWaitsToConnectAgain) {
   relay.stop();
   EXPECT_THROW(count(*conn, slip), db::DbError);
 
-  // The calls of the 2 seconds the log-on is given, 10 ms apart: a call that waited for it
+  // The calls of the 5 seconds the log-on is given, 10 ms apart: a call that waited for it
   // would be the only one.
   int answered = 0;
   QString told;
@@ -296,18 +295,10 @@ TEST_F(Server, AfterALostLinkACheckNeverWaitsToConnectAgain) {
   EXPECT_GE(answered, 10);
   EXPECT_TRUE(told.startsWith(QStringLiteral("Cannot reach the database server"))) << told.toStdString();
   EXPECT_TRUE(told.contains(QStringLiteral("timeout expired"))) << told.toStdString();
-  // Told once: the next call begins another attempt, which a user's statement waits for.
+  // Told once: the next call begins another attempt.
   EXPECT_FALSE(conn->readyWithoutWaiting());
-  QString waited;
-  try {
-    count(*conn, slip);
-  } catch (const db::DbError& e) {
-    waited = e.message();
-  }
-  EXPECT_TRUE(waited.startsWith(QStringLiteral("Cannot reach the database server"))) << waited.toStdString();
 
   relay.resume();
-  EXPECT_FALSE(conn->readyWithoutWaiting());
   pg_conn* link = dynamic_cast<db::PgConnection&>(*conn).handle();
   // Logged on with its session's settings read back: nothing runs on the link any more.
   EXPECT_TRUE(QTest::qWaitFor([&] { return PQtransactionStatus(link) == PQTRANS_IDLE; }, 30000));

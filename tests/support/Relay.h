@@ -1,5 +1,11 @@
 #pragma once
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QString>
@@ -28,8 +34,10 @@ class Relay {
   }
   bool started() const { return !port_.isEmpty(); }
   // A connection string to the test database through the relay, whose log-on is given up
-  // after `connectTimeout` seconds.
-  QString through(const QString& conninfo, int connectTimeout = 2) const {
+  // after `connectTimeout` seconds: a test waits that long for a log-on the stopped relay
+  // never answers, and a log-on after it goes on again has no longer than that, on a server
+  // that other test programs keep busy.
+  QString through(const QString& conninfo, int connectTimeout = 5) const {
     return conninfo + QStringLiteral(" host=127.0.0.1 port=") + port_ +
            QStringLiteral(" connect_timeout=%1").arg(connectTimeout);
   }
@@ -43,9 +51,29 @@ class Relay {
       ::kill(pid_t(p_.processId()), SIGCONT);
     });
   }
+  // Lets the relay go on, and waits until it passes connections on again: it has taken those
+  // made while it was stopped by then, and the next log-on through it meets a relay at work.
   void resume() {
-    stopped_ = false;
+    const bool stopped = stopped_.exchange(false);
     if (watchdog_.joinable()) watchdog_.join();
+    if (stopped && !answers()) ADD_FAILURE() << "the relay passes nothing on after it was let go on";
+  }
+  // Whether a connection through the relay gets the server's answer to the first message of a
+  // log-on (the request for an encrypted link, answered with one letter) within 30 seconds.
+  bool answers() const {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    at.sin_port = htons(port_.toUShort());
+    const unsigned char request[] = {0, 0, 0, 8, 0x04, 0xd2, 0x16, 0x2f};
+    char answer = 0;
+    pollfd readable{fd, POLLIN, 0};
+    const bool answered = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                          ::send(fd, request, sizeof request, MSG_NOSIGNAL) == ssize_t(sizeof request) &&
+                          ::poll(&readable, 1, 30000) == 1 && ::recv(fd, &answer, 1, 0) == 1;
+    if (fd >= 0) ::close(fd);
+    return answered;
   }
 
  private:
