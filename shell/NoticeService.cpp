@@ -56,6 +56,9 @@ void NoticeService::noticeTick() { tick(&NoticeService::checkNotices); }
 
 void NoticeService::tick(void (NoticeService::*check)()) {
   try {
+    // A check never holds the window up to reach the server again: after a lost link it
+    // leaves that to go on behind the window, and the first tick after it checks.
+    if (connected() && !Globals::conn().readyWithoutWaiting()) return;
     (this->*check)();
   } catch (const db::DbError& e) {
     // One box at a time: while an error box stands (a save's, an earlier tick's), the

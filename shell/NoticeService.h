@@ -44,7 +44,9 @@ class NoticeService : public QObject {
   // database error is, but one box at a time. The timers go on behind an open box, and a
   // server that is down fails every tick: a tick that fails while any error box stands (an
   // earlier tick's, a save's) shows nothing more. When the server answers again, the next tick shows the
-  // notices by itself.
+  // notices by itself. A tick never waits to connect again: after a lost link it begins
+  // that, the event loop takes it on, and a later tick checks once it is done (or tells
+  // that it failed).
   void pendingTick();
   void noticeTick();
 

@@ -38,6 +38,12 @@ class Connection {
 
   virtual int state() const = 0;
   virtual void close() = 0;
+  // For what runs by itself (a timer's check), not for a user who waits for the answer:
+  // whether a statement would go to the database now without first waiting to connect again.
+  // After a lost link a backend that must connect again begins that here and takes it on
+  // while the event loop runs, answering false until it is done; when it failed, this throws
+  // its DbError (once: the next call begins another attempt).
+  virtual bool readyWithoutWaiting() { return true; }
 
   virtual void setCommandTimeout(int seconds) { timeout_ = seconds; }
   int commandTimeout() const { return timeout_; }

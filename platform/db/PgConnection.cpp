@@ -9,11 +9,13 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QTimer>
 
 #include "platform/db/PgConnectionString.h"
 #include "platform/db/SqlDialect.h"
@@ -34,6 +36,8 @@ constexpr int kLockClass = 0x536f6e61;
 constexpr int kWaitShownMs = 250;
 // How the statement that takes a save's locks begins.
 constexpr char kLocksTaken[] = "SELECT pg_advisory_xact_lock(";
+// How long past the command time-out a server that runs may take to say it ended the command.
+constexpr qint64 kAnswerGraceMs = 2000;
 const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
 // What runs between the batches of a long list stands in this savepoint of the list's transaction.
 const QByteArray kReadSavepoint = QByteArrayLiteral("SAVEPOINT sonavel_read");
@@ -232,6 +236,7 @@ PgConnection::PgConnection(const QString& conninfo, std::shared_ptr<const Proced
 PgConnection::~PgConnection() {
   // Lists still open keep what they read; the session's end ends their reads.
   for (Stream* s : streams_.values()) s->detach({});
+  reconnectDriver_.reset();
   if (conn_) PQfinish(conn_);
 }
 
@@ -284,15 +289,19 @@ void PgConnection::connect() {
                       .arg(where, failure.why));
   }
   conn_ = c;
+  // The log-on's limit as the library keeps it: none when 0, never less than 2 seconds.
+  PQconninfoOption* options = PQconninfo(c);
+  for (PQconninfoOption* o = options; o && o->keyword; ++o)
+    if (qstrcmp(o->keyword, "connect_timeout") == 0 && o->val) connectTimeout_ = qMax(0, QByteArray(o->val).trimmed().toInt());
+  PQconninfoFree(options);
+  if (connectTimeout_ == 1) connectTimeout_ = 2;
   // The server's notices ("... does not exist, skipping") are no news for a user.
   PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
   serverName_ = pg::serverOf(c);
   setUpSession();
 }
 
-void PgConnection::setUpSession() {
-  // Nothing waits on the server beyond the command time-out (awaitResult): a send never blocks.
-  PQsetnonblocking(conn_, 1);
+QByteArray PgConnection::sessionSql() const {
   QStringList path;
   for (const QString& name : databaseNames()) path << pg::schemaOf(name);
   path << QStringLiteral("sonavel");
@@ -304,21 +313,25 @@ void PgConnection::setUpSession() {
           .arg(path.join(QStringLiteral(", ")));
   // Moments and 'localtime' on the workstation's clock face, as the embedded engine keeps them.
   const QByteArray zone = QTimeZone::systemTimeZoneId();
-  if (!zone.isEmpty() && QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
+  if (zoneTaken_ && !zone.isEmpty() &&
+      QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
     sql += QStringLiteral(" SET TimeZone TO '%1';").arg(QString::fromLatin1(zone));
   sql += QStringLiteral(" SET statement_timeout TO %1;").arg(qint64(qMax(0, commandTimeout())) * 1000);
-  ResultGuard g{simpleQuery(sql.toUtf8(), QStringLiteral("SET"))};
+  return sql.toUtf8();
+}
+
+void PgConnection::setUpSession() {
+  // Nothing waits on the server beyond the command time-out (awaitResult): a send never blocks.
+  PQsetnonblocking(conn_, 1);
+  const QByteArray sql = sessionSql();
+  ResultGuard g{simpleQuery(sql, QStringLiteral("SET"))};
   if (PQresultStatus(g.r) != PGRES_COMMAND_OK) {
     // An unknown zone name: the server's own stays.
-    if (sql.contains(QLatin1String("TimeZone"))) {
-      PQclear(g.r);
-      g.r = simpleQuery(sql.left(sql.indexOf(QLatin1String(" SET TimeZone"))).toUtf8(), QStringLiteral("SET"));
-      if (PQresultStatus(g.r) == PGRES_COMMAND_OK) {
-        command(QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout())) * 1000));
-        return;
-      }
-    }
-    throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
+    if (!sql.contains("TimeZone")) throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
+    zoneTaken_ = false;
+    PQclear(g.r);
+    g.r = simpleQuery(sessionSql(), QStringLiteral("SET"));
+    if (PQresultStatus(g.r) != PGRES_COMMAND_OK) throw DbError(primary(g.r, conn_), QStringLiteral("SET"));
   }
   clockSent_.clear();
 }
@@ -329,6 +342,8 @@ void PgConnection::close() {
   for (Stream* s : streams_.values()) s->detach({});
   streams_.clear();
   reading_ = false;
+  reconnect_.reset();
+  if (reconnectDriver_) reconnectDriver_->stop();
   if (conn_) PQfinish(conn_);
   conn_ = nullptr;
   closed_ = true;
@@ -384,13 +399,12 @@ void PgConnection::ensureReady(const Statement& st) {
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
-    // As the first log-on: given up after the connection string's connect_timeout.
+    // As the first log-on: given up after the connection string's connect_timeout. An
+    // attempt a check began goes: this one starts afresh.
+    reconnect_.reset();
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
-      throw DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
-                                   "and reachable, then try again.")
-                        .arg(serverName_, pg::logOnFailure(conn_).why),
-                    st.display());
+      throw reconnectFailed(pg::logOnFailure(conn_).why, st.display());
     lost_ = false;
     setUpSession();
   }
@@ -407,6 +421,102 @@ void PgConnection::ensureReady(const Statement& st) {
         st.display());
     PQclear(r);
     clockSent_ = now;
+  }
+}
+
+DbError PgConnection::reconnectFailed(const QString& why, const QString& shown) const {
+  return DbError(QStringLiteral("Cannot reach the database server %1 again (%2). Check that the server is running "
+                                "and reachable, then try again.")
+                     .arg(serverName_, why),
+                 shown);
+}
+
+bool PgConnection::readyWithoutWaiting() {
+  // A closed connection, or a save the loss ended, says so at its next statement at once.
+  if (!lost_ || closed_ || !conn_ || depth_ > 0) return true;
+  if (!reconnect_) beginReconnect();
+  if (reconnect_ && reconnect_->phase != Reconnect::Failed && !stepReconnect()) {
+    if (!reconnectDriver_ && QAbstractEventDispatcher::instance()) {
+      reconnectDriver_ = std::make_unique<QTimer>();
+      // Often enough that a log-on of a few round trips takes no noticeable time.
+      reconnectDriver_->setInterval(20);
+      QObject::connect(reconnectDriver_.get(), &QTimer::timeout, reconnectDriver_.get(), [this] {
+        if (!reconnect_ || reconnect_->phase == Reconnect::Failed || stepReconnect()) reconnectDriver_->stop();
+      });
+    }
+    if (reconnectDriver_) reconnectDriver_->start();
+    return false;
+  }
+  if (!reconnect_) return true;
+  // Told once; the next call tries again.
+  throw reconnectFailed(std::exchange(reconnect_, {})->why, {});
+}
+
+void PgConnection::beginReconnect() {
+  reconnect_ = std::make_unique<Reconnect>();
+  Reconnect& r = *reconnect_;
+  r.deadline = connectTimeout_ > 0 ? QDeadlineTimer(qint64(connectTimeout_) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
+  if (!PQresetStart(conn_)) {
+    r.phase = Reconnect::Failed;
+    r.why = pg::logOnFailure(conn_).why;
+    return;
+  }
+  // Before its first poll the log-on waits as for a socket to write to.
+  r.polling = PGRES_POLLING_WRITING;
+}
+
+bool PgConnection::stepReconnect() {
+  Reconnect& r = *reconnect_;
+  const auto fail = [&r](const QString& why) {
+    r.phase = Reconnect::Failed;
+    r.why = why;
+    return true;
+  };
+  const auto libraryError = [this] { return QString::fromUtf8(PQerrorMessage(conn_)).trimmed(); };
+  for (;;) {
+    if (r.phase == Reconnect::Failed) return true;
+    short events = POLLIN;
+    if (r.phase == Reconnect::LoggingOn) {
+      if (r.polling == PGRES_POLLING_FAILED) return fail(pg::logOnFailure(conn_).why);
+      if (r.polling == PGRES_POLLING_OK) {
+        // Logged on: the session's settings go as one text, answered as the log-on was.
+        PQsetnonblocking(conn_, 1);
+        if (!PQsendQuery(conn_, sessionSql().constData())) return fail(libraryError());
+        r.phase = Reconnect::SettingUp;
+        r.deadline = QDeadlineTimer(commandTimeoutMs() + kAnswerGraceMs);
+        continue;
+      }
+      if (r.polling == PGRES_POLLING_WRITING) events = POLLOUT;
+    } else {
+      const int unsent = PQflush(conn_);
+      if (unsent < 0) return fail(libraryError());
+      if (unsent) events |= POLLOUT;
+      while (!PQisBusy(conn_)) {
+        pg_result* res = PQgetResult(conn_);
+        if (!res) {
+          if (PQstatus(conn_) != CONNECTION_OK) return fail(libraryError());
+          lost_ = false;
+          clockSent_.clear();
+          reconnect_.reset();
+          return true;
+        }
+        const bool set = PQresultStatus(res) == PGRES_COMMAND_OK;
+        const QString why = set ? QString() : primary(res, conn_);
+        PQclear(res);
+        if (!set) return fail(why);
+      }
+    }
+    if (r.deadline.hasExpired())
+      return fail(r.phase == Reconnect::LoggingOn
+                      ? QStringLiteral("the server gave no answer in time")
+                      : QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
+                            .arg(commandTimeoutMs() / 1000));
+    pollfd fd{PQsocket(conn_), events, 0};
+    const int ready = fd.fd < 0 ? 1 : ::poll(&fd, 1, 0);
+    if (ready < 0 && errno != EINTR) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (ready <= 0) return false;
+    if (r.phase == Reconnect::LoggingOn) r.polling = PQresetPoll(conn_);
+    else if (!PQconsumeInput(conn_)) return fail(libraryError());
   }
 }
 
@@ -435,11 +545,6 @@ struct PgConnection::Waiting {
     if (told && waitNotifier()) waitNotifier()(false, {});
   }
 };
-
-namespace {
-// How long past the command time-out a server that runs may take to say it ended the command.
-constexpr qint64 kAnswerGraceMs = 2000;
-}  // namespace
 
 PgConnection::Waiting PgConnection::waiting() const { return Waiting(commandTimeoutMs() + kAnswerGraceMs); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -13,6 +14,7 @@
 
 struct pg_conn;
 struct pg_result;
+class QTimer;
 
 namespace db {
 
@@ -46,6 +48,11 @@ namespace db {
 // moment a running server takes to say that it ended the command): then the connection is
 // dropped, which the server takes as a lost one when it reads again. A link that died
 // while nothing was sent is found by the keepalives the connection asks for.
+//
+// Connecting again: a user's next statement waits for it (no longer than the connection
+// string's connect_timeout); a check that runs by itself (readyWithoutWaiting) never does: it
+// begins the log-on and the event loop takes it on step by step, each step only as far as the
+// server has already answered.
 class PgConnection : public Connection {
  public:
   // Connects with a libpq connection string (credentials from libpq's own means), read first
@@ -64,6 +71,7 @@ class PgConnection : public Connection {
   int state() const override;
   void close() override;
   void setCommandTimeout(int seconds) override;
+  bool readyWithoutWaiting() override;
 
   void beginTransaction() override;
   void beginTransactionWriting(const QStringList& databases) override;
@@ -116,10 +124,28 @@ class PgConnection : public Connection {
   };
   struct Waiting;
   class Stream;
+  // An attempt to connect again that waits for nothing.
+  struct Reconnect {
+    enum Phase { LoggingOn, SettingUp, Failed } phase = LoggingOn;
+    int polling = 0;  // what the log-on asked for last (PostgresPollingStatusType)
+    QDeadlineTimer deadline;
+    QString why;  // what made it fail
+  };
 
   void connect();
+  // The session's settings, as one text of several commands.
+  QByteArray sessionSql() const;
   void setUpSession();
   void ensureReady(const Statement& st);
+  // Begins connecting again without waiting (the log-on's first step).
+  void beginReconnect();
+  // Takes the attempt under way as far as what the server has already answered lets it go,
+  // waiting for nothing. Gives whether the attempt has ended: the connection is ready again
+  // (reconnect_ is gone), or it failed (past its limit: connect_timeout for the log-on, the
+  // command time-out for the session's settings).
+  bool stepReconnect();
+  // What a failed attempt to connect again is told with.
+  DbError reconnectFailed(const QString& why, const QString& shown) const;
   Prepared prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st);
   Prepared& preparedText(const Statement& st);
   Bound bind(const Prepared& p, const QVariantList& values, int changesBefore) const;
@@ -190,6 +216,13 @@ class PgConnection : public Connection {
   QList<QByteArray> held_;
   bool lost_ = false;
   bool closed_ = false;
+  // The connection string's connect_timeout in seconds, as the library counts it (0: none).
+  int connectTimeout_ = 0;
+  // Whether the server took the workstation's time zone (sessionSql names it only then).
+  bool zoneTaken_ = true;
+  std::unique_ptr<Reconnect> reconnect_;
+  // Takes an attempt begun for readyWithoutWaiting on from the event loop.
+  std::unique_ptr<QTimer> reconnectDriver_;
   QString lostWhy_;
   // Why the connection was dropped under a command (told when its loss is found).
   QString droppedWhy_;

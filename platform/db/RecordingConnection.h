@@ -20,6 +20,7 @@ class RecordingConnection : public Connection {
   void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
   int state() const override { return closed_ ? Closed : inner_->state(); }
   void close() override;
+  bool readyWithoutWaiting() override { return closed_ || inner_->readyWithoutWaiting(); }
   void setCommandTimeout(int seconds) override {
     Connection::setCommandTimeout(seconds);
     inner_->setCommandTimeout(seconds);

@@ -3,7 +3,12 @@
 // Prints the port it listens on (on 127.0.0.1), then relays until it is killed. A test stops it
 // (kill -STOP) to give its client a server that takes what is sent and answers nothing, as
 // when the server's host hangs, and lets it go on (kill -CONT) as when the host comes back.
+// Connections made while it is stopped wait in its queue (as many as the system lets a queue
+// hold); when it goes on it takes them all at once and passes on those whose client still
+// waits: one that gave up would only have the server start a session for nobody, ahead of the
+// client that is there.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -63,11 +68,12 @@ int main(int argc, char** argv) {
   at.sin_family = AF_INET;
   at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof at;
-  if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(listener, 16) != 0 ||
+  if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(listener, SOMAXCONN) != 0 ||
       getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len) != 0) {
     std::perror("pg_relay");
     return 1;
   }
+  fcntl(listener, F_SETFL, fcntl(listener, F_GETFL) | O_NONBLOCK);
   std::printf("%d\n", ntohs(at.sin_port));
   std::fflush(stdout);
 
@@ -102,9 +108,15 @@ int main(int argc, char** argv) {
         close(pairs[i].fd[1]);
         pairs.erase(pairs.begin() + long(i));
       }
-    if (fds[0].revents & POLLIN) {
+    if (!(fds[0].revents & POLLIN)) continue;
+    for (;;) {
       const int client = accept(listener, nullptr, nullptr);
-      if (client < 0) continue;
+      if (client < 0) break;  // none left waiting
+      pollfd gone{client, POLLRDHUP, 0};
+      if (poll(&gone, 1, 0) > 0) {
+        close(client);
+        continue;
+      }
       const int server = connectTo(argv[1], argv[2]);
       if (server < 0) {
         close(client);

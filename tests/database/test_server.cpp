@@ -6,17 +6,17 @@
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <atomic>
-#include <csignal>
 #include <functional>
 #include <thread>
 #include <utility>
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/PgSetup.h"
+#include "tests/support/Relay.h"
 #include "tests/support/TestDb.h"
 
 namespace db {
@@ -26,6 +26,7 @@ void PrintTo(const LockWait& w, std::ostream* os) { *os << "{" << int(w.kind) <<
 namespace {
 
 using db::Statement;
+using testing_support::Relay;
 using testing_support::TestDb;
 
 class Server : public ::testing::Test {
@@ -212,47 +213,6 @@ TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
   EXPECT_EQ(t->conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
 }
 
-// The test's own relay between a connection and the test server (pg_relay): stopped, it takes
-// what the connection sends and answers nothing, as a server whose host hangs.
-class Relay {
- public:
-  explicit Relay(db::PgConnection& to) {
-    p_.start(QStringLiteral(SONAVEL_TEST_BIN_DIR "/pg_relay"),
-             {QString::fromUtf8(PQhost(to.handle())), QString::fromUtf8(PQport(to.handle()))});
-    if (p_.waitForReadyRead(30000)) port_ = QString::fromUtf8(p_.readLine().trimmed());
-  }
-  ~Relay() {
-    resume();
-    p_.kill();
-    p_.waitForFinished();
-  }
-  bool started() const { return !port_.isEmpty(); }
-  // A connection string to the test database through the relay.
-  QString through(const QString& conninfo) const {
-    return conninfo + QStringLiteral(" host=127.0.0.1 port=") + port_ + QStringLiteral(" connect_timeout=2");
-  }
-  // Stops the relay; a minute later it goes on by itself, so that a client that would wait for
-  // ever fails the test instead of holding it up.
-  void stop() {
-    ::kill(pid_t(p_.processId()), SIGSTOP);
-    stopped_ = true;
-    watchdog_ = std::thread([this] {
-      for (int i = 0; i < 600 && stopped_; ++i) QThread::msleep(100);
-      ::kill(pid_t(p_.processId()), SIGCONT);
-    });
-  }
-  void resume() {
-    stopped_ = false;
-    if (watchdog_.joinable()) watchdog_.join();
-  }
-
- private:
-  QProcess p_;
-  QString port_;
-  std::atomic<bool> stopped_{false};
-  std::thread watchdog_;
-};
-
 // The server's host hangs in the middle of a save: the command ends at the time-out, told as a
 // lost connection, and nothing of the save is kept; the next action connects again, also when
 // the host is still hung (it gives up then, and tries again at the action after). A commit the
@@ -305,6 +265,51 @@ TEST_F(Server, AServerThatGivesNoAnswerEndsTheCommandAtTheTimeOutAndTheNextActio
   relay.resume();
   EXPECT_TRUE(message.contains(QStringLiteral("was lost (the server gave no answer"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("cannot tell which"))) << message.toStdString();
+}
+
+// A check that runs by itself never waits to connect again. After a lost link each call
+// answers at once while the log-on goes on behind the event loop; a log-on the host never
+// answers is told once, at its limit, and the next call begins another. Once the host is back,
+// the event loop alone takes that attempt through to a session ready for statements.
+TEST_F(Server, AfterALostLinkACheckNeverWaitsToConnectAgain) {
+  auto* direct = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(direct);
+  Relay relay(*direct);
+  ASSERT_TRUE(relay.started());
+  auto conn = db::connectServer(relay.through(t->dir()), db::definitionsDir());
+  conn->setCommandTimeout(1);
+  const QString slip = QStringLiteral("SELECT CSlip FROM RADIOLOGY..tbOBULOPD");
+  const qlonglong before = count(*t->conn, slip);
+  EXPECT_TRUE(conn->readyWithoutWaiting());
+  relay.stop();
+  EXPECT_THROW(count(*conn, slip), db::DbError);
+
+  // The calls of the 5 seconds the log-on is given, 10 ms apart: a call that waited for it
+  // would be the only one.
+  int answered = 0;
+  QString told;
+  while (told.isEmpty() && answered < 3000) {
+    try {
+      EXPECT_FALSE(conn->readyWithoutWaiting());
+      ++answered;
+      QTest::qWait(10);
+    } catch (const db::DbError& e) {
+      told = e.message();
+    }
+  }
+  EXPECT_GE(answered, 10);
+  EXPECT_TRUE(told.startsWith(QStringLiteral("Cannot reach the database server"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("the server gave no answer in time"))) << told.toStdString();
+  // Told once: the next call begins another attempt.
+  EXPECT_FALSE(conn->readyWithoutWaiting());
+
+  relay.resume();
+  pg_conn* link = dynamic_cast<db::PgConnection&>(*conn).handle();
+  // Logged on with its session's settings read back: nothing runs on the link any more.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return PQtransactionStatus(link) == PQTRANS_IDLE; }, 30000));
+  EXPECT_TRUE(conn->readyWithoutWaiting());
+  EXPECT_EQ(count(*conn, slip), before);
+  EXPECT_EQ(count(*conn, QStringLiteral("SELECT COUNT(*) FROM pg_settings WHERE name = 'DateStyle' AND setting = 'ISO, YMD'")), 1);
 }
 
 // The connection asks for keepalives (a dead link is found while nothing is sent) and gives up

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/PgSetup.h"
 
 #include "shell/Globals.h"
 #include "shell/NoticeService.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 #include "tests/shell/FakeOpeners.h"
+#include "tests/support/Relay.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
@@ -281,6 +290,90 @@ TEST_F(Notices, ATickThatFailsWhileASavesErrorBoxStandsShowsNothingMore) {
   EXPECT_EQ(script->texts(), (QStringList{saveFailed, QStringLiteral("The server does not answer")}));
   EXPECT_TRUE(w.tmrTimer->isActive());
   EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+// The server's host hangs. The check that meets it ends at the command time-out, told as a
+// lost link; from then on, for as long as the host stays away, nothing waits to reach the
+// server again: the window answers at every moment, a box is drawn as it opens, and once the
+// host is back the notices come back by themselves.
+TEST_F(Notices, WhileTheServerGivesNoAnswerTheWindowAnswersAndTheNoticesComeBack) {
+  if (!TestDb::onServer()) GTEST_SKIP() << "the host that hangs stands between the client and a server";
+  auto* direct = dynamic_cast<db::PgConnection*>(db->conn.get());
+  ASSERT_TRUE(direct);
+  Relay relay(*direct);
+  ASSERT_TRUE(relay.started());
+  // Through the relay, with a log-on that is given up after 10 seconds: a check that waited
+  // for it would hold the window up that long.
+  std::shared_ptr<db::Connection> through = db::connectServer(relay.through(db->dir(), 10), db::definitionsDir());
+  Globals::gobjUser->signIn(through, user::Employee{QStringLiteral("tester"), QStringLiteral("E5"),
+                                                    QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
+  frmMain& w = m();
+  pending(2);
+  w.ui->pctPending->hide();
+  through->setCommandTimeout(1);
+  relay.stop();
+  w.tmrTimer_Timer();
+  ASSERT_EQ(script->texts().size(), 1);
+  EXPECT_TRUE(script->texts()[0].contains(QStringLiteral("was lost (the server gave no answer"))) << script->texts()[0].toStdString();
+
+  // How long the event loop is held up at most, by the beats of a 10 ms timer, while the
+  // checks tick every few tens of milliseconds.
+  QElapsedTimer sinceBeat;
+  qint64 longest = 0;
+  QTimer beat;
+  beat.setInterval(10);
+  QObject::connect(&beat, &QTimer::timeout, [&] { longest = qMax(longest, sinceBeat.restart()); });
+  int ticks = 0;
+  QObject::connect(w.tmrTimer, &QTimer::timeout, [&] { ++ticks; });
+  sinceBeat.start();
+  beat.start();
+  w.tmrTimer->start(30);
+  w.tmrNotice->start(45);
+
+  // A real box opens with the checks' ticks due (a save's failure, say): it is drawn before
+  // they could have waited for a log-on, and stands while they tick behind it.
+  script.reset();
+  struct Drawn : QObject {
+    QElapsedTimer opened;
+    qint64 after = -1;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* widget = qobject_cast<QWidget*>(o);
+      if (e->type() == QEvent::Paint && after < 0 && widget && qobject_cast<QMessageBox*>(widget->window()))
+        after = opened.elapsed();
+      return false;
+    }
+  } drawn;
+  qApp->installEventFilter(&drawn);
+  int ticksAtOpen = -1;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (ticksAtOpen < 0) ticksAtOpen = ticks;
+    // Closed once drawn and ticked behind; or after half a minute, so a box never drawn fails.
+    if ((drawn.after >= 0 && ticks >= ticksAtOpen + 5) || drawn.opened.elapsed() > 30000) box->reject();
+  });
+  closer.start();
+  // The checks' ticks are due as the box opens.
+  QThread::msleep(100);
+  drawn.opened.start();
+  ui::showError(QStringLiteral("The request was not saved."));
+  closer.stop();
+  qApp->removeEventFilter(&drawn);
+  script = std::make_unique<UiScript>();
+  EXPECT_GE(drawn.after, 0) << "the box was never drawn";
+  EXPECT_LT(drawn.after, 5000) << "the box was drawn " << drawn.after << " ms after it opened";
+
+  // The outage goes on for a few more ticks; then the host is back.
+  const int before = ticks;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 10; }, 60000));
+  EXPECT_TRUE(w.ui->pctPending->isHidden());
+  relay.resume();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ui->pctPending->isHidden(); }, 30000)) << "the notices never came back";
+  EXPECT_LT(longest, 5000) << "the window was held up for " << longest << " ms";
+  w.tmrTimer->stop();
+  w.tmrNotice->stop();
 }
 
 TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {
