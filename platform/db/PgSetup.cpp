@@ -100,24 +100,26 @@ void refuseNewer(const PgConnection& conn, const QString& stamp) {
 struct Made {
   QString kind;  // "TABLE" or "VIEW"
   QString name;
+  QString shown;  // "DATABASE.name" as the definitions spell it
 };
 QList<Made> madeTables(const QString& defsDir, const pg::SchemaModel& model) {
   static const QRegularExpression create(
       QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?(TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(?:(\\w+)\\.)?(\\w+)"),
       QRegularExpression::CaseInsensitiveOption);
   QList<Made> out;
-  auto add = [&](const QString& text, const QString& schema) {
+  auto add = [&](const QString& text, const QString& schema, const QString& database) {
     for (auto it = create.globalMatch(text); it.hasNext();) {
       const auto m = it.next();
       const QString in = m.captured(2).isEmpty() ? schema : m.captured(2);
-      out << Made{m.captured(1).toUpper(), (in + QLatin1Char('.') + m.captured(3)).toLower()};
+      out << Made{m.captured(1).toUpper(), (in + QLatin1Char('.') + m.captured(3)).toLower(),
+                  (database.isEmpty() ? in : database) + QLatin1Char('.') + m.captured(3)};
     }
   };
-  add(readText(functionsFile(defsDir)), QStringLiteral("sonavel"));
+  add(readText(functionsFile(defsDir)), QStringLiteral("sonavel"), QString());
   for (const QString& name : databaseNames())
     for (const QString& st : pg::translateSchema(name, readText(schemaFile(defsDir, name)), model))
       // A table's or view's name stands before its first parenthesis.
-      add(st.left(st.indexOf(QLatin1Char('('))), pg::schemaOf(name));
+      add(st.left(st.indexOf(QLatin1Char('('))), pg::schemaOf(name), name);
   return out;
 }
 
@@ -135,6 +137,27 @@ QStringList unmarkedTables(PgConnection& conn, const QList<Made>& among = {}) {
   QStringList out;
   for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
   return out;
+}
+
+// Refuses a database that lacks a table or view the definitions make, which the program (or
+// one of its procedures) reads: named, to be restored.
+void refuseLackedTables(PgConnection& conn, const QString& defsDir) {
+  const QList<Made> made = madeTables(defsDir, conn.model());
+  QStringList names;
+  for (const Made& m : made) names << m.name;
+  Recordset rs = conn.open(Statement::sql(
+      QStringLiteral("SELECT w.name FROM unnest(string_to_array(?, ' ')) AS w(name) WHERE to_regclass(w.name) IS NULL"),
+      {names.join(QLatin1Char(' '))}));
+  QStringList lacked;
+  for (; !rs.eof(); rs.moveNext())
+    for (const Made& m : made)
+      if (m.name == rs.field(0).text()) lacked << m.shown;
+  if (lacked.isEmpty()) return;
+  lacked.sort();
+  throw DbError(QStringLiteral("The database %1 lacks the %2 %3, which the program reads. Ask the database administrator "
+                               "to restore it from the last backup, then start the program again.")
+                    .arg(conn.serverName(), lacked.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"),
+                         lacked.join(QStringLiteral(", "))));
 }
 
 struct Described {
@@ -448,13 +471,19 @@ void checkServerDatabase(PgConnection& conn, const QString& defsDir) {
                                  "SONAVEL_DATABASE to the database that holds them.")
                       .arg(describeServer(conn)));
   refuseNewer(conn, held);
-  if (held == stamp) return;
+  if (held == stamp) {
+    refuseLackedTables(conn, defsDir);
+    return;
+  }
   // The definitions changed: every workstation's saves wait while they are applied.
   Transaction t(conn);
   // Another workstation may have applied them meanwhile, or a newer program.
   const QString now = storedStamp(conn);
   refuseNewer(conn, now);
-  if (now == stamp) return;
+  if (now == stamp) {
+    refuseLackedTables(conn, defsDir);
+    return;
+  }
   // A table or view of another program under a name the definitions make is never changed.
   // The tables of a database stamped before versions were kept carry no mark: the program
   // made them, and marks them now.

@@ -465,6 +465,45 @@ TEST_F(Server, AnOlderProgramRefusesANewerDatabaseAndANewerOneUpgradesAnOlder) {
   EXPECT_EQ(indexes(*upgraded), 1);
 }
 
+// A table the program reaches only through its procedures is checked with every other the
+// definitions make: one the database lacks is named before anyone logs in, by the program and
+// by the database tool alike, and nothing is made in its place.
+TEST_F(Server, ATableTheDatabaseLacksIsNamedBeforeTheLogIn) {
+  const QString where = t->dir();
+  auto* pg = dynamic_cast<db::PgConnection*>(t->conn.get());
+  ASSERT_TRUE(pg);
+  const struct {
+    const char* dropped;
+    const char* told;
+  } cases[] = {
+      {"radiology.tbradiodischargenotice", "lacks the table RADIOLOGY.tbRadioDischargeNotice, which the program reads"},
+      // The first stays dropped: both are named.
+      {"reports.tbchargeslip", "lacks the tables RADIOLOGY.tbRadioDischargeNotice, REPORTS.tbChargeSlip, which the program"},
+  };
+  const std::function<void()> starts[] = {[&] { db::openServerDatabase(where, db::definitionsDir()); },
+                                          [&] { db::ensureServerDatabase(*db::connectServer(where, db::definitionsDir()), db::definitionsDir()); }};
+  const auto exists = [&](const char* table) {
+    return t->conn->open(Statement::sql(QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass(?)"),
+                                        {QString::fromLatin1(table)}))
+        .field(0)
+        .toInt();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    pg->executeServerSql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.dropped)));
+    for (const auto& start : starts) {
+      try {
+        start();
+        ADD_FAILURE() << "a database without one of its tables was taken";
+      } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String(c.told))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("restore it from the last backup"))) << e.message().toStdString();
+      }
+      EXPECT_EQ(exists(c.dropped), 0) << "nothing made in its place";
+    }
+  }
+}
+
 // The stamp is read again under the locks the upgrade takes: a newer program that brought the
 // database up to date while this one waited for them is not undone.
 TEST_F(Server, ADatabaseANewerProgramStampsWhileTheCheckWaitsIsRefused) {
