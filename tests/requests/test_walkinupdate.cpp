@@ -289,12 +289,19 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));
   db->rec->failWhen(nullptr);
 
-  // A record that is gone by now: not updated, said so.
+  // A record that is gone by now: nothing saved, said so, and nothing written to the master
+  // record under its number either.
   db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W1002'"));
+  const QString master = scalar(QStringLiteral("SELECT count(*) || ifnull(max(FirstName), '') FROM PATIENT_DATA..tbMaster "
+                                               "WHERE HospNum = 'W1002'"));
   w.ui->cmdSave->click();
-  EXPECT_EQ(script->texts().last(),
-            QStringLiteral("Patient's information was not updated: no walk-in patient has the hospital number W1002."));
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Nothing was saved: this record was deleted or changed since it was "
+                                                   "loaded, perhaps at another workstation."));
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
   EXPECT_EQ(w.ui->txtFirstName->text(), QStringLiteral("GRACIA"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) || ifnull(max(FirstName), '') FROM PATIENT_DATA..tbMaster "
+                                  "WHERE HospNum = 'W1002'")),
+            master);
 
   // The edit page reached by hand, no patient opened: nothing is sent.
   const int before = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();
