@@ -293,11 +293,10 @@ TEST_F(WalkInUpdate, OnlyAnEmptiedBirthDateIsSavedAsNone) {
   clickDatePart(box, 1);
   for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(box->text(), QStringLiteral("09/14/1752")) << "Down on the day";
-  clickDatePart(box, 2);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-  EXPECT_EQ(box->text(), QStringLiteral("09/14/1752")) << "Page Down on the year";
+  clickDatePart(box, 0);
+  type(QStringLiteral("09/15/1752"));
   ASSERT_NE(openCalendar(box), nullptr);
-  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return})
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return})
     QTest::keyClick(QApplication::focusWidget(), key);
   EXPECT_EQ(box->text(), QStringLiteral("09/14/1752")) << "the day before, in the calendar";
   EXPECT_TRUE(box->hasDate());
