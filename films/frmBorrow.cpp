@@ -182,10 +182,13 @@ void frmBorrow::cmdSave_Click() {
   {
     ui::WaitCursor wait;
     try {
-      Globals::conn().execute(db::Statement::proc(
+      const db::Statement save = db::Statement::proc(
           QStringLiteral("RADIOLOGY..spRadio_SaveBorrowedFilm"),
           {Globals::gstrRevenueID, returning ? QStringLiteral("1") : QStringLiteral("0"), requestNum_,
-           ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()}));
+           ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()});
+      // A return closes the open loan shown: one closed meanwhile is not saved again.
+      if (returning) Globals::conn().executeKeyed(save);
+      else Globals::conn().execute(save);
     } catch (const db::DbError& e) {
       wait.release();
       ui::showError(e.message(), windowTitle());

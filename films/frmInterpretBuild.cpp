@@ -115,19 +115,15 @@ bool frmInterpretBuild::saveEntry() {
     return false;
   }
   const bool isNew = code == QLatin1String("NEW");
-  int written = 0;
+  const QVariantList values{Globals::gstrRevenueID, code, ui->txtDescription->text(), ui->txtSectionID->text(),
+                            ui::apostrophesToBackticks(ui->txtInterpretation->toPlainText())};
   try {
-    written = Globals::conn().execute(db::Statement::proc(
-        isNew ? QStringLiteral("RADIOLOGY..spOB_InsertInterpret") : QStringLiteral("RADIOLOGY..spOB_UpdateInterpret"),
-        {Globals::gstrRevenueID, code, ui->txtDescription->text(), ui->txtSectionID->text(),
-         ui::apostrophesToBackticks(ui->txtInterpretation->toPlainText())}));
+    db::Connection& conn = Globals::conn();
+    if (isNew) conn.execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_InsertInterpret"), values));
+    // One deleted since it was opened is not saved, and the entry keeps the text.
+    else conn.executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_UpdateInterpret"), values));
   } catch (const db::DbError& e) {
     showDbError(e.message());
-    return false;
-  }
-  if (written == 0) {
-    // Deleted since it was opened: nothing was saved, and the entry keeps the text.
-    ui::warn(QStringLiteral("Sorry, the interpretation you selected cannot be found."));
     return false;
   }
   return true;

@@ -8,8 +8,9 @@
 
 namespace requests {
 
-// The picker's lowest date stands for "no date" and shows as a blank.
-QDate OptionalDateEdit::none() { return QDate(1752, 9, 14); }
+// The picker's lowest date stands for "no date" and shows as a blank: the day before the first
+// date of every picker, so that each date a picker holds can be typed here too.
+QDate OptionalDateEdit::none() { return QDate(1752, 9, 13); }
 
 OptionalDateEdit::OptionalDateEdit(QWidget* parent) : ui::DatePicker(parent) {
   setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -22,10 +23,10 @@ bool OptionalDateEdit::isEmpty() const { return holdsDate() && date() == none();
 
 bool OptionalDateEdit::hasDate() const { return holdsDate() && date() != none(); }
 
-void OptionalDateEdit::clearDate() { setDate(none()); }
+void OptionalDateEdit::clearDate() { setNoDate(); }
 
 void OptionalDateEdit::setValue(const QDate& d) {
-  if (d.isValid() && d > none()) setDate(d);
+  if (d.isValid() && d >= firstDate()) setDate(d);
   else clearDate();
 }
 

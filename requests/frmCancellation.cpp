@@ -163,7 +163,8 @@ void frmCancellation::cmdSave_Click() {
                          {ui->txtTransNo->text(), ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user});
   try {
     ui::WaitCursor wait;
-    Globals::conn().execute(st);
+    // A request cancelled meanwhile (from another window) is not cancelled again.
+    Globals::conn().executeKeyed(st);
   } catch (const db::DbError& e) {
     // Nothing was cancelled; the window stays as it is.
     ui::showError(e.message());

@@ -154,19 +154,17 @@ void frmNursingRequest::cmdCancel_Click() {
   if (ui::msg(QStringLiteral("Are you sure to revoke the request?"), QMessageBox::Yes | QMessageBox::No, ui::Icon::None,
               QStringLiteral("Notification"), QMessageBox::No) != QMessageBox::Yes)
     return;
-  db::Recordset done;
   try {
-    done = Globals::conn().open(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_RevokeNurseRequest"),
-                                                {col(RequestNum), Globals::employeeCode()}));
+    Globals::conn().executeKeyed(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_RevokeNurseRequest"),
+                                                 {col(RequestNum), Globals::employeeCode()}));
+    ui::msg(QStringLiteral("Request has been revoked."), QMessageBox::Ok, ui::Icon::Information);
+  } catch (const db::NotSaved& e) {
+    // Served or revoked meanwhile: said so, and the list shows the queue as it now stands.
+    ui::showError(e.message());
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;
   }
-  if (done.field(QStringLiteral("Revoked")).toInt() > 0)
-    ui::msg(QStringLiteral("Request has been revoked."), QMessageBox::Ok, ui::Icon::Information);
-  else
-    ui::msg(QStringLiteral("The request was not revoked: it is no longer pending."), QMessageBox::Ok,
-            ui::Icon::Exclamation);
   LoadPendingRequests();
 }
 

@@ -206,19 +206,13 @@ void frmWalkInUpdate::cmdSave_Click() {
                        ui->cboSex->currentIndex() < 0 ? QString() : ui->cboSex->currentText().left(1),
                        QString::number(ui->cboCivilStatus->currentIndex()), ui->txtStreet->text(),
                        ui->txtBarangay->text(), ui->txtZipCode->text()});
-  db::Recordset result;
   try {
     ui::WaitCursor wait;
-    result = Globals::conn().open(save);
+    // A walk-in record gone since it was opened is not saved.
+    Globals::conn().executeKeyed(save);
   } catch (const db::DbError& e) {
     // Not saved: the user is told why and the page keeps what was typed.
     ui::showError(e.message());
-    return;
-  }
-  if (result.field(QStringLiteral("Updated")).toInt() == 0) {
-    ui::msg(QStringLiteral("Patient's information was not updated: no walk-in patient has the hospital number %1.")
-                .arg(ui->txtHospNum->text().trimmed()),
-            QMessageBox::Ok, ui::Icon::Exclamation);
     return;
   }
   ui::msg(QStringLiteral("Patient's information has been updated."), QMessageBox::Ok, ui::Icon::Information);

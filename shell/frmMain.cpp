@@ -432,7 +432,8 @@ void frmMain::SaveFilmAdjustmentOrWaste() {
     const qint16 n = qint16(counts.value(QStringLiteral("Film%1").arg(i)).toInt());
     values << (n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n));
   }
-  Globals::conn().execute(db::Statement::proc(
+  // The counts go to the request picked: one deleted meanwhile takes none.
+  Globals::conn().executeKeyed(db::Statement::proc(
       used ? QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed") : QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"),
       values));
 }

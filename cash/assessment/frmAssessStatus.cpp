@@ -116,11 +116,11 @@ void frmAssessStatus::cmdRevoke_Click() {
                 ui::Icon::Question) != QMessageBox::Yes)
       return;
     // The procedure revokes only an assessment that is still unpaid, in the same statement:
-    // one paid meanwhile stays, and is not reported as revoked.
-    const int removed = Globals::conn().execute(db::Statement::proc(
+    // one paid (or revoked) meanwhile stays as it is, and is not reported as revoked.
+    Globals::conn().executeKeyed(db::Statement::proc(
         QStringLiteral("RADIOLOGY..spAssess_Revoke"),
         {g->textMatrix(r, kHospNum), g->textMatrix(r, kNumber), g->textMatrix(r, kDepartment)}));
-    if (removed > 0) ui::msg(QStringLiteral("Assessment has been revoked."), QMessageBox::Ok, ui::Icon::Information);
+    ui::msg(QStringLiteral("Assessment has been revoked."), QMessageBox::Ok, ui::Icon::Information);
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;

@@ -153,10 +153,10 @@ void frmClearPatient::formLoad() {
 void frmClearPatient::formUnload() { shell::notices().resume(); }
 
 void frmClearPatient::cmdSave_Click() {
-  int cleared = 0;
   try {
     ui::WaitCursor wait;
-    cleared = Globals::conn().execute(db::Statement::proc(
+    // Only a notice still open is cleared: one cleared meanwhile (or none) is not saved.
+    Globals::conn().executeKeyed(db::Statement::proc(
         QStringLiteral("Radiology..spRadio_ClearPatientForDischarge"),
         {ui->txtAdmNo->text(), Globals::gstrRevenueID, Globals::employeeCode(),
          ui->txtClearRemarks->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`'))}));
@@ -164,9 +164,7 @@ void frmClearPatient::cmdSave_Click() {
     ui::showError(e.message());
     return;
   }
-  // An admission without a notice waiting for clearance was not cleared: it is not reported so.
-  if (cleared > 0)
-    ui::msg(QStringLiteral("Patient has been cleared for discharge."), QMessageBox::Ok, ui::Icon::Information);
+  ui::msg(QStringLiteral("Patient has been cleared for discharge."), QMessageBox::Ok, ui::Icon::Information);
   unload();
 }
 

@@ -190,12 +190,17 @@ void frmScheduling::cmdAdd_Click() { ui->fmeSched->setEnabled(true); }
 
 void frmScheduling::cmdSave_Click() {
   if (!ui::datePickerHolds(ui->dtSchedDate, QStringLiteral("schedule date"))) return;
+  const db::Statement save = db::Statement::proc(
+      QStringLiteral("RADIOLOGY..spMRI_SaveSchedule"),
+      {ui->txtSequenceNum->text(), ui->dtSchedDate->date(), ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss")),
+       ui->txtHospNum->text(), ui->txtIdNum->text(), ui->txtRefNum->text(), ui->txtExamID->text(),
+       Globals::employeeCode(), Globals::gstrRevenueID});
+  // A schedule with a number is changed, not added: one deleted meanwhile is not saved.
+  const QString number = ui->txtSequenceNum->text().trimmed();
+  const bool loaded = !number.isEmpty() && number != QLatin1String("0");
   try {
-    Globals::conn().execute(db::Statement::proc(
-        QStringLiteral("RADIOLOGY..spMRI_SaveSchedule"),
-        {ui->txtSequenceNum->text(), ui->dtSchedDate->date(), ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss")),
-         ui->txtHospNum->text(), ui->txtIdNum->text(), ui->txtRefNum->text(), ui->txtExamID->text(),
-         Globals::employeeCode(), Globals::gstrRevenueID}));
+    if (loaded) Globals::conn().executeKeyed(save);
+    else Globals::conn().execute(save);
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;
@@ -208,13 +213,16 @@ void frmScheduling::cmdRevoke_Click() {
   updateRevoke();
   if (!ui->cmdRevoke->isEnabled()) return;
   try {
-    Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_DeleteSchedule"),
-                                                {loaded_, Globals::gstrRevenueID}));
+    Globals::conn().executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_DeleteSchedule"),
+                                                     {loaded_, Globals::gstrRevenueID}));
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;
   }
   ui::msg(QStringLiteral("Record Successfully Deleted."), QMessageBox::Ok, ui::Icon::Information);
+  // The deleted schedule leaves the entry even when the list cannot be read again (its date
+  // refused): a save could not bring it back.
+  ClearFields();
   cmdGo_Click();
 }
 

@@ -93,30 +93,28 @@ bool frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
   const QString code = g->textMatrix(row, kCode);
   const QString amount = g->textMatrix(row, kAmount);
   const QString user = Globals::employeeCode();
+  // Each line is cancelled as it was loaded: one cancelled meanwhile (from another
+  // workstation) finds nothing to cancel, and the slip's cancellation is refused whole.
   switch (rule) {
     case Rule::Own: {
       // The procedures take back only what the slip charged; the line is cancelled either way.
       const bool wasCharged = charged(g->textMatrix(row, kDepartment), code) > 0;
-      conn.execute(Statement::proc(kind == QLatin1String("I") ? QStringLiteral("RADIOLOGY..spOB_InCancellation2")
-                                                              : QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
-                                   {requestNum, ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user,
-                                    g->textMatrix(row, kDepartment)}));
+      conn.executeKeyed(Statement::proc(kind == QLatin1String("I") ? QStringLiteral("RADIOLOGY..spOB_InCancellation2")
+                                                                   : QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
+                                        {requestNum, ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user,
+                                         g->textMatrix(row, kDepartment)}));
       return wasCharged;
     }
     case Rule::DoctorFee: {
       const bool wasCharged = charged(QStringLiteral("SN"), code) > 0;
-      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spOBUL_DoctorChargeCancel"),
-                                   {kind, ui->txtCSlip->text(), ui->txtAdmNo->text(), code,
-                                    conv::money(0.0 - conv::leadingNumber(amount)), user}));
+      conn.executeKeyed(Statement::proc(QStringLiteral("RADIOLOGY..spOBUL_DoctorChargeCancel"),
+                                        {kind, ui->txtCSlip->text(), ui->txtAdmNo->text(), code,
+                                         conv::money(0.0 - conv::leadingNumber(amount)), user}));
       return wasCharged;
     }
     case Rule::Supply: {
-      // A line cancelled meanwhile (from another workstation) is not returned to stock again.
-      const db::Recordset open = conn.open(Statement::sql(
-          QStringLiteral("SELECT RequestNum FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ? AND Status <> 'C'"),
-          {requestNum}));
-      if (open.isEmpty()) break;
-      // Only a supply the slip issued goes back to stock.
+      // Only a supply the slip issued goes back to stock (and not at all when its line was
+      // cancelled meanwhile: the cancellation below finds nothing and the whole is undone).
       const bool wasIssued =
           conn.open(Statement::sql(QStringLiteral("SELECT ifnull(sum(Quantity), 0) AS Issued FROM BUILD_FILE..tbInvStockCard "
                                                   "WHERE RefNum = ? AND ItemID = ? AND LocationID = ?"),
@@ -131,8 +129,8 @@ bool frmCancelChargeSlip::cancelRow(int row, Rule rule, const QString& kind) {
                                conv::roundHalfUp(0.0 - conv::leadingNumber(amount), 2), QString(),
                                g->textMatrix(row, kLocation), QString());
       }
-      conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"),
-                                   {Globals::gstrRevenueID, requestNum}));
+      conn.executeKeyed(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"),
+                                        {Globals::gstrRevenueID, requestNum}));
       return wasIssued;
     }
     case Rule::Skip:

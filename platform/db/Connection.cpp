@@ -15,6 +15,13 @@ qint64 Connection::takeCounter(const QString& table, const QString& column) {
   return rs.field(0).toInt();
 }
 
+int Connection::executeKeyed(const Statement& st) {
+  // The count is every row the statement changed: none means it wrote nothing at all.
+  const int changed = execute(st);
+  if (changed <= 0) throw NotSaved(st.display());
+  return changed;
+}
+
 std::shared_ptr<RecordsetStream> Connection::openStream(const Statement& st, int) {
   const Recordset rs = open(st);
   return std::make_shared<RecordsetStream>(rs.columns(), rs.rows());

@@ -19,8 +19,16 @@ class Connection {
 
   virtual ~Connection() = default;
 
-  // Runs a statement that returns no rows; gives the number of rows changed.
+  // Runs a statement that returns no rows; gives the number of rows it changed in the
+  // department's databases (a query changes none). For a procedure of several statements: the
+  // rows its statements changed, added up.
   virtual int execute(const Statement& st) = 0;
+  // Runs a statement that saves a row found by its key: an UPDATE or DELETE by the row's number
+  // or code, or a procedure that makes one and writes nothing at all when that row is not there.
+  // Gives the rows it changed. When it changed none (the row is gone, or no longer as it was
+  // loaded) it throws NotSaved: the save it belongs to, leaving its transaction, is refused
+  // whole and never told as done.
+  int executeKeyed(const Statement& st);
   // Runs a statement and fetches all its rows (for a procedure: the last result set).
   virtual Recordset open(const Statement& st) = 0;
   // Runs a query whose rows may be many and gives them as they are read: `firstRows` rows
@@ -34,6 +42,7 @@ class Connection {
                                   const QVariantList& values = {}) = 0;
   // Writes changed fields of one row back (used by Recordset::update()). `key` is what
   // openForUpdate gave the row to find it by (the backend's own: a rowid, the table's key).
+  // A row no longer there throws NotSaved (executeKeyed).
   virtual void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) = 0;
 
   virtual int state() const = 0;

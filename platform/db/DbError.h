@@ -18,4 +18,17 @@ class DbError : public std::runtime_error {
   QString statement_;
 };
 
+// A save whose keyed update or delete found no row to change (Connection::executeKeyed): the
+// row was deleted meanwhile, or no longer stands as it did when it was loaded. Nothing the save
+// wrote is kept. `statement` is the one that found nothing.
+class NotSaved : public DbError {
+ public:
+  explicit NotSaved(const QString& statement = {}) : DbError(text(), statement) {}
+  // What the user is told: one wording for every such save.
+  static QString text() {
+    return QStringLiteral("Nothing was saved: this record was deleted or changed since it was loaded, perhaps at another "
+                          "workstation.");
+  }
+};
+
 }  // namespace db

@@ -890,7 +890,9 @@ PgConnection::Result PgConnection::collect(pg_result* r, const Prepared& p) {
     }
     out.rows << std::move(line);
   }
-  out.changes = QByteArray(PQcmdTuples(r)).toInt();
+  // The rows it changed in the department's databases: a query changes none (the server gives
+  // the rows it returned).
+  out.changes = p.writes.isEmpty() ? 0 : QByteArray(PQcmdTuples(r)).toInt();
   return out;
 }
 
@@ -1223,7 +1225,8 @@ void PgConnection::updateRow(const QString& table, const QVariant& key, const QM
     conds << QStringLiteral("%1 = ?").arg(keyCols[i]);
     values << keyValues[i];
   }
-  execute(Statement::sql(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+  // The row read is the one written: gone meanwhile, it is not written as saved.
+  executeKeyed(Statement::sql(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                              .arg(table, sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND "))),
                          values));
 }

@@ -70,6 +70,7 @@ class Recordset {
 
   // Updatable sets: assign fields of the current row, then update() writes the changed
   // fields of that row back to its table. Only sets opened with Connection::openForUpdate.
+  // A row deleted since it was read is not written: update() throws NotSaved.
   void setValue(const QString& name, const QVariant& v);
   void update();
   bool isUpdatable() const { return conn_ != nullptr; }

@@ -780,7 +780,9 @@ SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statemen
   // A wait for another connection's lock ends with the step that waited.
   const auto waitEnd = qScopeGuard([this] { endWait(); });
   while (step(p, st) == SQLITE_ROW) r.rows << rowOf(stmt, nCols);
-  r.changes = sqlite3_changes(db_);
+  // The rows it changed in the department's databases: a query changes none (the engine would
+  // give the count of the last statement that wrote).
+  r.changes = p.writes ? sqlite3_changes(db_) : 0;
   sqlite3_reset(stmt);
   if (!map.isEmpty()) sqlite3_clear_bindings(stmt);
   return r;
@@ -1023,8 +1025,9 @@ void SqliteConnection::updateRow(const QString& table, const QVariant& rowid, co
     values << it.value();
   }
   values << rowid;
-  execute(Statement::sql(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))),
-                         values));
+  // The row read is the one written: gone meanwhile, it is not written as saved.
+  executeKeyed(Statement::sql(
+      QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values));
 }
 
 void SqliteConnection::beginTransaction() {

@@ -32,16 +32,37 @@ int partAt(const QString& text, int position) { return qMin(2, int(text.left(pos
 DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) {
   setDisplayFormat(kFormat);
   lineEdit()->installEventFilter(this);
+  held_ = dateTime();
+  connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { keepFromNoDate(); });
 }
 
+QDate DatePicker::firstDate() const { return hasNoDateValue() ? minimumDate().addDays(1) : minimumDate(); }
+
 // A month and a day of one or two digits and a year of four, naming a date from the picker's
-// first to its last: a date out of that range would be moved to its first or last date.
+// first to its last: a date out of that range would be moved to its first or last date (or,
+// the lowest one standing for no date, shown as none).
 QDate DatePicker::dateOf(const QStringList& parts) const {
   if (parts.size() != 3) return {};
   for (int i = 0; i < 3; ++i)
     if (parts[i].isEmpty() || (i == 2 && parts[i].size() != 4)) return {};
   const QDate d(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
-  return d >= minimumDate() && d <= maximumDate() ? d : QDate();
+  return d >= firstDate() && d <= maximumDate() ? d : QDate();
+}
+
+void DatePicker::setNoDate() {
+  clearing_ = true;
+  setDate(minimumDate());
+  clearing_ = false;
+}
+
+void DatePicker::keepFromNoDate() {
+  if (!hasNoDateValue() || clearing_ || date() >= firstDate() || !held_.isValid() || held_.date() < firstDate()) {
+    held_ = dateTime();
+    return;
+  }
+  // A step (Up, Down, Page Up, Page Down, the wheel) or a day of the calendar reached the value
+  // that stands for no date: the picker keeps the date it held (the calendar, open, follows).
+  setDateTime(held_);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }

@@ -18,12 +18,21 @@ namespace ui {
 // closed, its window or page hidden and shown again or no longer active) turns that text into a
 // date. A typed date keeps the time of day the picker had. Tab leaves the picker at once, as it
 // leaves any box, not one part at a time.
+//
+// A picker that shows its lowest date as a special text (its "no date", as an optional date's
+// blank) takes that value from no typing, step, wheel or calendar: its dates begin the day after,
+// text naming the lowest date stands as typed, no date, as any date before a picker's first does,
+// and a step or a day of the calendar that reaches it leaves the date it held. Only setNoDate()
+// (a box emptied) gives it no date.
 class DatePicker : public QDateTimeEdit {
  public:
   explicit DatePicker(QWidget* parent = nullptr);
 
   // Whether the picker's text is a date.
   bool holdsDate() const { return hasAcceptableInput(); }
+  // The first date it can hold as a date: its lowest date, or the day after when that one
+  // stands for no date.
+  QDate firstDate() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -37,6 +46,8 @@ class DatePicker : public QDateTimeEdit {
   void fixup(QString& text) const override;
   void mousePressEvent(QMouseEvent* e) override;
   bool focusNextPrevChild(bool next) override;
+  // Gives a picker that has a no date (its lowest date) that value: the one way to it.
+  void setNoDate();
   // A click on the box inside the picker chooses the part the next digit goes to; the calendar
   // closed without a choice leaves text that is no date as it stood.
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -44,6 +55,11 @@ class DatePicker : public QDateTimeEdit {
  private:
   // Its text is no date, as typed (what the window refuses).
   bool holdsTextThatIsNoDate() const;
+  // Its lowest date stands for no date (it shows a special text there).
+  bool hasNoDateValue() const { return !specialValueText().isEmpty(); }
+  // Its date changed: one that reached its no date other than by setNoDate() goes back to the
+  // date it held.
+  void keepFromNoDate();
   // Shows `kept` again, where Qt put the last date back.
   void putBack(const QString& kept);
   // The calendar opens over text that is no date: closed without a choice of a day, it shows
@@ -69,6 +85,8 @@ class DatePicker : public QDateTimeEdit {
   QPointer<QAbstractItemView> days_;    // ... and its days
   QString beforeCalendar_;              // the text that is no date, while the calendar is open
   bool chosen_ = false;                 // ... and a day was chosen in it
+  QDateTime held_;                      // the last date it held
+  bool clearing_ = false;               // setNoDate() is under way
 };
 
 // Whether `picker` holds a date. When its text is none, says so, naming the date as `what`

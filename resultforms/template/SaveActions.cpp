@@ -141,9 +141,10 @@ db::Statement ResultForm::logStatement(const QString& actionPrefix) const {
 void ResultForm::SaveResult() {
   db::Connection& c = conn();
   c.execute(fileNumUpdateStatement());
-  c.execute(saveStatement());
+  // The request the result belongs to: gone meanwhile, nothing of the save is kept.
+  c.executeKeyed(saveStatement());
   const db::Statement stamp = stampStatement();
-  if (!stamp.text().isEmpty()) c.execute(stamp);
+  if (!stamp.text().isEmpty()) c.executeKeyed(stamp);
 }
 
 QVariantList ResultForm::reportValues(ReportValues layout) const {

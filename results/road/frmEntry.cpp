@@ -405,12 +405,15 @@ PrintRecord frmEntry::printRecord() const { return printRecordOf(controls()); }
 void frmEntry::SaveResult() {
   db::Connection& c = Globals::conn();
   c.execute(saveStatement(resultRow()));
-  c.execute(stampStatement(Globals::gstrSelectedFormType, ui->txtTransNo->text()));
+  // The request the result belongs to: gone meanwhile, nothing of the save is kept.
+  c.executeKeyed(stampStatement(Globals::gstrSelectedFormType, ui->txtTransNo->text()));
   c.execute(autoPrintStatement(ui->txtTransNo->text(), ui->txtAdmNo->text(), ui->txtHospNo->text(),
                                ui->txtRoomNo->text(), ExamCode));
 }
 
-void frmEntry::VerifyResult() { Globals::conn().execute(verifyStatement(ui->txtTransNo->text(), QDate::currentDate())); }
+void frmEntry::VerifyResult() {
+  Globals::conn().executeKeyed(verifyStatement(ui->txtTransNo->text(), QDate::currentDate()));
+}
 
 ReportNames frmEntry::reportNames() const {
   return {QStringLiteral("#"), Globals::gobjUser ? Globals::gobjUser->Initial() : QString(), QString()};

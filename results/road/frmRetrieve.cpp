@@ -187,19 +187,25 @@ QString frmRetrieve::GetUserName(const QString& userID, bool full) { return user
 
 void frmRetrieve::SaveResult() {
   db::Connection& c = Globals::conn();
-  c.execute(db::Statement::proc(
+  // The stored result is corrected: one gone meanwhile is not saved.
+  c.executeKeyed(db::Statement::proc(
       QStringLiteral("RADIOLOGY..spMRI_SaveRetrieve2"),
       {ui->txtTransNo->text(), ui->txtRadioID->text().trimmed(), ui->txtDoctorID->text().trimmed(),
        backticked(ui->txtInterpret->toPlainText()), backticked(ui->rtfRemarks->toPlainText()),
        ui->txtRadioID2->text().trimmed(), ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy"))}));
-  if (ui->txtXrayNo->text().trimmed() != LoadedFileNum)
-    c.execute(db::Statement::proc(QStringLiteral("Radiology..spRadio_UpdateFileNumber"),
-                                  {ui->txtHospNo->text().trimmed(), ui->txtXrayNo->text().trimmed(),
-                                   ui->txtTransNo->text().trimmed()}));
+  if (ui->txtXrayNo->text().trimmed() != LoadedFileNum) {
+    const db::Statement fileNumber =
+        db::Statement::proc(QStringLiteral("Radiology..spRadio_UpdateFileNumber"),
+                            {ui->txtHospNo->text().trimmed(), ui->txtXrayNo->text().trimmed(),
+                             ui->txtTransNo->text().trimmed()});
+    // An emptied file number changes nothing; another one goes to the request and its result.
+    if (ui->txtXrayNo->text().trimmed().isEmpty()) c.execute(fileNumber);
+    else c.executeKeyed(fileNumber);
+  }
 }
 
 void frmRetrieve::VerifyResult() {
-  Globals::conn().execute(verifyStatement(ui->txtTransNo->text(), QDate::currentDate()));
+  Globals::conn().executeKeyed(verifyStatement(ui->txtTransNo->text(), QDate::currentDate()));
 }
 
 PrintRecord frmRetrieve::printRecord() const {

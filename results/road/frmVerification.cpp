@@ -32,8 +32,9 @@ void frmVerification::cmdVerify_Click() {
   // The workstation's own date, not the server's.
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
   try {
-    Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
-                                                {ui->txtTransNo->text(), Globals::employeeCode(), today}));
+    // A result gone meanwhile is not verified.
+    Globals::conn().executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
+                                                     {ui->txtTransNo->text(), Globals::employeeCode(), today}));
   } catch (const db::DbError& e) {
     // The verification was not recorded: say so and leave the window open.
     ui::showError(e.message(), ui->lblTitle->text());

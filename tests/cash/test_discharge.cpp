@@ -110,8 +110,11 @@ TEST_F(Discharge, ClosingTheListOpensNoClearance) {
 }
 
 // Save sends the clearance of the admission shown, even an empty one; what cleared nothing
-// (no notice found, or one cleared elsewhere meanwhile) is not reported as cleared.
-TEST_F(Discharge, AClearanceThatClearsNothingIsNotReportedAsDone) {
+// (no notice found, or one cleared elsewhere meanwhile) is told as not saved, and the window
+// stays.
+TEST_F(Discharge, AClearanceThatClearsNothingIsToldAsNotSaved) {
+  const QString notSaved = QStringLiteral(
+      "Nothing was saved: this record was deleted or changed since it was loaded, perhaps at another workstation.");
   const struct {
     const char* idNum;
     const char* sent;  // the admission number the clearance goes with
@@ -128,10 +131,11 @@ TEST_F(Discharge, AClearanceThatClearsNothingIsNotReportedAsDone) {
                     else
                       EXPECT_EQ(w.ui->txtClearDate->text(), QString()) << "an empty window";
                     w.ui->cmdSave->click();
-                    EXPECT_FALSE(w.isLoaded());
+                    EXPECT_TRUE(w.isLoaded());
+                    w.ui->cmdIgnore->click();
                   }),
                   [&] { shell::open(shell::opener::frmClearPatient, {{QStringLiteral("IDNum"), QLatin1String(c.idNum)}}); });
-    EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(script->texts(), QStringList{notSaved});
     const auto sent = calls(QStringLiteral("spRadio_ClearPatientForDischarge"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(texts(sent[0]).value(0), QLatin1String(c.sent));

@@ -176,6 +176,57 @@ TEST_F(Scheduling, EditAndRevokeTouchOnlyThePickedSchedule) {
   EXPECT_EQ(w.ui->txtSequenceNum->text(), QString());
 }
 
+// A revoked schedule leaves the entry, even when the list's date is mistyped and the list is
+// not read again. A schedule gone meanwhile (revoked at another desk, or still on a list not
+// read again) is neither saved nor revoked: the window says nothing was saved and keeps the
+// entry, and no schedule is added or changed.
+TEST_F(Scheduling, AScheduleThatIsGoneIsNeitherSavedNorRevoked) {
+  const QString notSaved = QStringLiteral(
+      "Nothing was saved: this record was deleted or changed since it was loaded, perhaps at another workstation.");
+  frmScheduling& w = scheduling();
+  list(w, QDate(2026, 12, 12));
+  loadRow(w, 1);
+  ASSERT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("1"));
+  w.ui->SSTab1->setCurrentIndex(0);
+  clickDatePart(w.ui->dtDate, 0);
+  type(QStringLiteral("02302026"));
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdRevoke, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Record Successfully Deleted."),
+                                          QStringLiteral("The date \"02/30/2026\" is not a date. Enter it in "
+                                                         "'mm/dd/yyyy' format.")}));
+  for (QLineEdit* box : {w.ui->txtSequenceNum, w.ui->txtIdNum, w.ui->txtHospNum, w.ui->txtLastname, w.ui->txtExamID})
+    EXPECT_EQ(box->text(), QString()) << qPrintable(box->objectName()) << ": the revoked schedule left the entry";
+  EXPECT_FALSE(w.ui->cmdRevoke->isEnabled());
+  EXPECT_EQ(schedules(), QStringLiteral("2 2026-12-12 15:00:00 2600101 MS001; 3 2026-12-13 09:00:00 O2600502 MS002"));
+
+  // The list still shows the revoked schedule: loaded again, it is saved as nothing.
+  ASSERT_EQ(w.ui->grdSchedule->rows(), 3);
+  loadRow(w, 1);
+  ASSERT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("1"));
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{notSaved});
+  EXPECT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("1")) << "the entry stays";
+  EXPECT_EQ(w.ui->txtExamID->text(), QStringLiteral("MS003"));
+
+  // Another desk revokes the schedule loaded here: this one's save and revoke find nothing.
+  w.ui->dtDate->setDate(QDate(2026, 12, 12));
+  list(w, QDate(2026, 12, 12));
+  loadRow(w, 1);
+  ASSERT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("2"));
+  db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE SequenceNum = 2"));
+  w.ui->txtExamID->setText(QStringLiteral("MS003"));
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{notSaved});
+  w.ui->SSTab1->setCurrentIndex(0);
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdRevoke, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{notSaved});
+  EXPECT_EQ(schedules(), QStringLiteral("3 2026-12-13 09:00:00 O2600502 MS002")) << "nothing added or changed";
+}
+
 TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitPutsBackItsLastNumber) {
   frmScheduling& w = scheduling();
   w.ui->optConfined->click();

@@ -416,9 +416,60 @@ TEST_F(SlipCancellation, AFailureAtAnyStatementLeavesTheSlipAsItWas) {
         EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 500.0; WC005 1600.0")) << n;
         EXPECT_EQ(onHand(), stock) << n;
       });
-  EXPECT_EQ(statements, 8) << "the examination's charge and cancellation, the fee's, the supply's two checks, "
+  EXPECT_EQ(statements, 7) << "the examination's charge and cancellation, the fee's, the supply's check, "
                               "stock card and request";
   EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:C D002:C 1002:C"));
+}
+
+// A line of the slip cancelled meanwhile (from another workstation) finds nothing to cancel:
+// the slip's cancellation is refused whole, nothing of it is kept, and the user is told. The
+// slip opened again lists the lines left, which cancel.
+TEST_F(SlipCancellation, ALineCancelledMeanwhileRefusesTheWholeCancellation) {
+  const QString stock = onHand();
+  const struct {
+    const char* line;
+    const char* requestNum;
+    const char* left;  // the statuses after the refusal
+  } cases[] = {{"examination", "26010", "WC005:C D002:P 1002:P"},
+               {"doctor's fee", "26011", "WC005:P D002:C 1002:P"},
+               {"supply", "26012", "WC005:P D002:P 1002:C"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RefNum = 'C1006W'"));
+    frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
+    w.HospNum = QStringLiteral("100005");
+    w.IDNum = QStringLiteral("O2600502");
+    w.RefNum = QStringLiteral("C1006W");
+    w.ensureLoaded();
+    showActive(&w);
+    ASSERT_EQ(w.ui->grdExams->rows(), 4);
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'C' WHERE RequestNum = %1").arg(c.requestNum));
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(),
+              QStringList{QStringLiteral("The charge slip was not cancelled: nothing was changed.\n\nNothing was saved: "
+                                         "this record was deleted or changed since it was loaded, perhaps at another "
+                                         "workstation.")});
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(statuses(QStringLiteral("C1006W")), QLatin1String(c.left));
+    EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 500.0; WC005 1600.0"));
+    EXPECT_EQ(onHand(), stock);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RefNum = 'C1006W'")),
+              QStringLiteral("0"));
+    w.unload();
+  }
+
+  // Opened again, the slip shows the two lines left, and they cancel.
+  frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
+  w.ensureLoaded();
+  showActive(&w);
+  ASSERT_EQ(w.ui->grdExams->rows(), 3);
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip cancellation completed.")});
+  EXPECT_EQ(statuses(QStringLiteral("C1006W")), QStringLiteral("WC005:C D002:C 1002:C"));
+  EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 0.0; WC005 0.0"));
+  EXPECT_EQ(onHand(), stock) << "the supply cancelled elsewhere is not returned here";
 }
 
 TEST_F(SlipCancellation, PaidSlipsAreRefusedAndAdmissionsTakeTheInPatientProcedure) {

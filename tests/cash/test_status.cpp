@@ -82,8 +82,11 @@ TEST_F(AssessmentStatus, ListsFromTheMenuAndRevokesOnlyWhatIsNotPaid) {
   EXPECT_EQ(texts(revoke[0]), (QStringList{"W1002", "WC55", "WC"}));
 }
 
-TEST_F(AssessmentStatus, APaymentRecordedMeanwhileIsNeverRevoked) {
-  // The first line looks unpaid, but the assessment has a paid line: the revoke itself refuses.
+// The first line looks unpaid, but the assessment has a paid line: the revoke itself refuses,
+// and says that nothing was saved.
+TEST_F(AssessmentStatus, ARevokeThatFindsNothingToRevokeSavesNothing) {
+  const QString notSaved = QStringLiteral(
+      "Nothing was saved: this record was deleted or changed since it was loaded, perhaps at another workstation.");
   db->sql(QStringLiteral(
       "INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, HospNum, RevenueID, ItemID, Amount, ORNumber) "
       "VALUES ('WC60', 'RAMOS, ANA', '2026-12-12', 'W1001', 'WC', 'WC001', 1200, NULL), "
@@ -92,7 +95,7 @@ TEST_F(AssessmentStatus, APaymentRecordedMeanwhileIsNeverRevoked) {
   choose(w, QStringLiteral("WC60"));
   script->answer(QMessageBox::Yes);
   w.ui->cmdRevoke->click();
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Are you sure to revoke the assessment entry?")})
+  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Are you sure to revoke the assessment entry?"), notSaved}))
       << "not reported as revoked";
   EXPECT_EQ(assessmentRows(QStringLiteral("WC60")), 2);
 }

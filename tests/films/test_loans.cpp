@@ -226,6 +226,27 @@ TEST_F(FilmLoans, FilmsOutAreTakenBackAndThenLentAgain) {
   EXPECT_EQ(calls(QStringLiteral("spRadio_SaveBorrowedFilm")).size(), 1) << "Close saves nothing";
 }
 
+// Films taken back at another desk while this one shows the loan: this return finds no open
+// loan to close, saves nothing and says so; the window stays, and the other desk's return
+// stands.
+TEST_F(FilmLoans, AReturnOfFilmsReturnedMeanwhileSavesNothing) {
+  openLoan(QStringLiteral("35002"), [&](frmBorrow& w) {
+    ASSERT_EQ(w.mode(), frmBorrow::Mode::Return);
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbRadioBorrowedFilm SET ReturnedBy = 'OTHER DESK', "
+                           "ReturnedDate = '2026-12-12 10:00:00' WHERE RequestNum = 35002"));
+    QTest::keyClicks(w.ui->txtReturnedBy, QStringLiteral("VILLANUEVA"));
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Nothing was saved: this record was deleted or changed since "
+                                                          "it was loaded, perhaps at another workstation.")});
+    EXPECT_TRUE(w.isLoaded());
+    w.ui->cmdClose->click();
+  });
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(ReturnedBy) FROM RADIOLOGY..tbRadioBorrowedFilm "
+                                  "WHERE RequestNum = 35002")),
+            QStringLiteral("OTHER DESK"));
+}
+
 TEST_F(FilmLoans, ARequestTheSearchDoesNotFind) {
   // The request list closed without a choice: the window opens with empty request boxes,
   // and lends out the number it was given; an empty borrower is sent as it is.

@@ -318,7 +318,8 @@ TEST_F(Interpretations, AMissingRowIsAMessageNeverACrash) {
     db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBInterpretation WHERE Code = 'WC0001'"));
     // Saving one deleted since it was opened: nothing saved, the entry stays.
     w.ui->cmdSave->click();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Sorry, the interpretation you selected cannot be found.")});
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Nothing was saved: this record was deleted or changed since it "
+                                                          "was loaded, perhaps at another workstation.")});
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("WC0001"));
     script->answer(QMessageBox::Yes);

@@ -36,6 +36,12 @@ struct ProcDb {
                                            QStringLiteral("-- @UserID\n"
                                                           "INSERT INTO REPORTS..tbChargeSlip (UserID) VALUES (@UserID);\n"
                                                           "INSERT INTO REPORTS..nosuchtable VALUES (1);")));
+    // A keyed change followed by a query of what it changed.
+    cat->add(db::ProcedureCatalogue::parse(
+        QStringLiteral("REPORTS"), QStringLiteral("spTest_Rename"),
+        QStringLiteral("-- @UserID\n-- @Desc\n"
+                       "UPDATE REPORTS..tbChargeSlip SET Description = @Desc WHERE UserID = @UserID;\n"
+                       "SELECT COUNT(*) AS N FROM REPORTS..tbChargeSlip;")));
     // The same statement text as spTest_Echo, its parameters declared in another order.
     cat->add(db::ProcedureCatalogue::parse(QStringLiteral("REPORTS"), QStringLiteral("spTest_EchoSwapped"),
                                            QStringLiteral("-- @C\n-- @B\n-- @A\nSELECT @A AS A, @B AS B, @C AS C;")));
@@ -151,6 +157,59 @@ TEST(Connection, SeveralStatementsLandTogetherOrNotAtAll) {
   EXPECT_EQ(rs.field(QStringLiteral("N")).toInt(), 2) << "the last result set is the procedure's result";
   EXPECT_THROW(d.conn->execute(Statement::proc(QStringLiteral("REPORTS..spTest_FailSecond"), {QStringLiteral("u2")})), db::DbError);
   EXPECT_EQ(d.slipRows(), 2);
+  EXPECT_EQ(d.conn->transactionDepth(), 0);
+}
+
+// What a statement changed is the rows it changed in the databases, alike on both engines: a
+// query changes none, and a procedure of several statements counts each row it wrote once,
+// whatever it reads after. A keyed save that changed no row is refused as not saved, and so is
+// the update of a record set whose row is gone.
+TEST(Connection, TheCountIsTheRowsChangedAndAKeyedSaveOfNoRowIsNotSaved) {
+  ProcDb d;
+  const QString notSaved = QStringLiteral(
+      "Nothing was saved: this record was deleted or changed since it was loaded, perhaps at another workstation.");
+  auto proc = [](const char* name, const char* user) {
+    return Statement::proc(QStringLiteral("REPORTS..") + QLatin1String(name), {QLatin1String(user), QStringLiteral("d")});
+  };
+  const auto rename = [](const char* user) {
+    return Statement::sql(QStringLiteral("UPDATE REPORTS..tbChargeSlip SET Description = 'x' WHERE UserID = ?"),
+                          {QLatin1String(user)});
+  };
+  const struct {
+    const char* what;
+    Statement st;
+    int changed;
+  } cases[] = {
+      // Run twice (by execute and executeKeyed): four rows of u1.
+      {"two inserts and a query", proc("spTest_AddTwo", "u1"), 2},
+      {"a query", Statement::sql(QStringLiteral("SELECT * FROM REPORTS..tbChargeSlip")), 0},
+      {"an update of four rows", rename("u1"), 4},
+      {"an update of none", rename("nobody"), 0},
+      {"a query after an update of four", proc("spTest_Rename", "u1"), 4},
+      {"a query after an update of none", proc("spTest_Rename", "nobody"), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(d.conn->execute(c.st), c.changed);
+    if (c.st.text().startsWith(QLatin1String("SELECT"))) continue;
+    try {
+      EXPECT_EQ(d.conn->executeKeyed(c.st), c.changed);
+      EXPECT_GT(c.changed, 0) << "a keyed save of no row went on";
+    } catch (const db::NotSaved& e) {
+      EXPECT_EQ(c.changed, 0) << "refused, having changed rows";
+      EXPECT_EQ(e.message(), notSaved);
+      EXPECT_TRUE(e.statement().contains(QStringLiteral("nobody"))) << "the statement that found nothing is named";
+    }
+  }
+
+  // A record set's row deleted since it was read: nothing is written and the update says so.
+  db::Recordset rs = d.conn->openForUpdate(QStringLiteral("REPORTS..tbChargeSlip"), QStringLiteral("UserID = ?"),
+                                           {QStringLiteral("u1")});
+  ASSERT_FALSE(rs.eof());
+  d.conn->execute(Statement::sql(QStringLiteral("DELETE FROM REPORTS..tbChargeSlip")));
+  rs.setValue(QStringLiteral("Description"), QStringLiteral("y"));
+  EXPECT_THROW(rs.update(), db::NotSaved);
+  EXPECT_EQ(d.slipRows(), 0);
   EXPECT_EQ(d.conn->transactionDepth(), 0);
 }
 

@@ -104,9 +104,19 @@ TEST_F(Cancellation, EachKindOfRequestGoesThroughItsProcedure) {
   }
   EXPECT_TRUE(script->messages.isEmpty()) << "no message confirms a cancellation";
 
-  // A request already cancelled is not taken back twice.
-  ASSERT_TRUE(open(QStringLiteral("2"), [](frmCancellation& w) { w.ui->cmdSave->click(); }));
+  // A request already cancelled (from another window) is not taken back twice, and its
+  // cancellation is told as not saved: the window stays.
+  ASSERT_TRUE(open(QStringLiteral("2"), [this](frmCancellation& w) {
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Nothing was saved: this record was deleted or changed since "
+                                                          "it was loaded, perhaps at another workstation.")});
+    EXPECT_TRUE(w.isLoaded());
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdClose->click();
+  }));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCharges WHERE RefNum = 'C1001W' AND Amount < 0")),
+            QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 2")),
             QStringLiteral("1"));
 }
 

@@ -116,7 +116,8 @@ TEST_F(NursingQueue, ARevokeThatFindsNothingSaysSo) {
   script->answer(QMessageBox::Yes);
   q.ui->cmdCancel->click();
   ASSERT_FALSE(script->messages.isEmpty());
-  EXPECT_EQ(script->messages.last().text, QStringLiteral("The request was not revoked: it is no longer pending."));
+  EXPECT_EQ(script->messages.last().text, QStringLiteral("Nothing was saved: this record was deleted or changed since it "
+                                                         "was loaded, perhaps at another workstation."));
   EXPECT_EQ(q.ui->grdRequest->rows(), 2);
 }
 

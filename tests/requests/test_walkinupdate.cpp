@@ -234,19 +234,26 @@ TEST_F(WalkInUpdate, BirthDatesAndAgesThatCannotBeAreRefused) {
 
 // A birth date typed into the picker stands as typed. One that is no date makes no age when
 // the picker is left, and the save refuses it with a message and the focus on the picker: the
-// record keeps what it held. A date typed whole makes the age and is saved. (W1001 was born
-// 08/17/1995; the workstation's date is 12/12/2026.)
+// record keeps what it held. A date typed whole makes the age and is saved, or is refused as a
+// birth date; none is taken for the blank that stands for no birth date (the picker's lowest
+// date, the day before 09/14/1752, the first date of every picker). (W1001 was born 08/17/1995;
+// the workstation's date is 12/12/2026.)
 TEST_F(WalkInUpdate, ATypedBirthDateIsSavedAsTypedOrRefused) {
+  const QString notADate = QStringLiteral("The birth date \"%1\" is not a date. Enter it in 'mm/dd/yyyy' format.");
   const struct {
     int part;  // clicked before the typing: 0 the month, 2 the year
     const char* typed;
     const char* shown;
     const char* saved;  // null: refused
+    QString refusal;
   } cases[] = {
-      {2, "01/15/2025", "08/17/01152025", nullptr},
-      {0, "02/30/1990", "02/30/1990", nullptr},
-      {0, "13/01/1990", "13/01/1990", nullptr},
-      {0, "12/15/1990", "12/15/1990", "1990-12-15|36"},
+      {2, "01/15/2025", "08/17/01152025", nullptr, notADate.arg("08/17/01152025")},
+      {0, "02/30/1990", "02/30/1990", nullptr, notADate.arg("02/30/1990")},
+      {0, "13/01/1990", "13/01/1990", nullptr, notADate.arg("13/01/1990")},
+      {0, "09/13/1752", "09/13/1752", nullptr, notADate.arg("09/13/1752")},
+      {0, "09/14/1752", "09/14/1752", nullptr, QStringLiteral("The birth date 09/14/1752 is more than 150 years ago.")},
+      {0, "09141752", "09/14/1752", nullptr, QStringLiteral("The birth date 09/14/1752 is more than 150 years ago.")},
+      {0, "12/15/1990", "12/15/1990", "1990-12-15|36", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " from part " + std::to_string(c.part));
@@ -266,15 +273,42 @@ TEST_F(WalkInUpdate, ATypedBirthDateIsSavedAsTypedOrRefused) {
       EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QLatin1String(c.saved));
       continue;
     }
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The birth date \"%1\" is not a date. Enter it in 'mm/dd/yyyy' "
-                                                          "format.")
-                                               .arg(QLatin1String(c.shown))});
+    EXPECT_EQ(script->texts(), QStringList{c.refusal});
     EXPECT_EQ(calls(QStringLiteral("spGlobal_UpdateWalkIn")).size(), saves) << "nothing is sent";
     EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
     EXPECT_EQ(focused(), w.ui->dtpBirthDate);
     EXPECT_EQ(w.ui->dtpBirthDate->text(), QLatin1String(c.shown));
     EXPECT_EQ(stored(QStringLiteral("BirthDate || '|' || Age")), QStringLiteral("1995-08-17|31"));
   }
+}
+
+// The picker's blank, no birth date, comes only from emptying it: typing stops short of it (the
+// cases above), and so do the arrow keys and the calendar. Emptied, the birth date is saved as
+// none. (W1001 was born 08/17/1995.)
+TEST_F(WalkInUpdate, OnlyAnEmptiedBirthDateIsSavedAsNone) {
+  frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+  requests::OptionalDateEdit* box = w.ui->dtpBirthDate;
+  clickDatePart(box, 0);
+  type(QStringLiteral("09/15/1752"));
+  clickDatePart(box, 1);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(box->text(), QStringLiteral("09/14/1752")) << "Down on the day";
+  clickDatePart(box, 0);
+  type(QStringLiteral("09/15/1752"));
+  ASSERT_NE(openCalendar(box), nullptr);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return})
+    QTest::keyClick(QApplication::focusWidget(), key);
+  EXPECT_EQ(box->text(), QStringLiteral("09/14/1752")) << "the day before, in the calendar";
+  EXPECT_TRUE(box->hasDate());
+
+  clickDatePart(box, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_FALSE(box->hasDate());
+  script->messages.clear();
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+  EXPECT_EQ(stored(QStringLiteral("BirthDate")), QStringLiteral("NULL"));
 }
 
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
@@ -289,12 +323,19 @@ TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   EXPECT_EQ(stored(QStringLiteral("FirstName"), QStringLiteral("W1002")), QStringLiteral("GRACE"));
   db->rec->failWhen(nullptr);
 
-  // A record that is gone by now: not updated, said so.
+  // A record that is gone by now: nothing saved, said so, and nothing written to the master
+  // record under its number either.
   db->sql(QStringLiteral("DELETE FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = 'W1002'"));
+  const QString master = scalar(QStringLiteral("SELECT count(*) || ifnull(max(FirstName), '') FROM PATIENT_DATA..tbMaster "
+                                               "WHERE HospNum = 'W1002'"));
   w.ui->cmdSave->click();
-  EXPECT_EQ(script->texts().last(),
-            QStringLiteral("Patient's information was not updated: no walk-in patient has the hospital number W1002."));
+  EXPECT_EQ(script->texts().last(), QStringLiteral("Nothing was saved: this record was deleted or changed since it was "
+                                                   "loaded, perhaps at another workstation."));
+  EXPECT_EQ(w.ui->tabWalkIn->currentIndex(), frmWalkInUpdate::EditPage);
   EXPECT_EQ(w.ui->txtFirstName->text(), QStringLiteral("GRACIA"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) || ifnull(max(FirstName), '') FROM PATIENT_DATA..tbMaster "
+                                  "WHERE HospNum = 'W1002'")),
+            master);
 
   // The edit page reached by hand, no patient opened: nothing is sent.
   const int before = calls(QStringLiteral("spGlobal_UpdateWalkIn")).size();

@@ -254,6 +254,30 @@ TEST_P(ObstetricFamily, AUserTypesTheResultWithEnterSavesItAndItReadsBack) {
 
 // A page chosen by its tab while a box of another page has the focus is the page shown, and the
 // focus goes onto it.
+// A result typed for a request deleted meanwhile (from another workstation) saves nothing, with
+// or without the form's stamp of its type on the request: no result, no file number, no
+// activity-log line; the user is told and the entry stays.
+TEST_P(ObstetricFamily, AResultForARequestGoneMeanwhileSavesNothing) {
+  openForm(QStringLiteral("41"), [&](ResultForm& f) {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 41"));
+    f.txtXrayNo->setText(QStringLiteral("F-9009"));
+    script->messages.clear();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result was not saved.\n\nNothing was saved: this record "
+                                                          "was deleted or changed since it was loaded, perhaps at "
+                                                          "another workstation.")});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtXrayNo->text(), QStringLiteral("F-9009"));
+    EXPECT_EQ(saveButtons(f), (QList<bool>{true, true, true, true}));
+    script->answer(QMessageBox::Yes);
+    f.cmdCancel->click();
+  });
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult")), QStringLiteral("0"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBFileNum WHERE FileNum = 'F-9009'")),
+            QStringLiteral("0"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbUserActivityLog")), QStringLiteral("0"));
+}
+
 TEST_P(ObstetricFamily, APageChosenByItsTabShows) {
   openForm(QStringLiteral("41"), [](ResultForm& f) {
     clickBox(f, 0);

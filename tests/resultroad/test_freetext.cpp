@@ -324,6 +324,28 @@ TEST_F(FreeText, AFailureAtAnyStatementOfTheSaveLeavesNoRowAndTheTextOnScreen) {
   EXPECT_TRUE(sent(QStringLiteral("ResultPrint")).isEmpty());
 }
 
+// A result typed for a request deleted meanwhile saves nothing: no result, no file number, no
+// automatic print; the user is told and the text stays on screen.
+TEST_F(FreeText, AResultForARequestGoneMeanwhileSavesNothing) {
+  openEntry(QStringLiteral("35004"), [&](frmEntry& w) {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004"));
+    w.ui->txtXrayNo->setText(QStringLiteral("F-8008"));
+    w.ui->txtInterpret->setPlainText(QStringLiteral("TYPED."));
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result was not saved.\n\nNothing was saved: this record "
+                                                          "was deleted or changed since it was loaded, perhaps at "
+                                                          "another workstation.")});
+    EXPECT_EQ(interpretation(w), QStringLiteral("TYPED."));
+    EXPECT_TRUE(w.requestLoaded());
+  });
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
+            QStringLiteral("0"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbRadioCommAutoPrint")), QStringLiteral("0"));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBFileNum WHERE FileNum = 'F-8008'")),
+            QStringLiteral("0"));
+}
+
 TEST_F(FreeText, AReportThatCannotBeOpenedSaysTheResultWasSavedButNotPrinted) {
   QTemporaryDir empty;
   report::setTemplateFolder(empty.path());

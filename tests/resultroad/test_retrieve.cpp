@@ -101,6 +101,43 @@ TEST_F(Retrieve, AFileNumberChangedOnlyByBlanksSendsNoUpdateAndAFailedUpdateUndo
   EXPECT_EQ(stored(35004, "Result, FileNum"), QStringLiteral("LINE ONELINE TWO\nLINE THREE|"));
 }
 
+// A correction of a result deleted meanwhile, or of a result whose request was deleted meanwhile
+// (with a new file number for both), saves nothing: the user is told, the window keeps what
+// was typed, and neither the result, the request nor the register of file numbers changes.
+TEST_F(Retrieve, ACorrectionOfAResultOrRequestGoneMeanwhileSavesNothing) {
+  for (const char* gone : {"tbOBULResult", "tbOBULRequest"}) {
+    SCOPED_TRACE(gone);
+    // The stored result again, the first case having deleted it.
+    db->sql(QStringLiteral("INSERT OR IGNORE INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, "
+                           "ResultDate, TransDate, FileNum) VALUES (35004, '100003', '2600103', 'AS STORED', 'D002', "
+                           "'2026-12-12', '2026-12-11', '')"));
+    const QString result = stored(35004, "Result, FileNum");
+    const QString request = db->scalar(
+        QStringLiteral("SELECT count(*) || ifnull(max(FileNum), '') FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004"));
+    script->messages.clear();
+    openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+      db->sql(QStringLiteral("DELETE FROM RADIOLOGY..%1 WHERE RequestNum = 35004").arg(QLatin1String(gone)));
+      w.ui->txtInterpret->setPlainText(QStringLiteral("CORRECTED."));
+      w.ui->txtXrayNo->setText(QStringLiteral("F-7007"));
+      w.ui->cmdSave->click();
+      EXPECT_TRUE(w.isLoaded()) << "the window keeps what was typed";
+      EXPECT_EQ(w.ui->txtInterpret->toPlainText(), QStringLiteral("CORRECTED."));
+    });
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The result was not saved.\n\nNothing was saved: this record "
+                                                          "was deleted or changed since it was loaded, perhaps at "
+                                                          "another workstation.")});
+    if (QLatin1String(gone) == QLatin1String("tbOBULRequest")) {
+      EXPECT_EQ(stored(35004, "Result, FileNum"), result);
+    } else {
+      EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) || ifnull(max(FileNum), '') FROM RADIOLOGY..tbOBULRequest "
+                                          "WHERE RequestNum = 35004")),
+                request);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBFileNum WHERE FileNum = 'F-7007'")),
+              QStringLiteral("0"));
+  }
+}
+
 TEST_F(Retrieve, VerifyPrintPrintsTheResultAsNowStoredWithItsVerifier) {
   Preview preview;
   recordPreviews(preview);
@@ -247,8 +284,8 @@ TEST_F(Retrieve, WithoutARequestTheWindowDoesNotOpenAndWithoutAResultEveryAction
   shell::open(QStringLiteral("frmRetrieve"), {{QStringLiteral("RequestNum"), QStringLiteral("99999")}});
   EXPECT_FALSE(script->modalsShown.contains(QStringLiteral("frmRetrieve")));
 
-  // A request without a stored result: shown unverified, and Save saves (after the question
-  // for the radiologist that no result names).
+  // A request without a stored result: shown unverified, and Save (after the question for the
+  // radiologist that no result names) has nothing to correct: it says so and the window stays.
   db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004;"));
   openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
     EXPECT_EQ(w.ui->lblRemarks->text(), QStringLiteral("Interpretation"));
@@ -257,9 +294,14 @@ TEST_F(Retrieve, WithoutARequestTheWindowDoesNotOpenAndWithoutAResultEveryAction
     EXPECT_TRUE(w.ui->cmdVerifyPrint->isEnabled());
     script->answer(QMessageBox::Yes);
     w.ui->cmdSave->click();
-    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(script->texts().last(), QStringLiteral("The result was not saved.\n\nNothing was saved: this record was "
+                                                     "deleted or changed since it was loaded, perhaps at another "
+                                                     "workstation."));
   });
   EXPECT_EQ(sent(QStringLiteral("spMRI_SaveRetrieve2")).size(), 1);
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004")),
+            QStringLiteral("0"));
 }
 
 TEST_F(Retrieve, TheAddressTakesTheTownAndProvinceOnlyWithAZipCode) {

@@ -56,6 +56,7 @@ class Verification : public RoadTest {
       female = v->ui->optSex_1->isChecked();
       married = v->ui->optCivil_2->isChecked();
       readOnly = v->ui->txtTransNo->isReadOnly() && v->ui->txtInterpret->isReadOnly();
+      if (beforePress) beforePress();
       v->findChild<QPushButton*>(QLatin1String(button))->click();
       stillOpen = v->isLoaded();
       if (stillOpen) v->ui->cmdCancel->click();
@@ -69,6 +70,7 @@ class Verification : public RoadTest {
   }
 
   QStringList listed, boxes;
+  std::function<void()> beforePress;  // what happens elsewhere while the result is on screen
   int fieldCount = 0;
   QString interpretation;
   bool female = false, married = false, readOnly = false, stillOpen = false;
@@ -122,6 +124,19 @@ TEST_F(Verification, CancelStoresNothingAndAFailedVerifyKeepsTheWindowOpen) {
   ASSERT_EQ(script->messages.size(), 1);
   EXPECT_TRUE(script->messages[0].text.contains(QLatin1String("the server is busy")));
   EXPECT_EQ(verifier(35002), QStringLiteral("|"));
+}
+
+// A result deleted meanwhile (from another workstation) is not verified: the user is told,
+// and the result stays on screen.
+TEST_F(Verification, AResultGoneMeanwhileIsNotVerified) {
+  listAndHandOver(QStringLiteral("AQUINO"), QStringLiteral("35002"));
+  beforePress = [this] { db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35002")); };
+  thenPress("cmdVerify");
+  shell::open(QStringLiteral("frmVerificationList"));
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(script->messages.size(), 1);
+  EXPECT_EQ(script->messages[0].text, QStringLiteral("Nothing was saved: this record was deleted or changed since it "
+                                                     "was loaded, perhaps at another workstation."));
 }
 
 TEST_F(Verification, AHandOverNeedsAListedResult) {

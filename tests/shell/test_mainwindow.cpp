@@ -511,6 +511,20 @@ TEST_F(MainWindow, FilmCountsAreSavedForThePickedRequest) {
   EXPECT_EQ(openers.opened.last(), QStringLiteral("frmFilmsWasteEntry"));
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT FilmWaste7 FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 17")),
             QStringLiteral("3"));
+
+  // A request deleted while its counts were typed takes none: the save is not saved, and says
+  // so (the program's handler shows the message).
+  db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 17"));
+  for (int kind : {1, 2}) {
+    main().FilmAdjustOrWaste = kind;
+    try {
+      main().SaveFilmAdjustmentOrWaste();
+      ADD_FAILURE() << kind << ": counts for no request went as saved";
+    } catch (const db::NotSaved& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("Nothing was saved: this record was deleted or changed since it was loaded, "
+                                            "perhaps at another workstation."));
+    }
+  }
 }
 
 TEST_F(MainWindow, FilmRoadStopsWhenAPickerIsClosed) {

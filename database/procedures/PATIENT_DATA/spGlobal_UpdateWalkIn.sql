@@ -1,5 +1,5 @@
--- Corrects a walk-in patient's record and the master record under the same number. Gives
--- the number of walk-in records found under the hospital number (0: nothing was updated).
+-- Corrects a walk-in patient's record and the master record under the same number. Without a
+-- walk-in record under the hospital number it changes nothing at all.
 -- @HospNum
 -- @LastName
 -- @FirstName
@@ -26,4 +26,3 @@ UPDATE PATIENT_DATA..tbMaster
        Town = ifnull((SELECT Town FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), ''),
        Province = ifnull((SELECT Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), '')
  WHERE HospNum = @HospNum AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum);
-SELECT COUNT(*) AS Updated FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum;

@@ -4,7 +4,7 @@
 -- the set and the kind of form the row belongs to. A second save of the same request replaces
 -- the row's values (the result columns it does not send become empty) and keeps the first
 -- save's date and any verification. The request is marked as having its result. Position 15
--- is not kept.
+-- is not kept. A request that is not there gets no result: nothing changes.
 -- @FormType
 -- @HospNum
 -- @IDNum
@@ -117,8 +117,8 @@ INSERT INTO RADIOLOGY..tbOBULResult
    R071, R072, R073, R074, R075, R076, R077, R078, R079, R080,
    R081, R082, R083, R084, R085, R086, R087, R088, R089, R090,
    R091, R092, R093, R094, R095, R096, R097, R098, R099, R100)
-VALUES
-  (@RequestNum, ifnull(@HospNum, ''), ifnull(@IDNum, ''), @FormType, ifnull(@Interpretation, ''), @RadCode,
+SELECT
+   @RequestNum, ifnull(@HospNum, ''), ifnull(@IDNum, ''), @FormType, ifnull(@Interpretation, ''), @RadCode,
    ifnull(@RadName, ''), ifnull(@RadCode2, ''), ifnull(@RadName2, ''), @ResultDate, ifnull(@UserID, ''),
    @Family, @Kind, ifnull(@ExamCode, ''), ifnull(@DoctorID, ''), @ExamDate, @Today, @Today2,
    ifnull(@Tail1, ''), ifnull(@Remarks, ''),
@@ -131,7 +131,8 @@ VALUES
    @V61, @V62, @V63, @V64, @V65, @V66, @V67, @V68, @V69, @V70,
    @V71, @V72, @V73, @V74, @V75, @V76, @V77, @V78, NULL, NULL,
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)
+   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+ WHERE EXISTS (SELECT 1 FROM RADIOLOGY..tbOBULRequest q WHERE q.RequestNum = @RequestNum)
 ON CONFLICT (RequestNum) DO UPDATE SET
        HospNum = excluded.HospNum, IDNum = excluded.IDNum, FormType = excluded.FormType,
        Result = excluded.Result, RadCode = excluded.RadCode, RadName = excluded.RadName,
@@ -156,4 +157,5 @@ ON CONFLICT (RequestNum) DO UPDATE SET
        R085 = excluded.R085, R086 = excluded.R086, R087 = excluded.R087, R088 = excluded.R088, R089 = excluded.R089, R090 = excluded.R090,
        R091 = excluded.R091, R092 = excluded.R092, R093 = excluded.R093, R094 = excluded.R094, R095 = excluded.R095, R096 = excluded.R096,
        R097 = excluded.R097, R098 = excluded.R098, R099 = excluded.R099, R100 = excluded.R100;
-UPDATE RADIOLOGY..tbOBULRequest SET Status = 'R' WHERE RequestNum = @RequestNum AND Status = 'P';
+UPDATE RADIOLOGY..tbOBULRequest SET Status = CASE WHEN Status = 'P' THEN 'R' ELSE Status END
+ WHERE RequestNum = @RequestNum;
