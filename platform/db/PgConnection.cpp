@@ -655,7 +655,7 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
       // The answer to a save's locks waits for the saves of other workstations that hold them
       // (what the server answered before them came at once).
       const bool locks = q < held.size() && held[q].startsWith(kLocksTaken);
-      w.awaiting(locks ? LockWait{} : LockWait{LockWait::Server});
+      w.awaiting(locks ? LockWait{} : LockWait{LockWait::Server, {}});
       for (;;) {
         awaitResult(w);
         pg_result* r = PQgetResult(conn_);
@@ -670,7 +670,7 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
         results[q] = r;
       }
     }
-    w.awaiting(LockWait{LockWait::Server});
+    w.awaiting(LockWait{LockWait::Server, {}});
     for (int nulls = 0; !bad && nulls < 2;) {
       awaitResult(w);
       pg_result* r = PQgetResult(conn_);

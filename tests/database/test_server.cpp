@@ -654,7 +654,7 @@ TEST_F(Server, AWaitIsToldAsWhatItWaitsFor) {
   EXPECT_EQ(conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
   db::setLockWaitNotifier(nullptr);
   EXPECT_EQ(count(*conn, slip), now + 1);
-  EXPECT_EQ(told, (QList<std::pair<bool, W>>{{true, W{W::Server}}, {false, W{}}}));
+  EXPECT_EQ(told, (QList<std::pair<bool, W>>{{true, W{W::Server, {}}}, {false, W{}}}));
 }
 
 }  // namespace
