@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <thread>
@@ -886,13 +885,8 @@ TEST(Turns, AnotherProgramsLockOnTheQueueEndsTheSaveAtItsDeadline) {
   ASSERT_FALSE(held.isEmpty());
 
   const QString turns = QDir(t.dir()).filePath(QStringLiteral("sonavel.turns"));
-  const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
+  const int fd = testing_support::lockAsAnotherProgram(turns);
   ASSERT_GE(fd, 0);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_len = 64;
-  ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
   QList<bool> told;
   db::setLockWaitNotifier([&](bool waiting) { told << waiting; });
   testing::internal::CaptureStderr();
@@ -1056,12 +1050,8 @@ TEST_F(Locks, AWaitIsToldAsWhatItWaitsFor) {
        W{W::OtherProgram, radiology}},
       {"another program's lock on the queue",
        [&]() -> std::function<void()> {
-         const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
-         struct flock lock {};
-         lock.l_type = F_WRLCK;
-         lock.l_whence = SEEK_SET;
-         lock.l_len = 64;
-         EXPECT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+         const int fd = testing_support::lockAsAnotherProgram(turns);
+         EXPECT_GE(fd, 0);
          return [fd] { ::close(fd); };
        },
        W{W::OtherProgram, turns}},

@@ -229,10 +229,7 @@ TEST(DatabaseTool, EveryCommandRefusesWhatIsNotTheProgramsFileOfItsName) {
        QStringLiteral("RADIOLOGY.db is not the RADIOLOGY database")},
       {"RADIOLOGY.db without tbRadioDischargeNotice", false,
        [](const QString& data) {
-         sqlite3* h = nullptr;
-         sqlite3_open(QFile::encodeName(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).constData(), &h);
-         EXPECT_EQ(sqlite3_exec(h, "DROP TABLE tbRadioDischargeNotice", nullptr, nullptr, nullptr), SQLITE_OK);
-         sqlite3_close(h);
+         dropTable(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")), "tbRadioDischargeNotice");
        },
        QStringLiteral("RADIOLOGY.db lacks the table tbRadioDischargeNotice")},
       {"only a GeoPackage as sonavel.turns", true,

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QThread>
 #include <atomic>
-#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "requests/WalkIn.h"
 #include "tests/resultroad/FreeTextFixture.h"
+#include "tests/support/OtherFiles.h"
 
 using namespace freetext_test;
 
@@ -210,12 +210,8 @@ TEST_F(SaveLocks, TheScreenSaysWhatASaveWaitsFor) {
        QStringLiteral("waiting for RADIOLOGY.db, which another program holds...")},
       {"another program's lock on the queue",
        [&]() -> std::function<void()> {
-         const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR);
-         struct flock lock {};
-         lock.l_type = F_WRLCK;
-         lock.l_whence = SEEK_SET;
-         lock.l_len = 64;
-         EXPECT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+         const int fd = testing_support::lockAsAnotherProgram(turns);
+         EXPECT_GE(fd, 0);
          return [fd] { ::close(fd); };
        },
        QStringLiteral("waiting for sonavel.turns, which another program holds...")},

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QThread>
 #include <atomic>
-#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 #include "shell/Globals.h"
@@ -129,10 +128,7 @@ TEST_F(StartUp, WhatIsNotTheProgramsFileOfItsNameIsNamedBeforeTheLogIn) {
        QStringLiteral("RADIOLOGY.db is not the RADIOLOGY database")},
       {"RADIOLOGY.db without tbRadioDischargeNotice",
        [](const QString& data) {
-         sqlite3* h = nullptr;
-         sqlite3_open(QFile::encodeName(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))).constData(), &h);
-         EXPECT_EQ(sqlite3_exec(h, "DROP TABLE tbRadioDischargeNotice", nullptr, nullptr, nullptr), SQLITE_OK);
-         sqlite3_close(h);
+         dropTable(QDir(data).filePath(QStringLiteral("RADIOLOGY.db")), "tbRadioDischargeNotice");
        },
        QStringLiteral("RADIOLOGY.db lacks the table tbRadioDischargeNotice")},
   };
@@ -285,13 +281,8 @@ TEST_F(StartUp, ALogInThatWaitsForAFileAnotherProgramWritesSaysSoOnStandardError
 TEST_F(StartUp, ALogInHeldUpByAnotherProgramsLockOnTheQueueSaysWhatItWaitsFor) {
   if (TestDb::onServer()) GTEST_SKIP() << "the files of the embedded engine";
   const QString turns = QDir(db->dir()).filePath(QStringLiteral("sonavel.turns"));
-  const int fd = ::open(QFile::encodeName(turns).constData(), O_RDWR | O_CREAT, 0600);
+  const int fd = testing_support::lockAsAnotherProgram(turns);
   ASSERT_GE(fd, 0);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_len = 64;
-  ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
   // What the screen shows while the log-in runs; the lock goes once it says that it waits.
   struct Shown : QObject {
     QStringList seen;

@@ -3,13 +3,16 @@
 // other programs that a test puts under the names of the program's own.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <string>
 
 namespace testing_support {
 
@@ -61,6 +64,28 @@ inline void putCopy(const QString& path, const QString& from) {
   QFile::remove(path);
   ASSERT_TRUE(QFile::copy(from, path));
   setMode(path, 0644);
+}
+
+// Holds a write lock on the first bytes of `path` (made when missing) as another program
+// would: gives the descriptor that holds it, whose closing lets go, or -1 when it was not taken.
+inline int lockAsAnotherProgram(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0600);
+  if (fd < 0) return -1;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_len = 64;
+  if (::fcntl(fd, F_SETLK, &lock) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Takes the table `table` out of the database file `path`, as a damaged copy lacks it.
+inline void dropTable(const QString& path, const char* table) {
+  sqlite3* h = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &h);
+  EXPECT_EQ(sqlite3_exec(h, (std::string("DROP TABLE ") + table).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(h);
 }
 
 // Other programs' SQLite files: a GeoPackage (its mark and version in the header, its tables),
