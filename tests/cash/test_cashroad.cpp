@@ -45,6 +45,21 @@ class CashRoad : public CashierTest {
   void thenLookUp(std::function<void(frmCashPatient&)> fn, std::source_location where = std::source_location::current()) {
     script->onModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>(std::move(fn)), where);
   }
+  // From the cashier's list to the request window the look-up opens for AQUINO's receipt
+  // `orNumber`: `fn` works it (in place of what the window did the time before).
+  void aquinosRequest(const QString& orNumber, std::function<void(requests::frmOutPatient&)> fn) {
+    fromMainWindow([&](frmCashList& list) {
+      pickInList(QString());
+      script->setModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>([&](frmCashPatient& l) {
+                         pickInList(QStringLiteral("2600101"));
+                         l.ui->cboSearchBy->setCurrentIndex(0);
+                         script->setModal(QStringLiteral("frmOutPatient"),
+                                          shownActive<requests::frmOutPatient>(std::move(fn)));
+                         l.ui->cmdSearch->click();
+                       }));
+      choose(list, orNumber);
+    });
+  }
   static QString cells(const requests::ChargeGrid& g, int row) {
     QStringList out;
     for (Col c : {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount, Col::Classification})
@@ -245,27 +260,12 @@ TEST_F(CashRoad, AnInPatientsPaidRequestGoesUnderItsReceiptOnlyWithWhatItPaid) {
   const QString refused = QStringLiteral(
       "Line 1 (%1): this examination was not paid under O.R. number OR104561, so it cannot be requested under it. "
       "Nothing was saved.");
-  // From the cashier's list to the request window the look-up opens for AQUINO: `fn` works it
-  // (in place of what the window did the time before).
-  const auto fromList = [&](std::function<void(requests::frmOutPatient&)> fn) {
-    fromMainWindow([&](frmCashList& list) {
-      pickInList(QString());
-      script->setModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>([&](frmCashPatient& l) {
-                         pickInList(QStringLiteral("2600101"));
-                         l.ui->cboSearchBy->setCurrentIndex(0);
-                         script->setModal(QStringLiteral("frmOutPatient"),
-                                          shownActive<requests::frmOutPatient>(std::move(fn)));
-                         l.ui->cmdSearch->click();
-                       }));
-      choose(list, QStringLiteral("OR104561"));
-    });
-  };
   const auto flag = [&] {
     return scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104561'"));
   };
 
   // Another examination typed over the paid one.
-  fromList([&](requests::frmOutPatient& w) {
+  aquinosRequest(QStringLiteral("OR104561"), [&](requests::frmOutPatient& w) {
     requests::ChargeGrid& g = w.charges();
     g.EditCell(1, g.column(Col::Code));
     typeEnter(w.ui->txtEntry, QStringLiteral("WC010"));
@@ -282,7 +282,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestGoesUnderItsReceiptOnlyWithWhatItPaid) {
 
   // The paid examination itself.
   script->messages.clear();
-  fromList([](requests::frmOutPatient& w) { w.ui->cmdSave->click(); });
+  aquinosRequest(QStringLiteral("OR104561"), [](requests::frmOutPatient& w) { w.ui->cmdSave->click(); });
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   EXPECT_EQ(requestRows(QStringLiteral("OR104561")), QStringList{QStringLiteral("100001 2600101 WC WC004 1.0 2800.0 D003 301 O P")});
   EXPECT_EQ(flag(), QStringLiteral("Y"));
@@ -322,21 +322,6 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
              {"RefNum", "PatientName", "TransDate", "DeptCode", "ItemID", "Quantity", "Amount", "IDNum", "HospNum",
               "RevenueID", "ORNumber"},
              rows);
-  // From the cashier's list to the request window the look-up opens for AQUINO's receipt
-  // `orNumber`: `fn` works it.
-  const auto fromList = [&](const QString& orNumber, std::function<void(requests::frmOutPatient&)> fn) {
-    fromMainWindow([&](frmCashList& list) {
-      pickInList(QString());
-      script->setModal(QStringLiteral("frmCashPatient"), shownActive<frmCashPatient>([&](frmCashPatient& l) {
-                         pickInList(QStringLiteral("2600101"));
-                         l.ui->cboSearchBy->setCurrentIndex(0);
-                         script->setModal(QStringLiteral("frmOutPatient"),
-                                          shownActive<requests::frmOutPatient>(std::move(fn)));
-                         l.ui->cmdSearch->click();
-                       }));
-      choose(list, orNumber);
-    });
-  };
   // A quantity typed into line `row` and confirmed with Enter.
   const auto typeQuantity = [](requests::frmOutPatient& w, int row, const QString& quantity) {
     clickChargeCell(w.charges(), row, Col::Quantity);
@@ -353,7 +338,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
       "under the receipt carries what was paid. Nothing was saved.");
 
   // Paid once, three typed; then one again, in the same window.
-  fromList(QStringLiteral("OR104561"), [&](requests::frmOutPatient& w) {
+  aquinosRequest(QStringLiteral("OR104561"), [&](requests::frmOutPatient& w) {
     requests::ChargeGrid& g = w.charges();
     typeQuantity(w, 1, QStringLiteral("3"));
     EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("8400.00"));
@@ -375,7 +360,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
   EXPECT_EQ(flags(QStringLiteral("OR104561")), QStringLiteral("WC004:Y"));
 
   // Paid three times over, one typed.
-  fromList(QStringLiteral("OR104562"), [&](requests::frmOutPatient& w) {
+  aquinosRequest(QStringLiteral("OR104562"), [&](requests::frmOutPatient& w) {
     requests::ChargeGrid& g = w.charges();
     EXPECT_EQ(g.cell(1, Col::Quantity) + QStringLiteral(" x ") + g.cell(1, Col::Amount), QStringLiteral("3 x 8400.00"));
     typeQuantity(w, 1, QStringLiteral("1"));
@@ -389,7 +374,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
   EXPECT_EQ(flags(QStringLiteral("OR104562")), QStringLiteral("WC004:"));
 
   // Paid twice for different figures: the second line requested alone, then the first.
-  fromList(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
+  aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
     requests::ChargeGrid& g = w.charges();
     ASSERT_EQ(g.cell(2, Col::Quantity) + QStringLiteral(" x ") + g.cell(2, Col::Amount), QStringLiteral("3 x 8400.00"));
     clickChargeCell(g, 1, Col::Code);
@@ -400,7 +385,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   });
   EXPECT_EQ(flags(QStringLiteral("OR104563")), QStringLiteral("WC004: WC004:Y"));
-  fromList(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
+  aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
     EXPECT_EQ(w.charges().cell(1, Col::Quantity) + QStringLiteral(" x ") + w.charges().cell(1, Col::Amount),
               QStringLiteral("1 x 2800.00"));
     script->messages.clear();
