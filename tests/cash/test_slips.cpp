@@ -443,7 +443,8 @@ TEST_F(SlipCancellation, ALineCancelledMeanwhileRefusesTheWholeCancellation) {
     w.ensureLoaded();
     showActive(&w);
     ASSERT_EQ(w.ui->grdExams->rows(), 4);
-    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'C' WHERE RequestNum = %1").arg(c.requestNum));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'C' WHERE RequestNum = ?"), {QLatin1String(c.requestNum)}));
     script->messages.clear();
     QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
     EXPECT_EQ(script->texts(),

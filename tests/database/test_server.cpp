@@ -474,11 +474,14 @@ TEST_F(Server, ATableTheDatabaseLacksIsNamedBeforeTheLogIn) {
   ASSERT_TRUE(pg);
   const struct {
     const char* dropped;
+    const char* drop;
     const char* told;
   } cases[] = {
-      {"radiology.tbradiodischargenotice", "lacks the table RADIOLOGY.tbRadioDischargeNotice, which the program reads"},
+      {"radiology.tbradiodischargenotice", "DROP TABLE radiology.tbradiodischargenotice",
+       "lacks the table RADIOLOGY.tbRadioDischargeNotice, which the program reads"},
       // The first stays dropped: both are named.
-      {"reports.tbchargeslip", "lacks the tables RADIOLOGY.tbRadioDischargeNotice, REPORTS.tbChargeSlip, which the program"},
+      {"reports.tbchargeslip", "DROP TABLE reports.tbchargeslip",
+       "lacks the tables RADIOLOGY.tbRadioDischargeNotice, REPORTS.tbChargeSlip, which the program"},
   };
   const std::function<void()> starts[] = {[&] { db::openServerDatabase(where, db::definitionsDir()); },
                                           [&] { db::ensureServerDatabase(*db::connectServer(where, db::definitionsDir()), db::definitionsDir()); }};
@@ -490,7 +493,7 @@ TEST_F(Server, ATableTheDatabaseLacksIsNamedBeforeTheLogIn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropped);
-    pg->executeServerSql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.dropped)));
+    pg->executeServerSql(QLatin1String(c.drop));
     for (const auto& start : starts) {
       try {
         start();

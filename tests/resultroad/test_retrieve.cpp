@@ -105,7 +105,12 @@ TEST_F(Retrieve, AFileNumberChangedOnlyByBlanksSendsNoUpdateAndAFailedUpdateUndo
 // (with a new file number for both), saves nothing: the user is told, the window keeps what
 // was typed, and neither the result, the request nor the register of file numbers changes.
 TEST_F(Retrieve, ACorrectionOfAResultOrRequestGoneMeanwhileSavesNothing) {
-  for (const char* gone : {"tbOBULResult", "tbOBULRequest"}) {
+  const struct {
+    const char* gone;
+    const char* deletion;
+  } cases[] = {{"tbOBULResult", "DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 35004"},
+               {"tbOBULRequest", "DELETE FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004"}};
+  for (const auto& [gone, deletion] : cases) {
     SCOPED_TRACE(gone);
     // The stored result again, the first case having deleted it.
     db->sql(QStringLiteral("INSERT OR IGNORE INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, "
@@ -116,7 +121,7 @@ TEST_F(Retrieve, ACorrectionOfAResultOrRequestGoneMeanwhileSavesNothing) {
         QStringLiteral("SELECT count(*) || ifnull(max(FileNum), '') FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004"));
     script->messages.clear();
     openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
-      db->sql(QStringLiteral("DELETE FROM RADIOLOGY..%1 WHERE RequestNum = 35004").arg(QLatin1String(gone)));
+      db->sql(QLatin1String(deletion));
       w.ui->txtInterpret->setPlainText(QStringLiteral("CORRECTED."));
       w.ui->txtXrayNo->setText(QStringLiteral("F-7007"));
       w.ui->cmdSave->click();
