@@ -192,9 +192,8 @@ TEST_F(Scheduling, AScheduleThatIsGoneIsNeitherSavedNorRevoked) {
   type(QStringLiteral("02302026"));
   script->messages.clear();
   QTest::mouseClick(w.ui->cmdRevoke, Qt::LeftButton);
-  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Record Successfully Deleted."),
-                                          QStringLiteral("The date \"02/30/2026\" is not a date. Enter it in "
-                                                         "'mm/dd/yyyy' format.")}));
+  const QString notADate = QStringLiteral("The date \"02/30/2026\" is not a date. Enter it in 'mm/dd/yyyy' format.");
+  EXPECT_EQ(script->texts(), (QStringList{QStringLiteral("Record Successfully Deleted."), notADate}));
   for (QLineEdit* box : {w.ui->txtSequenceNum, w.ui->txtIdNum, w.ui->txtHospNum, w.ui->txtLastname, w.ui->txtExamID})
     EXPECT_EQ(box->text(), QString()) << qPrintable(box->objectName()) << ": the revoked schedule left the entry";
   EXPECT_FALSE(w.ui->cmdRevoke->isEnabled());

@@ -113,9 +113,11 @@ TEST_F(Retrieve, ACorrectionOfAResultOrRequestGoneMeanwhileSavesNothing) {
   for (const auto& [gone, deletion] : cases) {
     SCOPED_TRACE(gone);
     // The stored result again, the first case having deleted it.
-    db->sql(QStringLiteral("INSERT OR IGNORE INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, "
-                           "ResultDate, TransDate, FileNum) VALUES (35004, '100003', '2600103', 'AS STORED', 'D002', "
-                           "'2026-12-12', '2026-12-11', '')"));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("INSERT OR IGNORE INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Result, RadCode, "
+                       "ResultDate, TransDate, FileNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {35004, QStringLiteral("100003"), QStringLiteral("2600103"), QStringLiteral("AS STORED"), QStringLiteral("D002"),
+         QDate(2026, 12, 12), QDate(2026, 12, 11), QString()}));
     const QString result = stored(35004, "Result, FileNum");
     const QString request = db->scalar(
         QStringLiteral("SELECT count(*) || ifnull(max(FileNum), '') FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 35004"));
