@@ -102,7 +102,9 @@ int create(const QString& dataDir, bool demo) {
                                "password with \"sonavel-db set-password USER\", or move the folder away and run "
                                "\"sonavel-db create --demo\" again.")
                     .arg(shown(dataDir)));
-  std::printf("The database in %s is already there; nothing was changed.\n", qPrintable(shown(dataDir)));
+  // Its check may have closed its files to others or brought it up to the program's
+  // definitions: it is told as there, never as unchanged.
+  std::printf("The database in %s is already there.\n", qPrintable(shown(dataDir)));
   return 0;
 }
 // The department's schemas in an empty server database, with the demo data when asked: all of
@@ -128,7 +130,7 @@ int createOnServer(const QString& server, bool demo) {
     return fail(QStringLiteral("The database %1 has no user who can log in, so the demo cannot be used. Give a user a "
                                "password with \"sonavel-db set-password USER\".")
                     .arg(conn->serverName()));
-  std::printf("The database %s is already there; nothing was changed.\n", qPrintable(conn->serverName()));
+  std::printf("The database %s is already there.\n", qPrintable(conn->serverName()));
   return 0;
 }
 }  // namespace

@@ -303,9 +303,14 @@ TEST(DatabaseTool, AnExistingDatabaseIsCheckedAndToldOf) {
   ToolRun r = run(data, {QStringLiteral("create"), QStringLiteral("--demo")});
   EXPECT_NE(r.exitCode, 0) << "a demo no one can log in to is refused";
   EXPECT_TRUE(r.err.contains(QStringLiteral("no user who can log in"))) << r.err.toStdString();
+  // A file open to others is closed to them by the check: not told as unchanged.
+  const QString radiology = QDir(data).filePath(QStringLiteral("RADIOLOGY.db"));
+  testing_support::setMode(radiology, 0644);
   r = run(data, {QStringLiteral("create")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(r.out.contains(QStringLiteral("already there"))) << r.out.toStdString();
+  EXPECT_EQ(testing_support::mode(radiology), QStringLiteral("600"));
+  EXPECT_FALSE(r.out.contains(QStringLiteral("nothing was changed"))) << r.out.toStdString();
 
   // A damaged main file is named.
   {
