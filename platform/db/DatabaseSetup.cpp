@@ -852,11 +852,11 @@ bool isNewDataFolder(const QString& dataDir) {
 }
 
 bool createDatabase(const QString& dataDir, const QString& defsDir, const std::function<void(SqliteConnection&)>& fill) {
-  const QHash<QString, QString> schemas = readSchemas(defsDir);
-  const QHash<QString, Declared> declared = declarationsOf(schemas);
   const QString prefix = partialPrefix(dataDir);
   if (QFileInfo(QFileInfo(prefix).absolutePath()).isDir()) removeDeadPartials(dataDir);
   if (!isNewDataFolder(dataDir)) return false;
+  const QHash<QString, QString> schemas = readSchemas(defsDir);
+  const QHash<QString, Declared> declared = declarationsOf(schemas);
   if (QFileInfo(dataDir).isDir()) {
     // The files of the program's own names the folder holds already stay beside the new
     // database: another program's among them refuses it, before anything is made.

@@ -77,6 +77,16 @@ class CashierTest : public RequestEntryTest {
     for (; !rs.eof(); rs.moveNext()) out << rs.field(0).text();
     return out;
   }
+  // The receipt's lines as "code:flag", in the order paid.
+  QString paidLines(const QString& orNumber) {
+    QStringList out;
+    for (db::Recordset rs = db->query(QStringLiteral("SELECT ItemID, RequestFlag FROM BILLING..tbCashAssessment "
+                                                     "WHERE ORNumber = ? ORDER BY LineID"),
+                                      {orNumber});
+         !rs.eof(); rs.moveNext())
+      out << rs.text(QStringLiteral("ItemID")) + QLatin1Char(':') + rs.text(QStringLiteral("RequestFlag"));
+    return out.join(QLatin1Char(' '));
+  }
   // The cashier's list as it shows: "O.R. number, patient, item" per row.
   static QStringList listed(const ui::FlexGrid* g) {
     QStringList out;

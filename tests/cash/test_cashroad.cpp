@@ -328,11 +328,6 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     typeOver(w.ui->txtEntry, quantity);
     QTest::keyClick(w.ui->txtEntry, Qt::Key_Return);
   };
-  const auto flags = [&](const QString& orNumber) {
-    return scalar(QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT ItemID || ':' || RequestFlag AS f FROM "
-                                 "BILLING..tbCashAssessment WHERE ORNumber = ? ORDER BY LineID)"),
-                  {orNumber});
-  };
   const QString refused = QStringLiteral(
       "Line 1 (WC004 BPS WITH DOPPLER): O.R. number %1 paid this examination as %2, but the line shows %3. A request "
       "under the receipt carries what was paid. Nothing was saved.");
@@ -348,7 +343,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     EXPECT_EQ(script->texts(), QStringList{refused.arg(QStringLiteral("OR104561"), QStringLiteral("1 x 2800.00"),
                                                        QStringLiteral("3 x 8400.00"))});
     EXPECT_TRUE(w.isLoaded()) << "the window stays as it was";
-    EXPECT_EQ(flags(QStringLiteral("OR104561")), QStringLiteral("WC004:"));
+    EXPECT_EQ(paidLines(QStringLiteral("OR104561")), QStringLiteral("WC004:"));
     typeQuantity(w, 1, QStringLiteral("1"));
     EXPECT_EQ(g.cell(1, Col::Amount), QStringLiteral("2800.00"));
     script->messages.clear();
@@ -357,7 +352,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
   });
   EXPECT_EQ(requestRows(QStringLiteral("OR104561")),
             QStringList{QStringLiteral("100001 2600101 WC WC004 1.0 2800.0 D003 301 O P")});
-  EXPECT_EQ(flags(QStringLiteral("OR104561")), QStringLiteral("WC004:Y"));
+  EXPECT_EQ(paidLines(QStringLiteral("OR104561")), QStringLiteral("WC004:Y"));
 
   // Paid three times over, one typed.
   aquinosRequest(QStringLiteral("OR104562"), [&](requests::frmOutPatient& w) {
@@ -371,7 +366,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     w.ui->cmdClose->click();
   });
   EXPECT_TRUE(requestRows(QStringLiteral("OR104562")).isEmpty());
-  EXPECT_EQ(flags(QStringLiteral("OR104562")), QStringLiteral("WC004:"));
+  EXPECT_EQ(paidLines(QStringLiteral("OR104562")), QStringLiteral("WC004:"));
 
   // Paid twice for different figures: the second line requested alone, then the first.
   aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
@@ -384,7 +379,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     w.ui->cmdSave->click();
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   });
-  EXPECT_EQ(flags(QStringLiteral("OR104563")), QStringLiteral("WC004: WC004:Y"));
+  EXPECT_EQ(paidLines(QStringLiteral("OR104563")), QStringLiteral("WC004: WC004:Y"));
   aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
     EXPECT_EQ(w.charges().cell(1, Col::Quantity) + QStringLiteral(" x ") + w.charges().cell(1, Col::Amount),
               QStringLiteral("1 x 2800.00"));
@@ -392,7 +387,7 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
     w.ui->cmdSave->click();
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
   });
-  EXPECT_EQ(flags(QStringLiteral("OR104563")), QStringLiteral("WC004:Y WC004:Y"));
+  EXPECT_EQ(paidLines(QStringLiteral("OR104563")), QStringLiteral("WC004:Y WC004:Y"));
   EXPECT_EQ(requestRows(QStringLiteral("OR104563")),
             (QStringList{"100001 2600101 WC WC004 3.0 8400.0 D003 301 O P", "100001 2600101 WC WC004 1.0 2800.0 D003 301 O P"}));
 }

@@ -89,16 +89,6 @@ class CashEntry : public CashierTest {
     showActive(&w);
     return w;
   }
-  // The receipt's lines as "code:flag", in the order paid.
-  QString paidLines(const QString& orNumber) {
-    QStringList out;
-    for (db::Recordset rs = db->query(QStringLiteral("SELECT ItemID, RequestFlag FROM BILLING..tbCashAssessment "
-                                                     "WHERE ORNumber = ? ORDER BY LineID"),
-                                      {orNumber});
-         !rs.eof(); rs.moveNext())
-      out << rs.text(QStringLiteral("ItemID")) + QLatin1Char(':') + rs.text(QStringLiteral("RequestFlag"));
-    return out.join(QLatin1Char(' '));
-  }
   static QString line(const requests::ChargeGrid& g, int row) {
     QStringList out;
     for (Col c : {Col::Department, Col::Code, Col::Name, Col::Price, Col::Quantity, Col::Amount, Col::EditFlag})
