@@ -255,6 +255,16 @@ TEST_F(SlipVerification, ListsASlipOrSaysItDoesNotExist) {
 
 class SlipCancellation : public CashierTest {
  protected:
+  // The charge slip C1006W of patient 100005 loaded and shown, as the window opens for it.
+  frmCancelChargeSlip& shownSlipC1006W() {
+    frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
+    w.HospNum = QStringLiteral("100005");
+    w.IDNum = QStringLiteral("O2600502");
+    w.RefNum = QStringLiteral("C1006W");
+    w.ensureLoaded();
+    showActive(&w);
+    return w;
+  }
   // The main window's cancellation button, the request search answering the request of
   // `refNum`; `fn` works the cancellation window.
   bool cancelFromMainWindow(const QString& hospNum, const QString& idNum, const QString& refNum,
@@ -396,12 +406,7 @@ TEST_F(SlipCancellation, TheProceduresThemselvesNeverReverseALineTwice) {
 
 TEST_F(SlipCancellation, AFailureAtAnyStatementLeavesTheSlipAsItWas) {
   const QString stock = onHand();
-  frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
-  w.HospNum = QStringLiteral("100005");
-  w.IDNum = QStringLiteral("O2600502");
-  w.RefNum = QStringLiteral("C1006W");
-  w.ensureLoaded();
-  showActive(&w);
+  frmCancelChargeSlip& w = shownSlipC1006W();
   const int statements = failEachStatementInTurn(
       *db->rec, 12,
       [&] {
@@ -436,12 +441,7 @@ TEST_F(SlipCancellation, ALineCancelledMeanwhileRefusesTheWholeCancellation) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RefNum = 'C1006W'"));
-    frmCancelChargeSlip& w = frmCancelChargeSlip::instance();
-    w.HospNum = QStringLiteral("100005");
-    w.IDNum = QStringLiteral("O2600502");
-    w.RefNum = QStringLiteral("C1006W");
-    w.ensureLoaded();
-    showActive(&w);
+    frmCancelChargeSlip& w = shownSlipC1006W();
     ASSERT_EQ(w.ui->grdExams->rows(), 4);
     db->conn->execute(db::Statement::sql(
         QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'C' WHERE RequestNum = ?"), {QLatin1String(c.requestNum)}));
