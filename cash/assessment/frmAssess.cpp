@@ -220,6 +220,9 @@ std::optional<QString> frmAssess::SaveAssessment() {
     }
     g.grdTable->setRedraw(redraw);
   }
+  // A line is stored as it shows: a quantity, price or amount that is not one number as a
+  // whole is refused, as every charge grid refuses it.
+  if (!g.CheckLines()) return std::nullopt;
   try {
     ui::WaitCursor wait;
     return save(Globals::conn(), a);

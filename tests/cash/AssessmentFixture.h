@@ -88,6 +88,19 @@ class AssessmentTest : public RequestEntryTest {
                   }),
                   [&] { list.ui->cmdAddWalkIn->click(); });
   }
+  // The walk-in W1001 chosen from the patient list, the doctor D001, and `lines` typed into
+  // the grid (each a department, a code and a quantity; empty texts take the defaults).
+  cash::assessment::frmAssess& ready(const QList<QStringList>& lines) {
+    cash::assessment::frmAssess& w = assess();
+    pickPatient(QStringLiteral("W1001"));
+    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
+    showActive(&w);  // active again once the list has closed
+    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+    w.ui->grdTable->setFocus();
+    for (const QStringList& l : lines) enterCells(w.ui->txtEntry, l);
+    return w;
+  }
   // Types lines into the open grid editor: each text followed by Enter.
   static void enterCells(QLineEdit* editor, const QStringList& cells) {
     for (const QString& c : cells) testing_support::typeEnter(editor, c);

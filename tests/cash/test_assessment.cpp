@@ -24,19 +24,6 @@ namespace {
 
 class AssessmentEntry : public AssessmentTest {
  protected:
-  // The walk-in W1001 chosen from the patient list, the doctor D001, and `lines` typed into
-  // the grid (each a department, a code and a quantity; empty texts take the defaults).
-  frmAssess& ready(const QList<QStringList>& lines) {
-    frmAssess& w = assess();
-    pickPatient(QStringLiteral("W1001"));
-    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
-    showActive(&w);  // active again once the list has closed
-    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
-    w.ui->grdTable->setFocus();
-    for (const QStringList& l : lines) enterCells(w.ui->txtEntry, l);
-    return w;
-  }
   // Picks the row of the surcharge list whose percentage is `percent`.
   static void pickMarkup(requests::SurchargePanel& panel, const QString& percent) {
     ui::FlexGrid* markup = panel.grdMarkup;

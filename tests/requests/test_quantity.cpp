@@ -1,11 +1,15 @@
 // The quantity of a charge line, in every window's grid: a text the cell refuses says why,
 // Enter on a missing quantity does what the window says, and a line with a code is not saved
-// without a quantity.
+// without a quantity; every window stores the quantity its line shows or refuses the save.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 
+#include "requests/frmInPatient.h"
+#include "requests/frmOutPatient.h"
+#include "tests/cash/AssessmentFixture.h"
+#include "tests/cash/CashierFixture.h"
 #include "tests/requests/EveryChargeGrid.h"
 #include "tests/requests/GridFixture.h"
 
@@ -116,6 +120,132 @@ TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
     EXPECT_FALSE(g.CheckLines());
     EXPECT_EQ(script->texts(), QStringList{kMissing});
     EXPECT_EQ(editorAt(), QStringLiteral("1,%1").arg(g.column(Col::Quantity))) << "the user is sent to the quantity";
+  }
+}
+
+// Each window that saves a charge grid, worked as a user works it: the patient and the doctor
+// given, the line WC001 x 1 typed, then its quantity typed over and Save clicked.
+class QuantityAtSave : public AssessmentTest {
+ public:
+  struct Window {
+    requests::ChargeGrid* charges;
+    QLineEdit* editor;
+    QAbstractButton* save;
+    std::function<QString()> nextNumber;  // the number the save takes
+    QString storedLine;                   // the line's "quantity amount" stored under a number
+    std::function<void()> close;          // closes the window when the save left it open
+  };
+  static constexpr const char* kRequestLine =
+      "SELECT Quantity || ' ' || Amount FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ? AND ItemID = 'WC001'";
+
+  // A window whose save takes the next charge slip and stores the line as a request.
+  template <class W>
+  Window slipWindow(W& w) {
+    return {&w.charges(), w.ui->txtEntry, w.ui->cmdSave, [this] { return QStringLiteral("C%1W").arg(counter()); },
+            QLatin1String(kRequestLine), [&w] { w.unload(); }};
+  }
+  Window inPatient() {
+    auto& w = requests::frmInPatient::instance();
+    w.ensureLoaded();
+    showActive(&w);
+    pickInList(QStringLiteral("2600101"));
+    typeInto(w.ui->txtSname, QStringLiteral("AQU"));
+    QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
+    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
+    return slipWindow(w);
+  }
+  Window outPatient() {
+    auto& w = requests::frmOutPatient::instance();
+    w.ensureLoaded();
+    w.ui->txtOPDNo->setText(QStringLiteral("O2600503"));
+    w.ui->txtHospNo->setText(QStringLiteral("100006"));
+    w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
+    w.ui->txtSname->setText(QStringLiteral("ESPIRITU"));
+    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+    showActive(&w);
+    clickChargeCell(w.charges(), 1, Col::Department);
+    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
+    return slipWindow(w);
+  }
+  Window cashier() {
+    cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
+    CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+    return slipWindow(w);
+  }
+  Window assessment() {
+    cash::assessment::frmAssess& w = ready({{"", "WC001", "1"}});
+    return {&w.charges(), w.ui->txtEntry, w.ui->cmdSave,
+            [this] { return QStringLiteral("WC%1").arg(assessmentCounter()); },
+            QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCashAssessment WHERE RefNum = ?"), [&w] {
+              w.ui->txtSname->clear();
+              w.unload();
+            }};
+  }
+};
+
+// Whatever is typed into a line's quantity, each window stores the figure its line shows, to
+// the cent, or refuses the save and writes nothing: a text that is not one number as a whole
+// is refused alike in all of them, and a missing quantity as the window says.
+TEST_F(QuantityAtSave, EveryWindowStoresTheQuantityItShowsOrRefusesIt) {
+  const QString refused = QStringLiteral(
+      "Line 1 (OB ULTRASOUND (PELVIC)): the quantity \"%1\" cannot be charged. Enter a number above 0 and up to 9999.");
+  const struct {
+    const char* name;
+    Window (QuantityAtSave::*open)();
+    QString missing;  // what a save says of a missing quantity; empty: the window makes it 1
+    QStringList saved;  // what a save says
+  } windows[] = {
+      {"in-patient request", &QuantityAtSave::inPatient, {}, {QStringLiteral("Saving completed...")}},
+      {"out-patient request", &QuantityAtSave::outPatient,
+       QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'."),
+       {QStringLiteral("Requests have been saved.")}},
+      {"cashier", &QuantityAtSave::cashier,
+       QStringLiteral("Please indicate the quantity for the exam 'OB ULTRASOUND (PELVIC)'."),
+       {QStringLiteral("Requests have been saved.")}},
+      {"assessment", &QuantityAtSave::assessment,
+       QStringLiteral("Please enter the quantity for the exam OB ULTRASOUND (PELVIC)."), {}},
+  };
+  enum Outcome { Refused, Missing, Stored };
+  const struct {
+    QString typed;
+    Outcome outcome;
+    double quantity = 0;  // stored
+  } cases[] = {
+      {QStringLiteral("1.5.5"), Refused}, {QStringLiteral("1+5"), Refused}, {QStringLiteral("2.+"), Refused},
+      {QStringLiteral("+"), Missing},     {QStringLiteral("-"), Missing},   {QStringLiteral("1.5"), Stored, 1.5},
+      {QStringLiteral("2"), Stored, 2},   {QStringLiteral("-2"), Stored, 2},  // the minus sign is not taken
+  };
+  for (const auto& w : windows) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(w.name) + " quantity \"" + c.typed.toStdString() + "\"");
+      const Window win = (this->*w.open)();
+      requests::ChargeGrid& g = *win.charges;
+      ASSERT_EQ(g.cell(1, Col::Code), QStringLiteral("WC001")) << script->texts().join('|').toStdString();
+      const double price = g.value(1, Col::Price);
+      ASSERT_GT(price, 0);
+      clickChargeCell(g, 1, Col::Quantity);
+      ASSERT_TRUE(g.isEditing());
+      typeOver(win.editor, c.typed);
+      const QString number = win.nextNumber();
+      script->messages.clear();
+      QTest::mouseClick(win.save, Qt::LeftButton);
+      const QString stored = scalar(win.storedLine, {number});
+      const bool makesOne = c.outcome == Missing && w.missing.isEmpty();
+      if (c.outcome == Stored || makesOne) {
+        const double quantity = makesOne ? 1 : c.quantity;
+        EXPECT_EQ(script->texts(), w.saved);
+        const QStringList figures = stored.split(QLatin1Char(' '));
+        EXPECT_EQ(figures.size(), 2) << "stored " << stored.toStdString();
+        EXPECT_DOUBLE_EQ(figures.value(0).toDouble(), quantity);
+        EXPECT_DOUBLE_EQ(figures.value(1).toDouble(), quantity * price);
+      } else {
+        EXPECT_EQ(script->texts(), QStringList{c.outcome == Refused ? refused.arg(c.typed) : w.missing});
+        EXPECT_TRUE(stored.isEmpty()) << "stored " << stored.toStdString();
+        EXPECT_EQ(win.nextNumber(), number) << "no number is taken";
+      }
+      win.close();
+    }
   }
 }
 
