@@ -308,14 +308,16 @@ TEST_F(CashRoad, AnInPatientsPaidRequestGoesUnderItsReceiptOnlyWithWhatItPaid) {
 
 // The out-patient window opened for an in-patient's receipt stores each examination with the
 // figures its paid line carries: a quantity typed that changes them is refused with the figures
-// paid, and a receipt that paid one examination for different figures gives each request the
-// paid line of its own figures.
+// paid, and a receipt that paid one examination for different figures (the same amount for
+// another quantity too) gives each request the paid line of its own figures.
 TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
   // AQUINO's receipts beside OR104561 (WC004, 1 x 2,800.00): OR104562 paid it 3 x 8,400.00,
-  // OR104563 paid it twice, 1 x 2,800.00 then 3 x 8,400.00.
+  // OR104563 paid it twice, 1 x 2,800.00 then 3 x 8,400.00, and OR104564 twice, 1 x 2,800.00
+  // then 2 x 1,400.00 (2,800.00).
   std::vector<QVariantList> rows;
   for (const auto& [orNumber, quantity, amount] :
-       {std::tuple{"OR104562", 3, 8400}, std::tuple{"OR104563", 1, 2800}, std::tuple{"OR104563", 3, 8400}})
+       {std::tuple{"OR104562", 3, 8400}, std::tuple{"OR104563", 1, 2800}, std::tuple{"OR104563", 3, 8400},
+        std::tuple{"OR104564", 1, 2800}, std::tuple{"OR104564", 2, 2800}})
     rows.push_back({"WC44", "AQUINO, LORNA DIAZ", "2026-12-12", "WC", "WC004", quantity, amount, "2600101", "100001",
                     "WC", orNumber});
   db->insert(QStringLiteral("BILLING..tbCashAssessment"),
@@ -369,27 +371,33 @@ TEST_F(CashRoad, AnInPatientsPaidRequestCarriesTheFiguresItsReceiptPaid) {
   EXPECT_EQ(paidLines(QStringLiteral("OR104562")), QStringLiteral("WC004:"));
 
   // Paid twice for different figures: the second line requested alone, then the first.
-  aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
-    requests::ChargeGrid& g = w.charges();
-    ASSERT_EQ(g.cell(2, Col::Quantity) + QStringLiteral(" x ") + g.cell(2, Col::Amount), QStringLiteral("3 x 8400.00"));
-    clickChargeCell(g, 1, Col::Code);
-    typeOver(w.ui->txtEntry, QString());
-    QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
-    script->messages.clear();
-    w.ui->cmdSave->click();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
-  });
-  EXPECT_EQ(paidLines(QStringLiteral("OR104563")), QStringLiteral("WC004: WC004:Y"));
-  aquinosRequest(QStringLiteral("OR104563"), [&](requests::frmOutPatient& w) {
-    EXPECT_EQ(w.charges().cell(1, Col::Quantity) + QStringLiteral(" x ") + w.charges().cell(1, Col::Amount),
-              QStringLiteral("1 x 2800.00"));
-    script->messages.clear();
-    w.ui->cmdSave->click();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
-  });
-  EXPECT_EQ(paidLines(QStringLiteral("OR104563")), QStringLiteral("WC004:Y WC004:Y"));
+  for (const auto& [orNumber, second] : {std::pair{"OR104563", "3 x 8400.00"}, std::pair{"OR104564", "2 x 2800.00"}}) {
+    SCOPED_TRACE(orNumber);
+    const QString receipt = QLatin1String(orNumber);
+    aquinosRequest(receipt, [&](requests::frmOutPatient& w) {
+      requests::ChargeGrid& g = w.charges();
+      ASSERT_EQ(g.cell(2, Col::Quantity) + QStringLiteral(" x ") + g.cell(2, Col::Amount), QLatin1String(second));
+      clickChargeCell(g, 1, Col::Code);
+      typeOver(w.ui->txtEntry, QString());
+      QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
+      script->messages.clear();
+      w.ui->cmdSave->click();
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    });
+    EXPECT_EQ(paidLines(receipt), QStringLiteral("WC004: WC004:Y"));
+    aquinosRequest(receipt, [&](requests::frmOutPatient& w) {
+      EXPECT_EQ(w.charges().cell(1, Col::Quantity) + QStringLiteral(" x ") + w.charges().cell(1, Col::Amount),
+                QStringLiteral("1 x 2800.00"));
+      script->messages.clear();
+      w.ui->cmdSave->click();
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    });
+    EXPECT_EQ(paidLines(receipt), QStringLiteral("WC004:Y WC004:Y"));
+  }
   EXPECT_EQ(requestRows(QStringLiteral("OR104563")),
             (QStringList{"100001 2600101 WC WC004 3.0 8400.0 D003 301 O P", "100001 2600101 WC WC004 1.0 2800.0 D003 301 O P"}));
+  EXPECT_EQ(requestRows(QStringLiteral("OR104564")),
+            (QStringList{"100001 2600101 WC WC004 2.0 2800.0 D003 301 O P", "100001 2600101 WC WC004 1.0 2800.0 D003 301 O P"}));
 }
 
 TEST_F(CashRoad, WhatTheLookUpFillsWithoutLinesOrWithoutAReference) {

@@ -419,12 +419,14 @@ TEST_F(CashEntry, AReceiptPaysEachOfItsExaminationsOnce) {
 
 // A request line under a receipt takes a paid line of its code paid for the figures the line
 // shows, quantity and amount to the cent: a receipt that paid one code for different figures
-// gives each line the paid line of its own figures, and a line whose figures were not paid
-// (a code typed over a line keeps that line's amount) is refused with the figures paid, with
-// nothing saved. The steps run one after the other, as the cashier reopens the receipts.
+// (the same amount for another quantity too) gives each line the paid line of its own
+// figures, and a line whose figures were not paid (a code typed over a line keeps that line's
+// amount) is refused with the figures paid, with nothing saved. The steps run one after the
+// other, as the cashier reopens the receipts.
 TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
   payReceipt(QStringLiteral("OR7001"), {"WC006", "WC010"});  // 1 x 1,400.00 and 1 x 4,500.00
   payLines(QStringLiteral("OR7004"), {{"WC005", "1", "1600.00"}, {"WC005", "2", "3200.00"}, {"WC005", "1", "1599.99"}});
+  payLines(QStringLiteral("OR7005"), {{"WC005", "1", "1600.00"}, {"WC005", "2", "1600.00"}});  // 2 x 800.00
   const QList<Figures> paid7001{{"WC006", "1", "1400.00"}, {"WC010", "1", "4500.00"}};
   // The line `from` emptied, its code typed over line `onto`, by clicks and keys.
   const auto moveCode = [](int from, int onto) {
@@ -466,6 +468,11 @@ TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
       {"the figures left, twice", "OR7004", {{"WC005", "1", "1600.00"}, {"WC005", "1", "1600.00"}}, {}, 2,
        "WC005 TRANSVAGINAL ULTRASOUND", "1 x 1600.00", {}, "WC005: WC005:Y WC005:Y"},
       {"the figures left", "OR7004", {{"WC005", "1", "1600.00"}}, {}, 0, {}, {}, {}, "WC005:Y WC005:Y WC005:Y"},
+      {"the amount paid for one, paid for two", "OR7005", {{"WC005", "2", "1600.00"}}, {}, 0, {}, {}, {},
+       "WC005: WC005:Y"},
+      {"the amount paid for two again", "OR7005", {{"WC005", "2", "1600.00"}}, {}, 1, "WC005 TRANSVAGINAL ULTRASOUND",
+       "2 x 1600.00", "1 x 1600.00", "WC005: WC005:Y"},
+      {"the amount paid for one", "OR7005", {{"WC005", "1", "1600.00"}}, {}, 0, {}, {}, {}, "WC005:Y WC005:Y"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -508,6 +515,8 @@ TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
                                                                 "100003 O2600501 WC WC010 1.0 4500.0 D001 OPD O P"}));
   EXPECT_EQ(requestRows(QStringLiteral("OR7004")), (QStringList{"100003 O2600501 WC WC005 2.0 3200.0 D001 OPD O P",
                                                                 "100003 O2600501 WC WC005 1.0 1599.99 D001 OPD O P",
+                                                                "100003 O2600501 WC WC005 1.0 1600.0 D001 OPD O P"}));
+  EXPECT_EQ(requestRows(QStringLiteral("OR7005")), (QStringList{"100003 O2600501 WC WC005 2.0 1600.0 D001 OPD O P",
                                                                 "100003 O2600501 WC WC005 1.0 1600.0 D001 OPD O P"}));
 }
 
