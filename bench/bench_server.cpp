@@ -118,6 +118,8 @@ a::Assessment assessment() {
   a::Assessment e;
   e.patientName = QStringLiteral("BENCH");
   e.date = QStringLiteral("12/12/2026");
+  e.idNum = QStringLiteral("CASH");
+  e.hospNum = QStringLiteral("BENCH");
   e.userID = QString::number(QCoreApplication::applicationPid());
   e.revenueID = QStringLiteral("WC");
   e.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QStringLiteral("1200.00"), QStringLiteral("1"),

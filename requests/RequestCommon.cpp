@@ -154,10 +154,23 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor) {
 
 // --- A save -------------------------------------------------------------------------------
 
-std::optional<QString> postSave(const std::function<QString(db::Connection&)>& number,
+void requirePatient(const ChargedPatient& patient) {
+  QStringList missing;
+  if (patient.hospNum.trimmed().isEmpty()) missing << QStringLiteral("hospital number");
+  if (patient.idNum.trimmed().isEmpty()) missing << patient.idName;
+  if (!missing.isEmpty()) throw PatientMissing{missing.join(QStringLiteral(" and "))};
+}
+
+void tellPatientMissing(const PatientMissing& e) {
+  ui::msg(QStringLiteral("Cannot save charges without the patient's %1. Nothing was saved.").arg(e.missing),
+          QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Message"));
+}
+
+std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes) {
   try {
+    requirePatient(patient);
     ui::WaitCursor wait;
     db::Connection& conn = Globals::conn();
     db::Transaction t(conn, writes);
@@ -165,6 +178,9 @@ std::optional<QString> postSave(const std::function<QString(db::Connection&)>& n
     post(conn, slip);
     t.commit();
     return slip;
+  } catch (const PatientMissing& e) {
+    tellPatientMissing(e);
+    return std::nullopt;
   } catch (const ExaminationNotPaid& e) {
     const QString line = QStringLiteral("Line %1 (%2 %3)").arg(e.line).arg(e.code.trimmed(), e.name.trimmed());
     if (e.paid.isEmpty())

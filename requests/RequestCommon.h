@@ -91,13 +91,35 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor);
 
 // --- A save --------------------------------------------------------------------------------
 
+// The patient a save charges, by the numbers its boxes hold: the hospital number and the
+// admission or registration number (a walk-in's is "CASH"). `idName` is what the window
+// calls the second number ("admission number", "registration number").
+struct ChargedPatient {
+  QString hospNum;
+  QString idNum;
+  QString idName;
+};
+
+// A save refused before anything was written or any number taken: its patient lacks a
+// number (`missing`: "hospital number", the ID number's name, or both joined by "and").
+struct PatientMissing {
+  QString missing;
+};
+
+// Requests, charges, doctors' fees, stock and assessments are posted only to a patient
+// known by both numbers: a box empty or holding only blanks throws PatientMissing.
+void requirePatient(const ChargedPatient& patient);
+// The message of a save refused for a patient's missing number.
+void tellPatientMissing(const PatientMissing& e);
+
 // Posts one save as one transaction on the program's connection: `number` gives the
 // charge-slip number (taken inside the transaction), `post` sends every row under it, both on
-// the connection they are given. Gives the number when everything landed. After a database
-// error, or an examination its receipt did not pay (ExaminationNotPaid), nothing stays
-// posted, no number is spent, the user is told why, and nothing comes back.
+// the connection they are given. Gives the number when everything landed. A save for a
+// patient without both numbers (requirePatient) is refused before the transaction begins.
+// After a database error, or an examination its receipt did not pay (ExaminationNotPaid),
+// nothing stays posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting).
-std::optional<QString> postSave(const std::function<QString(db::Connection&)>& number,
+std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes);
 

@@ -59,7 +59,7 @@ void RequestWindow::resetControls() {
   clearLines(*charges_);
 }
 
-bool RequestWindow::postLines(const std::function<bool(int)>& posts,
+bool RequestWindow::postLines(const ChargedPatient& patient, const std::function<bool(int)>& posts,
                               const std::function<QString(db::Connection&)>& number,
                               const std::function<void(db::Connection&, int, const QString&)>& postLine,
                               const QString& done, QString& slip, bool busyUntilTold) {
@@ -80,7 +80,7 @@ bool RequestWindow::postLines(const std::function<bool(int)>& posts,
     }
   }
   const std::optional<QString> taken = postSave(
-      number,
+      patient, number,
       [&](db::Connection& conn, const QString& s) {
         for (int r = 1; r < g.rows(); ++r)
           if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);

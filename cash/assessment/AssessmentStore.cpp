@@ -2,6 +2,7 @@
 
 #include "platform/conv/Conv.h"
 #include "platform/db/Connection.h"
+#include "requests/RequestCommon.h"
 
 namespace cash::assessment {
 
@@ -33,6 +34,11 @@ Statement entryCall(const Assessment& a, const AssessmentLine& line, const QStri
 }
 
 QString save(db::Connection& conn, const Assessment& a) {
+  for (const AssessmentLine& line : a.lines)
+    if (!line.code.isEmpty()) {
+      requests::requirePatient({a.hospNum, a.idNum, QStringLiteral("admission number")});
+      break;
+    }
   db::Transaction t(conn, {QStringLiteral("BILLING")});
   const QString number = takeNumber(conn, a.revenueID);
   for (const AssessmentLine& line : a.lines)

@@ -52,7 +52,8 @@ db::Statement entryCall(const Assessment& a, const AssessmentLine& line, const Q
 
 // Saves an assessment as one transaction: the number is taken and every line whose code
 // is not empty is stored under it (none at all when no line has a code); gives the number.
-// On a database error nothing is stored and no number is spent.
+// Lines for a patient without both numbers throw requests::PatientMissing before anything
+// is stored or taken. On a database error nothing is stored and no number is spent.
 QString save(db::Connection& conn, const Assessment& a);
 
 // Puts one slip line into the user's print buffer (code, description, quantity, price,

@@ -226,6 +226,8 @@ std::optional<QString> frmAssess::SaveAssessment() {
   try {
     ui::WaitCursor wait;
     return save(Globals::conn(), a);
+  } catch (const requests::PatientMissing& e) {
+    requests::tellPatientMissing(e);
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +
                 e.message(),

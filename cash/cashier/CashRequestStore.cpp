@@ -11,6 +11,10 @@ using db::Statement;
 
 bool CashRequest::paid() const { return requests::paidAtCashier(orNumber); }
 
+requests::ChargedPatient CashRequest::patient() const {
+  return {hospNum, idNum, QStringLiteral("registration number")};
+}
+
 bool CashRequest::posts(const CashLine& line) const {
   if (line.code.isEmpty()) return false;
   if (line.department == revenueID) return true;
@@ -79,6 +83,7 @@ void postLines(db::Connection& conn, const CashRequest& r, const QString& refere
 }
 
 QString save(db::Connection& conn, const CashRequest& r) {
+  requests::requirePatient(r.patient());
   db::Transaction t(conn, r.writes());
   const QString reference = referenceNumber(conn, r);
   postLines(conn, r, reference);

@@ -8,6 +8,9 @@
 namespace db {
 class Connection;
 }
+namespace requests {
+struct ChargedPatient;
+}
 
 // Where the cashier's requests are stored: one request row per examination line of the
 // department (RADIOLOGY..spMRI_SaveCashRequest) under one reference number, the paid
@@ -41,6 +44,8 @@ struct CashRequest {
 
   // Paid at the cashier: the box begins with the capitals "OR".
   bool paid() const;
+  // The patient the request charges: its hospital and registration numbers.
+  requests::ChargedPatient patient() const;
   // The lines that post something: the department's examinations and, unless the request
   // was paid at the cashier, doctors' fees ("SN") and supplies of a department with a stock
   // location. Lines without a code post nothing.
@@ -64,8 +69,9 @@ db::Statement saveCall(const CashRequest& r, const CashLine& line, const QString
 void postLines(db::Connection& conn, const CashRequest& r, const QString& reference);
 
 // Saves a request as one transaction: the reference number and every line; gives the
-// number. On a database error, or an examination its receipt did not pay
-// (requests::ExaminationNotPaid), nothing stays and no number is spent.
+// number. A request for a patient without both numbers throws requests::PatientMissing
+// before anything is written or taken. On a database error, or an examination its receipt
+// did not pay (requests::ExaminationNotPaid), nothing stays and no number is spent.
 QString save(db::Connection& conn, const CashRequest& r);
 
 }  // namespace cash::cashier

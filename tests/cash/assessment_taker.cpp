@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   a::Assessment entry;
   entry.patientName = QStringLiteral("TAKER");
   entry.date = QStringLiteral("12/12/2026");
+  entry.idNum = QStringLiteral("CASH");
+  entry.hospNum = QStringLiteral("TAKER");
   entry.userID = QString::number(QCoreApplication::applicationPid());
   entry.revenueID = QStringLiteral("WC");
   entry.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QStringLiteral("1200.00"),

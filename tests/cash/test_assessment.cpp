@@ -227,6 +227,8 @@ TEST_F(AssessmentEntry, NumbersAlreadyHeldAreSkipped) {
   db->sql(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum) VALUES ('WC57'), ('WC58')"));
   db::Connection& conn = *db->rec;
   cash::assessment::Assessment a;
+  a.idNum = QStringLiteral("CASH");
+  a.hospNum = QStringLiteral("W1001");
   a.revenueID = QStringLiteral("WC");
   a.lines = {{QStringLiteral("WC"), QStringLiteral("WC001"), QString(), QString(), QStringLiteral("1"),
               QStringLiteral("1200.00")}};

@@ -5,6 +5,7 @@
 #include "cash/cashier/CashRequestStore.h"
 #include "platform/conv/Conv.h"
 #include "platform/db/DatabaseSetup.h"
+#include "requests/RequestCommon.h"
 #include "tests/cash/CashierFixture.h"
 #include "tests/support/FailureInjection.h"
 #include "tests/support/Processes.h"
@@ -263,6 +264,21 @@ TEST_F(CashEntry, ASaveOnAGivenConnectionWritesNothingThroughTheProgramsOwn) {
   }
   EXPECT_EQ(other->matching(QStringLiteral("spOB_SaveRequestOnly")).size(), 2);
   EXPECT_EQ(requestRows(QStringLiteral("C2001W")).size(), 3);
+}
+
+// The store itself posts nothing for a patient without both numbers, whoever calls it.
+TEST_F(CashEntry, TheStoreSavesNothingForARequestWithoutBothNumbers) {
+  const cash::cashier::CashRequest typed = typedRequest().request();
+  for (const auto& [hospNum, idNum] : {std::pair{"", "CASH"}, std::pair{"W1001", " "}}) {
+    SCOPED_TRACE(std::string(hospNum) + "/" + idNum);
+    cash::cashier::CashRequest r = typed;
+    r.hospNum = QLatin1String(hospNum);
+    r.idNum = QLatin1String(idNum);
+    db->rec->clear();
+    EXPECT_THROW(cash::cashier::save(*db->rec, r), requests::PatientMissing);
+    EXPECT_TRUE(db->rec->statements().isEmpty()) << qPrintable(db->rec->statements().value(0).display());
+  }
+  EXPECT_EQ(counter(), QStringLiteral("2001"));
 }
 
 TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {

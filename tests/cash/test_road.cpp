@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include "app/Registration.h"
 #include "cash/cashier/frmCashList.h"
 #include "cash/cashier/frmCashPatient.h"
 #include "cash/cashier/frmCashTrans.h"
@@ -17,7 +16,7 @@
 #include "results/road/frmEntry.h"
 #include "results/road/frmResultFormat.h"
 #include "shell/UserRights.h"
-#include "tests/cash/AssessmentFixture.h"
+#include "tests/cash/EveryWindowFixture.h"
 #include "ui_frmCashList.h"
 #include "ui_frmCashPatient.h"
 #include "ui_frmCashTrans.h"
@@ -35,18 +34,12 @@ using requests::Col;
 
 namespace {
 
-class WholeCashRoad : public AssessmentTest {
+class WholeCashRoad : public EveryWindowTest {
  protected:
   void SetUp() override {
-    AssessmentTest::SetUp();
-    app::registerSubsystems();  // every window, as the program registers them
-    Globals::gstrRevenueID = QStringLiteral("WC");
+    EveryWindowTest::SetUp();
     Globals::gstrDefaultRadCode = QStringLiteral("D002");
     Globals::gstrDefaultRadName = QStringLiteral("CARLOS AQUINO MENDOZA");
-  }
-  void TearDown() override {
-    for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
-    AssessmentTest::TearDown();
   }
 
   // The figures of 12 December in the month's report: patients, in-patient, out-patient and cash

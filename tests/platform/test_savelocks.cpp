@@ -84,6 +84,8 @@ TEST_F(SaveLocks, AnAssessment) {
   cash::assessment::Assessment a;
   a.patientName = QStringLiteral("BAUTISTA, CARMELA ORTIZ");
   a.date = QStringLiteral("12/11/2026");
+  a.idNum = QStringLiteral("2600102");
+  a.hospNum = QStringLiteral("100002");
   a.userID = QStringLiteral("9001");
   a.revenueID = QStringLiteral("WC");
   a.lines = {{QStringLiteral("WC"), QStringLiteral("WC006"), QStringLiteral("GYNECOLOGIC ULTRASOUND"),
