@@ -112,9 +112,11 @@ class Form : public Base {
     if (unload()) e->accept();
     else e->ignore();
   }
-  // The window's activate step runs each time it becomes the active window again.
+  // The window's activate step runs each time it becomes the active window again, but when
+  // a message box over it closes: the window is then as the box found it.
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::ActivationChange && Base::isActiveWindow()) formActivate();
+    if (e->type() == QEvent::ActivationChange && Base::isActiveWindow() && !ui::returnsFromMessage(this))
+      formActivate();
     Base::changeEvent(e);
   }
   void keyPressEvent(QKeyEvent* e) override {

@@ -1,7 +1,9 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -21,7 +23,44 @@ int& errorBoxes() {
   static int n = 0;
   return n;
 }
+// The box on the screen now, and the window it was shown over, which gets the activation
+// back when the box closes (at once, or later, as the desktop hands it back).
+QPointer<QMessageBox>& standingBox() {
+  static QPointer<QMessageBox> b;
+  return b;
+}
+QPointer<QWidget>& boxOwner() {
+  static QPointer<QWidget> w;
+  return w;
+}
+// The window a box comes up over: the active one; when none is (a window just closed and the
+// activation not yet handed on), the topmost modal window, which the desktop hands it to.
+QWidget* windowForBox() {
+  QWidget* w = QApplication::activeWindow();
+  return w && w->isVisible() ? w : QApplication::activeModalWidget();
+}
+bool isWindowOf(const QWidget* w, const QWindow* handle) { return w && w->window()->windowHandle() == handle; }
+// Any other window of the program that becomes active first takes the owner's return away:
+// the owner's next activation is a new one.
+void watchActivation() {
+  static QPointer<QCoreApplication> watched;
+  if (watched == QCoreApplication::instance()) return;
+  watched = QCoreApplication::instance();
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* now) {
+    if (!now || !boxOwner() || isWindowOf(boxOwner(), now) || isWindowOf(standingBox(), now)) return;
+    boxOwner() = nullptr;
+  });
+}
 }  // namespace
+
+bool returnsFromMessage(QWidget* window) {
+  if (!window || boxOwner() != window->window()) return false;
+  // While the box stands the window can only be handed an activation from before it (a window
+  // over it that closed just before the box came), which is a new one.
+  if (standingBox() && standingBox()->isVisible()) return false;
+  boxOwner() = nullptr;
+  return true;
+}
 
 bool errorBoxStands() { return errorBoxes() > 0; }
 
@@ -42,7 +81,8 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
     if (error) --errorBoxes();
   });
   if (msgHandler()) return msgHandler()(m);
-  QMessageBox box(QApplication::activeWindow());
+  QWidget* owner = windowForBox();
+  QMessageBox box(owner);
   box.setText(text);
   box.setWindowTitle(m.title);
   box.setStandardButtons(buttons);
@@ -54,6 +94,11 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     case Icon::None: break;
   }
+  watchActivation();
+  const QPointer<QMessageBox> outer = standingBox();
+  standingBox() = &box;
+  boxOwner() = owner;
+  const auto gone = qScopeGuard([&outer] { standingBox() = outer; });
   return QMessageBox::StandardButton(box.exec());
 }
 

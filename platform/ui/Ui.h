@@ -34,6 +34,11 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
 // Whether an error box (one with the critical icon) stands now, the window it came from
 // waiting for it to be closed.
 bool errorBoxStands();
+// Whether `window` becomes active now only because a message box shown over it closed. The
+// box hands the window back as it found it, focus included: that is no new activation of the
+// window, whose activation step does not run. Gives true once for that return; another window
+// of the program becoming active first ends it.
+bool returnsFromMessage(QWidget* window);
 // Shorthands for the common forms.
 inline void info(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Information, title); }
 inline void warn(const QString& text, const QString& title = {}) { msg(text, QMessageBox::Ok, Icon::Exclamation, title); }

@@ -147,9 +147,9 @@ void ResultForm::showEvent(QShowEvent* e) {
   activateOnce();
 }
 
-bool ResultForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) activateOnce();
-  return ui::Dialog::event(e);
+void ResultForm::formActivate() {
+  // The opening's first activation is the one of the window on the screen.
+  if (isVisible()) activateOnce();
 }
 
 void ResultForm::OpenRequest(const QString& requestNum) {

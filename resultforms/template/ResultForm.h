@@ -164,8 +164,8 @@ class ResultForm : public ui::Dialog {
 
   void formLoad() override;
   bool queryUnload() override;
+  void formActivate() override;
   void showEvent(QShowEvent* e) override;
-  bool event(QEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
   // Tab and Shift+Tab (and Enter in a result box) move along the profile's tab chain.
   bool focusNextPrevChild(bool next) override;

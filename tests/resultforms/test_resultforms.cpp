@@ -1009,7 +1009,7 @@ TEST_F(ObstetricForm, ClosingAsksWhileANameIsShownAndEscapeIsClose) {
     EXPECT_EQ(saveButtons(f), kAllOn);  // the form has no EnableEntry: nothing changes
     // The next activation puts the focus in the last name again.
     f.txtXrayNo->setFocus();
-    QEvent activate(QEvent::WindowActivate);
+    QEvent activate(QEvent::ActivationChange);
     QApplication::sendEvent(&f, &activate);
     EXPECT_EQ(focused(), f.txtSname);
     EXPECT_TRUE(f.Activated);

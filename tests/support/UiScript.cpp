@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/WindowDriver.h"
+
 namespace testing_support {
 
 UiScript::UiScript() {
   ui::setMessageHandler([this](const ui::Message& m) {
     messages << m;
     if (onMessage_) onMessage_(m);
-    if (!answers_.isEmpty()) return answers_.dequeue();
-    for (auto b : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
-      if (m.buttons & b) return b;
-    return QMessageBox::Ok;
+    return nextAnswer(m.buttons);
   });
   ui::setModalHandler([this](QDialog* d) {
     const QString name = d->objectName();
@@ -28,7 +32,52 @@ UiScript::UiScript() {
   });
 }
 
+QMessageBox::StandardButton UiScript::nextAnswer(QMessageBox::StandardButtons buttons) {
+  if (!answers_.isEmpty()) return answers_.dequeue();
+  for (auto b : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+    if (buttons & b) return b;
+  return QMessageBox::Ok;
+}
+
+void UiScript::showBoxes() {
+  ui::setMessageHandler(nullptr);
+  boxWatch_ = std::make_unique<QTimer>();
+  boxWatch_->setInterval(5);
+  QObject::connect(boxWatch_.get(), &QTimer::timeout, [this] { answerShownBox(); });
+  boxWatch_->start();
+}
+
+void UiScript::answerShownBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) return;
+  // A user answers the box once it has come up in front; one that never does would hold the
+  // test for good.
+  if (QApplication::activeWindow() != box && ++boxWaits_ < 1000) return;
+  if (QApplication::activeWindow() != box) ADD_FAILURE() << "a message box never became the active window";
+  boxWaits_ = 0;
+  static const QMap<QMessageBox::Icon, ui::Icon> icons{{QMessageBox::Information, ui::Icon::Information},
+                                                       {QMessageBox::Question, ui::Icon::Question},
+                                                       {QMessageBox::Warning, ui::Icon::Exclamation},
+                                                       {QMessageBox::Critical, ui::Icon::Critical}};
+  const ui::Message m{box->text(), box->windowTitle(), icons.value(box->icon(), ui::Icon::None),
+                      box->standardButtons(), box->standardButton(box->defaultButton())};
+  messages << m;
+  if (onMessage_) onMessage_(m);
+  const QPointer<QWidget> beneath = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+  const QMessageBox::StandardButton b = nextAnswer(m.buttons);
+  if (b == QMessageBox::Ok && (!box->defaultButton() || box->defaultButton() == box->button(b)))
+    QTest::keyClick(box, Qt::Key_Return);
+  else
+    QTest::mouseClick(box->button(b), Qt::LeftButton);
+  // The desktop hands the activation back once the box is gone, after the code that showed it
+  // has gone on.
+  QTimer::singleShot(0, [beneath] {
+    if (beneath && beneath->isVisible()) showActive(beneath);
+  });
+}
+
 UiScript::~UiScript() {
+  boxWatch_.reset();
   ui::setMessageHandler(nullptr);
   ui::setModalHandler(nullptr);
   // A test stopped by a failed assertion never reached its later windows: no more noise.

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QQueue>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <source_location>
 
 #include "platform/ui/Ui.h"
@@ -49,6 +51,12 @@ class UiScript {
   bool drive(const QString& objectName, Handler fn, const std::function<void()>& action,
              std::source_location where = std::source_location::current());
 
+  // From now on message boxes come up for real, each answered as a user answers it once it is
+  // the active window: the next answer() given is clicked, else Enter presses Ok, else No, else
+  // Cancel is clicked. The window it was shown over is then made active again, later, as the
+  // desktop does when a box closes. Each box is recorded in `messages` as before.
+  void showBoxes();
+
   QList<ui::Message> messages;
   QStringList modalsShown;
   // The texts of the messages shown.
@@ -63,7 +71,12 @@ class UiScript {
   };
   void dropUnused(const QString& objectName, const QList<Scripted>& handlers) const;
 
+  QMessageBox::StandardButton nextAnswer(QMessageBox::StandardButtons buttons);
+  void answerShownBox();
+
   QQueue<QMessageBox::StandardButton> answers_;
+  std::unique_ptr<QTimer> boxWatch_;
+  int boxWaits_ = 0;
   std::function<void(const ui::Message&)> onMessage_;
   QMap<QString, QList<Scripted>> modal_;
   QMap<QString, Handler> fallback_;
