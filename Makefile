@@ -24,12 +24,16 @@ all: build
 deps:
 	@./scripts/install-deps
 
-# A clean build reads the common Qt headers from one precompiled header and links with gold
-# where the compiler has it: together about a third less time (CI builds twice from scratch).
-CLEAN_BUILD_OPTIONS := -DSONAVEL_PRECOMPILE_HEADERS=ON -DSONAVEL_LINK_WITH_GOLD=ON
+# A clean build (CI makes two from scratch on two cores) reads the common Qt headers from one
+# precompiled header, compiles the files of each library and program a batch at a time (one
+# compiler run for up to 16 files) and links with lld, else gold. Ninja builds it: it compiles
+# a library's files while the libraries that library uses are still being made, where make
+# waits for each in turn. A build folder made earlier keeps the generator it was made with.
+CLEAN_BUILD_OPTIONS := -DSONAVEL_PRECOMPILE_HEADERS=ON -DSONAVEL_UNITY_BUILD=ON -DSONAVEL_LINK_FAST=ON
+new_build_generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CLEAN_BUILD_OPTIONS)
+	cmake -S . -B $(BUILD_DIR) $(call new_build_generator,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CLEAN_BUILD_OPTIONS)
 
 # What each command builds: `make run` the client and the database tool it starts, `make test`
 # those and the test programs, `make build` and `make bench` everything, benchmarks too.
@@ -68,7 +72,7 @@ test-server: build-test
 # tests/sanitizer/lsan.supp holds the leak reports of system libraries that are not ours to
 # mend, each by the library function that allocates; nothing of ours is suppressed.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CLEAN_BUILD_OPTIONS) \
+	cmake -S . -B $(SANITIZE_DIR) $(call new_build_generator,$(SANITIZE_DIR)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CLEAN_BUILD_OPTIONS) \
 	  -DSONAVEL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target sonavel_tests
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \

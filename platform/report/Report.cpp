@@ -11,7 +11,7 @@ namespace report {
 namespace {
 
 // DB.owner.object or DB..object, each part letters, digits and _.
-bool isLocation(const QString& loc) {
+bool isTableLocation(const QString& loc) {
   static const QRegularExpression re(
       QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\.([A-Za-z_][A-Za-z0-9_]*)?\\.[A-Za-z_][A-Za-z0-9_]*$"));
   return re.match(loc).hasMatch();
@@ -93,7 +93,7 @@ db::Recordset Report::readTable(const DatabaseTable& table, db::Connection* fall
   db::Connection* conn = table.isLoggedOn() ? table.logOnInfo().connection : fallback;
   if (!conn) throw ReportError(QStringLiteral("The table %1 of %2 is not logged on to a database.").arg(def.name, def_->name));
   const QString loc = table.location();
-  if (!isLocation(loc))
+  if (!isTableLocation(loc))
     throw ReportError(QStringLiteral("The table %1 of %2 has the location \"%3\", which is not of the form DB.owner.object.")
                           .arg(def.name, def_->name, loc));
   auto valueOf = [this](const QString& param) {

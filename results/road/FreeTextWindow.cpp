@@ -94,6 +94,11 @@ PrintRecord printRecordOf(const Controls& c) {
   return p;
 }
 
+QString noRadiologistQuestion() {
+  return QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
+         QStringLiteral("Do you want to save the entry without a Radiologist?");
+}
+
 bool resultDateHolds(QDateTimeEdit* picker) { return ui::datePickerHolds(picker, QStringLiteral("result date")); }
 
 }  // namespace results::freetext

@@ -76,6 +76,9 @@ QString fullName(const QString& first, const QString& middle, const QString& las
 // focus (nothing goes on with the date it would fall back to).
 bool resultDateHolds(QDateTimeEdit* picker);
 
+// What either window asks before it saves a result that names no radiologist.
+QString noRadiologistQuestion();
+
 // Verifying takes the verification right (the right of the main window's Verify button).
 bool mayVerify();
 // Verify/Print enabled as the window's state says, and never for a user without that right.

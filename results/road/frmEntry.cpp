@@ -29,8 +29,6 @@ using namespace results::freetext;
 namespace {
 
 const QString kAbandon = QStringLiteral("Abandon current entry?");
-const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
-                               QStringLiteral("Do you want to save the entry without a Radiologist?");
 const QString kHintPatients = QStringLiteral("Press F1 for List of Patients");
 const QString kHintDoctors = QStringLiteral("Press F1 for List of Doctors.");
 const QString kHintDate = QStringLiteral("Enter result date in 'mm/dd/yyyy' format.");
@@ -436,7 +434,7 @@ void frmEntry::runAction(Action action) {
   if (!requestLoaded_) return;
   if (!resultDateHolds(ui->dtpResultDate)) return;
   if (ui->txtRadioID->text().isEmpty() &&
-      ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
+      ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
 
   ui::WaitCursor busy;

@@ -25,9 +25,6 @@ using namespace results::freetext;
 
 namespace {
 
-const QString kNoRadiologist = QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
-                               QStringLiteral("Do you want to save the entry without a Radiologist?");
-
 QString backticked(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
 
 }  // namespace
@@ -225,7 +222,7 @@ void frmRetrieve::PrintResult(const QString& patientName, bool afterSave) {
 
 bool frmRetrieve::radiologistAnswered() {
   return !ui->txtRadioID->text().isEmpty() ||
-         ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) == QMessageBox::Yes;
+         ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) == QMessageBox::Yes;
 }
 
 bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -166,6 +167,9 @@ inline void pressAlt(Qt::Key key) {
   testing_support::press(key, Qt::AltModifier);
   QTest::qWait(300);
 }
+
+// Today as the windows show a date.
+inline QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
 
 // The text of `w`'s interpretation box.
 inline QString interpretation(const frmEntry& w) { return w.ui->txtInterpret->toPlainText(); }

@@ -42,8 +42,6 @@ namespace {
 
 using FreeText = FreeTextTest;
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
-
 // Text a user pastes: an apostrophe, markup characters, and columns kept by blanks.
 const QString kPasted = QStringLiteral("\nO'BRIEN SCORE <5 & STABLE\nUTERUS      : 7.2 CM\nENDOMETRIUM : 6 MM");
 

@@ -37,8 +37,6 @@ class Retrieve : public FreeTextTest {
   }
 };
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
-
 TEST_F(Retrieve, TheStoredResultIsShownAndACorrectionLandsWithItsFileNumber) {
   openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
     expectPatientBoxes(&w, {{"txtSname", "BAUTISTA"}, {"txtFname", "CARMELA"}, {"txtMname", "ORTIZ"},
