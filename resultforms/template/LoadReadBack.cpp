@@ -12,6 +12,7 @@
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/conv/Conv.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/Twips.h"
 #include "resultforms/template/TemplateParts.h"
 #include "shell/Globals.h"
@@ -41,10 +42,15 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
   switch (ref.kind) {
     case ControlKind::Text: setResultText(ref.index, value.text()); break;
     case ControlKind::Combo: {
-      // An empty column selects the first item; a position the list no longer has, none.
+      // An empty column selects the first item. A position the list does not have (or a
+      // column that holds no position) selects none and is kept: a save that leaves the list
+      // as it is sends it back as stored.
       QComboBox* c = cboResult[ref.index];
-      const int i = value.text().trimmed().isEmpty() ? 0 : int(value.toInt());
-      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+      const QString stored = value.text();
+      bool whole = false;
+      const qint64 position = stored.trimmed().toLongLong(&whole);
+      const bool listed = whole && position >= 0 && position < c->count();
+      ui::selectStored(c, stored.trimmed().isEmpty() ? 0 : listed ? int(position) : -1, stored);
       break;
     }
     case ControlKind::Check:
@@ -93,7 +99,10 @@ void ResultForm::resetToDesign() {
     e->clear();
   for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
   for (QComboBox* c : cboResult)
-    if (c) c->clear();
+    if (c) {
+      c->clear();
+      ui::forgetStored(c);
+    }
   for (QCheckBox* c : chkResults)
     if (c) setBoxValue(c, 0);
   rtfDiagnosis->setMainText({});
