@@ -1,6 +1,7 @@
 #include "platform/ui/StoredValue.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QVariant>
@@ -16,10 +17,11 @@ const char* const kShown = "ui_storedShown";
 const char* const kWatched = "ui_storedWatched";
 
 // What the box shows: a list's item, a picker's text (text that is no date changes without a
-// signal, so the text itself is compared).
+// signal, so the text itself is compared), a check box's state.
 QString shownBy(const QWidget* box) {
   if (const auto* list = qobject_cast<const QComboBox*>(box)) return QString::number(list->currentIndex());
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box)) return spin->text();
+  if (const auto* check = qobject_cast<const QCheckBox*>(box)) return QString::number(int(check->checkState()));
   return {};
 }
 
@@ -38,6 +40,8 @@ void keep(Box* box, Signal changed, const QString& stored) {
 void keepStored(QComboBox* box, const QString& stored) { keep(box, &QComboBox::currentIndexChanged, stored); }
 
 void keepStored(QDateTimeEdit* box, const QString& stored) { keep(box, &QDateTimeEdit::dateTimeChanged, stored); }
+
+void keepStored(QCheckBox* box, const QString& stored) { keep(box, &QCheckBox::clicked, stored); }
 
 void forgetStored(QWidget* box) {
   box->setProperty(kStored, QVariant());

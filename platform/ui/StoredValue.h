@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QWidget;
@@ -9,7 +10,8 @@ namespace ui {
 
 // A value read from the database that the box it is loaded into cannot show as it stands: a
 // date before a picker's first date or after its last, a text that is no date or no time, none
-// at all where a picker always holds one, a code that a list does not have. The box shows
+// at all where a picker always holds one, a code that a list does not have, a state that a
+// check box does not have. The box shows
 // what it can (the stored text, or no item) and keeps the value while the user leaves the box
 // as it was loaded, so that a save that did not touch the box writes the value back as it was
 // stored. Any change of the box lets the value go: the user's choice, typing or emptying, and
@@ -18,6 +20,7 @@ namespace ui {
 // Keeps `stored` for the box as it shows now.
 void keepStored(QComboBox* box, const QString& stored);
 void keepStored(QDateTimeEdit* box, const QString& stored);
+void keepStored(QCheckBox* box, const QString& stored);
 // Lets go of the value kept for the box (the window empties it or loads another record).
 void forgetStored(QWidget* box);
 // Whether the box keeps a stored value and shows it as it was loaded.

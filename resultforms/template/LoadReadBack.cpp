@@ -65,13 +65,19 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
         break;
       }
       // Each box takes the number its part begins with, rounded; a part that is not there or
-      // holds no state of a check box leaves the box as it is.
+      // holds no state of a check box leaves the box as it is, and a part of the latter kind
+      // is kept: a save that leaves the box alone sends it back as stored.
       if (text.isEmpty()) break;
       for (int i = 0; i < chkResults.size() && i < states.size(); ++i) {
+        if (!chkResults[i]) continue;
         bool overflow = false;
         const double state = conv::roundHalfEven(conv::leadingNumber(states[i], &overflow));
-        if (chkResults[i] && !overflow && (state == 0 || state == 1 || state == 2))
+        if (!overflow && (state == 0 || state == 1 || state == 2)) {
           setBoxValue(chkResults[i], int(state));
+          ui::forgetStored(chkResults[i]);
+        } else {
+          ui::keepStored(chkResults[i], states[i]);
+        }
       }
       break;
     }
@@ -104,7 +110,10 @@ void ResultForm::resetToDesign() {
       ui::forgetStored(c);
     }
   for (QCheckBox* c : chkResults)
-    if (c) setBoxValue(c, 0);
+    if (c) {
+      setBoxValue(c, 0);
+      ui::forgetStored(c);
+    }
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
   optSex[0]->setChecked(true);

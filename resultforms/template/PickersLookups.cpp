@@ -59,7 +59,10 @@ void ResultForm::clearResultArea() {
       ui::forgetStored(c);
     }
   for (QCheckBox* c : chkResults)
-    if (c) setBoxValue(c, 0);
+    if (c) {
+      setBoxValue(c, 0);
+      ui::forgetStored(c);
+    }
   rtfDiagnosis->setMainText({});
 }
 

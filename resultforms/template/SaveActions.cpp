@@ -39,7 +39,7 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
     case ControlKind::Check: return QString::number(boxValue(chkResults[ref.index]));
     case ControlKind::CheckString: {
       QStringList states;
-      for (QCheckBox* c : chkResults) states << QString::number(c ? boxValue(c) : 0);
+      for (QCheckBox* c : chkResults) states << (c ? ui::storedOr(c, QString::number(boxValue(c))) : QStringLiteral("0"));
       return states.join(QLatin1Char('|'));
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();
