@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LazyRows.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/OptionalDateEdit.h"
 #include "requests/RequestCommon.h"
@@ -141,13 +142,15 @@ void frmWalkInUpdate::cmdEdit_Click() {
     ui->txtLastName->setText(rs.text(QStringLiteral("LastName")));
     ui->txtFirstName->setText(rs.text(QStringLiteral("FirstName")));
     ui->txtMiddleName->setText(rs.text(QStringLiteral("MiddleName")));
-    ui->dtpBirthDate->setValue(conv::parseDate(rs.text(QStringLiteral("BirthDate")).trimmed()));
+    // A birth date the picker cannot show, and a civil status the list does not have, are
+    // kept for the save while their boxes are left as they are.
+    ui->dtpBirthDate->showStored(rs.text(QStringLiteral("BirthDate")));
     ui->txtAge->setText(rs.text(QStringLiteral("Age")));
     ui->cboSex->setCurrentIndex(rs.text(QStringLiteral("Sex")) == QLatin1String("M") ? 0 : 1);
     // The civil-status code is the list position; none selects "SINGLE", a code outside
     // the list selects nothing.
-    const QString civil = rs.text(QStringLiteral("CivilStatusId")).trimmed();
-    ui->cboCivilStatus->setCurrentIndex(civil.isEmpty() ? 1 : civilStatusIndex(civil));
+    const QString civil = rs.text(QStringLiteral("CivilStatusId"));
+    ui::selectStored(ui->cboCivilStatus, civil.trimmed().isEmpty() ? 1 : civilStatusIndex(civil), civil);
     ui->txtStreet->setText(rs.text(QStringLiteral("Address1")));
     ui->txtBarangay->setText(rs.text(QStringLiteral("Address2")));
     ui->txtTown->setText(rs.text(QStringLiteral("Address3")));
@@ -186,7 +189,8 @@ void frmWalkInUpdate::cmdSave_Click() {
     ui->txtSearch->setFocus(Qt::OtherFocusReason);
     return;
   }
-  // Text typed into the birth date that is no date is not saved as another date, nor as none.
+  // Text typed into the birth date that is no date is not saved as another date, nor as none;
+  // a stored birth date the picker could not show goes back as it was stored.
   if (!ui::datePickerHolds(ui->dtpBirthDate, QStringLiteral("birth date"))) return;
   const QString birthProblem = ui->dtpBirthDate->hasDate()
                                    ? walkin::birthDateProblem(ui->dtpBirthDate->date(), walkin::workstationDate())
@@ -202,9 +206,10 @@ void frmWalkInUpdate::cmdSave_Click() {
   const Statement save =
       Statement::proc(QStringLiteral("PATIENT_DATA..spGlobal_UpdateWalkIn"),
                       {ui->txtHospNum->text(), ui->txtLastName->text(), ui->txtFirstName->text(),
-                       ui->txtMiddleName->text(), ui->dtpBirthDate->mdyText(), ui->txtAge->text(),
-                       ui->cboSex->currentIndex() < 0 ? QString() : ui->cboSex->currentText().left(1),
-                       QString::number(ui->cboCivilStatus->currentIndex()), ui->txtStreet->text(),
+                       ui->txtMiddleName->text(), ui::storedOr(ui->dtpBirthDate, ui->dtpBirthDate->mdyText()),
+                       ui->txtAge->text(), ui->cboSex->currentIndex() < 0 ? QString() : ui->cboSex->currentText().left(1),
+                       ui::storedOr(ui->cboCivilStatus, QString::number(ui->cboCivilStatus->currentIndex())),
+                       ui->txtStreet->text(),
                        ui->txtBarangay->text(), ui->txtZipCode->text()});
   try {
     ui::WaitCursor wait;

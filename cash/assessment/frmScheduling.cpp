@@ -10,6 +10,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/WaitCursor.h"
 #include "requests/RequestCommon.h"
 #include "requests/WalkIn.h"
@@ -167,9 +168,17 @@ void frmScheduling::grdSchedule_DblClick() {
     ui->txtRefNum->clear();
     ui->txtSequenceNum->setText(cell(kSequence));
     ui->dtSchedDate->setDate(conv::parseDate(cell(kDate).trimmed()));
-    // The schedule keeps its own time when it is saved again.
-    const QTime time = QTime::fromString(cell(kTime).trimmed(), QStringLiteral("HH:mm:ss"));
-    if (time.isValid()) ui->dtSchedTime->setTime(time);
+    // The schedule keeps its own time when it is saved again: a time the picker cannot show
+    // (none, or a text that is no time) is kept and sent back as stored while the picker is
+    // left as it is.
+    const QString storedTime = cell(kTime);
+    const QTime time = QTime::fromString(storedTime.trimmed(), QStringLiteral("HH:mm:ss"));
+    if (time.isValid()) {
+      ui->dtSchedTime->setTime(time);
+      ui::forgetStored(ui->dtSchedTime);
+    } else {
+      ui::keepStored(ui->dtSchedTime, storedTime);
+    }
     loaded_ = cell(kSequence).trimmed();
     updateRevoke();
   }
@@ -192,7 +201,8 @@ void frmScheduling::cmdSave_Click() {
   if (!ui::datePickerHolds(ui->dtSchedDate, QStringLiteral("schedule date"))) return;
   const db::Statement save = db::Statement::proc(
       QStringLiteral("RADIOLOGY..spMRI_SaveSchedule"),
-      {ui->txtSequenceNum->text(), ui->dtSchedDate->date(), ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss")),
+      {ui->txtSequenceNum->text(), ui->dtSchedDate->date(),
+       ui::storedOr(ui->dtSchedTime, ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss"))),
        ui->txtHospNum->text(), ui->txtIdNum->text(), ui->txtRefNum->text(), ui->txtExamID->text(),
        Globals::employeeCode(), Globals::gstrRevenueID});
   // A schedule with a number is changed, not added: one deleted meanwhile is not saved.
@@ -234,6 +244,7 @@ void frmScheduling::ClearFields() {
   ui->dtSchedDate->setDate(requests::walkin::workstationDate());
   // Nothing is loaded any more.
   loaded_.clear();
+  ui::forgetStored(ui->dtSchedTime);
   updateRevoke();
 }
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "platform/conv/Conv.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -47,6 +49,25 @@ QDate DatePicker::dateOf(const QStringList& parts) const {
     if (parts[i].isEmpty() || (i == 2 && parts[i].size() != 4)) return {};
   const QDate d(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
   return d >= firstDate() && d <= maximumDate() ? d : QDate();
+}
+
+void DatePicker::showStored(const QString& stored) {
+  const QString text = stored.trimmed();
+  const QDateTime when = conv::parseDateTime(text);
+  if (when.isValid() && when.date() >= firstDate() && when.date() <= maximumDate()) {
+    setDateTime(when);
+    forgetStored(this);
+    return;
+  }
+  if (hasNoDateValue()) {
+    setNoDate();
+    if (text.isEmpty()) {
+      forgetStored(this);  // none: the picker's blank
+      return;
+    }
+  }
+  putBack(when.isValid() ? when.date().toString(kFormat) : text);
+  keepStored(this, stored);
 }
 
 void DatePicker::setNoDate() {
@@ -188,6 +209,11 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     e->ignore();  // no date to take: the text stays as typed, for the window to refuse
     return;
   }
+  if (e->matches(QKeySequence::SelectAll) && holdsTextThatIsNoDate()) {
+    lineEdit()->selectAll();  // the whole text, as in any box: it has no parts of a date to select
+    e->accept();
+    return;
+  }
   if (displayFormat() != kFormat || isReadOnly() || (!digit && !slash)) {
     typing_ = false;  // any other key edits as the picker does; typing starts again afterwards
     // A key that moves the cursor leaves text that is no date as it stands, as a click does.
@@ -267,7 +293,7 @@ void DatePicker::showTyped() {
 }
 
 bool datePickerHolds(QDateTimeEdit* picker, const QString& what) {
-  if (picker->hasAcceptableInput()) return true;
+  if (picker->hasAcceptableInput() || keepsStored(picker)) return true;
   msg(QStringLiteral("The %1 \"%2\" is not a date. Enter it in 'mm/dd/yyyy' format.").arg(what, picker->text()),
       QMessageBox::Ok, Icon::Exclamation);
   picker->setFocus(Qt::OtherFocusReason);

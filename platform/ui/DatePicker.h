@@ -33,6 +33,12 @@ class DatePicker : public QDateTimeEdit {
   // The first date it can hold as a date: its lowest date, or the day after when that one
   // stands for no date.
   QDate firstDate() const;
+  // Shows a date read from the database. One the picker cannot hold (before its first date or
+  // after its last, a text that is no date, none at all where it has no blank for none) is
+  // shown as text that is no date, its date in the picker's format or else its text as
+  // stored, and kept while the picker shows it so (ui::keepStored): a save then sends it
+  // back as stored, and datePickerHolds() lets it pass.
+  void showStored(const QString& stored);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -89,7 +95,8 @@ class DatePicker : public QDateTimeEdit {
   bool clearing_ = false;               // setNoDate() is under way
 };
 
-// Whether `picker` holds a date. When its text is none, says so, naming the date as `what`
+// Whether `picker` holds a date, or the stored value it was loaded with untouched (see
+// DatePicker::showStored). When its text is none, says so, naming the date as `what`
 // ("result date", "exam date"), gives the picker the focus and gives false, so that nothing
 // goes on with the date it would otherwise fall back to.
 bool datePickerHolds(QDateTimeEdit* picker, const QString& what);

@@ -12,6 +12,7 @@
 
 #include "components/editor/OstrelTextbox.h"
 #include "platform/conv/Conv.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/Twips.h"
 #include "resultforms/template/TemplateParts.h"
 #include "shell/Globals.h"
@@ -41,10 +42,15 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
   switch (ref.kind) {
     case ControlKind::Text: setResultText(ref.index, value.text()); break;
     case ControlKind::Combo: {
-      // An empty column selects the first item; a position the list no longer has, none.
+      // An empty column selects the first item. A position the list does not have (or a
+      // column that holds no position) selects none and is kept: a save that leaves the list
+      // as it is sends it back as stored.
       QComboBox* c = cboResult[ref.index];
-      const int i = value.text().trimmed().isEmpty() ? 0 : int(value.toInt());
-      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+      const QString stored = value.text();
+      bool whole = false;
+      const qint64 position = stored.trimmed().toLongLong(&whole);
+      const bool listed = whole && position >= 0 && position < c->count();
+      ui::selectStored(c, stored.trimmed().isEmpty() ? 0 : listed ? int(position) : -1, stored);
       break;
     }
     case ControlKind::Check:
@@ -59,13 +65,19 @@ void ResultForm::setResultValue(const ControlRef& ref, const db::Field& value) {
         break;
       }
       // Each box takes the number its part begins with, rounded; a part that is not there or
-      // holds no state of a check box leaves the box as it is.
+      // holds no state of a check box leaves the box as it is, and a part of the latter kind
+      // is kept: a save that leaves the box alone sends it back as stored.
       if (text.isEmpty()) break;
       for (int i = 0; i < chkResults.size() && i < states.size(); ++i) {
+        if (!chkResults[i]) continue;
         bool overflow = false;
         const double state = conv::roundHalfEven(conv::leadingNumber(states[i], &overflow));
-        if (chkResults[i] && !overflow && (state == 0 || state == 1 || state == 2))
+        if (!overflow && (state == 0 || state == 1 || state == 2)) {
           setBoxValue(chkResults[i], int(state));
+          ui::forgetStored(chkResults[i]);
+        } else {
+          ui::keepStored(chkResults[i], states[i]);
+        }
       }
       break;
     }
@@ -93,9 +105,15 @@ void ResultForm::resetToDesign() {
     e->clear();
   for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
   for (QComboBox* c : cboResult)
-    if (c) c->clear();
+    if (c) {
+      c->clear();
+      ui::forgetStored(c);
+    }
   for (QCheckBox* c : chkResults)
-    if (c) setBoxValue(c, 0);
+    if (c) {
+      setBoxValue(c, 0);
+      ui::forgetStored(c);
+    }
   rtfDiagnosis->setMainText({});
   if (rtfRemarks) rtfRemarks->setMainText({});
   optSex[0]->setChecked(true);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "components/editor/OstrelTextbox.h"
+#include "platform/ui/StoredValue.h"
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "results/road/FileNumberCheck.h"
@@ -53,9 +54,15 @@ void ResultForm::openFoundRequest(const QString& requestNum) {
 void ResultForm::clearResultArea() {
   for (int i = 0; i < txtResult.size(); ++i) setResultText(i, {});
   for (QComboBox* c : cboResult)
-    if (c) c->setCurrentIndex(-1);
+    if (c) {
+      c->setCurrentIndex(-1);
+      ui::forgetStored(c);
+    }
   for (QCheckBox* c : chkResults)
-    if (c) setBoxValue(c, 0);
+    if (c) {
+      setBoxValue(c, 0);
+      ui::forgetStored(c);
+    }
   rtfDiagnosis->setMainText({});
 }
 

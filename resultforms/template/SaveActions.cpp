@@ -12,6 +12,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
 #include "resultforms/template/TemplateParts.h"
@@ -31,11 +32,14 @@ QString ResultForm::resultValue(const ControlRef& ref) const {
       QString t = resultText(ref.index);
       return profile_.save.backtickResultValues ? ui::apostrophesToBackticks(t) : t;
     }
-    case ControlKind::Combo: return QString::number(cboResult[ref.index]->currentIndex());
+    case ControlKind::Combo: {
+      const QComboBox* c = cboResult[ref.index];
+      return ui::storedOr(c, QString::number(c->currentIndex()));
+    }
     case ControlKind::Check: return QString::number(boxValue(chkResults[ref.index]));
     case ControlKind::CheckString: {
       QStringList states;
-      for (QCheckBox* c : chkResults) states << QString::number(c ? boxValue(c) : 0);
+      for (QCheckBox* c : chkResults) states << (c ? ui::storedOr(c, QString::number(boxValue(c))) : QStringLiteral("0"));
       return states.join(QLatin1Char('|'));
     }
     case ControlKind::Diagnosis: return rtfDiagnosis->MainText();

@@ -94,7 +94,7 @@ StoredResult loadStored(const QString& requestNum) {
   s.controlNum = t("ControlNum");
   s.examination = t("Examination");
   const db::Field date = rs.field(QStringLiteral("ResultDate"));
-  s.resultDate = date.isNull() ? QDateTime() : conv::parseDateTime(date.text().trimmed());
+  s.resultDate = date.text();
   s.resultDateText = shownDate(date);
   s.transDateText = shownDate(rs.field(QStringLiteral("TransDate")));
   s.doctorID = t("DoctorID");

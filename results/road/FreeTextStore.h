@@ -93,7 +93,7 @@ struct StoredResult {
   QString interpretation, remarks;
   QString controlNum, examination, doctorID, doctor, radiologistID, radiologist, fileNum, roomID;
   QString coRadiologistID, transcribedByID, verifyByID;
-  QDateTime resultDate;  // invalid when none is stored
+  QString resultDate;    // as stored, empty when none
   QString resultDateText, transDateText;  // "MM/dd/yyyy", empty when none
   bool verified() const { return !verifyByID.isEmpty(); }
 };

@@ -12,6 +12,7 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/StoredValue.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
@@ -119,7 +120,9 @@ bool frmRetrieve::load() {
     ui->txtRadio->setText(s.radiologist);
     ui->txtXrayNo->setText(s.fileNum);
     ui->txtRoomNo->setText(s.roomID);
-    if (s.resultDate.isValid()) ui->dtpResultDate->setDateTime(s.resultDate);
+    // A stored result date the picker cannot show is kept: a save that leaves the picker as
+    // it is sends it back as stored.
+    ui->dtpResultDate->showStored(s.resultDate);
     ui->txtAdmDate->setText(s.transDateText);
     EncoderID = s.transcribedByID;
     VerifierID = s.verifyByID;
@@ -189,7 +192,8 @@ void frmRetrieve::SaveResult() {
       QStringLiteral("RADIOLOGY..spMRI_SaveRetrieve2"),
       {ui->txtTransNo->text(), ui->txtRadioID->text().trimmed(), ui->txtDoctorID->text().trimmed(),
        backticked(ui->txtInterpret->toPlainText()), backticked(ui->rtfRemarks->toPlainText()),
-       ui->txtRadioID2->text().trimmed(), ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy"))}));
+       ui->txtRadioID2->text().trimmed(),
+       ui::storedOr(ui->dtpResultDate, ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy")))}));
   if (ui->txtXrayNo->text().trimmed() != LoadedFileNum) {
     const db::Statement fileNumber =
         db::Statement::proc(QStringLiteral("Radiology..spRadio_UpdateFileNumber"),

@@ -226,6 +226,53 @@ TEST_F(Scheduling, AScheduleThatIsGoneIsNeitherSavedNorRevoked) {
   EXPECT_EQ(schedules(), QStringLiteral("3 2026-12-13 09:00:00 O2600502 MS002")) << "nothing added or changed";
 }
 
+// A schedule's time the picker cannot show (none, or a text that is no time, as another program
+// may store it) is kept: the schedule saved with its picker left alone keeps that time as
+// stored. A time the user sets is saved.
+TEST_F(Scheduling, AStoredTimeThePickerCannotShowIsSavedBackUntouched) {
+  const QString day = QStringLiteral("2026-12-20");
+  const auto schedule = [&](const QVariant& time) {
+    db->conn->execute(db::Statement::sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE SchedDate = ?"), {day}));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("WC"), day, time, QStringLiteral("100005"), QStringLiteral("O2600502"), QStringLiteral("MS002")}));
+  };
+  const auto stored = [&] {
+    return scalar(QStringLiteral("SELECT ifnull(SchedTime, 'NULL') || ' ' || ItemID FROM RADIOLOGY..tbRadioSchedule "
+                                 "WHERE SchedDate = ?"),
+                  {day});
+  };
+  frmScheduling& w = scheduling();
+  const auto loadAndChangeTheExam = [&] {
+    list(w, QDate(2026, 12, 20));
+    ASSERT_EQ(w.ui->grdSchedule->rows(), 2);
+    loadRow(w, 1);
+    QTest::mouseClick(w.ui->cmdAdd, Qt::LeftButton);
+    w.ui->txtExamID->setFocus();
+    w.ui->txtExamID->selectAll();
+    type(QStringLiteral("MS003"));
+  };
+  for (const QVariant& time : {QVariant(), QVariant(QStringLiteral("MORNING"))}) {
+    SCOPED_TRACE(time.isNull() ? "none" : "MORNING");
+    schedule(time);
+    loadAndChangeTheExam();
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
+    EXPECT_EQ(stored(), (time.isNull() ? QStringLiteral("NULL") : time.toString()) + QStringLiteral(" MS003"));
+  }
+
+  schedule(QVariant());
+  loadAndChangeTheExam();
+  clickDatePart(w.ui->dtSchedTime, 0);
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  ASSERT_EQ(w.ui->dtSchedTime->text(), QStringLiteral("10:00 AM"));
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(stored(), QStringLiteral("10:00:00 MS003"));
+}
+
 TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitPutsBackItsLastNumber) {
   frmScheduling& w = scheduling();
   w.ui->optConfined->click();

@@ -311,6 +311,76 @@ TEST_F(WalkInUpdate, OnlyAnEmptiedBirthDateIsSavedAsNone) {
   EXPECT_EQ(stored(QStringLiteral("BirthDate")), QStringLiteral("NULL"));
 }
 
+// A birth date the picker cannot show (before its first date, a text that is no date, as
+// another program of the hospital may store it) and a civil status the list does not have are
+// shown as they can be; a save that leaves their boxes alone, the picker passed through on the
+// way, writes them back as stored into both records. Only the user's own change replaces them
+// (the birth date emptied, another status chosen), and the next patient opened starts from
+// that patient's own record.
+TEST_F(WalkInUpdate, AStoredValueItsBoxCannotShowIsSavedBackUntouched) {
+  const auto storeBoth = [this](const QString& birthDate, const QString& civilStatus) {
+    for (const char* table : {"tbCashPatient", "tbMaster"})
+      db->conn->execute(db::Statement::sql(
+          QStringLiteral("UPDATE PATIENT_DATA..%1 SET BirthDate = ?, CivilStatus = ? WHERE HospNum = ?").arg(table),
+          {birthDate, civilStatus, QStringLiteral("W1001")}));
+  };
+  const auto storedIn = [this](const char* table) {
+    return scalar(QStringLiteral("SELECT FirstName || '|' || ifnull(BirthDate, 'NULL') || '|' || CivilStatus "
+                                 "FROM PATIENT_DATA..%1 WHERE HospNum = ?")
+                      .arg(table),
+                  {QStringLiteral("W1001")});
+  };
+  const struct {
+    const char* birthDate;
+    const char* civilStatus;
+    const char* shownDate;  // the picker's text
+    const char* shownStatus;
+  } cases[] = {
+      {"1700-01-01", "2", "01/01/1700", "MARRIED"},
+      {"1990/12/15", "2", "1990/12/15", "MARRIED"},
+      {"1995-08-17", "7", "08/17/1995", ""},
+      {"UNKNOWN", "X", "UNKNOWN", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.birthDate) + " / " + c.civilStatus);
+    storeBoth(QLatin1String(c.birthDate), QLatin1String(c.civilStatus));
+    frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+    EXPECT_EQ(w.ui->dtpBirthDate->text(), QLatin1String(c.shownDate));
+    EXPECT_EQ(w.ui->cboCivilStatus->currentText(), QLatin1String(c.shownStatus));
+    retype(w.ui->txtFirstName, QStringLiteral("lisa"));
+    clickDatePart(w.ui->dtpBirthDate, 0);
+    QTest::mouseClick(w.ui->txtStreet, Qt::LeftButton);
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+    const QString kept = QStringLiteral("LISA|%1|%2").arg(QLatin1String(c.birthDate), QLatin1String(c.civilStatus));
+    EXPECT_EQ(storedIn("tbCashPatient"), kept);
+    EXPECT_EQ(storedIn("tbMaster"), kept);
+  }
+
+  // Emptied and chosen by the user: saved as the boxes show them.
+  frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+  clickDatePart(w.ui->dtpBirthDate, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  w.ui->cboCivilStatus->setFocus();
+  QTest::keyClicks(w.ui->cboCivilStatus, QStringLiteral("W"));
+  EXPECT_EQ(w.ui->cboCivilStatus->currentText(), QStringLiteral("WIDOW/ER"));
+  QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(storedIn("tbCashPatient"), QStringLiteral("LISA|NULL|3"));
+  EXPECT_EQ(storedIn("tbMaster"), QStringLiteral("LISA|NULL|3"));
+
+  // A patient opened after one whose values were kept saves its own: no birth date, "SINGLE".
+  storeBoth(QStringLiteral("UNKNOWN"), QStringLiteral("X"));
+  edit(QStringLiteral("W1001"));
+  frmWalkInUpdate& next = edit(QStringLiteral("W1003"));
+  QTest::mouseClick(next.ui->cmdSave, Qt::LeftButton);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(BirthDate, 'NULL') || '|' || CivilStatus FROM PATIENT_DATA..tbCashPatient "
+                                  "WHERE Hospnum = ?"),
+                   {QStringLiteral("W1003")}),
+            QStringLiteral("NULL|1"));
+}
+
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
   retype(w.ui->txtFirstName, QStringLiteral("gracia"));

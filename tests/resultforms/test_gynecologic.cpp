@@ -455,6 +455,45 @@ TEST_F(GynecologicForms, TheCheckStringReadBack) {
   });
 }
 
+// A part of a stored check string that no check box takes (a number other than 0, 1 and 2) is
+// saved back as stored while its box is left alone, on both forms that store the string; the
+// user's click on the box replaces it with the box's state.
+TEST_F(GynecologicForms, AStoredCheckStateNoBoxTakesIsSavedBackUntouched) {
+  const auto storedChecks = [this] {
+    return db->scalar(QStringLiteral("SELECT R023 || '|' || R002 FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41"));
+  };
+  for (const QString& form : {QStringLiteral("frmGynecologicUS"), QStringLiteral("frmGynecologicWithColorFlow")}) {
+    const FormCase& c = formCase(form);
+    QStringList parts(c.checks, QStringLiteral("0"));
+    parts[0] = QStringLiteral("1");
+    parts[1] = QStringLiteral("5");
+    parts[3] = QStringLiteral("-1");
+    parts[4] = QStringLiteral("7.6");
+    SCOPED_TRACE(form.toStdString());
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult"));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, RadCode,"
+                       " RadName, R023) VALUES (41, 'H100', '2600107', 'OB', 'O', 'OLD', 'D002', 'CARLOS AQUINO MENDOZA', ?)"),
+        {parts.join(QLatin1Char('|'))}));
+    openForm(c, QStringLiteral("41"), [](ResultForm& f) {
+      EXPECT_EQ(checkStates(f).left(5), QStringLiteral("10000"));
+      clickInto(f, f.txtResult[1]);
+      type(QStringLiteral("SEEN"));
+      QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(storedChecks(), parts.join(QLatin1Char('|')) + QStringLiteral("|SEEN"));
+
+    openForm(c, QStringLiteral("41"), [](ResultForm& f) {
+      f.tabResult->setCurrentIndex(0);
+      QTest::mouseClick(f.chkResults[1], Qt::LeftButton, {}, QPoint(6, f.chkResults[1]->height() / 2));
+      EXPECT_EQ(checkStates(f).left(5), QStringLiteral("11000"));
+      QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    parts[1] = QStringLiteral("1");
+    EXPECT_EQ(storedChecks(), parts.join(QLatin1Char('|')) + QStringLiteral("|SEEN"));
+  }
+}
+
 // The measurement boxes under the widened boxes: on the ultrasound form the keyboard never
 // reaches them (a whole round of Tab passes them by, and Enter from the box before them lands
 // on the next box that can be seen); on the colour-flow form Tab and Enter reach them in the

@@ -39,6 +39,18 @@ const QString kObstetrics = QStringLiteral("frmObstetrics");
 
 QLineEdit* box(ResultForm& f, int i) { return qobject_cast<QLineEdit*>(f.txtResult[i]); }
 
+// The request list searched by a last name, its first request taken.
+testing_support::UiScript::Handler firstRequestOf(const QString& lastName) {
+  return [lastName](QDialog* d) {
+    auto* list = static_cast<frmSearchRequest*>(d);
+    list->ui->txtSearch->setText(lastName);
+    list->ui->cmdSearch->click();
+    list->ui->grdTable->setCurrentCell(0, 1);
+    list->ui->cmdSelect->click();
+    return d->result();
+  };
+}
+
 const QList<bool> kAllOn{true, true, true, true};
 const QList<bool> kAllOff{false, false, false, false};
 
@@ -477,14 +489,7 @@ TEST_F(ObstetricForm, F1InAnEmptyWindowOpensTheRequestFound) {
 // mammography: the file-number look-up of the opening is not asked again.
 TEST_F(ObstetricForm, F1KeepsTheRequestRowsFileNumber) {
   db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET FileNum = 'F-0777' WHERE RequestNum = 41"));
-  script->allowModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
-    auto* list = static_cast<frmSearchRequest*>(d);
-    list->ui->txtSearch->setText(QStringLiteral("DELA"));
-    list->ui->cmdSearch->click();
-    list->ui->grdTable->setCurrentCell(0, 1);
-    list->ui->cmdSelect->click();
-    return d->result();
-  });
+  script->allowModal(QStringLiteral("frmSearchRequest"), firstRequestOf(QStringLiteral("DELA")));
   openObstetrics(QString(), [](ResultForm& f) {
     type(QStringLiteral("DELA"));
     press(Qt::Key_F1);
@@ -555,14 +560,7 @@ TEST_F(ObstetricForm, VerifyingNeedsTheVerificationRight) {
 // the first request go, the other request's stored result (or nothing) comes, and a save
 // changes only the other request's row.
 TEST_F(ObstetricForm, F1ToAnotherRequestOnAFilledFormShowsAndSavesOnlyThatRequest) {
-  script->onModal(QStringLiteral("frmSearchRequest"), [](QDialog* d) {
-    auto* list = static_cast<frmSearchRequest*>(d);
-    list->ui->txtSearch->setText(QStringLiteral("SORI"));
-    list->ui->cmdSearch->click();
-    list->ui->grdTable->setCurrentCell(0, 1);
-    list->ui->cmdSelect->click();
-    return d->result();
-  });
+  script->onModal(QStringLiteral("frmSearchRequest"), firstRequestOf(QStringLiteral("SORI")));
   for (const bool stored : {false, true}) {
     SCOPED_TRACE(stored ? "with a stored result" : "without one");
     Globals::gstrFormType = QStringLiteral("O");  // the road sets it for every opening
@@ -1018,6 +1016,50 @@ TEST_F(ObstetricForm, ClosingAsksWhileANameIsShownAndEscapeIsClose) {
     EXPECT_FALSE(f.isVisible());
   });
   EXPECT_EQ(script->texts().count(QStringLiteral("Abandon current entry?")), 2);
+}
+
+// A stored list position that the list does not have (beyond its end, or no position at all)
+// selects no item, and a save that leaves the list alone writes it back as stored; the user's
+// choice replaces it. The request taken next with F1 starts without it.
+TEST_F(ObstetricForm, AStoredPositionTheListDoesNotHaveIsSavedBackUntouched) {
+  const auto storedOf = [this](int request) {
+    return db->scalar(QStringLiteral("SELECT ifnull(R001, '') || '|' || ifnull(R002, '') || '|' || ifnull(R007, '') "
+                                     "FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?"),
+                      {request});
+  };
+  db->conn->execute(db::Statement::sql(
+      QStringLiteral("INSERT INTO RADIOLOGY..tbOBULResult (RequestNum, HospNum, IDNum, Family, Kind, Result, RadCode, "
+                     "RadName, R001, R002) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {41, QStringLiteral("H100"), QStringLiteral("2600107"), QStringLiteral("RADIO"), QStringLiteral("O"),
+       QStringLiteral("TWINS"), QStringLiteral("D002"), QStringLiteral("CARLOS AQUINO MENDOZA"), QStringLiteral("7"),
+       QStringLiteral("X")}));
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    EXPECT_EQ(f.cboResult[0]->currentIndex(), -1);
+    EXPECT_EQ(f.cboResult[1]->currentIndex(), -1);
+    box(f, 4)->setFocus();
+    type(QStringLiteral("79 mm"));
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+  });
+  EXPECT_EQ(storedOf(41), QStringLiteral("7|X|79 mm"));
+
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    f.cboResult[0]->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(f.cboResult[0]->currentIndex(), 0);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+  });
+  EXPECT_EQ(storedOf(41), QStringLiteral("0|X|79 mm"));
+
+  // The next request, by its patient's last name: no result of its own is stored.
+  script->onModal(QStringLiteral("frmSearchRequest"), firstRequestOf(QStringLiteral("SORI")));
+  openObstetrics(QStringLiteral("41"), [](ResultForm& f) {
+    f.txtSname->setFocus();
+    press(Qt::Key_F1);
+    ASSERT_EQ(f.txtTransNo->text(), QStringLiteral("42"));
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+  });
+  EXPECT_EQ(storedOf(41), QStringLiteral("0|X|79 mm"));
+  EXPECT_EQ(storedOf(42), QStringLiteral("-1|-1|"));
 }
 
 TEST_F(ObstetricForm, EveryOpeningStartsFromTheDesign) {

@@ -382,3 +382,36 @@ TEST_F(Retrieve, AResultDateThatCannotBeIsRefusedByEverySave) {
   EXPECT_TRUE(sent(QStringLiteral("spMRI_VerifyResult")).isEmpty());
   EXPECT_TRUE(sent(QStringLiteral("spOB_ResultPrint")).isEmpty());
 }
+
+// A stored result date the picker cannot show (before its first date, a text that is no date,
+// none at all) is shown as it stands, and a save that leaves the picker alone keeps it as
+// stored; a date the user types over it is saved.
+TEST_F(Retrieve, AStoredResultDateThePickerCannotShowIsSavedBackUntouched) {
+  const struct {
+    QVariant stored;
+    const char* shown;
+  } cases[] = {{QStringLiteral("1700-01-01"), "01/01/1700"}, {QStringLiteral("1990/12/15"), "1990/12/15"}, {QVariant(), ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.isNull() ? std::string("none") : c.stored.toString().toStdString());
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET ResultDate = ? WHERE RequestNum = ?"), {c.stored, 35004}));
+    openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+      EXPECT_EQ(w.ui->dtpResultDate->text(), QLatin1String(c.shown));
+      QTest::mouseClick(w.ui->txtInterpret->viewport(), Qt::LeftButton);
+      testing_support::press(Qt::Key_End, Qt::ControlModifier);
+      type(QStringLiteral(" SEEN AGAIN."));
+      QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+      EXPECT_FALSE(w.isLoaded()) << "saved and closed";
+    });
+    EXPECT_EQ(stored(35004, "ResultDate"), c.stored.toString());
+    EXPECT_TRUE(stored(35004, "Result").endsWith(QStringLiteral(" SEEN AGAIN."))) << "the correction is saved";
+  }
+
+  openRetrieve(QStringLiteral("35004"), [&](frmRetrieve& w) {
+    testing_support::clickDatePart(w.ui->dtpResultDate, 0);
+    type(QStringLiteral("12/20/2026"));
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_EQ(stored(35004, "ResultDate"), QStringLiteral("2026-12-20"));
+}

@@ -4,16 +4,19 @@
 -- @LastName
 -- @FirstName
 -- @MiddleName
--- @BirthDate     "mm/dd/yyyy"; empty: no birth date
+-- @BirthDate     "mm/dd/yyyy"; empty: no birth date; a text that is no date (a birth date
+--                stored so by another program, sent back untouched) is written as it is
 -- @Age
 -- @Sex           "M", "F" or empty
--- @CivilStatus   "0" to "5"; "-1" when none was chosen
+-- @CivilStatus   "0" to "5"; "-1" when none was chosen; another code as it was stored
 -- @HouseStreet
 -- @Barangay
 -- @ZipCode       the town's address code
 UPDATE PATIENT_DATA..tbCashPatient
    SET LastName = ifnull(@LastName, ''), FirstName = ifnull(@FirstName, ''), MiddleName = ifnull(@MiddleName, ''),
-       BirthDate = date(convert(datetime, @BirthDate)), Age = ifnull(@Age, ''), Sex = ifnull(@Sex, ''),
+       BirthDate = CASE WHEN trim(ifnull(@BirthDate, '')) = '' THEN NULL
+                        ELSE ifnull(date(convert(datetime, @BirthDate)), @BirthDate) END,
+       Age = ifnull(@Age, ''), Sex = ifnull(@Sex, ''),
        CivilStatus = ifnull(@CivilStatus, ''), HouseStreet = ifnull(@HouseStreet, ''), Barangay = ifnull(@Barangay, ''),
        ZipCode = ifnull(@ZipCode, ''), UpdatedDate = getdate()
  WHERE Hospnum = @HospNum;
@@ -21,7 +24,9 @@ INSERT OR IGNORE INTO PATIENT_DATA..tbMaster (HospNum)
 SELECT Hospnum FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum;
 UPDATE PATIENT_DATA..tbMaster
    SET LastName = ifnull(@LastName, ''), FirstName = ifnull(@FirstName, ''), MiddleName = ifnull(@MiddleName, ''),
-       BirthDate = date(convert(datetime, @BirthDate)), Sex = ifnull(@Sex, ''), CivilStatus = ifnull(@CivilStatus, ''),
+       BirthDate = CASE WHEN trim(ifnull(@BirthDate, '')) = '' THEN NULL
+                        ELSE ifnull(date(convert(datetime, @BirthDate)), @BirthDate) END,
+       Sex = ifnull(@Sex, ''), CivilStatus = ifnull(@CivilStatus, ''),
        HouseStreet = ifnull(@HouseStreet, ''), Barangay = ifnull(@Barangay, ''), ZipCode = ifnull(@ZipCode, ''),
        Town = ifnull((SELECT Town FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), ''),
        Province = ifnull((SELECT Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), '')

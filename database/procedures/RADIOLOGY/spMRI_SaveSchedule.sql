@@ -1,6 +1,7 @@
 -- Saves a schedule: a new one for the number "0" or empty, else the changes of the schedule
 -- with that number. The date is stored as a date and the time as "HH:MM:SS"; a text that
--- is no date or time is stored as none.
+-- is no date is stored as none, and a text that is no time as it is given (a schedule's time
+-- stored so by another program, sent back untouched); an empty time is none.
 -- @SequenceNum
 -- @SchedDate     a date ("mm/dd/yyyy" or "yyyy-mm-dd")
 -- @SchedTime     a time of day ("HH:MM:SS")
@@ -11,12 +12,14 @@
 -- @UserID        the employee who saves it
 -- @RevenueID
 INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, RefNum, ItemID, UserID, EntryDate)
-SELECT ifnull(@RevenueID, ''), date(convert(datetime, @SchedDate)), time(@SchedTime), ifnull(@HospNum, ''),
-       ifnull(@IDNum, ''), ifnull(@RefNum, ''), ifnull(@ItemID, ''), ifnull(@UserID, ''), getdate()
+SELECT ifnull(@RevenueID, ''), date(convert(datetime, @SchedDate)),
+       CASE WHEN trim(ifnull(@SchedTime, '')) = '' THEN NULL ELSE ifnull(time(@SchedTime), @SchedTime) END,
+       ifnull(@HospNum, ''), ifnull(@IDNum, ''), ifnull(@RefNum, ''), ifnull(@ItemID, ''), ifnull(@UserID, ''), getdate()
  WHERE trim(ifnull(@SequenceNum, '')) IN ('', '0');
 UPDATE RADIOLOGY..tbRadioSchedule
-   SET SchedDate = date(convert(datetime, @SchedDate)), SchedTime = time(@SchedTime), HospNum = ifnull(@HospNum, ''),
-       IDNum = ifnull(@IDNum, ''), RefNum = ifnull(@RefNum, ''), ItemID = ifnull(@ItemID, ''),
+   SET SchedDate = date(convert(datetime, @SchedDate)),
+       SchedTime = CASE WHEN trim(ifnull(@SchedTime, '')) = '' THEN NULL ELSE ifnull(time(@SchedTime), @SchedTime) END,
+       HospNum = ifnull(@HospNum, ''), IDNum = ifnull(@IDNum, ''), RefNum = ifnull(@RefNum, ''), ItemID = ifnull(@ItemID, ''),
        UserID = ifnull(@UserID, ''), EntryDate = getdate()
  WHERE trim(ifnull(@SequenceNum, '')) NOT IN ('', '0')
    AND SequenceNum = CAST(trim(@SequenceNum) AS INTEGER) AND RevenueID = @RevenueID;
