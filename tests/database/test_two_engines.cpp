@@ -48,6 +48,14 @@ class OnServer : public ::testing::Test {
     pg = std::dynamic_pointer_cast<db::PgConnection>(server->conn);
     ASSERT_TRUE(pg);
   }
+  // A database of the embedded engine beside the server's.
+  static std::unique_ptr<TestDb> embeddedTwin() {
+    const QByteArray saved = qgetenv("SONAVEL_TEST_SERVER");
+    qunsetenv("SONAVEL_TEST_SERVER");
+    auto embedded = std::make_unique<TestDb>();
+    qputenv("SONAVEL_TEST_SERVER", saved);
+    return embedded;
+  }
   std::unique_ptr<TestDb> server;
   std::shared_ptr<db::PgConnection> pg;
 };
@@ -77,10 +85,8 @@ TEST_F(OnServer, EveryProcedureAndFunctionPreparesOnTheServer) {
 
 // The built-ins and idioms the bodies use: the server answers what the embedded engine answers.
 TEST_F(OnServer, BuiltInsGiveWhatTheEmbeddedEngineGives) {
-  const QByteArray saved = qgetenv("SONAVEL_TEST_SERVER");
-  qunsetenv("SONAVEL_TEST_SERVER");
-  TestDb embedded;
-  qputenv("SONAVEL_TEST_SERVER", saved);
+  const std::unique_ptr<TestDb> twin = embeddedTwin();
+  TestDb& embedded = *twin;
   ASSERT_FALSE(std::dynamic_pointer_cast<db::PgConnection>(embedded.conn));
   const char* const cases[] = {
       "SELECT 'Abc' LIKE 'aB%'",
@@ -248,10 +254,8 @@ const std::vector<Kind> kTextKinds = {{"an empty text", QStringLiteral("")},
 // number takes a grid's numbers, one that keeps a whole number whole numbers, the others a
 // box's texts.
 TEST_F(OnServer, EveryProcedureAnswersAsTheEmbeddedEngineDoesForEveryKindOfValue) {
-  const QByteArray saved = qgetenv("SONAVEL_TEST_SERVER");
-  qunsetenv("SONAVEL_TEST_SERVER");
-  TestDb embedded;
-  qputenv("SONAVEL_TEST_SERVER", saved);
+  const std::unique_ptr<TestDb> twin = embeddedTwin();
+  TestDb& embedded = *twin;
   ASSERT_FALSE(std::dynamic_pointer_cast<db::PgConnection>(embedded.conn));
   // One clock for both, so that what a procedure stamps with the time is alike.
   db::setServerClock([] { return QDateTime(QDate(2024, 5, 6), QTime(10, 20, 30)); });
