@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <algorithm>
@@ -81,6 +82,64 @@ QByteArray paramText(const QVariant& v, unsigned int type) {
       return type == kBytea ? "\\x" + v.toByteArray().toHex() : v.toByteArray();
     default:
       return v.toString().toUtf8();
+  }
+}
+
+// How a value goes to a parameter that the server reads as `type`: the type it is declared
+// as (0: as the server reads it) and, when it goes otherwise than as itself, what it goes as.
+// The server gives a parameter the type of what it meets (a column, or a literal as in
+// coalesce(?, 0)), while the embedded engine keeps each value as it comes: a number with a
+// fraction, or a whole number too large, where the server reads a whole number goes as the
+// number it is. A text that is no number where the server reads a number: in a column of
+// whole numbers "not a number", which equals no number and sorts above them all as a text does
+// on the embedded engine, and which no such column keeps; elsewhere an empty text is no value,
+// as the embedded engine counts it in a sum, and another text is refused.
+struct Declared {
+  unsigned int type = 0;
+  bool replaced = false;
+  QVariant value;
+  bool refused = false;
+};
+Declared declaredFor(const QVariant& v, unsigned int type) {
+  const bool whole = type == kInt2 || type == kInt4 || type == kInt8;
+  if ((!whole && type != kFloat4 && type != kFloat8 && type != kNumeric) || !v.isValid() || v.isNull()) return {};
+  const auto wholeFits = [type](double n) {
+    const double limit = type == kInt2 ? 32767.0 : type == kInt4 ? 2147483647.0 : 9223372036854775807.0;
+    return n >= -limit - 1 && n <= limit;
+  };
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+      return {};
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return !whole || wholeFits(v.toDouble()) ? Declared{} : Declared{kNumeric};
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double d = v.toDouble();
+      return !whole || (std::isfinite(d) && d == std::trunc(d) && wholeFits(d)) ? Declared{} : Declared{kFloat8};
+    }
+    default: {
+      // A number as the embedded engine reads one in a text: digits, a point, an exponent,
+      // blanks around.
+      static const QRegularExpression number(
+          QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
+      static const QRegularExpression digits(QStringLiteral("^\\s*[-+]?\\d+\\s*$"));
+      const QString text = v.toString();
+      if (number.match(text).hasMatch()) {
+        if (!whole) return {};
+        bool ok = false;
+        const qlonglong n = text.trimmed().toLongLong(&ok);
+        return digits.match(text).hasMatch() && ok && wholeFits(double(n)) ? Declared{} : Declared{kFloat8};
+      }
+      if (type == kInt8) return {kNumeric, true, QStringLiteral("NaN")};
+      if (text.trimmed().isEmpty()) return {0, true, QVariant()};
+      return {0, false, {}, true};
+    }
   }
 }
 
@@ -807,34 +866,36 @@ QString PgConnection::lockSql(const QStringList& schemas) const {
   return locks.isEmpty() ? QString() : QStringLiteral("SELECT ") + locks.join(QStringLiteral(", "));
 }
 
+pg_result* PgConnection::prepareDescribed(const QByteArray& name, const QByteArray& sql, QVector<unsigned int> types,
+                                          const QString& shown) {
+  // A parameter whose type the statement does not tell is text.
+  static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
+  // Prepared and described in one round trip.
+  for (;;) {
+    try {
+      const QVector<pg_result*> made =
+          exchange({[&] { return PQsendPrepare(conn_, name.constData(), sql.constData(), int(types.size()), types.constData()); },
+                    [&] { return PQsendDescribePrepared(conn_, name.constData()); }},
+                   shown);
+      PQclear(made[0]);
+      return made[1];
+    } catch (const DbError& e) {
+      const auto m = untyped.match(e.message());
+      const int k = m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+      if (k < 0 || k >= types.size() || types[k] == kText || lost_) throw;
+      types[k] = kText;
+    }
+  }
+}
+
 PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st) {
   Prepared p;
   p.name = "s" + QByteArray::number(++counter_);
   p.paramMap = map;
   p.writes = tr.writes;
-  const QByteArray sql = tr.sql.toUtf8();
-  p.sql = sql;
-  const int n = int(tr.params.size());
-  QVector<Oid> types(n, 0);
-  // A parameter whose type the statement does not tell is text.
-  static const QRegularExpression untyped(QStringLiteral("could not determine data type of parameter \\$(\\d+)"));
-  // Prepared and described in one round trip.
-  QVector<pg_result*> made;
-  for (;;) {
-    try {
-      made = exchange({[&] { return PQsendPrepare(conn_, p.name.constData(), sql.constData(), n, types.constData()); },
-                       [&] { return PQsendDescribePrepared(conn_, p.name.constData()); }},
-                      st.display() + QStringLiteral("\n[server] ") + tr.sql);
-      break;
-    } catch (const DbError& e) {
-      const auto m = untyped.match(e.message());
-      const int k = m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
-      if (k < 0 || k >= n || types[k] == kText || lost_) throw;
-      types[k] = kText;
-    }
-  }
-  PQclear(made[0]);
-  pg_result* d = made[1];
+  p.sql = tr.sql.toUtf8();
+  pg_result* d = prepareDescribed(p.name, p.sql, QVector<unsigned int>(tr.params.size(), 0),
+                                  st.display() + QStringLiteral("\n[server] ") + tr.sql);
   ResultGuard g{d};
   for (int i = 0; i < PQnparams(d); ++i) p.paramTypes << PQparamtype(d, i);
   const bool asksRowid = tr.spellings.contains(QStringLiteral("rowid"));
@@ -855,6 +916,48 @@ PgConnection::Prepared PgConnection::prepare(const pg::Translated& tr, const QVe
     p.columnTypes << PQftype(d, c);
   }
   return p;
+}
+
+PgConnection::Prepared& PgConnection::fitting(Prepared& p, QVariantList& values, const Statement& st) {
+  QVector<unsigned int> types = p.paramTypes;
+  QSet<int> deferred;  // the $n whose value stands for a text
+  for (int i = 0; i < p.paramMap.size() && i < types.size(); ++i) {
+    const int k = p.paramMap[i];
+    if (k < 0 || k >= values.size()) continue;
+    const Declared d = declaredFor(values[k], types[i]);
+    if (d.refused)
+      throw DbError(QStringLiteral("\"%1\" is not a number, where only a number can stand.").arg(values[k].toString()),
+                    st.display());
+    if (d.replaced) {
+      values[k] = d.value;
+      if (d.type) deferred << i + 1;
+    }
+    if (d.type) types[i] = d.type;
+  }
+  if (types == p.paramTypes) return p;
+  if (!p.retyped) p.retyped = std::make_shared<QHash<QByteArray, Prepared>>();
+  QByteArray key;
+  for (int i = 0; i < types.size(); ++i) key += QByteArray::number(types[i]) + (deferred.contains(i + 1) ? "d," : ",");
+  auto it = p.retyped->find(key);
+  if (it != p.retyped->end()) return it.value();
+  Prepared q = p;
+  q.name = "s" + QByteArray::number(++counter_);
+  q.retyped.reset();
+  if (!deferred.isEmpty()) q.sql = pg::deferParameters(QString::fromUtf8(p.sql), deferred).toUtf8();
+  pg_result* d = nullptr;
+  try {
+    d = prepareDescribed(q.name, q.sql, types, st.display() + QStringLiteral("\n[server] ") + QString::fromUtf8(q.sql));
+  } catch (const DbError&) {
+    if (lost_) throw;
+    throw DbError(QStringLiteral("A value given is of a kind that the database server cannot take there."), st.display());
+  }
+  ResultGuard g{d};
+  q.paramTypes.clear();
+  for (int i = 0; i < PQnparams(d); ++i) q.paramTypes << PQparamtype(d, i);
+  q.columnTypes.clear();
+  for (int c = 0; c < PQnfields(d); ++c)
+    if (!q.hidden.contains(c)) q.columnTypes << PQftype(d, c);
+  return p.retyped->insert(key, q).value();
 }
 
 PgConnection::Bound PgConnection::bind(const Prepared& p, const QVariantList& values, int changesBefore) const {
@@ -896,7 +999,9 @@ PgConnection::Result PgConnection::collect(pg_result* r, const Prepared& p) {
   return out;
 }
 
-PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, const Statement& st, int changesBefore) {
+PgConnection::Result PgConnection::run(Prepared& base, const QVariantList& given, const Statement& st, int changesBefore) {
+  QVariantList values = given;
+  const Prepared& p = fitting(base, values, st);
   const Bound b = bind(p, values, changesBefore);
   return collect(wait(
                      [&] {
@@ -907,11 +1012,16 @@ PgConnection::Result PgConnection::run(Prepared& p, const QVariantList& values, 
                  p);
 }
 
-QVector<PgConnection::Result> PgConnection::runAll(const QVector<Prepared*>& ps, const QVariantList& values,
+QVector<PgConnection::Result> PgConnection::runAll(const QVector<Prepared*>& bases, const QVariantList& values,
                                                    const Statement& st) {
+  QVector<const Prepared*> ps;
   QVector<Bound> bound;
+  for (Prepared* p : bases) {
+    QVariantList own = values;
+    ps << &fitting(*p, own, st);
+    bound << bind(*ps.back(), own, 0);
+  }
   QVector<std::function<int()>> sends;
-  for (const Prepared* p : ps) bound << bind(*p, values, 0);
   for (int i = 0; i < ps.size(); ++i)
     sends << [this, &ps, &bound, i] {
       return PQsendQueryPrepared(conn_, ps[i]->name.constData(), int(bound[i].ptrs.size()), bound[i].ptrs.constData(),
@@ -1104,7 +1214,7 @@ std::shared_ptr<RecordsetStream> PgConnection::openStream(const Statement& st, i
   if (p->columns.isEmpty() || !query.match(QString::fromUtf8(p->sql)).hasMatch())
     return Connection::openStream(st, firstRows);
 
-  const Prepared made = *p;  // the cache may be cleared by what follows (a lost connection)
+  const Prepared made = fitting(*p, values, st);  // the cache may be cleared by what follows (a lost connection)
   const int first = qMax(firstRows, 1);
   // The first of the statement's cursors that no open list holds, and its declaration,
   // prepared with its first opening (under a name of its own, kept once the opening worked).

@@ -110,6 +110,9 @@ class PgConnection : public Connection {
     QVector<int> paramMap;  // which value feeds each $n: an index, -1 NULL, -2 the rows changed before
     QStringList writes;     // schemas
     QByteArray sql;         // the server text
+    // The statement prepared again for values that the types the server gave its parameters
+    // do not take, by the types declared.
+    std::shared_ptr<QHash<QByteArray, Prepared>> retyped;
   };
   struct Result {
     QStringList columns;
@@ -146,7 +149,16 @@ class PgConnection : public Connection {
   bool stepReconnect();
   // What a failed attempt to connect again is told with.
   DbError reconnectFailed(const QString& why, const QString& shown) const;
+  // Prepares `sql` as `name` with its parameters declared as `types` (0: as the statement reads
+  // them; one the statement does not tell becomes text) and gives its description.
+  pg_result* prepareDescribed(const QByteArray& name, const QByteArray& sql, QVector<unsigned int> types,
+                              const QString& shown);
   Prepared prepare(const pg::Translated& tr, const QVector<int>& map, const Statement& st);
+  // The statement that takes `values`: `p`, or `p` prepared again with the parameters whose
+  // values the types the server gave them do not take declared as those values need; a text
+  // that is no number where the server reads a number is replaced in `values` by what stands
+  // for it there.
+  Prepared& fitting(Prepared& p, QVariantList& values, const Statement& st);
   Prepared& preparedText(const Statement& st);
   Bound bind(const Prepared& p, const QVariantList& values, int changesBefore) const;
   static Result collect(pg_result* r, const Prepared& p);

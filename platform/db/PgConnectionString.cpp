@@ -26,6 +26,30 @@ bool atAfterServerPart(const QByteArray& uri) {
   return slash >= 0 && uri.indexOf('@', slash) >= 0;
 }
 
+// The library ends a URI's user part at its first "@" (one before the first "/"), and the
+// server part at the "/" or "?" after it. A second "@" in the server part, or a ":" in the user
+// part when no password is read, is what a password beginning with "@", written raw, leaves:
+// the library reads an empty password and the rest of it as the host.
+bool userOrServerPartAmiss(const QByteArray& uri) {
+  const qsizetype start = uri.indexOf("://") + 3;
+  qsizetype at = start;
+  while (at < uri.size() && uri[at] != '@' && uri[at] != '/') ++at;
+  if (at >= uri.size() || uri[at] != '@') return false;
+  qsizetype end = at + 1;
+  while (end < uri.size() && uri[end] != '/' && uri[end] != '?') ++end;
+  return uri.mid(start, at - start).contains(':') || uri.mid(at + 1, end - at - 1).contains('@');
+}
+
+// A host as a message may name it: a host name, an address, or a socket folder. What else the
+// library reads as a host is a piece of the string that was meant otherwise.
+bool namableHost(const QString& host) {
+  static const QRegularExpression name(
+      QStringLiteral("^[A-Za-z0-9_]([A-Za-z0-9_-]*[A-Za-z0-9_])?(\\.[A-Za-z0-9_]([A-Za-z0-9_-]*[A-Za-z0-9_])?)*\\.?$"));
+  static const QRegularExpression ipv6(QStringLiteral("^[0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*(%[A-Za-z0-9_.-]+)?$"));
+  static const QRegularExpression folder(QStringLiteral("^/[^@:\\s]*$"));
+  return name.match(host).hasMatch() || ipv6.match(host).hasMatch() || folder.match(host).hasMatch();
+}
+
 }  // namespace
 
 QByteArray ConnectionSettings::value(const char* keyword) const {
@@ -75,6 +99,11 @@ ConnectionSettings readConnectionString(const QString& conninfo) {
                                  "database library would read what stands before that \"/\" as the server and its port. "
                                  "An \"@\" in a user or database name is written %40. ") +
                   kPasswordElsewhere);
+  if (isUri(text) && userOrServerPartAmiss(text))
+    throw DbError(QStringLiteral("SONAVEL_DATABASE holds an \"@\" in its server's part, or a \":\" in its user's part "
+                                 "with no password after it, so the database library would read a part of what stands "
+                                 "there as the server. An \"@\" in a user name is written %40. ") +
+                  kPasswordElsewhere);
   // The library would take such a name as it stands, and a server's refusal quotes it.
   const QByteArray database = settings.value("dbname");
   if (isUri(database) || database.contains('='))
@@ -85,8 +114,9 @@ ConnectionSettings readConnectionString(const QString& conninfo) {
 }
 
 QString serverOf(pg_conn* c) {
-  return QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)),
-                                        QString::fromUtf8(PQdb(c)));
+  const QString host = QString::fromUtf8(PQhost(c));
+  if (!namableHost(host)) return QStringLiteral("that SONAVEL_DATABASE names");
+  return QStringLiteral("%1:%2/%3").arg(host, QString::fromUtf8(PQport(c)), QString::fromUtf8(PQdb(c)));
 }
 
 LogOnFailure logOnFailure(pg_conn* c) {

@@ -459,15 +459,15 @@ void rewriteLike(Toks& v) {
   rewriteLikeOperator(v);
   for (int i = 0; i < v.size(); ++i) {
     if (is(v[i], "GLOB")) {
-      const int p = nextSig(v, i);
       const int before = prevSig(v, i);
       v[i] = Tok{Tok::Op, QStringLiteral("~")};
       if (sigIs(v, before, "NOT")) {
         v[i].t = QStringLiteral("!~");
         v.remove(before, i - before);
         i = before;
-        continue;
       }
+      // The pattern, after NOT GLOB as after GLOB.
+      const int p = nextSig(v, i);
       if (p < v.size() && v[p].k == Tok::Str) {
         // The glob pattern as an anchored regular expression: * any text, ? one character,
         // [...] a set as written.
@@ -870,6 +870,14 @@ Translated translate(const QString& sqliteText, const SchemaModel& model) {
   }
   out.sql = render(v);
   return out;
+}
+
+QString deferParameters(const QString& serverSql, const QSet<int>& params) {
+  Toks v = tokenize(serverSql);
+  for (Tok& t : v)
+    if (t.k == Tok::Param && t.t.startsWith('$') && params.contains(t.t.mid(1).toInt()))
+      t.t = QStringLiteral("(SELECT %1)").arg(t.t);
+  return render(v);
 }
 
 QStringList translateSchema(const QString& database, const QString& script, const SchemaModel& model) {

@@ -62,6 +62,11 @@ inline const QString kRowid = QStringLiteral("sonavel_rowid");
 // `sonavel` schema (database/server/sonavel.sql).
 Translated translate(const QString& sqliteText, const SchemaModel& model);
 
+// `serverSql` (a translated statement) with each of the parameters `$n` named in `params`
+// read through a subquery, `(SELECT $n)`: a value the statement could not keep is then worked
+// out only where a row uses it, not once while the statement is planned.
+QString deferParameters(const QString& serverSql, const QSet<int>& params);
+
 // The statements that make one database's tables on the server, from its schema script:
 // column types for the server, keys that number new rows, case-insensitive indexes on
 // lower-case forms. Run with the database's schema first on the search path.

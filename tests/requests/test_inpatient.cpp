@@ -136,6 +136,33 @@ TEST_F(InPatientEntry, WholeSaveFromTheMainWindowPostsEveryLineAndPreviewsTheSli
             QStringLiteral("3"));
 }
 
+// A supply of a fraction, typed into the grid: the save lands whole, its stock card keeps the
+// quantity and the stock on hand goes down by it, on either engine.
+TEST_F(InPatientEntry, ASupplyOfAFractionIsSavedAndTakenFromTheStock) {
+  for (const QString& quantity : {QStringLiteral("2.75"), QStringLiteral("0.005")}) {
+    SCOPED_TRACE(quantity.toStdString());
+    const double onHand =
+        scalar(QStringLiteral("SELECT OnHand FROM BUILD_FILE..tbInvItem WHERE ItemID = '1002' AND LocationID = '188'"))
+            .toDouble();
+    frmInPatient& w = admit(QStringLiteral("AQU"), QStringLiteral("2600101"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("CS"));
+    typeEnter(w.ui->txtEntry, QStringLiteral("1002"));
+    typeEnter(w.ui->txtEntry, quantity);
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Saving completed...")});
+    const QString slip = QStringLiteral("C%1W").arg(counter().toInt() - 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Quantity FROM BUILD_FILE..tbInvStockCard WHERE RefNum = ?"), {slip}).toDouble(),
+              quantity.toDouble());
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT OnHand FROM BUILD_FILE..tbInvItem WHERE ItemID = '1002' AND LocationID = '188'"))
+            .toDouble(),
+        onHand - quantity.toDouble());
+    EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), slip), 1);
+    if (w.isLoaded()) w.ui->cmdClose->click();
+  }
+}
+
 // A line dropped by emptying its code, a quantity not yet confirmed when Save/Print is pressed by
 // its key, and an amount of 65,538.90 x 1.15 (half a cent above 75,369.73): the total shown is what
 // the lines store and what the slip prints.

@@ -34,6 +34,9 @@ inline QList<SecretString> secretStrings() {
     passwords << QStringLiteral("S3cret") + QLatin1String(c) + QStringLiteral("Pw9x");
   // A "/" after digits: in a URI's user part, the library reads them as a port.
   passwords << QStringLiteral("2024/Pw9x") << QStringLiteral("S3cret%2FPw9x") << QStringLiteral("S3cret%41Pw9x")
+            // An "@" first, written raw: in a URI the library reads an empty password and the
+            // rest as the host.
+            << QStringLiteral("@Kqz16Pw9x") << QStringLiteral("@@Kqz16:Pw9x")
             << QStringLiteral("Qz1 Wx2'Ev3\"Rb4\\Tn5/Ym6@Uk7:Io8?Pl9#Aj0[Sh1]Dg2%Ff3=Gd4&Hs5,Jw6");
   const QStringList forms = {
       QStringLiteral("postgresql://radio:%1@127.0.0.1:5535/sonavel"),
@@ -41,6 +44,8 @@ inline QList<SecretString> secretStrings() {
       QStringLiteral("postgresql://radio@127.0.0.1:5535/sonavel?password=%1"),
       QStringLiteral("host=127.0.0.1 port=5535 dbname=sonavel user=radio password=%1"),
       QStringLiteral("host=127.0.0.1 port=5535 user=radio password='%1' dbname=sonavel"),
+      // A URI's user and password where a host goes: the library takes it all for a host name.
+      QStringLiteral("host=radio:%1@127.0.0.1 port=5535 dbname=sonavel"),
       // A URI where a database name goes, which the library does not read as one.
       QStringLiteral("host=127.0.0.1 port=5535 dbname=postgresql://radio:%1@127.0.0.1/sonavel"),
   };
