@@ -51,11 +51,14 @@ Waited sleepFor(const QVector<WaitFd>& fds, qint64 ms) {
 Waited waitFor(const QVector<WaitFd>& fds, qint64 ms) {
   if (!onLoopThread()) return sleepFor(fds, ms);
   // An answer that comes at once (nearly every one) is taken without running the event loop:
-  // nothing else runs in the middle of a statement that did not wait.
-  const qint64 quiet = qMin(ms, kQuietMs);
-  const Waited first = sleepFor(fds, quiet);
-  if (first != Waited::TimeUp || ms <= quiet) return first;
-  ms -= quiet;
+  // nothing else runs in the middle of a statement that did not wait. (A nap is a lock's wait
+  // already: it lets the loop run throughout.)
+  if (!fds.isEmpty()) {
+    const qint64 quiet = qMin(ms, kQuietMs);
+    const Waited first = sleepFor(fds, quiet);
+    if (first != Waited::TimeUp || ms <= quiet) return first;
+    ms -= quiet;
+  }
   Waits& w = waits();
   QEventLoop loop;
   bool ready = false, timeUp = false;

@@ -17,10 +17,11 @@ enum class Waited { Ready, TimeUp, Ended };
 
 // Waits until one of `fds` is ready, `ms` milliseconds have passed, or the user ended the wait
 // (endWait). On the thread of the application's event loop, once the wait has lasted a moment
-// (an answer that comes at once is taken without it), the loop runs meanwhile: the windows
-// paint and the timers tick, and what the user types or clicks waits until a window takes it
-// (setWaitTakesInput). There a wait may also come back early with nothing ready (Ready): the
-// caller looks for itself and waits again. On any other thread the thread sleeps.
+// (an answer that comes at once is taken without it; a nap runs it throughout), the loop runs
+// meanwhile: the windows paint and the timers tick, and what the user types or clicks waits
+// until a window takes it (setWaitTakesInput). There a wait may also come back early with
+// nothing ready (Ready): the caller looks for itself and waits again. On any other thread the
+// thread sleeps.
 Waited waitFor(const QVector<WaitFd>& fds, qint64 ms);
 inline Waited nap(qint64 ms) { return waitFor({}, ms); }
 
