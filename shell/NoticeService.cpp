@@ -56,14 +56,22 @@ void NoticeService::noticeTick() { tick(&NoticeService::checkNotices); }
 
 void NoticeService::tick(void (NoticeService::*check)()) {
   try {
-    // A check never holds the window up to reach the server again: after a lost link it
-    // leaves that to go on behind the window, and the first tick after it checks.
+    // A check never holds the window up: it starts nothing while another statement waits, and
+    // after a lost link it leaves the log-on to go on behind the window (the first tick after
+    // it checks); its statements wait no longer than its own short limit.
     if (connected() && !Globals::conn().readyWithoutWaiting()) return;
+    db::CheckLimit limit(Globals::conn(), kCheckLimitMs);
     (this->*check)();
+    failureTold_ = false;
+  } catch (const db::WaitEnded&) {
+    // The user stopped its wait: nothing of theirs was left undone.
   } catch (const db::DbError& e) {
-    // One box at a time: while an error box stands (a save's, an earlier tick's), the
-    // failure says nothing more; the next tick after it is closed tells it again.
-    if (!ui::errorBoxStands()) ui::showError(e.message());
+    // One box for the checks' failures until a check works again, and none while another
+    // error box stands (a save's): the next failing tick after it is closed tells it.
+    if (!failureTold_ && !ui::errorBoxStands()) {
+      failureTold_ = true;
+      ui::showError(e.message());
+    }
   }
 }
 

@@ -41,14 +41,16 @@ class NoticeService : public QObject {
   QTimer* const tmrMerlin;  // 20 s: shows the Discharge button again
 
   // The ticks of the 30- and 60-second timers: the checks below, a failing one shown as any
-  // database error is, but one box at a time. The timers go on behind an open box, and a
-  // server that is down fails every tick: a tick that fails while any error box stands (an
-  // earlier tick's, a save's) shows nothing more. When the server answers again, the next tick shows the
-  // notices by itself. A tick never waits to connect again: after a lost link it begins
-  // that, the event loop takes it on, and a later tick checks once it is done (or tells
-  // that it failed).
+  // database error is, but once: a server that is down fails every tick, and the ticks' boxes
+  // say nothing more until a check works again; nor does a tick that fails while any error
+  // box stands (a save's). When the server answers again, the next tick shows the notices by
+  // itself. A tick never holds the window up: it starts nothing while another statement
+  // waits, its statements wait no longer than kCheckLimitMs, and it never waits to connect
+  // again: after a lost link it begins that, the event loop takes it on, and a later tick
+  // checks once it is done.
   void pendingTick();
   void noticeTick();
+  static constexpr int kCheckLimitMs = 5000;
 
   // The pending-request check: shows the strip, scrolls its text and sounds the alert
   // while requests are pending; hides and silences it otherwise.
@@ -90,6 +92,8 @@ class NoticeService : public QObject {
 
   Controls c_;
   qint16 marqueePos_ = 0;
+  // A check's failure was told, and no check has worked since.
+  bool failureTold_ = false;
   QString alertFile_;
   std::unique_ptr<ui::SoundPlayer> player_;
 };

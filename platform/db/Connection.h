@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetStream.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Wait.h"
 
 namespace db {
 
@@ -48,17 +49,25 @@ class Connection {
   virtual int state() const = 0;
   virtual void close() = 0;
   // For what runs by itself (a timer's check), not for a user who waits for the answer:
-  // whether a statement would go to the database now without first waiting to connect again.
-  // After a lost link a backend that must connect again begins that here and takes it on
-  // while the event loop runs, answering false until it is done; when it failed, this throws
-  // its DbError (once: the next call begins another attempt).
-  virtual bool readyWithoutWaiting() { return true; }
+  // whether a statement would go to the database now without first waiting to connect again,
+  // and without cutting into another statement that waits (false while one does). After a
+  // lost link a backend that must connect again begins that here and takes it on while the
+  // event loop runs, answering false until it is done; when it failed, this throws its
+  // DbError (once: the next call begins another attempt).
+  virtual bool readyWithoutWaiting() { return !waitGoingOn(); }
+  // For a check that runs by itself (CheckLimit): its statements wait no longer than `ms`
+  // (nor than the command time-out), and a failure of theirs is told in words that suit a
+  // check: nothing the user did was left unfinished. 0: the user's own statements again.
+  virtual void setCheckLimit(qint64 ms) { checkLimitMs_ = qMax<qint64>(0, ms); }
+  bool runningCheck() const { return checkLimitMs_ > 0; }
 
   virtual void setCommandTimeout(int seconds) { timeout_ = seconds; }
   int commandTimeout() const { return timeout_; }
   // How long a command may wait, in milliseconds: the command time-out, or a day when it is 0
   // or less (no limit).
   qint64 commandTimeoutMs() const { return timeout_ <= 0 ? qint64(24) * 3600 * 1000 : qint64(timeout_) * 1000; }
+  // How long a statement may wait now: the command time-out, or a check's shorter limit.
+  qint64 waitLimitMs() const { return runningCheck() ? qMin(checkLimitMs_, commandTimeoutMs()) : commandTimeoutMs(); }
   void setCursorLocation(int loc) { cursor_ = loc; }
   int cursorLocation() const { return cursor_; }
 
@@ -91,6 +100,19 @@ class Connection {
  private:
   int timeout_ = 30;
   int cursor_ = ClientSide;
+  qint64 checkLimitMs_ = 0;
+};
+
+// Runs what follows, while it lives, as a check that runs by itself (Connection::setCheckLimit).
+class CheckLimit {
+ public:
+  CheckLimit(Connection& c, qint64 ms) : c_(c) { c_.setCheckLimit(ms); }
+  ~CheckLimit() { c_.setCheckLimit(0); }
+  CheckLimit(const CheckLimit&) = delete;
+  CheckLimit& operator=(const CheckLimit&) = delete;
+
+ private:
+  Connection& c_;
 };
 
 // Runs a block of statements as one transaction: commit() makes it land; leaving the

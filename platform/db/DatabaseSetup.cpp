@@ -350,8 +350,8 @@ QString lacksMessage(const QString& file, const QStringList& names) {
 
 // The wait of a data folder's check for other programs that hold its files: one wait of
 // schemaWaitMs() for the whole check, whichever files are held and however often, told once
-// on standard error and to the lock-wait notifier. A file still held when it is over is
-// refused (heldMessage).
+// on standard error and to the lock-wait notifier; the event loop runs meanwhile, and the user
+// may stop it. A file still held when it is over is refused (held).
 class FolderWait {
  public:
   FolderWait() = default;
@@ -367,6 +367,11 @@ class FolderWait {
 
   static int seconds() { return (schemaWaitMs() + 999) / 1000; }
 
+  // Refuses a file still held when the wait is over (or the user stopped it).
+  [[noreturn]] void refuseHeld(const QString& file, const QString& detail) const {
+    if (stopped_) throw WaitEnded(false);
+    throw DbError(heldMessage(file, detail));
+  }
   static QString heldMessage(const QString& file, const QString& detail) {
     return QStringLiteral("The database file %1 is in use by another program, which still held it when the %2 s the "
                           "program waits for the files of its data folder were over (%3). Close that program or let it "
@@ -399,11 +404,15 @@ class FolderWait {
       if (waitNotifier()) waitNotifier()(true, LockWait{LockWait::OtherProgram, file});
     }
     const qint64 left = schemaWaitMs() - since_.elapsed();
-    if (left <= 0) {
+    if (left <= 0 || stopped_) {
       end();
       return 0;
     }
-    sqlite3_sleep(int(qMin<qint64>(left, count < 10 ? 10 : 100)));
+    if (nap(qMin<qint64>(left, count < 10 ? 10 : 100)) == Waited::Ended) {
+      stopped_ = true;
+      end();
+      return 0;
+    }
     return 1;
   }
 
@@ -415,6 +424,7 @@ class FolderWait {
   std::list<Watched> watched_;  // where the busy handlers point
   QElapsedTimer since_;
   bool waiting_ = false;
+  bool stopped_ = false;  // by the user
   QString toldFile_;
 };
 
@@ -431,7 +441,8 @@ class SchemaFile {
         script_(script),
         declared_(declared),
         wanted_{qint32(kFileMark | quint32(kDefinitionsVersion)), schemaStamp(script)},
-        handle_(nullptr, sqlite3_close_v2) {
+        handle_(nullptr, sqlite3_close_v2),
+        wait_(wait) {
     sqlite3* h = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(file.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
@@ -512,7 +523,7 @@ class SchemaFile {
     const int code = sqlite3_errcode(h);
     sqlite3_free(err);
     if (isDamage(code)) throw DbError(damagedFileMessage(file_, msg));
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(file_, msg));
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) wait_.refuseHeld(file_, msg);
     throw DbError(QStringLiteral("Schema of %1: %2").arg(file_, msg));
   }
 
@@ -620,6 +631,7 @@ class SchemaFile {
   const QHash<QString, Declared>& declared_;  // by database
   FileStamp wanted_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  const FolderWait& wait_;
 };
 
 // Opens every database file of `dir` for the schema check and judges them all before anything
@@ -681,7 +693,7 @@ void checkMainFile(const QString& dataDir, FolderWait& wait) {
   }
   if (code != SQLITE_OK) problem = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
   sqlite3_close_v2(h);
-  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw DbError(FolderWait::heldMessage(main, problem));
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) wait.refuseHeld(main, problem);
   if (!problem.isEmpty())
     throw DbError(QStringLiteral("The file %1 is damaged (%2). It holds no data of its own: delete it and start the "
                                  "program again, which makes it anew.")

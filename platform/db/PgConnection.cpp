@@ -186,7 +186,176 @@ struct ResultGuard {
   }
 };
 
+// Whether `fd` is ready now for `events`, waiting for nothing.
+bool readyNow(int fd, short events) {
+  pollfd p{fd, events, 0};
+  return fd < 0 || ::poll(&p, 1, 0) > 0;
+}
+
+// What a wait of no set length waits at most at a time.
+constexpr qint64 kLongWaitMs = qint64(1) << 30;
+
+qint64 remainingMs(const QDeadlineTimer& deadline) {
+  return deadline.isForever() ? kLongWaitMs : qMax<qint64>(0, deadline.remainingTime());
+}
+
+// Why the server ended a session, in the program's words (the server's own are not shown): from
+// the error it sent with the end, when it sent one.
+QString lossWords(pg_result* res) {
+  const QByteArray state = res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+  if (state == "57P02") return QStringLiteral("the server ended every session after a failure of its own");
+  if (state == "57P03") return QStringLiteral("the server is starting up or shutting down");
+  if (state == "25P03" || state == "57P05") return QStringLiteral("the session stood idle past the server's limit");
+  if (state.startsWith("57P") || state.startsWith("08")) return QStringLiteral("the server ended the session");
+  return QStringLiteral("the server closed the connection");
+}
+
+// A second session, opened while a statement has waited long for the server, that asks the
+// server again and again whether another session's lock holds the statement up: the wait is
+// then told as a wait for that lock. A server that gives no answer gives none to it either.
+class LockWatch {
+ public:
+  LockWatch(const pg::ConnectionSettings& settings, int pid) : pid_(QByteArray::number(pid)) {
+    std::vector<const char*> keys, values;
+    for (size_t i = 0; i < settings.keywords.size(); ++i) {
+      keys.push_back(settings.keywords[i].constData());
+      values.push_back(settings.values[i].constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    c_ = PQconnectStartParams(keys.data(), values.data(), 0);
+    if (!c_ || PQstatus(c_) == CONNECTION_BAD) phase_ = Failed;
+  }
+  ~LockWatch() {
+    if (c_) PQfinish(c_);
+  }
+  LockWatch(const LockWatch&) = delete;
+  LockWatch& operator=(const LockWatch&) = delete;
+
+  // Whether the last answer said that a lock of another session holds the statement up.
+  bool locked() const { return locked_; }
+  // What it waits for now (nothing: fd -1), and in how long it asks again at most.
+  WaitFd fd() const {
+    if (phase_ == LoggingOn) return {PQsocket(c_), short(polling_ == PGRES_POLLING_READING ? POLLIN : POLLOUT)};
+    if (phase_ == Asking) return {PQsocket(c_), short(POLLIN | (unsent_ ? POLLOUT : 0))};
+    return {};
+  }
+  qint64 dueInMs() const { return phase_ == Idle ? qMax<qint64>(0, kAskEveryMs - sinceAnswer_.elapsed()) : kLongWaitMs; }
+
+  // Takes the watch on as far as the server has answered, waiting for nothing.
+  void step() {
+    for (;;) {
+      switch (phase_) {
+        case LoggingOn: {
+          if (!readyNow(PQsocket(c_), fd().events)) return;
+          polling_ = PQconnectPoll(c_);
+          if (polling_ == PGRES_POLLING_FAILED) phase_ = Failed;
+          if (polling_ == PGRES_POLLING_OK) {
+            PQsetnonblocking(c_, 1);
+            phase_ = Idle;
+          }
+          continue;
+        }
+        case Idle: {
+          if (sinceAnswer_.isValid() && sinceAnswer_.elapsed() < kAskEveryMs) return;
+          const char* values[] = {pid_.constData()};
+          if (!PQsendQueryParams(c_, "SELECT cardinality(pg_blocking_pids(CAST($1 AS integer))) > 0", 1, nullptr, values,
+                                 nullptr, nullptr, 0)) {
+            phase_ = Failed;
+            return;
+          }
+          phase_ = Asking;
+          continue;
+        }
+        case Asking: {
+          const int unsent = PQflush(c_);
+          if (unsent < 0) {
+            phase_ = Failed;
+            return;
+          }
+          unsent_ = unsent > 0;
+          if (!readyNow(PQsocket(c_), POLLIN)) return;
+          if (!PQconsumeInput(c_)) {
+            phase_ = Failed;
+            return;
+          }
+          while (phase_ == Asking && !PQisBusy(c_)) {
+            pg_result* r = PQgetResult(c_);
+            if (!r) {
+              phase_ = Idle;
+              sinceAnswer_.start();
+              break;
+            }
+            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) locked_ = PQgetvalue(r, 0, 0)[0] == 't';
+            PQclear(r);
+          }
+          if (phase_ == Asking) return;
+          continue;
+        }
+        case Failed:
+          return;
+      }
+    }
+  }
+
+ private:
+  static constexpr qint64 kAskEveryMs = 1000;
+  enum Phase { LoggingOn, Idle, Asking, Failed } phase_ = LoggingOn;
+  pg_conn* c_ = nullptr;
+  PostgresPollingStatusType polling_ = PGRES_POLLING_WRITING;
+  QByteArray pid_;
+  QElapsedTimer sinceAnswer_;
+  bool unsent_ = false;
+  bool locked_ = false;
+};
+
 }  // namespace
+
+// A wait for the server: the notifier is told, once it has lasted, what it waits for (the locks
+// of a save, which another workstation's save holds; a lock of another session; else the
+// server's answer), and that it is over when it ends. The event loop runs meanwhile (db::waitFor).
+struct PgConnection::Waiting {
+  explicit Waiting(qint64 limitMs) : limitMs(limitMs) {
+    clock.start();
+    since.start();
+  }
+  QElapsedTimer clock;
+  qint64 limitMs;
+  bool told = false;
+  LockWait base{LockWait::Server, {}};  // what the answer awaited now is for, as the exchange knows it
+  bool held = false;                    // a lock of another session holds it up (the watch says so)
+  LockWait shown;                       // what the notifier was told
+  QElapsedTimer since;                  // since what() was set
+  std::unique_ptr<LockWatch> watch;
+  LockWait what() const { return base.kind == LockWait::Server && held ? LockWait{LockWait::OtherSession, {}} : base; }
+  void awaiting(const LockWait& w) {
+    if (w == base) return;
+    const LockWait before = what();
+    base = w;
+    if (!(what() == before)) since.restart();
+  }
+  void lockHeld(bool h) {
+    const LockWait before = what();
+    held = h;
+    if (!(what() == before)) since.restart();
+  }
+  // Waits for `fds` no longer than `ms`, telling the notifier once the wait has lasted.
+  Waited on(const QVector<WaitFd>& fds, qint64 ms) {
+    const bool tell = waitNotifier() && (!told || !(shown == what()));
+    if (tell) ms = qMin(ms, qMax<qint64>(0, kWaitShownMs - since.elapsed()));
+    const Waited r = waitFor(fds, ms);
+    if (r == Waited::TimeUp && tell && since.elapsed() >= kWaitShownMs) {
+      told = true;
+      shown = what();
+      waitNotifier()(true, shown);
+      return Waited::Ready;  // the caller looks again
+    }
+    return r;
+  }
+  ~Waiting() {
+    if (told && waitNotifier()) waitNotifier()(false, {});
+  }
+};
 
 // A long list read through a cursor: the rows of each batch wait here until the list takes them.
 class PgConnection::Stream : public RecordsetStream {
@@ -318,13 +487,39 @@ void PgConnection::connect() {
   }
   keys.push_back(nullptr);
   values.push_back(nullptr);
-  pg_conn* c = PQconnectdbParams(keys.data(), values.data(), 0);
+  settings_ = settings;
+  // The log-on waits as a statement does: the event loop runs meanwhile, and it is given up
+  // after connect_timeout (the library's limit, which its asynchronous log-on leaves to us).
+  pg_conn* c = PQconnectStartParams(keys.data(), values.data(), 0);
   if (!c) throw DbError(QStringLiteral("Cannot reach the database server: out of memory"));
+  const int limit = settings.value("connect_timeout").trimmed().toInt();
+  const QDeadlineTimer deadline = limit > 0 ? QDeadlineTimer(qint64(qMax(limit, 2)) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
+  bool timedOut = false;
+  if (PQstatus(c) != CONNECTION_BAD) {
+    Waiting w(kLongWaitMs);
+    for (PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
+         polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED;) {
+      const short events = polling == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+      if (deadline.hasExpired()) {
+        timedOut = true;
+        break;
+      }
+      if (!readyNow(PQsocket(c), events)) {
+        if (w.on({{PQsocket(c), events}}, remainingMs(deadline)) == Waited::Ended) {
+          PQfinish(c);
+          throw WaitEnded(false);
+        }
+        continue;
+      }
+      polling = PQconnectPoll(c);
+    }
+  }
   if (PQstatus(c) != CONNECTION_OK) {
     const QString where = pg::serverOf(c);
     const QString user = QString::fromUtf8(PQuser(c));
     const QString database = QString::fromUtf8(PQdb(c));
-    const pg::LogOnFailure failure = pg::logOnFailure(c);
+    pg::LogOnFailure failure = pg::logOnFailure(c);
+    if (timedOut) failure = {pg::LogOnFailure::Other, QStringLiteral("the server gave no answer in time")};
     PQfinish(c);
     switch (failure.kind) {
       case pg::LogOnFailure::WrongPassword:
@@ -376,6 +571,9 @@ QByteArray PgConnection::sessionSql() const {
       QRegularExpression(QStringLiteral("^[A-Za-z0-9_/+-]+$")).match(QString::fromLatin1(zone)).hasMatch())
     sql += QStringLiteral(" SET TimeZone TO '%1';").arg(QString::fromLatin1(zone));
   sql += QStringLiteral(" SET statement_timeout TO %1;").arg(qint64(qMax(0, commandTimeout())) * 1000);
+  // A session whose link this workstation dropped (a wait ended, or given up) ends within a
+  // second, also while it waits for a lock, and lets go of the locks it holds.
+  if (conn_ && PQserverVersion(conn_) >= 140000) sql += QStringLiteral(" SET client_connection_check_interval TO 1000;");
   return sql.toUtf8();
 }
 
@@ -422,6 +620,7 @@ void PgConnection::setCommandTimeout(int seconds) {
 void PgConnection::lost(const QString& reason, const QString& shown) {
   // A command dropped at the time-out is told as such, not as the closed link it left.
   const QString why = droppedWhy_.isEmpty() ? reason : std::exchange(droppedWhy_, {});
+  const bool stopped = std::exchange(droppedByUser_, false);
   lost_ = true;
   held_.clear();
   lostWhy_ = why;
@@ -442,6 +641,13 @@ void PgConnection::lost(const QString& reason, const QString& shown) {
                                  "itself.")
                       .arg(serverName_, why),
                   shown);
+  if (stopped) throw WaitEnded(depth_ > 0, shown);
+  // A check that runs by itself left nothing of the user's unfinished.
+  if (runningCheck())
+    throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The program connects again by "
+                                 "itself.")
+                      .arg(serverName_, why),
+                  shown);
   if (depth_ > 0)
     throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                  "back: nothing of it was kept. Do it again; the program connects again by itself.")
@@ -452,20 +658,26 @@ void PgConnection::lost(const QString& reason, const QString& shown) {
 
 void PgConnection::ensureReady(const Statement& st) {
   if (closed_ || !conn_) throw DbError(QStringLiteral("The connection is closed"), st.display());
+  refuseWhileWaiting(st.display());
   if (lost_) {
     if (depth_ > 0)
       throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
-    // As the first log-on: given up after the connection string's connect_timeout. An
-    // attempt a check began goes: this one starts afresh.
-    reconnect_.reset();
-    PQreset(conn_);
-    if (PQstatus(conn_) != CONNECTION_OK)
-      throw reconnectFailed(pg::logOnFailure(conn_).why, st.display());
-    lost_ = false;
-    setUpSession();
+    // As the first log-on: it waits with the event loop running, and is given up after the
+    // connection string's connect_timeout. An attempt a check began goes: this one starts
+    // afresh.
+    if (reconnectDriver_) reconnectDriver_->stop();
+    beginReconnect();
+    Waiting w(kLongWaitMs);
+    while (!stepReconnect()) {
+      if (w.on({{PQsocket(conn_), reconnect_->events}}, remainingMs(reconnect_->deadline)) == Waited::Ended) {
+        reconnect_.reset();
+        throw WaitEnded(false, st.display());
+      }
+    }
+    if (reconnect_) throw reconnectFailed(std::exchange(reconnect_, {})->why, st.display());
   }
   // A clock that tests fix stands in for the server's.
   const QString now = serverClockIsSet() ? serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
@@ -491,6 +703,8 @@ DbError PgConnection::reconnectFailed(const QString& why, const QString& shown) 
 }
 
 bool PgConnection::readyWithoutWaiting() {
+  // Nothing cuts into a statement that waits, nor into its log-on.
+  if (waitGoingOn()) return false;
   // A closed connection, or a save the loss ended, says so at its next statement at once.
   if (!lost_ || closed_ || !conn_ || depth_ > 0) return true;
   if (!reconnect_) beginReconnect();
@@ -500,6 +714,7 @@ bool PgConnection::readyWithoutWaiting() {
       // Often enough that a log-on of a few round trips takes no noticeable time.
       reconnectDriver_->setInterval(20);
       QObject::connect(reconnectDriver_.get(), &QTimer::timeout, reconnectDriver_.get(), [this] {
+        if (waitGoingOn()) return;  // a statement waits: the log-on goes on after it
         if (!reconnect_ || reconnect_->phase == Reconnect::Failed || stepReconnect()) reconnectDriver_->stop();
       });
     }
@@ -531,7 +746,8 @@ bool PgConnection::stepReconnect() {
     r.why = why;
     return true;
   };
-  const auto libraryError = [this] { return QString::fromUtf8(PQerrorMessage(conn_)).trimmed(); };
+  // The library's and the server's words are not passed on: the program's stand for them.
+  const auto libraryError = [] { return lossWords(nullptr); };
   for (;;) {
     if (r.phase == Reconnect::Failed) return true;
     short events = POLLIN;
@@ -560,7 +776,7 @@ bool PgConnection::stepReconnect() {
           return true;
         }
         const bool set = PQresultStatus(res) == PGRES_COMMAND_OK;
-        const QString why = set ? QString() : primary(res, conn_);
+        const QString why = set ? QString() : QStringLiteral("the server refused the session's settings");
         PQclear(res);
         if (!set) return fail(why);
       }
@@ -570,6 +786,7 @@ bool PgConnection::stepReconnect() {
                       ? QStringLiteral("the server gave no answer in time")
                       : QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
                             .arg(commandTimeoutMs() / 1000));
+    r.events = events;
     pollfd fd{PQsocket(conn_), events, 0};
     const int ready = fd.fd < 0 ? 1 : ::poll(&fd, 1, 0);
     if (ready < 0 && errno != EINTR) return fail(QString::fromLocal8Bit(std::strerror(errno)));
@@ -579,33 +796,10 @@ bool PgConnection::stepReconnect() {
   }
 }
 
-// Tells the notifier, once an answer has been waited for long, what the exchange waits for:
-// the locks of a save, which another workstation's save holds, or else the server; and that
-// the wait is over when the exchange ends. The exchange may wait for the server's answer for
-// the command time-out and a little more: a server that runs ends the command itself at the
-// time-out and answers so.
-struct PgConnection::Waiting {
-  explicit Waiting(qint64 limitMs) : limitMs(limitMs) {
-    clock.start();
-    since.start();
-  }
-  QElapsedTimer clock;
-  qint64 limitMs;
-  bool told = false;
-  LockWait what{LockWait::Server};  // what the answer awaited now is for
-  LockWait shown;                   // what the notifier was told
-  QElapsedTimer since;              // since `what` was set
-  void awaiting(const LockWait& w) {
-    if (w == what) return;
-    what = w;
-    since.restart();
-  }
-  ~Waiting() {
-    if (told && waitNotifier()) waitNotifier()(false, {});
-  }
-};
-
-PgConnection::Waiting PgConnection::waiting() const { return Waiting(commandTimeoutMs() + kAnswerGraceMs); }
+PgConnection::Waiting PgConnection::waiting() const {
+  // A user's statement: a server that runs ends it itself at the time-out and answers so.
+  return Waiting(runningCheck() ? waitLimitMs() : commandTimeoutMs() + kAnswerGraceMs);
+}
 
 void PgConnection::awaitResult(Waiting& w) {
   for (;;) {
@@ -614,29 +808,31 @@ void PgConnection::awaitResult(Waiting& w) {
     if (unsent < 0 || (unsent == 0 && !PQisBusy(conn_))) return;  // a failed link: the caller finds it bad
     const qint64 waited = w.clock.elapsed();
     if (waited >= w.limitMs) {
-      drop(QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
-               .arg(commandTimeoutMs() / 1000));
+      drop(runningCheck() ? QStringLiteral("the server gave no answer within the %1 seconds a check waits")
+                                .arg((w.limitMs + 999) / 1000)
+                          : QStringLiteral("the server gave no answer within the command time-out of %1 seconds")
+                                .arg(commandTimeoutMs() / 1000));
       return;
     }
-    qint64 timeout = w.limitMs - waited;
-    const bool tell = waitNotifier() && (!w.told || !(w.shown == w.what));
-    if (tell) timeout = qMin(timeout, qMax<qint64>(0, kWaitShownMs - w.since.elapsed()));
-    pollfd fd{PQsocket(conn_), short(POLLIN | (unsent ? POLLOUT : 0)), 0};
-    const int rc = ::poll(&fd, 1, int(timeout));
-    if (rc < 0) {
-      if (errno == EINTR) continue;
-      drop(QString::fromLocal8Bit(std::strerror(errno)));
+    QVector<WaitFd> fds{{PQsocket(conn_), short(POLLIN | (unsent ? POLLOUT : 0))}};
+    qint64 ms = w.limitMs - waited;
+    // Long without an answer: a second session asks the server whether another one's lock is
+    // what the statement waits for.
+    if (!w.watch && w.since.elapsed() >= kWaitShownMs && w.base.kind == LockWait::Server && !settings_.keywords.empty())
+      w.watch = std::make_unique<LockWatch>(settings_, PQbackendPID(conn_));
+    if (w.watch) {
+      w.watch->step();
+      w.lockHeld(w.watch->locked());
+      fds << w.watch->fd();
+      ms = qMin(ms, w.watch->dueInMs());
+    }
+    lastWait_ = w.what();
+    if (w.on(fds, ms) == Waited::Ended) {
+      droppedByUser_ = true;
+      drop(QStringLiteral("the wait was stopped"));
       return;
     }
-    if (rc == 0) {
-      if (tell && w.since.elapsed() >= kWaitShownMs) {
-        w.told = true;
-        w.shown = w.what;
-        waitNotifier()(true, w.what);
-      }
-      continue;
-    }
-    if ((fd.revents & (POLLIN | POLLERR | POLLHUP)) && !PQconsumeInput(conn_)) return;
+    if (!PQconsumeInput(conn_)) return;
   }
 }
 
@@ -650,7 +846,7 @@ void PgConnection::drop(const QString& why) {
 
 pg_result* PgConnection::lastResult(const std::function<int()>& send, const QString& shown) {
   if (!send()) {
-    if (PQstatus(conn_) == CONNECTION_BAD) lost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
+    if (PQstatus(conn_) == CONNECTION_BAD) lost(lossWords(nullptr), shown);
     throw DbError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), shown);
   }
   Waiting w = waiting();
@@ -664,9 +860,9 @@ pg_result* PgConnection::lastResult(const std::function<int()>& send, const QStr
     result = r;
   }
   if (PQstatus(conn_) == CONNECTION_BAD) {
-    const QString why = result ? primary(result, conn_) : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    const QString why = lossWords(result);
     if (result) PQclear(result);
-    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
+    lost(why, shown);
   }
   return result;
 }
@@ -677,6 +873,7 @@ pg_result* PgConnection::simpleQuery(const QByteArray& sql, const QString& shown
 
 pg_result* PgConnection::serverCall(const std::function<int(pg_conn*)>& send, const QString& shown) {
   if (closed_ || !conn_ || lost_) throw DbError(QStringLiteral("The connection is closed"), shown);
+  refuseWhileWaiting(shown);
   if (!held_.isEmpty()) exchange({}, shown);
   return lastResult([&] { return send(conn_); }, shown);
 }
@@ -745,12 +942,12 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
     if (!bad && !PQexitPipelineMode(conn_)) bad = PQstatus(conn_) == CONNECTION_BAD;
   };
   const auto lostNow = [&] {
-    QString why;
+    pg_result* fatal = nullptr;
     for (pg_result* r : results)
-      if (r && why.isEmpty() && PQresultStatus(r) == PGRES_FATAL_ERROR) why = primary(r, conn_);
-    if (why.isEmpty()) why = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+      if (r && !fatal && PQresultStatus(r) == PGRES_FATAL_ERROR) fatal = r;
+    const QString why = lossWords(fatal);
     clearAll();
-    lost(why.isEmpty() ? QStringLiteral("the server closed the connection") : why, shown);
+    lost(why, shown);
   };
 
   if (!PQenterPipelineMode(conn_)) {
@@ -797,7 +994,7 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
   for (pg_result* r : results) {
     const ExecStatusType status = PQresultStatus(r);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) continue;
-    const QString msg = status == PGRES_PIPELINE_ABORTED ? QStringLiteral("The statement was not run") : primary(r, conn_);
+    const QString msg = status == PGRES_PIPELINE_ABORTED ? QStringLiteral("The statement was not run") : failureWords(r);
     clearAll();
     if (guard) recoverRead(shown);
     throw DbError(msg, shown);
@@ -825,8 +1022,36 @@ void PgConnection::recoverRead(const QString& shown) {
   }
 }
 
+QString PgConnection::failureWords(pg_result* res) const {
+  const QByteArray state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+  // What the user did: a read is not finished; a save is rolled back whole by its transaction.
+  const QString after = runningCheck() ? QString()
+                        : depth_ > 0   ? QStringLiteral(" The whole save was rolled back: nothing of it was kept. Do it again.")
+                                       : QStringLiteral(" What was being done was not finished; do it again.");
+  const bool lock = lastWait_.kind == LockWait::OtherSession || lastWait_.kind == LockWait::OtherSave;
+  if (state == "57014") {
+    // Told apart by the server's words, which are only read here.
+    if (QByteArray(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)).contains("statement timeout"))
+      return QStringLiteral("The database server gave no answer within the command time-out of %1 seconds%2.")
+                 .arg(commandTimeout())
+                 .arg(lock ? QStringLiteral(": a lock that another session holds kept the statement waiting") : QString()) +
+             after;
+    return QStringLiteral("The database server ended the statement before it was done: another session cancelled it.") +
+           after;
+  }
+  if (state == "55P03")
+    return QStringLiteral("The database server ended the statement: a lock that another session holds was not free in "
+                          "time.") +
+           after;
+  if (state == "40P01")
+    return QStringLiteral("The database server ended the statement: it waited for a lock of another session, which "
+                          "waited in turn for one of this session's.") +
+           after;
+  return primary(res, conn_);
+}
+
 void PgConnection::fail(pg_result* res, const QString& shown) {
-  const QString msg = primary(res, conn_);
+  const QString msg = failureWords(res);
   PQclear(res);
   throw DbError(msg, shown);
 }
@@ -1345,7 +1570,7 @@ void PgConnection::beginTransaction() { beginTransactionWriting({}); }
 
 void PgConnection::beginTransactionWriting(const QStringList& databases) {
   const Statement shown = Statement::sql(QStringLiteral("BEGIN"));
-  ensureReady(shown);
+  ensureReady(shown);  // (which refuses it while another statement waits)
   QStringList schemas;
   for (const QString& d : databases) {
     bool known = false;
@@ -1374,6 +1599,7 @@ void PgConnection::beginTransactionWriting(const QStringList& databases) {
 
 void PgConnection::commitTransaction() {
   if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
+  refuseWhileWaiting(QStringLiteral("COMMIT"));
   --depth_;
   if (lost_) {
     held_.clear();

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "platform/db/Connection.h"
+#include "platform/db/PgConnectionString.h"
 #include "platform/db/PgDialect.h"
+#include "platform/db/SqliteConnection.h"
 #include "platform/db/ProcedureCatalogue.h"
 
 struct pg_conn;
@@ -42,12 +44,20 @@ namespace db {
 // first reads every open list to its end; closing the connection ends them where they are. The
 // transaction ends with the last open list.
 //
+// Waits: every wait for the server, a log-on's too, runs the event loop (db::waitFor), and is
+// told to the lock-wait notifier once it lasts: as a wait for another workstation's save, for a
+// lock of another session (a second session asks the server whose lock holds it up), or for
+// the server's answer. The user may stop it (db::endWait); a check's (CheckLimit) lasts no
+// longer than the check's limit.
+//
 // A lost connection fails the statement and the transaction around it (the server has rolled
 // it back); once the outermost transaction has ended, the next statement connects again. A
 // server that gives no answer is waited for no longer than the command time-out (and the
 // moment a running server takes to say that it ended the command): then the connection is
-// dropped, which the server takes as a lost one when it reads again. A link that died
-// while nothing was sent is found by the keepalives the connection asks for.
+// dropped, and so it is when the user stops a wait, which the server takes as a lost one (a
+// session that waits for a lock finds that within a second). A link that died while nothing
+// was sent is found by the keepalives the connection asks for. What the user is told of a
+// loss, a time-out or a stopped wait is in the program's words.
 //
 // Connecting again: a user's next statement waits for it (no longer than the connection
 // string's connect_timeout); a check that runs by itself (readyWithoutWaiting) never does: it
@@ -131,6 +141,7 @@ class PgConnection : public Connection {
   struct Reconnect {
     enum Phase { LoggingOn, SettingUp, Failed } phase = LoggingOn;
     int polling = 0;  // what the log-on asked for last (PostgresPollingStatusType)
+    short events = 0;  // what it waits for on the socket (poll's events)
     QDeadlineTimer deadline;
     QString why;  // what made it fail
   };
@@ -193,6 +204,9 @@ class PgConnection : public Connection {
   pg_result* simpleQuery(const QByteArray& sql, const QString& shown);
   void command(const QString& sql);
   void fail(pg_result* res, const QString& shown);
+  // What a failed statement is told with: the program's own words for a time-out, a
+  // cancellation and a lock (and what became of the save); else the server's message.
+  QString failureWords(pg_result* res) const;
   [[noreturn]] void lost(const QString& why, const QString& shown);
   void checkWrites(const QStringList& writes, const Statement& st) const;
   QString lockSql(const QStringList& schemas) const;
@@ -212,6 +226,9 @@ class PgConnection : public Connection {
   void finishStreams();
 
   QString conninfo_;
+  // The connection string as read, with the program's defaults (no password: the library finds
+  // that by its own means): for the second session that looks at a long wait's locks.
+  pg::ConnectionSettings settings_;
   pg_conn* conn_ = nullptr;
   std::shared_ptr<const ProcedureCatalogue> catalogue_;
   std::shared_ptr<const ProcedureCatalogue> variants_;
@@ -236,8 +253,12 @@ class PgConnection : public Connection {
   // Takes an attempt begun for readyWithoutWaiting on from the event loop.
   std::unique_ptr<QTimer> reconnectDriver_;
   QString lostWhy_;
-  // Why the connection was dropped under a command (told when its loss is found).
+  // Why the connection was dropped under a command (told when its loss is found), and whether
+  // the user stopped its wait.
   QString droppedWhy_;
+  bool droppedByUser_ = false;
+  // What the last wait for the server was told to be for.
+  LockWait lastWait_{LockWait::Server, {}};
   // A COMMIT is under way: lost now, the save may have landed or not.
   bool committing_ = false;
   QString clockSent_;

@@ -21,6 +21,10 @@ class RecordingConnection : public Connection {
   int state() const override { return closed_ ? Closed : inner_->state(); }
   void close() override;
   bool readyWithoutWaiting() override { return closed_ || inner_->readyWithoutWaiting(); }
+  void setCheckLimit(qint64 ms) override {
+    Connection::setCheckLimit(ms);
+    inner_->setCheckLimit(ms);
+  }
   void setCommandTimeout(int seconds) override {
     Connection::setCommandTimeout(seconds);
     inner_->setCommandTimeout(seconds);

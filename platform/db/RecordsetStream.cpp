@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Wait.h"
 
 namespace db {
 
@@ -15,7 +16,8 @@ QVariant RecordsetStream::at(int row, int col) const {
 }
 
 int RecordsetStream::fetch(int maxRows, int budgetMs) {
-  if (done_) return 0;
+  // While a statement waits, its connection reads nothing else: the rows come after it.
+  if (done_ || waitGoingOn()) return 0;
   QElapsedTimer clock;
   if (budgetMs >= 0) clock.start();
   int read = 0;

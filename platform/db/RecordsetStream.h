@@ -38,7 +38,8 @@ class RecordsetStream {
 
   // Reads up to `maxRows` more rows, stopping early once `budgetMs` milliseconds have passed
   // (a negative budget: no time limit). Gives the number of rows read. A failure ends the
-  // stream with error() set; the rows read before it stay.
+  // stream with error() set; the rows read before it stay. While a statement waits (an event
+  // of its wait asks) it reads none and is not done.
   int fetch(int maxRows, int budgetMs = -1);
   // Reads every row still to come.
   void fetchAll() { fetch(std::numeric_limits<int>::max()); }

@@ -202,8 +202,9 @@ class WriteTurns {
   // queue's file was what kept it waiting. A file of that name that is not the program's queue
   // is refused (DbError) and left as it is.
   bool take(quint32 mask, const QElapsedTimer& clock, qint64 deadlineMs,
-            const std::function<void(const LockWait&)>& waiting, bool& outside) {
+            const std::function<void(const LockWait&)>& waiting, bool& outside, bool& ended) {
     outside = false;
+    ended = false;
     if (!mask) return true;
     if (!open()) {
       if (!foreign_.isEmpty()) throw DbError(foreign_);
@@ -224,6 +225,7 @@ class WriteTurns {
     }
     if (!w.timedOut) return true;
     outside = w.outside;
+    ended = w.ended;
     release();
     return false;
   }
@@ -261,6 +263,7 @@ class WriteTurns {
     bool told = false;
     bool outside = false;  // another program's lock was met (told on standard error)
     bool timedOut = false;
+    bool ended = false;  // by the user, before the deadline
   };
   enum class Got { Locked, TimedOut, Failed };
 
@@ -318,8 +321,8 @@ class WriteTurns {
     fl.l_len = len;
     return ::fcntl(fd_, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK && fl.l_pid > 0;
   }
-  // Locks the bytes, waiting for whoever holds them until the deadline: short naps, as only
-  // this writer waits for them, so no one else is served first.
+  // Locks the bytes, waiting for whoever holds them until the deadline or until the user ends
+  // the wait: short naps, as only this writer waits for them, so no one else is served first.
   Got lockWaiting(off_t at, off_t len, Wait& w) {
     for (int nap = 0;;) {
       if (lock(at, len)) return Got::Locked;
@@ -338,7 +341,10 @@ class WriteTurns {
         return Got::TimedOut;
       }
       nap = qMin(nap + 1, 5);
-      ::usleep(useconds_t(nap) * 1000);
+      if (db::nap(nap) == Waited::Ended) {
+        w.ended = w.timedOut = true;
+        return Got::TimedOut;
+      }
     }
   }
   // Takes the next ticket of database `db`'s queue and locks its byte; -1 when the file fails,
@@ -540,15 +546,18 @@ int SqliteConnection::busyWait(void* self, int count) {
   for (const QString& file : others)
     if (!c->toldFiles_.contains(file)) {
       c->toldFiles_ << file;
-      tellWaitForOtherProgram(file, c->commandTimeoutMs());
+      tellWaitForOtherProgram(file, c->waitLimitMs());
     }
   c->waitingFor(others.isEmpty() ? LockWait{} : LockWait{LockWait::OtherProgram, others.first()});
   if (count == 0) c->waitStartMs_ = now;  // each lock met is waited for the whole time-out
-  if (now - c->waitStartMs_ >= c->commandTimeoutMs()) return 0;
+  if (c->ended_ || now - c->waitStartMs_ >= c->waitLimitMs()) return 0;
   // Short naps first, as SQLite's own handler does, then a steady pace.
   static const int naps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-  const int nap = count < int(std::size(naps)) ? naps[count] : 100;
-  sqlite3_sleep(nap);
+  const int ms = count < int(std::size(naps)) ? naps[count] : 100;
+  if (nap(ms) == Waited::Ended) {
+    c->ended_ = true;
+    return 0;
+  }
   return 1;
 }
 
@@ -570,6 +579,7 @@ void SqliteConnection::waitingFor(const LockWait& what) {
 
 void SqliteConnection::endWait() {
   toldFiles_.clear();
+  ended_ = false;
   if (waitStartMs_ < 0) return;
   waitStartMs_ = -1;
   waitingFor_ = {};
@@ -648,11 +658,13 @@ void SqliteConnection::exec(const char* sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
   const QStringList held = toldFiles_;
+  const bool ended = ended_;
   endWait();
   if (rc != SQLITE_OK) {
     QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
     sqlite3_free(err);
-    if ((rc & 0xff) == SQLITE_BUSY && !held.isEmpty()) msg = heldByOtherProgramMessage(msg, held, commandTimeoutMs());
+    if ((rc & 0xff) == SQLITE_BUSY && ended) throw WaitEnded(depth_ > 0, QString::fromUtf8(sql));
+    if ((rc & 0xff) == SQLITE_BUSY && !held.isEmpty()) msg = heldByOtherProgramMessage(msg, held, waitLimitMs());
     if (isDamage(sqlite3_extended_errcode(db_))) throw DbError(damageMessage(depth_ > 0 ? writable_ : 0, msg), QString::fromUtf8(sql));
     throw DbError(msg, QString::fromUtf8(sql));
   }
@@ -716,7 +728,13 @@ SqliteConnection::Prepared SqliteConnection::prepareText(const QString& text, bo
   const int prc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
   sqlite3_set_authorizer(db_, nullptr, nullptr);
   if (prc != SQLITE_OK) {
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    // Reading the schema may have waited for a lock, as a statement does.
+    const QStringList held = toldFiles_;
+    const bool ended = ended_;
+    endWait();
+    if ((prc & 0xff) == SQLITE_BUSY && ended) throw WaitEnded(depth_ > 0, sql);
+    if ((prc & 0xff) == SQLITE_BUSY && !held.isEmpty()) msg = heldByOtherProgramMessage(msg, held, waitLimitMs());
     if (isDamage(sqlite3_extended_errcode(db_))) throw DbError(damageMessage(0, msg), sql);
     throw DbError(msg, sql);
   }
@@ -762,10 +780,12 @@ int SqliteConnection::step(const Prepared& p, const Statement& st) {
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
   QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
   // A lock that another program held for all of the time-out: the files are named.
-  if ((rc & 0xff) == SQLITE_BUSY && !toldFiles_.isEmpty()) msg = heldByOtherProgramMessage(msg, toldFiles_, commandTimeoutMs());
+  if ((rc & 0xff) == SQLITE_BUSY && !toldFiles_.isEmpty()) msg = heldByOtherProgramMessage(msg, toldFiles_, waitLimitMs());
   const bool damaged = isDamage(sqlite3_extended_errcode(db_));
   sqlite3_reset(p.stmt);
   sqlite3_clear_bindings(p.stmt);
+  // The user stopped the wait: what it was for is told, not the lock's own words.
+  if ((rc & 0xff) == SQLITE_BUSY && ended_) throw WaitEnded(depth_ > 0, st.display());
   if (damaged) throw DbError(damageMessage(p.reads | p.writes, msg), st.display());
   throw DbError(msg, st.display());
 }
@@ -790,6 +810,7 @@ SqliteConnection::Result SqliteConnection::run(const Prepared& p, const Statemen
 
 SqliteConnection::Result SqliteConnection::runStatement(const Statement& st) {
   ensureOpen(st);
+  refuseWhileWaiting(st.display());
   if (st.isProcedure()) return runProcedure(st);
   Prepared& p = prepared(st.text(), true);
   const int nParams = sqlite3_bind_parameter_count(p.stmt);
@@ -883,6 +904,8 @@ SqliteConnection::Result SqliteConnection::runProcedure(const Statement& st) {
   for (int i = 0; i < proc->statements.size(); ++i) {
     try {
       writes |= prep(i).writes;
+    } catch (const WaitEnded&) {
+      throw;
     } catch (const DbError&) {
       writes = (1u << databaseNames().size()) - 1;
       break;
@@ -952,6 +975,7 @@ class SqliteConnection::Stream : public RecordsetStream {
 
 std::shared_ptr<RecordsetStream> SqliteConnection::openStream(const Statement& st, int firstRows) {
   ensureOpen(st);
+  refuseWhileWaiting(st.display());
   if (depth_ > 0) return Connection::openStream(st, firstRows);
   Prepared p;
   QVariantList values = st.values();
@@ -1031,6 +1055,7 @@ void SqliteConnection::updateRow(const QString& table, const QVariant& rowid, co
 }
 
 void SqliteConnection::beginTransaction() {
+  refuseWhileWaiting(QStringLiteral("BEGIN"));
   if (depth_ > 0) {
     // Inside a transaction: it writes what the outer one may write.
     exec(QStringLiteral("SAVEPOINT sv%1").arg(depth_).toUtf8().constData());
@@ -1042,6 +1067,7 @@ void SqliteConnection::beginTransaction() {
 
 void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
   if (!db_) throw DbError(QStringLiteral("The connection is closed"));
+  refuseWhileWaiting(QStringLiteral("BEGIN"));
   quint32 mask = 0;
   for (const QString& d : databases) {
     int k = -1;
@@ -1061,20 +1087,21 @@ void SqliteConnection::beginTransactionWriting(const QStringList& databases) {
   // First its turn at each database it writes, after the writers that asked before it.
   QElapsedTimer clock;
   clock.start();
-  bool outside = false;
+  bool outside = false, ended = false;
   bool turn = false;
   try {
-    turn = turns_->take(mask, clock, commandTimeoutMs(), [this](const LockWait& what) { waitingFor(what); }, outside);
+    turn = turns_->take(mask, clock, waitLimitMs(), [this](const LockWait& what) { waitingFor(what); }, outside, ended);
   } catch (...) {
     endWait();
     throw;
   }
   if (!turn) {
     endWait();
+    if (ended) throw WaitEnded(true);
     // Another program's lock on the queue holds the save up as a held database file does.
     if (outside)
-      throw DbError(heldByOtherProgramMessage(QStringLiteral("database is locked"), {turns_->path()}, commandTimeoutMs()));
-    throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(commandTimeoutMs() / 1000));
+      throw DbError(heldByOtherProgramMessage(QStringLiteral("database is locked"), {turns_->path()}, waitLimitMs()));
+    throw DbError(QStringLiteral("database is locked: other saves held it for %1 seconds").arg(waitLimitMs() / 1000));
   }
   // A deferred transaction whose write locks are taken at once, each file in the one order
   // every connection follows, before anything is read: no two saves can wait on each other,
@@ -1123,6 +1150,7 @@ void SqliteConnection::endTransaction(bool commit) {
 
 void SqliteConnection::commitTransaction() {
   if (depth_ <= 0) throw DbError(QStringLiteral("No transaction is open"));
+  refuseWhileWaiting(QStringLiteral("COMMIT"));
   if (depth_ > 1) {
     --depth_;
     exec(QStringLiteral("RELEASE sv%1").arg(depth_).toUtf8().constData());
@@ -1142,6 +1170,7 @@ void SqliteConnection::rollbackTransaction() {
 }
 
 void SqliteConnection::executeScript(const QString& script) {
+  refuseWhileWaiting(QStringLiteral("(script)"));
   for (const QString& st : splitStatements(script)) {
     const QByteArray sql = translateSql(st).toUtf8();
     exec(sql.constData());

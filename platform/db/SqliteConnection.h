@@ -27,9 +27,10 @@ bool serverClockIsSet();
 
 // What a statement that waits is waiting for: another workstation's save (a writer of the
 // folder in its turn, a lock taken on the server for a save), a file of the data folder that
-// another program holds (`file`), or the database server's answer.
+// another program holds (`file`), the database server's answer, or a lock that another session
+// of the server holds (one that is not a save of the program's).
 struct LockWait {
-  enum Kind { OtherSave, OtherProgram, Server };
+  enum Kind { OtherSave, OtherProgram, Server, OtherSession };
   Kind kind = OtherSave;
   QString file;
   bool operator==(const LockWait&) const = default;
@@ -136,8 +137,8 @@ class SqliteConnection : public Connection {
   Result writing(quint32 writes, Fn&& fn);
   // Refuses a statement that writes a database the transaction did not name.
   void checkWrites(quint32 writes, const Statement& st) const;
-  // Waits for another connection's lock until the command time-out; a file that another
-  // program writes is named on standard error.
+  // Waits for another connection's lock until the command time-out (a check's limit), or until
+  // the user ends the wait; a file that another program writes is named on standard error.
   static int busyWait(void* self, int count);
   // A wait for another connection's lock begins, turns out to be for `what` (told again when
   // it changed), and ends; each told to the lock-wait notifier.
@@ -187,6 +188,8 @@ class SqliteConnection : public Connection {
   qint64 waitStartMs_ = -1;
   // What the wait going on was told to be for.
   LockWait waitingFor_;
+  // The user ended the wait going on.
+  bool ended_ = false;
   // The files of another program the wait going on has named.
   QStringList toldFiles_;
   // The order in which the writers of the data folder take their turns.

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "platform/db/Wait.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -100,7 +101,8 @@ void LazyRows::read(bool all) {
   addRead();  // may end in a new list for the grid, or its end
   if (!alive || ended_) return;
   if (!rs_->done()) {
-    QTimer::singleShot(0, this, [this] { read(false); });
+    // While a statement waits the list reads nothing: it looks again a little later.
+    QTimer::singleShot(db::waitGoingOn() ? kTurnMs : 0, this, [this] { read(false); });
   }
 }
 

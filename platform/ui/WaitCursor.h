@@ -26,12 +26,14 @@ class WaitCursor {
   bool on_ = false;
 };
 
-// While a statement waits for a lock or for the server, the active window says what it waits
-// for: its title ends in the note of lockWaitNote (kLockWaitNote while another workstation's
-// save holds it up) and the pointer is the hourglass. With no window active (between the
-// log-in and the main window), a window of the wait's own says it, and goes when the wait is
-// over. Set once at start-up.
+// While a statement or a log-on waits for a lock or for the server, the program says what it
+// waits for: the active window's title ends in the note of lockWaitNote (kLockWaitNote while
+// another workstation's save holds it up), the pointer is the hourglass, and after a moment
+// (kWaitWindowMs) a small waiting window (frmLockWait) says it as a sentence. That window is
+// modal: the user's input goes to it alone, and its button (cmdStop) stops the wait
+// (db::endWait). It goes when the wait is over. Set once at start-up.
 inline constexpr const char* kLockWaitNote = " - waiting for another workstation's save...";
+inline constexpr int kWaitWindowMs = 200;
 QString lockWaitNote(const db::LockWait& what);
 void showLockWaits();
 

@@ -155,8 +155,8 @@ TEST_F(SaveLocks, AFreeTextResultAndItsCorrection) {
 
 // --- What the screen says while a save waits ------------------------------------------------
 
-// The titles windows take while a save runs, as they are set; `waiting` once a window says
-// that it waits.
+// The titles windows take while a save runs, as they are set, and the waiting window when it
+// shows; `waiting` once it shows.
 struct Titles : QObject {
   QStringList seen;
   std::atomic<bool> waiting{false};
@@ -167,16 +167,16 @@ struct Titles : QObject {
     if (e->type() == QEvent::Show && w->objectName() == QLatin1String("frmLockWait")) {
       const auto* text = w->findChild<QLabel*>(QStringLiteral("lblWaiting"));
       seen << QStringLiteral("shown: ") + (text ? text->text() : QStringLiteral("(no text)"));
+      waiting = true;
     }
-    if (w->windowTitle().contains(QStringLiteral(" - waiting for "))) waiting = true;
     return false;
   }
 };
 
 // While a save waits, the active window's title says what it waits for: another workstation's
-// save, or the file another program holds, by its name; then its title comes back. With no
-// window active, as between the log-in and the main window, a window of the wait's own says it
-// and goes when the wait is over.
+// save, or the file another program holds, by its name; then its title comes back. A waiting
+// window of the wait's own says it too, also with no window active (as between the log-in and
+// the main window), and goes when the wait is over.
 TEST_F(SaveLocks, TheScreenSaysWhatASaveWaitsFor) {
   ui::showLockWaits();
   const QString radiology = QDir(db->dir()).filePath(QStringLiteral("RADIOLOGY.db"));
@@ -223,7 +223,8 @@ TEST_F(SaveLocks, TheScreenSaysWhatASaveWaitsFor) {
       SCOPED_TRACE(std::string(c.what) + (window ? " (a window active)" : " (no window active)"));
       Titles titles;
       std::function<void()> letGo = c.hold();
-      // Let go once the screen says that the save waits (or after a minute, failing the test).
+      // Let go once the waiting window says that the save waits (or after a minute, failing the
+      // test).
       std::thread other([&] {
         for (int i = 0; i < 6000 && !titles.waiting; ++i) QThread::msleep(10);
         letGo();
@@ -236,8 +237,11 @@ TEST_F(SaveLocks, TheScreenSaysWhatASaveWaitsFor) {
           w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL UTERUS."));
           w.ui->cmdSave->click();
           qApp->removeEventFilter(&titles);
+          QString sentence = c.note;
+          sentence[0] = sentence[0].toUpper();
           EXPECT_EQ(titles.seen, (QStringList{QStringLiteral("frmEntry: ") + before + QStringLiteral(" - ") + c.note,
-                                              QStringLiteral("frmEntry: ") + before}));
+                                              QStringLiteral("frmLockWait: ") + ui::appTitle() + QStringLiteral(" - ") + c.note,
+                                              QStringLiteral("shown: ") + sentence, QStringLiteral("frmEntry: ") + before}));
         });
       } else {
         QApplication::setActiveWindow(nullptr);

@@ -227,8 +227,8 @@ TEST_F(Notices, AFailedNoticeCheckKeepsPolling) {
 }
 
 // While the server is down every tick fails, and the timers tick on behind the error's box:
-// the box stands alone, and when the server answers again the notices come back by
-// themselves.
+// the box stands alone, no other comes for the outage, and when the server answers again the
+// notices come back by themselves.
 TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
   frmMain& w = m();
   pending(2);
@@ -253,10 +253,11 @@ TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
   EXPECT_TRUE(w.tmrTimer->isActive());
   EXPECT_TRUE(w.tmrNotice->isActive());
 
-  // Once the box is closed, a tick that fails again is told again.
+  // Once the box is closed, the ticks that fail again tell nothing more: the outage was told.
   script->onMessage({});
   w.tmrNotice_Timer();
-  EXPECT_EQ(script->texts().size(), 2);
+  w.tmrTimer_Timer();
+  EXPECT_EQ(script->texts().size(), 1);
 
   // The server answers: the next ticks show the notices, with nothing asked of the user.
   db->rec->clearFailures();
@@ -267,6 +268,12 @@ TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
   EXPECT_FALSE(w.ui->pctPending->isHidden());
   EXPECT_FALSE(w.ui->cmdPrepaid->isHidden());
   EXPECT_TRUE(script->messages.isEmpty());
+
+  // A later outage is told again, once.
+  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
+  w.tmrTimer_Timer();
+  w.tmrNotice_Timer();
+  EXPECT_EQ(script->texts(), QStringList{"The server does not answer"});
 }
 
 // During an outage a save fails and its error box stands while the timers' ticks fail too:

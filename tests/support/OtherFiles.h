@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -78,6 +79,16 @@ inline int lockAsAnotherProgram(const QString& path) {
   if (::fcntl(fd, F_SETLK, &lock) == 0) return fd;
   ::close(fd);
   return -1;
+}
+
+// Another program that holds the database file `path` as `begin` takes it ("BEGIN EXCLUSIVE":
+// no one else reads it; "BEGIN IMMEDIATE": no one else writes it) until the handle goes.
+inline std::shared_ptr<sqlite3> holdAsAnotherProgram(const QString& path, const char* begin) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+  std::shared_ptr<sqlite3> held(h, sqlite3_close_v2);
+  EXPECT_EQ(sqlite3_exec(h, begin, nullptr, nullptr, nullptr), SQLITE_OK) << begin;
+  return held;
 }
 
 // Takes the table `table` out of the database file `path`, as a damaged copy lacks it.

@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include "platform/db/DbError.h"
+
+namespace db {
+
+// A descriptor that a wait watches, and what it waits for on it (poll's POLLIN, POLLOUT).
+struct WaitFd {
+  int fd = -1;
+  short events = 0;
+};
+
+// How a wait ended.
+enum class Waited { Ready, TimeUp, Ended };
+
+// Waits until one of `fds` is ready, `ms` milliseconds have passed, or the user ended the wait
+// (endWait). On the thread of the application's event loop, once the wait has lasted a moment
+// (an answer that comes at once is taken without it; a nap runs it throughout), the loop runs
+// meanwhile: the windows paint and the timers tick, and what the user types or clicks waits
+// until a window takes it (setWaitTakesInput). There a wait may also come back early with
+// nothing ready (Ready): the caller looks for itself and waits again. On any other thread the
+// thread sleeps.
+Waited waitFor(const QVector<WaitFd>& fds, qint64 ms);
+inline Waited nap(qint64 ms) { return waitFor({}, ms); }
+
+// Whether the event loop runs inside a wait now: nothing that runs in it may start a
+// statement, as the connection that waits is in the middle of one.
+bool waitGoingOn();
+// Refuses a statement begun while a wait goes on (by a timer or another event of the wait's
+// loop): it throws Busy, and nothing reaches the connection that waits.
+void refuseWhileWaiting(const QString& shown);
+// Ends the wait going on: it gives Ended (the waiting window's button).
+void endWait();
+// Whether a window takes the user's input while a wait goes on (the waiting window, modal over
+// the others): until one does, input waits for the wait to end.
+void setWaitTakesInput(bool taken);
+
+// A statement begun while another one waited: it was not run.
+class Busy : public DbError {
+ public:
+  explicit Busy(const QString& statement = {})
+      : DbError(QStringLiteral("The database is still busy with a statement that waits: nothing was done. Try again once "
+                               "it is over."),
+                statement) {}
+};
+
+// A statement whose wait the user ended: it was not finished, and a save it belonged to is
+// rolled back whole.
+class WaitEnded : public DbError {
+ public:
+  explicit WaitEnded(bool inSave, const QString& statement = {}) : DbError(text(inSave), statement) {}
+  static QString text(bool inSave) {
+    return inSave ? QStringLiteral("The wait was stopped. The whole save was rolled back: nothing of it was kept. Do it "
+                                   "again when the database answers.")
+                  : QStringLiteral("The wait was stopped: what was being done was not finished. Do it again when the "
+                                   "database answers.");
+  }
+};
+
+}  // namespace db
