@@ -55,17 +55,10 @@ QString primary(pg_result* res, pg_conn* conn) {
 
 // A value as the text the server reads for a parameter of type `type`.
 QByteArray paramText(const QVariant& v, unsigned int type) {
+  if (isWholeNumber(v)) return QByteArray::number(v.toLongLong());
   switch (v.typeId()) {
     case QMetaType::Bool:
       return v.toBool() ? "1" : "0";
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return QByteArray::number(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
       const double d = v.toDouble();
@@ -94,34 +87,27 @@ QByteArray paramText(const QVariant& v, unsigned int type) {
 // whole numbers "not a number", which equals no number and sorts above them all as a text does
 // on the embedded engine, and which no such column keeps; elsewhere an empty text is no value,
 // as the embedded engine counts it in a sum, and another text is refused.
-struct Declared {
+struct ParamDeclaration {
   unsigned int type = 0;
   bool replaced = false;
   QVariant value;
   bool refused = false;
 };
-Declared declaredFor(const QVariant& v, unsigned int type) {
+ParamDeclaration declaredFor(const QVariant& v, unsigned int type) {
   const bool whole = type == kInt2 || type == kInt4 || type == kInt8;
   if ((!whole && type != kFloat4 && type != kFloat8 && type != kNumeric) || !v.isValid() || v.isNull()) return {};
   const auto wholeFits = [type](double n) {
     const double limit = type == kInt2 ? 32767.0 : type == kInt4 ? 2147483647.0 : 9223372036854775807.0;
     return n >= -limit - 1 && n <= limit;
   };
+  if (isWholeNumber(v)) return !whole || wholeFits(v.toDouble()) ? ParamDeclaration{} : ParamDeclaration{kNumeric};
   switch (v.typeId()) {
     case QMetaType::Bool:
       return {};
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return !whole || wholeFits(v.toDouble()) ? Declared{} : Declared{kNumeric};
     case QMetaType::Double:
     case QMetaType::Float: {
       const double d = v.toDouble();
-      return !whole || (std::isfinite(d) && d == std::trunc(d) && wholeFits(d)) ? Declared{} : Declared{kFloat8};
+      return !whole || (std::isfinite(d) && d == std::trunc(d) && wholeFits(d)) ? ParamDeclaration{} : ParamDeclaration{kFloat8};
     }
     default: {
       // A number as the embedded engine reads one in a text: digits, a point, an exponent,
@@ -134,7 +120,7 @@ Declared declaredFor(const QVariant& v, unsigned int type) {
         if (!whole) return {};
         bool ok = false;
         const qlonglong n = text.trimmed().toLongLong(&ok);
-        return digits.match(text).hasMatch() && ok && wholeFits(double(n)) ? Declared{} : Declared{kFloat8};
+        return digits.match(text).hasMatch() && ok && wholeFits(double(n)) ? ParamDeclaration{} : ParamDeclaration{kFloat8};
       }
       if (type == kInt8) return {kNumeric, true, QStringLiteral("NaN")};
       if (text.trimmed().isEmpty()) return {0, true, QVariant()};
@@ -1149,7 +1135,7 @@ PgConnection::Prepared& PgConnection::fitting(Prepared& p, QVariantList& values,
   for (int i = 0; i < p.paramMap.size() && i < types.size(); ++i) {
     const int k = p.paramMap[i];
     if (k < 0 || k >= values.size()) continue;
-    const Declared d = declaredFor(values[k], types[i]);
+    const ParamDeclaration d = declaredFor(values[k], types[i]);
     if (d.refused)
       throw DbError(QStringLiteral("\"%1\" is not a number, where only a number can stand.").arg(values[k].toString()),
                     st.display());

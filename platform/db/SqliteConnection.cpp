@@ -45,18 +45,13 @@ void bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     sqlite3_bind_null(stmt, i);
     return;
   }
+  if (isWholeNumber(v)) {
+    sqlite3_bind_int64(stmt, i, v.toLongLong());
+    return;
+  }
   switch (v.typeId()) {
     case QMetaType::Bool:
       sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
-      return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      sqlite3_bind_int64(stmt, i, v.toLongLong());
       return;
     case QMetaType::Double:
     case QMetaType::Float:

@@ -42,6 +42,9 @@ class Statement {
   QVariantList values_;
 };
 
+// Whether a value is held as a whole number of any width (a bool is not one).
+bool isWholeNumber(const QVariant& v);
+
 // A value as legacy text: NULL is empty, dates as mm/dd/yyyy.
 QString valueText(const QVariant& v);
 

@@ -113,14 +113,7 @@ class AfterAnUnlock : public AssessmentTest {
     EXPECT_EQ(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W")), 2);
   }
   void assessment() {
-    cash::assessment::frmAssess& w = assess();
-    pickPatient(QStringLiteral("W1001"));
-    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
-    showActive(&w);
-    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
-    w.ui->grdTable->setFocus();
-    enterCells(w.ui->txtEntry, {"", "WC001", "", "CS", "1001", "2"});
+    cash::assessment::frmAssess& w = ready({{"", "WC001", ""}, {"CS", "1001", "2"}});
     w.ui->cmdSave->click();
     EXPECT_EQ(assessmentRows(QStringLiteral("WC57")), 2);
   }

@@ -124,18 +124,6 @@ class Waits : public AssessmentTest {
     return seen;
   }
 
-  // The assessment of the walk-in NAVARRO with one examination, ready to be saved.
-  cash::assessment::frmAssess& readyAssessment() {
-    cash::assessment::frmAssess& w = assess();
-    pickPatient(QStringLiteral("W1001"));
-    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
-    showActive(&w);
-    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
-    w.ui->grdTable->setFocus();
-    enterCells(w.ui->txtEntry, {"", "WC001", ""});
-    return w;
-  }
   QString assessments() { return scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment")); }
 
   std::unique_ptr<Relay> relay;
@@ -245,14 +233,14 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
        patientEmpty},
       {"a save while another session locks the table, stopped", true,
        [&]() -> std::function<void()> {
-         readyAssessment();
+         ready({{"", "WC001", ""}});
          auto locker = lockTable(db->dir(), "billing.tbcashassessment");
          return [locker]() mutable { locker.reset(); };
        },
        save, kLockNote, true, {kNotSaved + stoppedSave}, {}, {}, nothingSaved},
       {"a save while another program holds the file, stopped", false,
        [&]() -> std::function<void()> {
-         readyAssessment();
+         ready({{"", "WC001", ""}});
          auto held = holdAsAnotherProgram(file("BILLING.db"), "BEGIN IMMEDIATE");
          return [held]() mutable { held.reset(); };
        },
