@@ -196,20 +196,25 @@ QString lossWords(pg_result* res) {
   return QStringLiteral("the server closed the connection");
 }
 
+// Starts a log-on with `settings` without waiting for it.
+pg_conn* startConnect(const pg::ConnectionSettings& settings) {
+  std::vector<const char*> keys, values;
+  for (size_t i = 0; i < settings.keywords.size(); ++i) {
+    keys.push_back(settings.keywords[i].constData());
+    values.push_back(settings.values[i].constData());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  return PQconnectStartParams(keys.data(), values.data(), 0);
+}
+
 // A second session, opened while a statement has waited long for the server, that asks the
 // server again and again whether another session's lock holds the statement up: the wait is
 // then told as a wait for that lock. A server that gives no answer gives none to it either.
 class LockWatch {
  public:
   LockWatch(const pg::ConnectionSettings& settings, int pid) : pid_(QByteArray::number(pid)) {
-    std::vector<const char*> keys, values;
-    for (size_t i = 0; i < settings.keywords.size(); ++i) {
-      keys.push_back(settings.keywords[i].constData());
-      values.push_back(settings.values[i].constData());
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    c_ = PQconnectStartParams(keys.data(), values.data(), 0);
+    c_ = startConnect(settings);
     if (!c_ || PQstatus(c_) == CONNECTION_BAD) phase_ = Failed;
   }
   ~LockWatch() {
@@ -466,17 +471,10 @@ void PgConnection::connect() {
   settings.setDefault("keepalives_interval", "10");
   settings.setDefault("keepalives_count", "3");
   settings.setDefault("application_name", "sonavel");
-  std::vector<const char*> keys, values;
-  for (size_t i = 0; i < settings.keywords.size(); ++i) {
-    keys.push_back(settings.keywords[i].constData());
-    values.push_back(settings.values[i].constData());
-  }
-  keys.push_back(nullptr);
-  values.push_back(nullptr);
   settings_ = settings;
   // The log-on waits as a statement does: the event loop runs meanwhile, and it is given up
   // after connect_timeout (the library's limit, which its asynchronous log-on leaves to us).
-  pg_conn* c = PQconnectStartParams(keys.data(), values.data(), 0);
+  pg_conn* c = startConnect(settings);
   if (!c) throw DbError(QStringLiteral("Cannot reach the database server: out of memory"));
   const int limit = settings.value("connect_timeout").trimmed().toInt();
   const QDeadlineTimer deadline = limit > 0 ? QDeadlineTimer(qint64(qMax(limit, 2)) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
