@@ -473,6 +473,7 @@ bool ChargeGrid::LookupExam(QString text) {
           }
         }
       }
+      rememberLookUp(r);
       return true;
     } catch (const db::DbError& e) {
       if (isNoCurrentRecord(e) && retries < kNoCurrentRecordRetries) {
@@ -494,7 +495,9 @@ bool ChargeGrid::LookupDoctorFee(const QString& text) {
   if (!q) return false;
   q->SearchMode = true;
   if (!q->SearchListing(text, clsQuillon::Doctors)) return false;
+  const int r = row();
   policy_->fillDoctorFee(*this, q->DoctorRecord);
+  rememberLookUp(r);
   return true;
 }
 
@@ -521,7 +524,29 @@ bool ChargeGrid::LookupSupply(const QString& text, const QString& location) {
   setCell(r, Col::Code, code);
   setCell(r, Col::Name, item.DrugName);
   setCell(r, Col::Price, conv::money(policy_->supplyPrice(*this, item)));
+  rememberLookUp(r);
   return true;
+}
+
+// The department of a look-up travels with the code's cell, so that it goes when the line goes
+// (the grid cut back, rows bound anew).
+namespace {
+constexpr int kLookedUpUnder = Qt::UserRole + 1;
+}
+
+void ChargeGrid::rememberLookUp(int r) {
+  const int c = column(Col::Code);
+  if (c < 0) return;
+  QTableWidgetItem* it = grdTable->item(r - grdTable->fixedRows(), c - grdTable->fixedCols());
+  if (it) it->setData(kLookedUpUnder, cell(r, Col::Department));
+}
+
+QString ChargeGrid::lookedUpUnder(int r) const {
+  const int c = column(Col::Code);
+  if (c < 0 || r < grdTable->fixedRows() || r >= rows()) return {};
+  const QTableWidgetItem* it = grdTable->item(r - grdTable->fixedRows(), c - grdTable->fixedCols());
+  const QVariant v = it ? it->data(kLookedUpUnder) : QVariant();
+  return v.isValid() ? v.toString() : QString();
 }
 
 // --- Checks of the numbers of a line ------------------------------------------------------
@@ -587,6 +612,22 @@ bool ChargeGrid::CheckLines() {
   static const Col checks[] = {Col::Quantity, Col::Price, Col::Amount};
   for (int r = 1; r < rows(); ++r) {
     if (cell(r, Col::Code).trimmed().isEmpty()) continue;
+    // A line is posted by its department: one rewritten or retyped since its code was looked
+    // up would post the code as another kind of line.
+    const QString under = lookedUpUnder(r), department = cell(r, Col::Department);
+    if (!under.isNull() && under != department) {
+      ui::msg(QStringLiteral("Line %1 (%2): the code %3 was looked up under the department %4, but the line now shows "
+                             "the department \"%5\". Enter the line's department again.")
+                  .arg(r)
+                  .arg(cell(r, Col::Name).trimmed(), cell(r, Col::Code).trimmed(), under, department),
+              QMessageBox::Ok, ui::Icon::Exclamation);
+      // The editor stays on the cell when it is there already: leaving it would take the
+      // retyped department as the line's.
+      const int dept = column(Col::Department);
+      if (editing_ && editRow_ == r && editCol_ == dept) txtEntry->setFocus(Qt::OtherFocusReason);
+      else EditCell(r, dept);
+      return false;
+    }
     for (const Col col : checks) {
       const int c = column(col);
       const auto range = rangeOf(*this, c);

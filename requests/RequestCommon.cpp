@@ -29,9 +29,22 @@ using db::Statement;
 LeaveChecks::LeaveChecks(QWidget* window, std::function<bool()> alive)
     : QObject(window), window_(window), alive_(std::move(alive)), swallower_(new ui::ClickSwallower(window)) {}
 
-void LeaveChecks::add(QWidget* box, std::function<bool()> check) {
+void LeaveChecks::add(QLineEdit* box, std::function<bool()> check) {
   checks_.insert(box, std::move(check));
+  boxes_.append(box);
   box->installEventFilter(this);
+  // What the user changes waits for the check; what the program puts in is its own.
+  connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+    userText_.insert(box, text);
+    unchecked_.insert(box);
+  });
+  connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+    auto it = userText_.constFind(box);
+    if (it != userText_.constEnd() && it.value() == text) return;
+    userText_.remove(box);
+    unchecked_.remove(box);
+    passed_.remove(box);
+  });
 }
 
 void LeaveChecks::exempt(QWidget* control) { exempt_.insert(control); }
@@ -43,22 +56,50 @@ void LeaveChecks::quietly(const std::function<void()>& fn) {
   quiet_ = was;
 }
 
-bool LeaveChecks::passes(QWidget* box) {
+bool LeaveChecks::passes(QLineEdit* box) {
   auto it = checks_.constFind(box);
-  return it == checks_.constEnd() || it.value()();
+  if (it == checks_.constEnd()) return true;
+  if (!it.value()()) return false;
+  passed_.insert(box, box->text());
+  unchecked_.remove(box);
+  return true;
+}
+
+bool LeaveChecks::pendingPass() {
+  for (QLineEdit* box : boxes_) {
+    if (!unchecked_.contains(box)) continue;
+    if (!passes(box)) {
+      if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
+      return false;
+    }
+    if (!alive_()) return false;
+  }
+  return true;
 }
 
 void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action) {
-  connect(button, &QAbstractButton::clicked, this, [this, button, action = std::move(action)] {
+  connectClick(button, std::move(action), false);
+}
+
+void LeaveChecks::onSave(QAbstractButton* button, std::function<void()> action) {
+  connectClick(button, std::move(action), true);
+}
+
+void LeaveChecks::connectClick(QAbstractButton* button, std::function<void()> action, bool saves) {
+  connect(button, &QAbstractButton::clicked, this, [this, button, saves, action = std::move(action)] {
     if (!alive_()) return;
     if (!exempt_.contains(button)) {
       // A click that did not move the focus (a shortcut key) leaves the box now.
-      QWidget* box = QApplication::focusWidget();
-      if (box && box != button && checks_.contains(box)) {
-        if (!passes(box)) return;
+      auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      if (box && checks_.contains(box)) {
+        if (!passes(box)) {
+          if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
+          return;
+        }
         if (!alive_()) return;
         quietly([button] { button->setFocus(Qt::OtherFocusReason); });
       }
+      if (saves && !pendingPass()) return;
     }
     action();
   });
@@ -66,22 +107,30 @@ void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action)
 
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusOut) return false;
-  auto* box = qobject_cast<QWidget*>(watched);
-  if (!box || !checks_.contains(box) || quiet_) return false;
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box || !checks_.contains(box)) return false;
+  leave(box, static_cast<QFocusEvent*>(event)->reason());
+  // Left without its check passing (a list or another window took the activation, the window
+  // moved the focus itself, the check refused): the value waits for its check. An empty box
+  // that never passed holds nothing to check.
+  if (box->text() != passed_.value(box)) unchecked_.insert(box);
+  return false;
+}
+
+void LeaveChecks::leave(QLineEdit* box, Qt::FocusReason reason) {
+  if (quiet_) return;
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-    return false;
+    return;
   QWidget* next = QApplication::focusWidget();
-  if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return false;
+  if (!next || next == box || next->window() != window_ || exempt_.contains(next)) return;
   // The window is asked only now: a window being destroyed hides itself and sends its box a
   // focus-out that goes nowhere, when the window can no longer answer.
-  if (!alive_()) return false;
+  if (!alive_()) return;
   const bool clicking = reason == Qt::MouseFocusReason;
   if (!passes(box)) {
     if (clicking) swallower_->swallow();
     if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
   }
-  return false;
 }
 
 // --- Patient boxes ------------------------------------------------------------------------

@@ -30,17 +30,32 @@ class ChargeGrid;
 // another control of the window, and before the action of a button clicked while the box
 // has the focus. A refused check keeps the focus in the box, and the button's action does
 // not run. Exempt controls (Close) take the focus and run their action without a check.
+//
+// A box is unchecked when the user changed it, or when the focus left it without its check
+// passing for what it holds (a list or another window took the activation and the window's
+// activation step put the focus elsewhere, or the window moved the focus itself). A save
+// button runs the check of every unchecked box before its action: the first that refuses has
+// shown its own message, gets the focus, and the save does not run. What the program puts
+// into a box (a doctor chosen from a list, a record it filled in, the check's own rewrite)
+// is not held against it until the user changes it or the focus leaves it unchecked.
 class LeaveChecks : public QObject {
   Q_OBJECT
  public:
   // `alive` tells whether the window is loaded; nothing is checked or run while it is not.
   LeaveChecks(QWidget* window, std::function<bool()> alive);
 
-  void add(QWidget* box, std::function<bool()> check);
+  void add(QLineEdit* box, std::function<bool()> check);
   void exempt(QWidget* control);
   // Connects the button's click to `action`, behind the leave check of the box that has
   // the focus (none for an exempt button).
   void onClick(QAbstractButton* button, std::function<void()> action);
+  // The same for a button that saves: the unchecked boxes' checks run too (pendingPass).
+  void onSave(QAbstractButton* button, std::function<void()> action);
+  // Runs the check of every unchecked box, in the order they were added; at the first that
+  // refuses, puts the focus in its box and gives false.
+  bool pendingPass();
+  // Runs the check of `box` now (its Enter key, say); gives whether it passed.
+  bool run(QLineEdit* box) { return passes(box); }
   // Runs `fn` with the checks off (focus moves the window makes itself).
   void quietly(const std::function<void()>& fn);
 
@@ -48,11 +63,20 @@ class LeaveChecks : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool passes(QWidget* box);
+  bool passes(QLineEdit* box);
+  // A focus-out of `box`: its check runs when the focus went to another control of the window.
+  void leave(QLineEdit* box, Qt::FocusReason reason);
+  void connectClick(QAbstractButton* button, std::function<void()> action, bool saves);
 
   QWidget* window_;
   std::function<bool()> alive_;
   QHash<QWidget*, std::function<bool()>> checks_;
+  QVector<QLineEdit*> boxes_;  // in the order added
+  QSet<QWidget*> unchecked_;
+  // What a box held when its check last passed.
+  QHash<QWidget*, QString> passed_;
+  // The text of the user's last change of a box, to tell it from the program's.
+  QHash<QWidget*, QString> userText_;
   QSet<QWidget*> exempt_;
   // A check refused as a mouse press took the focus: that press and its release reach
   // nothing, so the clicked control does not act.

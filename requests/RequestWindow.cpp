@@ -33,8 +33,8 @@ void RequestWindow::setUpCharges(std::unique_ptr<ChargePolicy> policy, int marku
   checks_->onClick(c.cmdClose, [this] { cmdClose_Click(); });
   checks_->onClick(c.cmdDoctor, [this] { cmdDoctor_Click(); });
   checks_->onClick(c.cmdFilm, [this] { cmdFilm_Click(); });
-  checks_->onClick(c.cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(c.cmdPrint, [this] { cmdPrint_Click(); });
+  checks_->onSave(c.cmdSave, [this] { cmdSave_Click(); });
+  checks_->onSave(c.cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void RequestWindow::cmdFilm_Click() { editFilms(*charges_); }

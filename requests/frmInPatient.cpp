@@ -35,7 +35,7 @@ frmInPatient::frmInPatient() : ui(std::make_unique<Ui::frmInPatient>()) {
   ui::upperCase(ui->txtSname);
   ui::onKey(ui->txtSname, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    txtSname_LookUp();
+    checks_->run(ui->txtSname);
     return true;
   });
 

@@ -107,7 +107,7 @@ void frmOutPatient::ToolbarButton1_Click() { pctMarkup->ToolbarButton1_Click(); 
 bool frmOutPatient::txtDoctorID_Validate() { return checkDoctorCode(ui->txtDoctorID, ui->txtDoctor); }
 
 void frmOutPatient::txtDoctorID_Enter() {
-  txtDoctorID_Validate();
+  checks_->run(ui->txtDoctorID);
   // Whatever the check gave, the editor opens on the grid's current cell.
   checks_->quietly([this] { charges_->EnterCell(); });
 }

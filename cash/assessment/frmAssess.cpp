@@ -71,8 +71,8 @@ frmAssess::frmAssess() : ui(new Ui::frmAssess) {
   checks_->onClick(ui->cmdClose, [this] { cmdClose_Click(); });
   checks_->onClick(ui->cmdFind, [this] { cmdFind_Click(); });
   checks_->onClick(ui->cmdDoctor, [this] { cmdDoctor_Click(); });
-  checks_->onClick(ui->cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(ui->cmdPrint, [this] { cmdPrint_Click(); });
+  checks_->onSave(ui->cmdSave, [this] { cmdSave_Click(); });
+  checks_->onSave(ui->cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 frmAssess::~frmAssess() = default;

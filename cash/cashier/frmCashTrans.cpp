@@ -41,8 +41,8 @@ frmCashTrans::frmCashTrans() : ui(new Ui::frmCashTrans) {
   checks_->onClick(ui->cmdClose, [this] { cmdClose_Click(); });
   checks_->onClick(ui->cmdDoctor, [this] { cmdDoctor_Click(); });
   checks_->onClick(ui->cmdFilm, [this] { cmdFilm_Click(); });
-  checks_->onClick(ui->cmdSave, [this] { cmdSave_Click(); });
-  checks_->onClick(ui->cmdPrint, [this] { cmdPrint_Click(); });
+  checks_->onSave(ui->cmdSave, [this] { cmdSave_Click(); });
+  checks_->onSave(ui->cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 frmCashTrans::~frmCashTrans() = default;

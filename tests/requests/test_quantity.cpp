@@ -6,12 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "requests/frmInPatient.h"
-#include "requests/frmOutPatient.h"
-#include "tests/cash/AssessmentFixture.h"
-#include "tests/cash/CashierFixture.h"
 #include "tests/requests/EveryChargeGrid.h"
 #include "tests/requests/GridFixture.h"
+#include "tests/requests/SavingWindows.h"
 
 using namespace testing_support;
 using requests::Col;
@@ -123,66 +120,9 @@ TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
   }
 }
 
-// Each window that saves a charge grid, worked as a user works it: the patient and the doctor
-// given, the line WC001 x 1 typed, then its quantity typed over and Save clicked.
-class QuantityAtSave : public AssessmentTest {
- public:
-  struct Window {
-    requests::ChargeGrid* charges;
-    QLineEdit* editor;
-    QAbstractButton* save;
-    std::function<QString()> nextNumber;  // the number the save takes
-    QString storedLine;                   // the line's "quantity amount" stored under a number
-    std::function<void()> close;          // closes the window when the save left it open
-  };
-  static constexpr const char* kRequestLine =
-      "SELECT Quantity || ' ' || Amount FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ? AND ItemID = 'WC001'";
-
-  // A window whose save takes the next charge slip and stores the line as a request.
-  template <class W>
-  Window slipWindow(W& w) {
-    return {&w.charges(), w.ui->txtEntry, w.ui->cmdSave, [this] { return QStringLiteral("C%1W").arg(counter()); },
-            QLatin1String(kRequestLine), [&w] { w.unload(); }};
-  }
-  Window inPatient() {
-    auto& w = requests::frmInPatient::instance();
-    w.ensureLoaded();
-    showActive(&w);
-    pickInList(QStringLiteral("2600101"));
-    typeInto(w.ui->txtSname, QStringLiteral("AQU"));
-    QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
-    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
-    return slipWindow(w);
-  }
-  Window outPatient() {
-    auto& w = requests::frmOutPatient::instance();
-    w.ensureLoaded();
-    w.ui->txtOPDNo->setText(QStringLiteral("O2600503"));
-    w.ui->txtHospNo->setText(QStringLiteral("100006"));
-    w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
-    w.ui->txtSname->setText(QStringLiteral("ESPIRITU"));
-    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
-    showActive(&w);
-    clickChargeCell(w.charges(), 1, Col::Department);
-    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
-    return slipWindow(w);
-  }
-  Window cashier() {
-    cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
-    CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
-    return slipWindow(w);
-  }
-  Window assessment() {
-    cash::assessment::frmAssess& w = ready({{"", "WC001", "1"}});
-    return {&w.charges(), w.ui->txtEntry, w.ui->cmdSave,
-            [this] { return QStringLiteral("WC%1").arg(assessmentCounter()); },
-            QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCashAssessment WHERE RefNum = ?"), [&w] {
-              w.ui->txtSname->clear();
-              w.unload();
-            }};
-  }
-};
+// Each window that saves a charge grid, its line WC001 x 1 typed, then its quantity typed over
+// and Save clicked.
+class QuantityAtSave : public SavingWindowTest {};
 
 // Whatever is typed into a line's quantity, each window stores the figure its line shows, to
 // the cent, or refuses the save and writes nothing: a text that is not one number as a whole

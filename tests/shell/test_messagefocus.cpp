@@ -1,7 +1,9 @@
 // A message box or question that closes hands its window back as it found it: the window's
 // activation step does not run again, so the focus stays in the box the window put it in and
-// the keys typed next reach that box. The boxes come up for real here and are answered as a
-// user answers them; the window beneath then gets the activation back, as the desktop gives it.
+// the keys typed next reach that box. A box left without its leave check (the focus taken by a
+// list or another window) is checked before a save, with the check's own message. The boxes
+// come up for real here and are answered as a user answers them; the window beneath then gets
+// the activation back, as the desktop gives it.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -12,7 +14,7 @@
 #include "requests/WalkIn.h"
 #include "requests/frmWalkInUpdate.h"
 #include "shell/frmSearch.h"
-#include "tests/cash/AssessmentFixture.h"
+#include "tests/requests/SavingWindows.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "ui_frmPF.h"
 #include "ui_frmRequestMaster.h"
@@ -25,17 +27,18 @@ using requests::Col;
 
 namespace {
 
-class MessageFocus : public AssessmentTest {
+class MessageFocus : public SavingWindowTest {
  protected:
   void SetUp() override {
-    AssessmentTest::SetUp();
+    SavingWindowTest::SetUp();
     app::registerSubsystems();
     requests::walkin::setWorkstationClock([] { return QDate(2026, 12, 12); });
     script->showBoxes();
+    modalWindows = true;
   }
   void TearDown() override {
     for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
-    AssessmentTest::TearDown();
+    SavingWindowTest::TearDown();
   }
 
   // The keys typed into whatever has the focus: "<Tab>", "<Enter>", "<Down>" and "<Ctrl+A>"
@@ -290,6 +293,118 @@ TEST_F(MessageFocus, AWindowClosingOverItStillActivatesItAfterAMessage) {
     showActive(&a);
     EXPECT_EQ(rf_test::focusName(), QStringLiteral("txtSname"));
   });
+}
+
+// A doctor code left without its check passing, however the focus left it, is checked before
+// the save: the Doctors list comes up for it, the check's own message is shown, the focus goes
+// to the code box and nothing is stored; a code the check then passes is saved. The in-patient
+// code box is read-only: what it holds is the admission's attending doctor, checked once the
+// user has been in the box.
+TEST_F(MessageFocus, ADoctorCodeLeftUncheckedIsCheckedBeforeTheSave) {
+  enum Road {
+    EnterAndEscapedList,  // Enter in the code box, the Doctors list left with Esc
+    OtherWindowAndBack,   // a click into another window, and a click back into another box
+  };
+  const struct {
+    const char* name;
+    Window (SavingWindowTest::*open)();
+    bool typed;         // the user types the code (the in-patient's box is read-only)
+    bool enterLooksUp;  // Enter in the code box looks the doctor up
+    QString storedDoctor;  // the doctor code stored under a number
+  } windows[] = {
+      {"assessment", &SavingWindowTest::assessment, true, true,
+       QStringLiteral("SELECT DISTINCT DoctorID FROM BILLING..tbCashAssessment WHERE RefNum = ?")},
+      {"out-patient request", &SavingWindowTest::outPatient, true, true,
+       QStringLiteral("SELECT DISTINCT RequestDocID FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?")},
+      {"cashier's entry", &SavingWindowTest::cashier, true, false,
+       QStringLiteral("SELECT DISTINCT RequestDocID FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?")},
+      {"in-patient request", &SavingWindowTest::inPatient, false, false, {}},
+  };
+  const struct {
+    const char* name;
+    Road road;
+    bool shortcut;  // Save by Alt+S, the focus elsewhere; else a click on Save
+  } roads[] = {
+      {"Enter and the list escaped, a click on Save", EnterAndEscapedList, false},
+      {"another window and back, a click on Save", OtherWindowAndBack, false},
+      {"another window and back, Alt+S", OtherWindowAndBack, true},
+  };
+  // What a save stores: the rows of every table a save writes and the two counters.
+  const auto stored = [this] {
+    return scalar(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest) || ' ' || (SELECT COUNT(*) FROM BILLING..tbCharges) || ' ' "
+        "|| (SELECT COUNT(*) FROM BILLING..tbCashAssessment) || ' ' || (SELECT CSlip FROM RADIOLOGY..tbOBULOPD) || ' ' "
+        "|| (SELECT AssessmentNum FROM BILLING..tbAssessmentNum)"));
+  };
+  db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET AttendingDr = 'ZZZ' WHERE IDNum = '2600101'"));
+  Globals::gblnIncludeDoctorFee = true;  // the cashier's lines start at their department
+  const QString refusal = QStringLiteral("You have inputed invalid doctor code. \nPlease recheck.");
+  for (const auto& w : windows) {
+    for (const auto& r : roads) {
+      if (r.road == EnterAndEscapedList && !w.enterLooksUp) continue;
+      SCOPED_TRACE(std::string(w.name) + ": " + r.name);
+      const Window win = (this->*w.open)();
+      QWidget* window = win.window;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+      script->messages.clear();
+      // The Doctors list finds nothing for the code and is left with Esc; the desktop then hands
+      // the activation back to the window (or to the message that came over it meanwhile).
+      const QPointer<QWidget> shown = window;
+      const auto escapeList = [shown](QDialog* d) {
+        showModally(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTimer::singleShot(0, qApp, [shown] {
+          if (!shown) return;
+          shown->activateWindow();
+          if (QWidget* box = QApplication::activeModalWidget()) box->activateWindow();
+        });
+        return d->result();
+      };
+      if (w.typed) {
+        win.doctorID->setFocus();
+        typeKeys({"<Ctrl+A>", "zzz"});
+      } else {
+        QTest::mouseClick(win.doctorID, Qt::LeftButton);
+        ASSERT_EQ(win.doctorID->text(), QStringLiteral("ZZZ")) << "the admission's attending doctor";
+      }
+      ASSERT_TRUE(win.doctorID->hasFocus());
+      if (r.road == EnterAndEscapedList) {
+        script->drive(QStringLiteral("frmPickList"), escapeList, [] { typeKeys({"<Enter>"}); });
+        // The out-patient window's Enter checks the code and then opens the grid's editor.
+        ASSERT_TRUE(backFromMessages(window, int(script->messages.size())));
+      } else {
+        QWidget other;
+        showActive(&other);
+        // The press that brings the window back reaches the name box before the activation does.
+        QTest::mouseClick(win.doctor, Qt::LeftButton);
+        showActive(window);
+      }
+      ASSERT_FALSE(win.doctorID->hasFocus()) << "the code box was left";
+      const QString before = stored();
+      script->messages.clear();
+      // Save, and the check's look-up comes up.
+      script->drive(QStringLiteral("frmPickList"), escapeList, [&] {
+        if (r.shortcut) press(Qt::Key_S, Qt::AltModifier);
+        else click(win.save);
+        EXPECT_TRUE(backFromMessages(window, 1)) << script->texts().join(QLatin1Char('\n')).toStdString();
+      });
+      EXPECT_EQ(script->texts(), QStringList{refusal});
+      EXPECT_EQ(rf_test::focusName(), QStringLiteral("txtDoctorID"));
+      EXPECT_EQ(stored(), before) << "nothing stored, no number taken";
+      EXPECT_TRUE(window->isVisible());
+      if (w.typed) {
+        // A code the check passes, and the doctor it found, are saved as they are.
+        typeKeys({"<Ctrl+A>", "D001", "<Tab>"});
+        EXPECT_EQ(win.doctor->text(), QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+        const QString number = win.nextNumber();
+        click(win.save);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
+        EXPECT_EQ(scalar(w.storedDoctor, {number}), QStringLiteral("D001"));
+      }
+      if (window->isVisible()) win.close();
+      ui::resetInstances();
+    }
+  }
 }
 
 }  // namespace
