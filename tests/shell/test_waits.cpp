@@ -366,6 +366,12 @@ TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
   };
   const auto q = [&](const char* sql) { return scalar(QLatin1String(sql)); };
   const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
+  // Nothing under the next charge slip, C2001W.
+  const auto freshSlip = [&] {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
+                           "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
+                           "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
+  };
   const std::vector<Road> roads = {
       {"assessment",
        [&] {
@@ -384,26 +390,21 @@ TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
        },
        "0 57", "1 58", {}, "The assessment was not saved: nothing was stored and no assessment number was used.\n\n"},
       {"cashier's request entry",
-       [&] {
-         db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
-                                "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
-                                "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
-       },
+       freshSlip,
        [&](const auto& steps) {
          cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
          CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
          steps(click(w.ui->cmdSave));
          w.unload();
        },
-       [&] { return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' + counter(); },
+       [&] {
+         return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
+                counter();
+       },
        "0 2001", "1 2002", {QStringLiteral("Requests have been saved.")},
        "The request was not saved: nothing was posted and no charge-slip number was used.\n\n"},
       {"out-patient request",
-       [&] {
-         db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
-                                "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
-                                "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
-       },
+       freshSlip,
        [&](const auto& steps) {
          pickInList(QStringLiteral("O2600501"));
          script->drive(QStringLiteral("frmOutPatient"), shownActive<requests::frmOutPatient>([&](requests::frmOutPatient& w) {
