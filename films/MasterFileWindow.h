@@ -3,6 +3,7 @@
 
 #include "platform/db/Statement.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 class QLineEdit;
 class QPushButton;
@@ -64,6 +65,9 @@ class MasterFileWindow : public ui::Dialog {
   void backToList();
   // A statement of the window that failed: the user sees why; the window stays as it is.
   void showDbError(const QString& message);
+
+  // A save of a record whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 
  private:
   void setColumnWidths();

@@ -179,6 +179,8 @@ void frmBorrow::cmdSave_Click() {
   const bool returning = mode_ == Mode::Return;
   QLineEdit* person = returning ? ui->txtReturnedBy : ui->txtBorrowedBy;
   const QString location = returning ? QString() : ui::apostrophesToBackticks(ui->txtLocation->text());
+  const QString loan = QString::number(int(returning)) + QLatin1Char('|') + requestNum_;
+  if (!doubt_.mayGoOn(Globals::conn(), loan)) return;
   {
     ui::WaitCursor wait;
     try {
@@ -189,6 +191,14 @@ void frmBorrow::cmdSave_Click() {
       // A return closes the open loan shown: one closed meanwhile is not saved again.
       if (returning) Globals::conn().executeKeyed(save);
       else Globals::conn().execute(save);
+    } catch (const db::CommitInDoubt& e) {
+      wait.release();
+      doubt_.hold(e, loan,
+                  (returning ? QStringLiteral("the return of the films of request %1")
+                             : QStringLiteral("the loan of the films of request %1"))
+                      .arg(requestNum_.trimmed()),
+                  windowTitle());
+      return;
     } catch (const db::DbError& e) {
       wait.release();
       ui::showError(e.message(), windowTitle());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 class QLabel;
 class QLineEdit;
@@ -58,4 +59,6 @@ class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
   Mode mode_ = Mode::Borrow;
   QString requestNum_;
   bool firstActivation_ = false;
+  // A save of a loan whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };

@@ -98,10 +98,16 @@ void frmBuildFilms::cmdSave_Click() {
   }
   try {
     // A code the table holds already is refused by the table itself (its key).
-    Globals::conn().execute(db::Statement::sql(
-        QStringLiteral("INSERT INTO ") + films::filmTable(Globals::gstrSectionKind) +
-            QStringLiteral(" (Code, Description, Amount) VALUES (?, ?, ?)"),
-        {code, ui->txtDescription->text(), amount.toDouble()}));
+    if (!doubt_.run(
+            Globals::conn(), code, QStringLiteral("the film %1").arg(code.trimmed()),
+            [&] {
+              Globals::conn().execute(db::Statement::sql(QStringLiteral("INSERT INTO ") +
+                                                             films::filmTable(Globals::gstrSectionKind) +
+                                                             QStringLiteral(" (Code, Description, Amount) VALUES (?, ?, ?)"),
+                                                         {code, ui->txtDescription->text(), amount.toDouble()}));
+            },
+            windowTitle()))
+      return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;

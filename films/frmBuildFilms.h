@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace requests {
 class LeaveChecks;
@@ -41,4 +42,6 @@ class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms
   bool codeExists(const QString& code) const;
 
   requests::LeaveChecks* leave_;
+  // A save of a film whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };

@@ -103,8 +103,16 @@ bool frmBuildFormFormats::FormatExists(const QString& code) const {
 
 void frmBuildFormFormats::cmdSave_Click() {
   try {
-    Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamFormFormats"),
-                                                {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()}));
+    if (!doubt_.run(
+            Globals::conn(), ui->txtExamID->text(),
+            QStringLiteral("the result format of examination %1").arg(ui->txtExamID->text().trimmed()),
+            [&] {
+              Globals::conn().execute(
+                  db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamFormFormats"),
+                                      {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()}));
+            },
+            windowTitle()))
+      return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;
@@ -135,10 +143,16 @@ void frmBuildFormFormats::cmdSave2_Click() {
       ui::info(QStringLiteral("Format Already Exist."), QStringLiteral("MESSAGE"));
       return;
     }
-    Globals::conn().execute(db::Statement::proc(
-        QStringLiteral("RADIOLOGY..spRadio_BuildExamFormat"),
-        {code, ui->txtNewFormat->text(), Globals::gstrRevenueID,
-         ui->chkActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}));
+    if (!doubt_.run(
+            Globals::conn(), QStringLiteral("new|") + code, QStringLiteral("the result format %1").arg(code.trimmed()),
+            [&] {
+              Globals::conn().execute(db::Statement::proc(
+                  QStringLiteral("RADIOLOGY..spRadio_BuildExamFormat"),
+                  {code, ui->txtNewFormat->text(), Globals::gstrRevenueID,
+                   ui->chkActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}));
+            },
+            windowTitle()))
+      return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmBuildFormFormats;
@@ -47,4 +48,6 @@ class frmBuildFormFormats : public ui::Dialog, public ui::SingleInstance<frmBuil
 
  private:
   QString pickedExamID_, pickedExam_;
+  // A save whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };

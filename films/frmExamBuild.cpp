@@ -145,11 +145,14 @@ bool frmExamBuild::saveEntry() {
     if (options[i]->isChecked()) classification = kClassLetters.mid(i, 1);
   QVariantList values{Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtExam->text(), ui->txtSectionID->text()};
   values << rates << status << classification << ui->txtReportGroupNum->text().trimmed();
+  const QString code = ui->txtExamID->text().trimmed();
   try {
-    Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamBuild"), values));
+    return doubt_.run(
+        Globals::conn(), code, QStringLiteral("the examination %1").arg(code),
+        [&] { Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamBuild"), values)); },
+        windowTitle());
   } catch (const db::DbError& e) {
     showDbError(e.message());
     return false;
   }
-  return true;
 }

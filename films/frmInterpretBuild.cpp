@@ -117,14 +117,21 @@ bool frmInterpretBuild::saveEntry() {
   const bool isNew = code == QLatin1String("NEW");
   const QVariantList values{Globals::gstrRevenueID, code, ui->txtDescription->text(), ui->txtSectionID->text(),
                             ui::apostrophesToBackticks(ui->txtInterpretation->toPlainText())};
+  const QString record = code + QLatin1Char('|') + ui->txtDescription->text();
   try {
     db::Connection& conn = Globals::conn();
-    if (isNew) conn.execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_InsertInterpret"), values));
-    // One deleted since it was opened is not saved, and the entry keeps the text.
-    else conn.executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_UpdateInterpret"), values));
+    return doubt_.run(
+        conn, record,
+        isNew ? QStringLiteral("the new interpretation %1").arg(ui->txtDescription->text().trimmed())
+              : QStringLiteral("the interpretation %1").arg(code.trimmed()),
+        [&] {
+          if (isNew) conn.execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_InsertInterpret"), values));
+          // One deleted since it was opened is not saved, and the entry keeps the text.
+          else conn.executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_UpdateInterpret"), values));
+        },
+        windowTitle());
   } catch (const db::DbError& e) {
     showDbError(e.message());
     return false;
   }
-  return true;
 }

@@ -217,18 +217,23 @@ void tellPatientMissing(const PatientMissing& e) {
 
 std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
-                                const QStringList& writes) {
+                                const QStringList& writes, ui::SaveDoubt& doubt) {
+  const QString record = patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed();
   try {
     requirePatient(patient);
+    if (!doubt.mayGoOn(Globals::conn(), record)) return std::nullopt;
     ui::WaitCursor wait;
     db::Connection& conn = Globals::conn();
     db::Transaction t(conn, writes);
     const QString slip = number(conn);
     post(conn, slip);
-    t.commit();
+    t.commit(slip);
     return slip;
   } catch (const PatientMissing& e) {
     tellPatientMissing(e);
+    return std::nullopt;
+  } catch (const db::CommitInDoubt& e) {
+    doubt.hold(e, record, QStringLiteral("the requests under charge slip %1").arg(e.number()), QStringLiteral("Message"));
     return std::nullopt;
   } catch (const ExaminationNotPaid& e) {
     const QString line = QStringLiteral("Line %1 (%2 %3)").arg(e.line).arg(e.code.trimmed(), e.name.trimmed());

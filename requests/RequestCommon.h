@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/ui/Clickable.h"
+#include "platform/ui/SaveDoubt.h"
 #include "shell/ModFuncReport.h"
 
 class QAbstractButton;
@@ -142,10 +143,11 @@ void tellPatientMissing(const PatientMissing& e);
 // patient without both numbers (requirePatient) is refused before the transaction begins.
 // After a database error, or an examination its receipt did not pay (ExaminationNotPaid),
 // nothing stays posted, no number is spent, the user is told why, and nothing comes back.
-// `writes`: the databases the save writes (Connection::beginTransactionWriting).
+// `writes`: the databases the save writes (Connection::beginTransactionWriting). A save whose
+// commit is in doubt is held in the window's `doubt`, which each save of the patient asks first.
 std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
-                                const QStringList& writes);
+                                const QStringList& writes, ui::SaveDoubt& doubt);
 
 // The message of a save with nothing to post.
 void tellNothingToSave();

@@ -85,7 +85,7 @@ bool RequestWindow::postLines(const ChargedPatient& patient, const std::function
         for (int r = 1; r < g.rows(); ++r)
           if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);
       },
-      writes);
+      writes, doubt_);
   if (!taken) return false;
   slip = *taken;
   std::optional<ui::WaitCursor> wait;

@@ -120,6 +120,8 @@ class RequestWindow : public ui::Dialog {
 
   std::unique_ptr<ChargeGrid> charges_;
   LeaveChecks* checks_ = nullptr;
+  // A save of the patient's whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace requests

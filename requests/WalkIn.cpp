@@ -57,7 +57,7 @@ QString registerPatient(db::Connection& conn, const Patient& p) {
   conn.execute(Statement::proc(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"),
                                {number, p.lastName, p.firstName, p.middleName, p.houseStreet, p.barangay, p.townCode,
                                 p.birthDate, p.civilStatus, p.age, p.sex}));
-  t.commit();
+  t.commit(number);
   return number;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 #include "requests/PatientBoxes.h"
 
 class QFrame;
@@ -58,6 +59,8 @@ class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancella
   bool quietFocus_ = false;
   // The load made the check of the first showing.
   bool loadChecked_ = false;
+  // A cancellation whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace requests

@@ -123,9 +123,14 @@ void frmWalkIn::cmdSave_Click() {
   p.civilStatus = QString::number(std::max(0, chosenIndex(optCivilOf(*ui))));
   p.age = ui->txtAge->text();
   p.sex = optSexOf(*ui)[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+  const QString patient = p.lastName + QLatin1Char('|') + p.firstName + QLatin1Char('|') + p.middleName;
+  if (!doubt_.mayGoOn(Globals::conn(), patient)) return;
   try {
     ui::WaitCursor wait;
     walkin::registerPatient(Globals::conn(), p);
+  } catch (const db::CommitInDoubt& e) {
+    doubt_.hold(e, patient, QStringLiteral("the walk-in patient with hospital number %1").arg(e.number()));
+    return;
   } catch (const walkin::NoFreeNumber& e) {
     ui::msg(QStringLiteral("No free walk-in hospital number was found: the next %1 numbers, up to %2, are already "
                            "held by saved patients. The patient was not saved. Please have the walk-in number "

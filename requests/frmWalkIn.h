@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 #include "requests/PatientBoxes.h"
 
 class QFrame;
@@ -49,6 +50,8 @@ class frmWalkIn : public ui::Dialog, public ui::SingleInstance<frmWalkIn> {
   bool checkBox(QLineEdit* box, const QString& problem);
 
   QString townCode_;
+  // A registration whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace requests

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 class QComboBox;
 class QLabel;
@@ -51,6 +52,8 @@ class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUp
  private:
   void formatGrid();
   void clearEditPage();
+  // An update whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace requests

@@ -43,7 +43,7 @@ QString save(db::Connection& conn, const Assessment& a) {
   const QString number = takeNumber(conn, a.revenueID);
   for (const AssessmentLine& line : a.lines)
     if (!line.code.isEmpty()) conn.execute(entryCall(a, line, number));
-  t.commit();
+  t.commit(number);
   return number;
 }
 

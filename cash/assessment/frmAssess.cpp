@@ -223,11 +223,15 @@ std::optional<QString> frmAssess::SaveAssessment() {
   // A line is stored as it shows: a quantity, price or amount that is not one number as a
   // whole is refused, as every charge grid refuses it.
   if (!g.CheckLines()) return std::nullopt;
+  const QString patient = a.hospNum + QLatin1Char('|') + a.idNum;
+  if (!doubt_.mayGoOn(Globals::conn(), patient)) return std::nullopt;
   try {
     ui::WaitCursor wait;
     return save(Globals::conn(), a);
   } catch (const requests::PatientMissing& e) {
     requests::tellPatientMissing(e);
+  } catch (const db::CommitInDoubt& e) {
+    doubt_.hold(e, patient, QStringLiteral("the assessment %1").arg(e.number()), QStringLiteral("Assessment"));
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +
                 e.message(),

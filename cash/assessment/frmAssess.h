@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmAssess;
@@ -68,6 +69,8 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::SurchargePanel* pctMarkup_ = nullptr;
   requests::LeaveChecks* checks_ = nullptr;
+  // A save of the patient's whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace cash::assessment

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmScheduling;
@@ -50,6 +51,8 @@ class frmScheduling : public ui::Dialog, public ui::SingleInstance<frmScheduling
   void setWidths();
   // The number of the schedule loaded from the list; empty when none is.
   QString loaded_;
+  // A save of a schedule whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace cash::assessment

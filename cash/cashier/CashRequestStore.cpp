@@ -87,7 +87,7 @@ QString save(db::Connection& conn, const CashRequest& r) {
   db::Transaction t(conn, r.writes());
   const QString reference = referenceNumber(conn, r);
   postLines(conn, r, reference);
-  t.commit();
+  t.commit(reference);
   return reference;
 }
 

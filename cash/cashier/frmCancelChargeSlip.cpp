@@ -148,6 +148,8 @@ void frmCancelChargeSlip::cmdSave_Click() {
   const ui::FlexGrid* g = ui->grdExams;
   const QString kind = conv::isNumeric(ui->txtAdmNo->text().trimmed()) ? QStringLiteral("I") : QStringLiteral("O");
   QStringList notCharged;
+  const QString slip = ui->txtCSlip->text().trimmed();
+  if (!doubt_.mayGoOn(Globals::conn(), slip)) return;
   try {
     ui::WaitCursor wait;
     db::Transaction t(Globals::conn(),
@@ -156,6 +158,9 @@ void frmCancelChargeSlip::cmdSave_Click() {
       if (!cancelRow(r, ruleOf(r), kind))
         notCharged << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
     t.commit();
+  } catch (const db::CommitInDoubt& e) {
+    doubt_.hold(e, slip, QStringLiteral("the cancellation of charge slip %1").arg(slip), QStringLiteral("Message"));
+    return;
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The charge slip was not cancelled: nothing was changed.\n\n") + e.message(), QMessageBox::Ok,
             ui::Icon::Critical, QStringLiteral("Message"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmCancelChargeSlip;
@@ -53,6 +54,8 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   // What the slip charged the patient's account for an item of `department`, net of what was
   // taken back.
   double charged(const QString& department, const QString& code) const;
+  // A cancellation whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace cash::cashier

@@ -169,7 +169,7 @@ bool frmCashTrans::SaveCharges(QString& reference) {
   if (!g.CheckLines()) return false;
   const std::optional<QString> taken = requests::postSave(
       r.patient(), [&](db::Connection& conn) { return referenceNumber(conn, r); },
-      [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes());
+      [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes(), doubt_);
   if (!taken) return false;
   reference = *taken;
   ui::msg(QStringLiteral("Requests have been saved."), QMessageBox::Ok, ui::Icon::Information);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmCashTrans;
@@ -80,6 +81,8 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   requests::LeaveChecks* checks_ = nullptr;
   bool activated_ = false;
   bool cashRequest_ = false;
+  // A save of the patient's whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace cash::cashier

@@ -81,9 +81,18 @@ class Connection {
   // order they began. A backend that cannot lock by file locks all; one that locks rows
   // may take the names as a check only.
   virtual void beginTransactionWriting(const QStringList& databases) { beginTransaction(); }
+  // Ends the outermost transaction with its commit, or an inner one with its release. A commit
+  // whose answer was lost is settled before it returns: kept, it returns as a commit does; not
+  // kept, it throws the loss's DbError (the whole save was rolled back); only when the
+  // database cannot say, it throws CommitInDoubt.
   virtual void commitTransaction() = 0;
   virtual void rollbackTransaction() = 0;
   virtual int transactionDepth() const = 0;
+
+  // What became of a save whose commit was in doubt (CommitInDoubt), as the database tells it
+  // now. A backend whose commit is never in doubt cannot tell (Unknown).
+  enum class Outcome { Kept, NotKept, Unknown };
+  virtual Outcome outcome(const CommitInDoubt& doubt) { return Outcome::Unknown; }
 
   // Takes the next value of a one-row counter atomically: gives the value it holds and
   // leaves it incremented by one. Runs inside the caller's transaction when there is one,
@@ -133,6 +142,15 @@ class Transaction {
   void commit() {
     done_ = true;
     c_.commitTransaction();
+  }
+  // As commit(); a commit in doubt names `number`, what the save stored under it.
+  void commit(const QString& number) {
+    try {
+      commit();
+    } catch (CommitInDoubt& doubt) {
+      doubt.setNumber(number);
+      throw;
+    }
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

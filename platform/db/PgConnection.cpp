@@ -37,6 +37,10 @@ constexpr int kLockClass = 0x536f6e61;
 constexpr int kWaitShownMs = 250;
 // How the statement that takes a save's locks begins.
 constexpr char kLocksTaken[] = "SELECT pg_advisory_xact_lock(";
+// How the statement that opens a save ends: it takes the transaction's number too.
+constexpr char kXactTaken[] = "pg_current_xact_id()";
+// How long the server is given to end a session that still holds a save in doubt.
+constexpr int kSessionEndMs = 5000;
 // How long past the command time-out a server that runs may take to say it ended the command.
 constexpr qint64 kAnswerGraceMs = 2000;
 const QByteArray kBegin = QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
@@ -618,21 +622,17 @@ void PgConnection::lost(const QString& reason, const QString& shown) {
   reading_ = false;
   for (Stream* s : streams_.values()) s->detach(unfinished);
   streams_.clear();
-  if (committing_)
-    throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2) while the save was being "
-                                 "committed: the server keeps it whole or not at all, but this workstation cannot tell "
-                                 "which. Look whether it was kept before doing it again; the program connects again by "
-                                 "itself.")
-                      .arg(serverName_, why),
-                  shown);
-  if (stopped) throw WaitEnded(depth_ > 0, shown);
+  // A loss under COMMIT is told so when the server says that it did not keep the save
+  // (commitTransaction asks it).
+  const bool inSave = depth_ > 0 || committing_;
+  if (stopped) throw WaitEnded(inSave, shown);
   // A check that runs by itself left nothing of the user's unfinished.
   if (runningCheck())
     throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The program connects again by "
                                  "itself.")
                       .arg(serverName_, why),
                   shown);
-  if (depth_ > 0)
+  if (inSave)
     throw DbError(QStringLiteral("The connection to the database server %1 was lost (%2). The whole save was rolled "
                                  "back: nothing of it was kept. Do it again; the program connects again by itself.")
                       .arg(serverName_, why),
@@ -649,19 +649,7 @@ void PgConnection::ensureReady(const Statement& st) {
                                    "back: nothing of it was kept.")
                         .arg(serverName_, lostWhy_),
                     st.display());
-    // As the first log-on: it waits with the event loop running, and is given up after the
-    // connection string's connect_timeout. An attempt a check began goes: this one starts
-    // afresh.
-    if (reconnectDriver_) reconnectDriver_->stop();
-    beginReconnect();
-    Waiting w(kLongWaitMs);
-    while (!stepReconnect()) {
-      if (w.on({{PQsocket(conn_), reconnect_->events}}, remainingMs(reconnect_->deadline)) == Waited::Ended) {
-        reconnect_.reset();
-        throw WaitEnded(false, st.display());
-      }
-    }
-    if (reconnect_) throw reconnectFailed(std::exchange(reconnect_, {})->why, st.display());
+    connectAgain(st.display());
   }
   // A clock that tests fix stands in for the server's.
   const QString now = serverClockIsSet() ? serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
@@ -677,6 +665,22 @@ void PgConnection::ensureReady(const Statement& st) {
     PQclear(r);
     clockSent_ = now;
   }
+}
+
+void PgConnection::connectAgain(const QString& shown) {
+  // As the first log-on: it waits with the event loop running, and is given up after the
+  // connection string's connect_timeout. An attempt a check began goes: this one starts
+  // afresh.
+  if (reconnectDriver_) reconnectDriver_->stop();
+  beginReconnect();
+  Waiting w(kLongWaitMs);
+  while (!stepReconnect()) {
+    if (w.on({{PQsocket(conn_), reconnect_->events}}, remainingMs(reconnect_->deadline)) == Waited::Ended) {
+      reconnect_.reset();
+      throw WaitEnded(false, shown);
+    }
+  }
+  if (reconnect_) throw reconnectFailed(std::exchange(reconnect_, {})->why, shown);
 }
 
 DbError PgConnection::reconnectFailed(const QString& why, const QString& shown) const {
@@ -983,7 +987,14 @@ QVector<pg_result*> PgConnection::exchange(const QVector<std::function<int()>>& 
     if (guard) recoverRead(shown);
     throw DbError(msg, shown);
   }
-  for (int i = 0; i < held.size(); ++i) PQclear(results[i]);
+  for (int i = 0; i < held.size(); ++i) {
+    // The opening of a save answers with the transaction's number, before its COMMIT can go.
+    if (held[i].endsWith(kXactTaken) && PQntuples(results[i]) == 1 && PQnfields(results[i]) > 0) {
+      xact_ = QByteArray(PQgetvalue(results[i], 0, PQnfields(results[i]) - 1));
+      xactSession_ = PQbackendPID(conn_);
+    }
+    PQclear(results[i]);
+  }
   for (int i = int(held.size() + sends.size()); i < total; ++i) PQclear(results[i]);
   return results.mid(held.size(), sends.size());
 }
@@ -1065,6 +1076,13 @@ void PgConnection::checkWrites(const QStringList& writes, const Statement& st) c
   throw DbError(QStringLiteral("The transaction writes %1, which it did not name when it began")
                     .arg(extra.join(QStringLiteral(", "))),
                 st.display());
+}
+
+QByteArray PgConnection::saveOpening(const QStringList& schemas) const {
+  // The number is taken with the locks, in the round trip that the save's first statement
+  // makes anyway: it is known before COMMIT is sent, whatever becomes of COMMIT's answer.
+  const QString locks = lockSql(schemas);
+  return (locks.isEmpty() ? QByteArray("SELECT ") : locks.toUtf8() + ", ") + kXactTaken;
 }
 
 QString PgConnection::lockSql(const QStringList& schemas) const {
@@ -1574,9 +1592,8 @@ void PgConnection::beginTransactionWriting(const QStringList& databases) {
     return;
   }
   finishStreams();
-  held_ << kBegin;
-  const QString locks = lockSql(schemas);
-  if (!locks.isEmpty()) held_ << locks.toUtf8();
+  held_ << kBegin << saveOpening(schemas);
+  xact_.clear();
   depth_ = 1;
   writable_ = schemas;
 }
@@ -1606,16 +1623,83 @@ void PgConnection::commitTransaction() {
     return;
   }
   // Lost while the commit is under way, the save may have landed or not.
+  const QByteArray xact = std::exchange(xact_, {});
+  const int session = xactSession_;
+  std::exception_ptr loss;
   committing_ = true;
   try {
     PQclear(wait([&] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); },
                  QStringLiteral("COMMIT")));
   } catch (...) {
     committing_ = false;
-    if (!lost_ && conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(simpleQuery("ROLLBACK", QStringLiteral("ROLLBACK")));
-    throw;
+    if (!lost_) {
+      if (conn_ && PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(simpleQuery("ROLLBACK", QStringLiteral("ROLLBACK")));
+      throw;
+    }
+    loss = std::current_exception();
   }
   committing_ = false;
+  if (!loss) return;
+  // The answer to COMMIT was lost (the link dropped, the wait was stopped, the send failed):
+  // the server kept the save whole or not at all, and it is asked which.
+  const QString why = lostWhy_;
+  switch (xact.isEmpty() ? Outcome::Unknown : askKept(xact, session)) {
+    case Outcome::Kept:
+      return;
+    case Outcome::NotKept:
+      std::rethrow_exception(loss);
+    case Outcome::Unknown:
+      break;
+  }
+  throw CommitInDoubt(serverName_, why, xact, session);
+}
+
+Connection::Outcome PgConnection::outcome(const CommitInDoubt& doubt) {
+  // Only the server that was asked to commit can tell, and not while a statement waits.
+  if (doubt.server() != serverName_ || doubt.transaction().isEmpty() || closed_ || !conn_ || depth_ > 0 ||
+      waitGoingOn())
+    return Outcome::Unknown;
+  return askKept(doubt.transaction(), doubt.session());
+}
+
+Connection::Outcome PgConnection::askKept(const QByteArray& xact, int session) {
+  const QString shown = QStringLiteral("pg_xact_status");
+  const QByteArray pid = QByteArray::number(session);
+  const QByteArray endWithin = QByteArray::number(kSessionEndMs);
+  try {
+    if (lost_) connectAgain(shown);
+    finishStreams();
+    for (int round = 0; round < 2; ++round) {
+      const char* values[] = {xact.constData()};
+      ResultGuard g{lastResult(
+          [&] {
+            return PQsendQueryParams(conn_, "SELECT pg_xact_status(CAST($1 AS xid8))", 1, nullptr, values, nullptr,
+                                     nullptr, 0);
+          },
+          shown)};
+      if (PQresultStatus(g.r) != PGRES_TUPLES_OK || PQntuples(g.r) != 1) return Outcome::Unknown;
+      const QByteArray status = PQgetisnull(g.r, 0, 0) ? QByteArray() : QByteArray(PQgetvalue(g.r, 0, 0));
+      if (status == "committed") return Outcome::Kept;
+      if (status == "aborted") return Outcome::NotKept;
+      if (status != "in progress" || round > 0) return Outcome::Unknown;
+      // The session that sent COMMIT still holds the transaction open: its link died without
+      // the server noticing yet. It is ended (only while it still holds that transaction), and
+      // its transaction with it, unless the commit was already under way.
+      const char* ending[] = {pid.constData(), xact.constData(), endWithin.constData()};
+      ResultGuard e{lastResult(
+          [&] {
+            return PQsendQueryParams(conn_,
+                                     "SELECT pg_terminate_backend(pid, CAST($3 AS bigint)) FROM pg_stat_activity "
+                                     "WHERE pid = CAST($1 AS integer) AND backend_xid = CAST(CAST($2 AS xid8) AS xid)",
+                                     3, nullptr, ending, nullptr, nullptr, 0);
+          },
+          shown)};
+      if (PQresultStatus(e.r) != PGRES_TUPLES_OK) return Outcome::Unknown;
+    }
+  } catch (const DbError&) {
+    // No link back in time, the wait stopped, or the server refused to say.
+  }
+  return Outcome::Unknown;
 }
 
 void PgConnection::rollbackTransaction() {
@@ -1639,6 +1723,7 @@ void PgConnection::rollbackTransaction() {
   }
   const bool sent = held_.value(0) != kBegin;
   held_.clear();
+  xact_.clear();
   if (sent && PQtransactionStatus(conn_) != PQTRANS_IDLE) command(QStringLiteral("ROLLBACK"));
 }
 

@@ -51,7 +51,16 @@ namespace db {
 // longer than the check's limit.
 //
 // A lost connection fails the statement and the transaction around it (the server has rolled
-// it back); once the outermost transaction has ended, the next statement connects again. A
+// it back); once the outermost transaction has ended, the next statement connects again.
+// COMMIT is the exception: lost while it is under way (its answer held back and the wait
+// stopped, the link dropped after it was sent, the send failing), the save may have landed.
+// The transaction's number on the server is taken with its locks, before COMMIT goes; the
+// connection connects again at once (waiting as a user's statement does) and asks the server
+// whether that transaction was kept, ending the session that sent COMMIT first when the server
+// still holds the transaction open in it. Kept, the commit returns as one that was answered;
+// not kept, the loss is told as any loss in a save is (rolled back, nothing kept); only when
+// the server cannot be asked (no link back within connect_timeout, that wait stopped too) is
+// it told as CommitInDoubt, which outcome() asks about again later. A
 // server that gives no answer is waited for no longer than the command time-out (and the
 // moment a running server takes to say that it ended the command): then the connection is
 // dropped, and so it is when the user stops a wait, which the server takes as a lost one (a
@@ -88,6 +97,7 @@ class PgConnection : public Connection {
   void commitTransaction() override;
   void rollbackTransaction() override;
   int transactionDepth() const override { return depth_; }
+  Outcome outcome(const CommitInDoubt& doubt) override;
 
   // "host:port/database".
   QString serverName() const override { return serverName_; }
@@ -151,6 +161,14 @@ class PgConnection : public Connection {
   QByteArray sessionSql() const;
   void setUpSession();
   void ensureReady(const Statement& st);
+  // Connects again after a loss, waiting as the first log-on does (no longer than
+  // connect_timeout; the user may stop it). Throws WaitEnded, or the DbError of a failed attempt.
+  void connectAgain(const QString& shown);
+  // Asks the server whether the transaction `xact` (of the session `session`, which sent its
+  // COMMIT) was kept, connecting again first when the link is lost. While that session still
+  // holds it open, the session is ended and the server asked again. Unknown when no link comes
+  // back, the user stops the wait, or the server cannot say.
+  Outcome askKept(const QByteArray& xact, int session);
   // Begins connecting again without waiting (the log-on's first step).
   void beginReconnect();
   // Takes the attempt under way as far as what the server has already answered lets it go,
@@ -210,6 +228,8 @@ class PgConnection : public Connection {
   [[noreturn]] void lost(const QString& why, const QString& shown);
   void checkWrites(const QStringList& writes, const Statement& st) const;
   QString lockSql(const QStringList& schemas) const;
+  // The statement that opens a save: its locks (lockSql) and the transaction's number.
+  QByteArray saveOpening(const QStringList& schemas) const;
   const Procedure* findProcedure(const QString& name, bool& server) const;
   // A call's values in the procedure's order, then those a shared body takes fixed.
   static QVariantList procedureValues(const Procedure* proc, const Statement& st);
@@ -261,6 +281,11 @@ class PgConnection : public Connection {
   LockWait lastWait_{LockWait::Server, {}};
   // A COMMIT is under way: lost now, the save may have landed or not.
   bool committing_ = false;
+  // The server's number of the open transaction, taken with its locks before anything else ran
+  // in it (empty: none taken), and the session that holds it: what the server is asked about
+  // when the answer to its COMMIT is lost.
+  QByteArray xact_;
+  int xactSession_ = 0;
   QString clockSent_;
   // The lists still being read, and whether their read transaction is open.
   QSet<Stream*> streams_;

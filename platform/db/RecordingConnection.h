@@ -37,6 +37,7 @@ class RecordingConnection : public Connection {
   void commitTransaction() override { inner_->commitTransaction(); ++committed_; }
   void rollbackTransaction() override { inner_->rollbackTransaction(); ++rolledBack_; }
   int transactionDepth() const override { return inner_->transactionDepth(); }
+  Outcome outcome(const CommitInDoubt& doubt) override { return inner_->outcome(doubt); }
   QString serverName() const override { return inner_->serverName(); }
   // Fixture scripts go to the database as they are, unrecorded.
   void executeScript(const QString& script) override { inner_->executeScript(script); }

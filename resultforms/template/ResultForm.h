@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Clickable.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 #include "resultforms/template/FormProfile.h"
 #include "resultforms/template/ResultRecord.h"
 
@@ -232,6 +233,8 @@ class ResultForm : public ui::Dialog {
   QVector<QWidget*> chain_;            // the tab chain
   QHash<QString, QWidget*> named_;     // the template's controls by object name
   QSet<QWidget*> onPageOnly_;          // boxes Tab and Enter pass by while their page is hidden
+  // A save of the result whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };
 
 }  // namespace resultforms

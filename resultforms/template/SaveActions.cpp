@@ -175,6 +175,8 @@ void ResultForm::runAction(Action action) {
   if (txtRadioID->text().isEmpty() &&
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
+  const QString request = txtTransNo->text().trimmed();
+  if (!doubt_.mayGoOn(conn(), request)) return;
 
   static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
                                      QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
@@ -197,7 +199,10 @@ void ResultForm::runAction(Action action) {
   } catch (const db::DbError& e) {
     busy.release();
     for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
-    ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
+    if (const auto* doubt = dynamic_cast<const db::CommitInDoubt*>(&e))
+      doubt_.hold(*doubt, request, QStringLiteral("the result of request %1").arg(request));
+    else
+      ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
     return;
   }
 

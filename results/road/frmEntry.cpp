@@ -436,6 +436,8 @@ void frmEntry::runAction(Action action) {
   if (ui->txtRadioID->text().isEmpty() &&
       ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
+  const QString request = ui->txtTransNo->text().trimmed();
+  if (!doubt_.mayGoOn(Globals::conn(), request)) return;
 
   ui::WaitCursor busy;
   // The result row, the form-type stamp and the automatic-print record (and, for
@@ -445,6 +447,10 @@ void frmEntry::runAction(Action action) {
     SaveResult();
     if (action == Action::VerifyPrint) VerifyResult();
     t.commit();
+  } catch (const db::CommitInDoubt& e) {
+    busy.release();
+    doubt_.hold(e, request, QStringLiteral("the result of request %1").arg(request));
+    return;
   } catch (const db::DbError& e) {
     busy.release();
     ui::msg(QStringLiteral("The result was not saved.\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);

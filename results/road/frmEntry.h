@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 #include "results/road/FreeTextWindow.h"
 
 class QLabel;
@@ -100,4 +101,6 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   void guarded(const std::function<void()>& fn);
 
   bool requestLoaded_ = false;
+  // A save of the result whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };

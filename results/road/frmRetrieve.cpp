@@ -232,11 +232,17 @@ bool frmRetrieve::radiologistAnswered() {
 bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
+  const QString request = ui->txtTransNo->text().trimmed();
+  if (!doubt_.mayGoOn(Globals::conn(), request)) return false;
   try {
     db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     SaveResult();
     if (verify) VerifyResult();
     t.commit();
+  } catch (const db::CommitInDoubt& e) {
+    busy.release();
+    doubt_.hold(e, request, QStringLiteral("the result of request %1").arg(request));
+    return false;
   } catch (const db::DbError& e) {
     busy.release();
     ui::msg(QStringLiteral("The result was not saved.\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);

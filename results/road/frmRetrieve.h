@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/SaveDoubt.h"
 #include "results/road/FreeTextWindow.h"
 
 class QLineEdit;
@@ -72,5 +73,7 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   // The print record through `kind`, then the report; `afterSave` for the messages.
   void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
+  // A save of the result whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SaveDoubt.h"
 
 namespace Ui {
 class frmVerification;
@@ -24,4 +25,8 @@ class frmVerification : public ui::Dialog {
 
  protected:
   void formActivate() override;
+
+ private:
+  // A verification whose commit is in doubt.
+  ui::SaveDoubt doubt_;
 };

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -216,7 +217,9 @@ TEST_F(Server, TheCommandTimeOutEndsAStatementThatWaitsTooLong) {
 // The server's host hangs in the middle of a save: the command ends at the time-out, told as a
 // lost connection, and nothing of the save is kept; the next action connects again, also when
 // the host is still hung (it gives up then, and tries again at the action after). A commit the
-// host never answered is told as one whose outcome this workstation cannot know.
+// host never answered, while no link comes back to ask the server whether it kept the save, is
+// told as one whose outcome this workstation cannot know; once the host is back the server
+// tells it, as the data stands.
 TEST_F(Server, AServerThatGivesNoAnswerEndsTheCommandAtTheTimeOutAndTheNextActionReconnects) {
   auto* direct = dynamic_cast<db::PgConnection*>(t->conn.get());
   ASSERT_TRUE(direct);
@@ -256,15 +259,30 @@ TEST_F(Server, AServerThatGivesNoAnswerEndsTheCommandAtTheTimeOutAndTheNextActio
   EXPECT_EQ(conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1"))), 1);
 
   conn->setCommandTimeout(1);
-  message = failure([&] {
+  const qlonglong beforeCommit = count(*t->conn, slip);
+  std::optional<db::CommitInDoubt> doubt;
+  try {
     db::Transaction tx(*conn, {QStringLiteral("RADIOLOGY")});
     conn->execute(Statement::sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = CSlip + 1")));
     relay.stop();
     tx.commit();
-  });
-  relay.resume();
+  } catch (const db::CommitInDoubt& e) {
+    doubt = e;
+  }
+  ASSERT_TRUE(doubt) << "the commit was told as done, or as not kept";
+  message = doubt->message();
   EXPECT_TRUE(message.contains(QStringLiteral("was lost (the server gave no answer"))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("cannot tell which"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("this workstation cannot tell whether it was kept"))) << message.toStdString();
+  // Still hung: the server cannot be asked.
+  EXPECT_EQ(conn->outcome(*doubt), db::Connection::Outcome::Unknown);
+  relay.resume();
+  // The host passes on what it held (COMMIT among it) as it goes on: whichever came first, the
+  // server's answer is what the data shows.
+  conn->setCommandTimeout(30);
+  const db::Connection::Outcome outcome = conn->outcome(*doubt);
+  EXPECT_NE(outcome, db::Connection::Outcome::Unknown);
+  EXPECT_EQ(count(*t->conn, slip), beforeCommit + (outcome == db::Connection::Outcome::Kept ? 1 : 0));
+  EXPECT_EQ(conn->outcome(*doubt), outcome) << "asked again, the server says the same";
 }
 
 // A check that runs by itself never waits to connect again. After a lost link each call

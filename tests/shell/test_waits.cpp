@@ -9,17 +9,33 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include "app/Registration.h"
+#include "cash/assessment/frmScheduling.h"
+#include "films/frmExamBuild.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/PgSetup.h"
 #include "platform/db/Wait.h"
 #include "platform/ui/WaitCursor.h"
+#include "requests/frmCancellation.h"
+#include "requests/frmOutPatient.h"
+#include "requests/frmWalkInUpdate.h"
 #include "shell/NoticeService.h"
+#include "shell/Openers.h"
+#include "shell/StoredProcs.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/cash/CashierFixture.h"
+#include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/OtherFiles.h"
 #include "tests/support/Relay.h"
+#include "ui_frmCancellation.h"
+#include "ui_frmExamBuild.h"
+#include "ui_frmOutPatient.h"
+#include "ui_frmScheduling.h"
+#include "ui_frmWalkInUpdate.h"
 
 using namespace testing_support;
 
@@ -315,6 +331,290 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
     w.unload();
     w.ensureLoaded();
   }
+}
+
+// A save whose answer to COMMIT never comes back is told as it ended. The server is asked
+// whether it kept the save: kept, the window goes on as after that save; not kept, it says that
+// nothing was saved, and Save saves it once. Each road that saves, with the answer to its
+// COMMIT held back and the wait stopped from the waiting window, with the link dropped once
+// COMMIT reached the server, and with the link dropped before it did (the server's session
+// then still holds the save open). The rows and counters are read on a connection of the
+// test's own.
+TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
+  if (!TestDb::onServer()) GTEST_SKIP() << "only a server's commit can go unanswered";
+  app::registerSubsystems();
+  const auto unregister = qScopeGuard([] {
+    for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
+  });
+  workOn(throughRelay(3));
+  Globals::conn().setCommandTimeout(20);
+  // As the start-up sets them from the demo data: the result form names a radiologist, and
+  // the department charges readers' fees.
+  StoredProcs::LoadDefaultRadiologist();
+  Globals::gblnIncludeDoctorFee = true;
+
+  using Save = std::function<void()>;
+  struct Road {
+    const char* name;
+    std::function<void()> reset;  // the record as it stood before the save
+    // Brings the window to its Save and runs the row's steps with the click on Save.
+    std::function<void(const std::function<void(const Save&)>&)> walk;
+    std::function<QString()> state;  // what the save stores, and the counter it moves
+    QString start, saved;
+    QStringList told;   // the window's words after a save
+    QString notSaved;   // how its words for a save that failed begin
+  };
+  const auto q = [&](const char* sql) { return scalar(QLatin1String(sql)); };
+  const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
+  // Nothing under the next charge slip, C2001W.
+  const auto freshSlip = [&] {
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
+                           "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
+                           "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
+  };
+  const std::vector<Road> roads = {
+      {"assessment",
+       [&] {
+         db->sql(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
+                                "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
+       },
+       [&](const auto& steps) {
+         cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
+         steps(click(w.ui->cmdSave));
+         w.ui->txtSname->clear();
+         w.unload();
+       },
+       [&] {
+         return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
+                assessmentCounter();
+       },
+       "0 57", "1 58", {}, "The assessment was not saved: nothing was stored and no assessment number was used.\n\n"},
+      {"cashier's request entry",
+       freshSlip,
+       [&](const auto& steps) {
+         cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
+         CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+         steps(click(w.ui->cmdSave));
+         w.unload();
+       },
+       [&] {
+         return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
+                counter();
+       },
+       "0 2001", "1 2002", {QStringLiteral("Requests have been saved.")},
+       "The request was not saved: nothing was posted and no charge-slip number was used.\n\n"},
+      {"out-patient request",
+       freshSlip,
+       [&](const auto& steps) {
+         pickInList(QStringLiteral("O2600501"));
+         script->drive(QStringLiteral("frmOutPatient"), shownActive<requests::frmOutPatient>([&](requests::frmOutPatient& w) {
+                         w.ui->txtDoctorID->setFocus();
+                         typeEnter(w.ui->txtDoctorID, QStringLiteral("D001"));
+                         for (const char* cell : {"WC", "WC001", "1"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+                         steps(click(w.ui->cmdSave));
+                         if (w.isLoaded()) {
+                           script->answer(QMessageBox::Yes);
+                           w.unload();
+                         }
+                       }),
+                       [] { shell::open(shell::opener::cmdCharge); });
+       },
+       [&] {
+         return QString::number(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W"))) + ' ' + counter();
+       },
+       "0 2001", "1 2002", {QStringLiteral("Requests have been saved.")},
+       "The request was not saved: nothing was posted and no charge-slip number was used.\n\n"},
+      {"result form",
+       [&] { db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001")); },
+       [&](const auto& steps) {
+         rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41001"),
+                                 [&](resultforms::ResultForm& f) { steps(click(f.cmdSave)); });
+       },
+       [&] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001"); }, "0", "1", {},
+       "The result was not saved.\n\n"},
+      {"walk-in update",
+       [&] { db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = 'GRACE' WHERE HospNum = 'W1002'")); },
+       [&](const auto& steps) {
+         requests::frmWalkInUpdate& w = requests::frmWalkInUpdate::instance();
+         w.ensureLoaded();
+         showActive(&w);
+         w.ui->cboSearchBy->setCurrentIndex(1);
+         w.ui->txtSearch->setFocus();
+         w.ui->txtSearch->clear();
+         typeEnter(w.ui->txtSearch, QStringLiteral("W1002"));
+         w.ui->cmdEdit->click();
+         w.ui->txtFirstName->setFocus();
+         w.ui->txtFirstName->selectAll();
+         QTest::keyClicks(w.ui->txtFirstName, QStringLiteral("gracia"));
+         steps(click(w.ui->cmdSave));
+         w.unload();
+       },
+       [&] { return q("SELECT FirstName FROM PATIENT_DATA..tbCashPatient WHERE HospNum = 'W1002'"); }, "GRACE", "GRACIA",
+       {QStringLiteral("Patient's information has been updated.")}, ""},
+      {"scheduling",
+       [&] {
+         db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002'"));
+       },
+       [&](const auto& steps) {
+         cash::assessment::frmScheduling& w = cash::assessment::frmScheduling::instance();
+         w.ensureLoaded();
+         showActive(&w);
+         w.ui->SSTab1->setCurrentIndex(1);
+         typeEnter(w.ui->txtIdNum, QStringLiteral("o2600502"));
+         w.ui->cmdAdd->click();
+         w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
+         w.ui->dtSchedTime->setTime(QTime(10, 30));
+         w.ui->txtExamID->setFocus();
+         typeEnter(w.ui->txtExamID, QStringLiteral("MS002"));
+         steps(click(w.ui->cmdSave));
+         w.unload();
+       },
+       [&] {
+         return q("SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002' AND "
+                  "SchedTime = '10:30:00'");
+       },
+       "0", "1", {QStringLiteral("Record Successfully Saved.")}, ""},
+      {"request cancellation",
+       [&] {
+         db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RequestNum = 4; "
+                                "DELETE FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4"));
+       },
+       [&](const auto& steps) {
+         script->drive(QStringLiteral("frmCancellation"), shownActive<requests::frmCancellation>([&](requests::frmCancellation& w) {
+                         steps(click(w.ui->cmdSave));
+                         if (w.isLoaded()) {
+                           script->answer(QMessageBox::Yes);
+                           w.unload();
+                         }
+                       }),
+                       [] { shell::open(shell::opener::frmCancellation, {{QStringLiteral("RequestNum"), QStringLiteral("4")}}); });
+       },
+       [&] {
+         return q("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 4") + QLatin1Char(' ') +
+                q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4");
+       },
+       "P 0", "C 1", {}, ""},
+      {"examination master file",
+       [&] { db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1200 WHERE OtherRevenueID = 'WC001'")); },
+       [&](const auto& steps) {
+         script->drive(QStringLiteral("frmExamBuild"), shownActive<frmExamBuild>([&](frmExamBuild& w) {
+                         for (int row = 0; row < w.ui->grdTable->rowCount(); ++row)
+                           if (w.ui->grdTable->item(row, 1) && w.ui->grdTable->item(row, 1)->text() == QLatin1String("WC001"))
+                             w.ui->grdTable->setCurrentCell(row, 1);
+                         QTest::keyClick(w.ui->grdTable, Qt::Key_Return);
+                         w.ui->txtRateA->setText(QStringLiteral("1350"));
+                         steps(click(w.ui->cmdSave));
+                         w.unload();
+                       }),
+                       [] { shell::open(shell::opener::frmExamBuild); });
+       },
+       [&] { return q("SELECT CAST(RateA AS INTEGER) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC001'"); },
+       "1200", "1350", {QStringLiteral("The entry has been saved.")}, ""},
+  };
+  // What becomes of the save's COMMIT (pg_relay), and whether the server keeps the save.
+  const struct {
+    const char* relay;
+    bool kept;
+  } ends[] = {{"hold", true}, {"drop-after", true}, {"drop-before", false}};
+
+  // Stops the wait from the waiting window once the relay holds back the answer to COMMIT.
+  bool stopWhenHeld = false, stopped = false;
+  QTimer stopper;
+  stopper.setInterval(20);
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    QWidget* box = waitingWindow();
+    if (!stopWhenHeld || stopped || !box || !relay->heard(QStringLiteral("held"))) return;
+    stopped = true;
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdStop")), Qt::LeftButton);
+  });
+  stopper.start();
+  const auto checkWords = [&](const QStringList& shown) {
+    for (const QString& text : shown) {
+      EXPECT_FALSE(text.contains(QStringLiteral("cannot tell"))) << text.toStdString();
+      for (const char* foreign : kForeignWords) EXPECT_FALSE(text.contains(QLatin1String(foreign))) << text.toStdString();
+    }
+  };
+
+  for (const Road& road : roads) {
+    for (const auto& end : ends) {
+      SCOPED_TRACE(std::string(road.name) + ", COMMIT " + end.relay);
+      road.reset();
+      script->messages.clear();
+      road.walk([&](const Save& save) {
+        ASSERT_EQ(road.state(), road.start);
+        ASSERT_TRUE(relay->arm(end.relay));
+        stopWhenHeld = QLatin1String(end.relay) == QLatin1String("hold");
+        stopped = false;
+        save();
+        EXPECT_EQ(stopped, stopWhenHeld) << "the wait was stopped from the waiting window";
+        stopWhenHeld = false;
+        const QStringList shown = script->texts();
+        checkWords(shown);
+        if (end.kept) {
+          // Kept: told as a save, exactly once in the database.
+          EXPECT_EQ(shown, road.told);
+          EXPECT_EQ(road.state(), road.saved);
+          return;
+        }
+        // Not kept: told so, nothing stored, no number used; Save saves it once.
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(road.notSaved)) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("The whole save was rolled back: nothing of it was kept.")))
+            << shown[0].toStdString();
+        EXPECT_EQ(road.state(), road.start);
+        script->messages.clear();
+        save();
+        EXPECT_EQ(script->texts(), road.told);
+        EXPECT_EQ(road.state(), road.saved);
+      });
+      EXPECT_EQ(waitingWindow(), nullptr) << "the waiting window stayed";
+    }
+  }
+
+  // The server cannot be asked: the answer to COMMIT held back, the host hung before the wait is
+  // stopped. The assessment's number is named; Save refuses while the server cannot say, and
+  // tells what it kept once it can.
+  const Road& assessment = roads.front();
+  assessment.reset();
+  script->messages.clear();
+  assessment.walk([&](const Save& save) {
+    ASSERT_TRUE(relay->arm("hold"));
+    QTimer hang;
+    hang.setInterval(20);
+    QObject::connect(&hang, &QTimer::timeout, [&] {
+      if (!relay->heard(QStringLiteral("held"))) return;
+      hang.stop();
+      relay->stop();
+      stopWhenHeld = true;
+    });
+    hang.start();
+    stopped = false;
+    save();
+    stopWhenHeld = false;
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(script->texts().size(), 1);
+    const QString doubt = script->texts()[0];
+    EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept"))) << doubt.toStdString();
+    EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether the assessment WC57 was stored."))) << doubt.toStdString();
+    EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
+    for (const char* foreign : kForeignWords) EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
+    EXPECT_TRUE(cash::assessment::frmAssess::instance().isVisible()) << "the entry stays as typed";
+    EXPECT_EQ(assessment.state(), assessment.saved) << "the server kept it";
+
+    // Still hung: Save asks again, and refuses in the same words.
+    script->messages.clear();
+    save();
+    EXPECT_EQ(script->texts(), QStringList{doubt});
+    EXPECT_EQ(assessment.state(), assessment.saved);
+
+    // The host is back: the server says that it kept the save, and nothing is saved again.
+    relay->resume();
+    script->messages.clear();
+    save();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: the assessment "
+                                                          "WC57 was stored. Nothing was saved again.")});
+    EXPECT_EQ(assessment.state(), assessment.saved);
+  });
 }
 
 }  // namespace

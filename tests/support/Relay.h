@@ -19,7 +19,8 @@
 namespace testing_support {
 
 // The test's own relay between a connection and the test server (pg_relay): stopped, it takes
-// what the connection sends and answers nothing, as a server whose host hangs.
+// what the connection sends and answers nothing, as a server whose host hangs; armed, it holds
+// back or drops what passes at the COMMIT of the next save.
 class Relay {
  public:
   explicit Relay(db::PgConnection& to) {
@@ -38,8 +39,23 @@ class Relay {
   // never answers, and a log-on after it goes on again has no longer than that, on a server
   // that other test programs keep busy.
   QString through(const QString& conninfo, int connectTimeout = 5) const {
+    // The messages go in the clear: the relay reads them.
     return conninfo + QStringLiteral(" host=127.0.0.1 port=") + port_ +
-           QStringLiteral(" connect_timeout=%1").arg(connectTimeout);
+           QStringLiteral(" connect_timeout=%1 sslmode=disable gssencmode=disable").arg(connectTimeout);
+  }
+  // What the relay does at the COMMIT of the next save, on any connection through it (pg_relay:
+  // "hold", "drop-after", "drop-before", "pass"); false when it did not take it.
+  bool arm(const char* mode) {
+    heard_.clear();
+    p_.write(QByteArray(mode) + '\n');
+    for (int i = 0; i < 30 && !heard(QStringLiteral("ok")); ++i) p_.waitForReadyRead(1000);
+    return heard(QStringLiteral("ok"));
+  }
+  // Whether the relay said `event` ("held": it holds the server's answer to COMMIT; "dropped":
+  // it dropped the link) since it was armed, from what it printed so far; waits for nothing.
+  bool heard(const QString& event) {
+    while (p_.canReadLine()) heard_ << QString::fromUtf8(p_.readLine().trimmed());
+    return heard_.contains(event);
   }
   // Stops the relay; a minute later it goes on by itself, so that a client that would wait for
   // ever fails the test instead of holding it up.
@@ -79,6 +95,7 @@ class Relay {
  private:
   QProcess p_;
   QString port_;
+  QStringList heard_;
   std::atomic<bool> stopped_{false};
   std::thread watchdog_;
 };
