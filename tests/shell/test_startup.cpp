@@ -321,7 +321,7 @@ TEST_F(StartUp, ALogInHeldUpByAnotherProgramsLockOnTheQueueSaysWhatItWaitsFor) {
 // A connection string that holds a password, in whatever form and with whatever characters:
 // the program tells what is wrong with it in its own words, on the screen and on standard
 // error, and shows nothing of the password nor anything the database library quotes of the
-// string; from the environment or from the settings file.
+// string; from the environment or from the settings file, which the message names.
 TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -351,6 +351,14 @@ TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
       ASSERT_EQ(script->messages.size(), 1);
       const QString shown = script->messages[0].text;
       EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE"))) << shown.toStdString();
+      const QString origin =
+          fromSettings ? QStringLiteral("SONAVEL_DATABASE in the settings file ") +
+                             QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel")).fileName()
+                       : QStringLiteral("SONAVEL_DATABASE in the environment");
+      // Refused before a connection is tried, the string is named with where it is.
+      if (!shown.contains(QStringLiteral("Cannot reach the database server"))) {
+        EXPECT_TRUE(shown.contains(origin)) << shown.toStdString();
+      }
       EXPECT_TRUE(err.contains(shown)) << err.toStdString();
       EXPECT_EQ(shownPiece(shown, c), "") << shown.toStdString();
       EXPECT_EQ(shownPiece(err, c), "") << err.toStdString();
