@@ -9,6 +9,7 @@
 //                                  one is checked, and told of.
 //   sonavel-db set-password USER   sets a user's password, read from standard input (without
 //                                  echo when it is a terminal)
+//   sonavel-db --help              prints the usage on standard output
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include "platform/db/PgSetup.h"
 
 namespace {
+const char* const kUsage = "usage: sonavel-db create [--demo] | sonavel-db set-password USER";
+
 int fail(const QString& m) {
   std::fprintf(stderr, "sonavel-db: %s\n", qPrintable(m));
   return 1;
@@ -116,7 +119,7 @@ int createOnServer(const QString& server, bool demo) {
     if (password.isEmpty())
       return fail(QStringLiteral("SONAVEL_DEMO_PASSWORD is not set: it is the demo users' password. Nothing was made."));
   }
-  auto conn = db::connectServer(server, db::definitionsDir());
+  auto conn = db::connectServer(server, db::definitionsDir(), db::serverLocationOrigin());
   const bool created = db::ensureServerDatabase(*conn, db::definitionsDir(), [&](db::Connection& c) {
     if (!demo) return;
     db::loadDemoData(c);
@@ -138,6 +141,10 @@ int createOnServer(const QString& server, bool demo) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
+  if (args == QStringList{QStringLiteral("--help")}) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
   const QString server = db::serverLocation();
   const QString dataDir = server.isEmpty() ? db::defaultDataDir() : QString();
   try {
@@ -158,5 +165,5 @@ int main(int argc, char** argv) {
     restoreTerminal();
     return fail(e.message());
   }
-  return fail(QStringLiteral("usage: sonavel-db create [--demo] | sonavel-db set-password USER"));
+  return fail(QLatin1String(kUsage));
 }

@@ -98,38 +98,65 @@ BEGIN
 END
 $$;
 
--- A time value as the embedded engine reads one: 'YYYY-MM-DD', with ' HH:MM[:SS[.SSS]]' or
--- 'THH:MM...', 'HH:MM[:SS]' alone, 'now' (universal time) or a Julian day number; NULL when
--- it is none of these.
-CREATE OR REPLACE FUNCTION sonavel.moment(t text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+-- A time value as the embedded engine reads one, in its parts: `ts` the moment it stands for,
+-- `day` and `tod` the day ('YYYY-MM-DD') and the time of day ('HH:MM:SS') as they are
+-- written, which the engine gives back unchanged when no modifier moves them (a day past the
+-- end of its month, an hour 24 included). Each of `day` and `tod` is NULL where the engine
+-- takes it from the moment instead: none written, or moved by a time zone. The forms:
+-- 'YYYY-MM-DD', then blanks or 'T' and a time of day or nothing; 'HH:MM[:SS[.SSS]]' alone
+-- (on 2000-01-01), the time followed by a zone ('Z', '+HH:MM', '-HH:MM'); 'now' (universal
+-- time); a Julian day number. Each field in its range (month 1 to 12, day 1 to 31, hour 0 to
+-- 24, minute and second 0 to 59, zone up to 14 hours) and the moment not past the year 9999;
+-- all NULL when the text is none of these.
+CREATE OR REPLACE FUNCTION sonavel.reading(t text, OUT ts timestamp, OUT day text, OUT tod text)
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
   m text[];
+  r double precision;
+  moved boolean;
 BEGIN
-  IF t IS NULL THEN RETURN NULL; END IF;
-  t := trim(t);
-  IF lower(t) = 'now' THEN RETURN now() AT TIME ZONE 'UTC'; END IF;
-  m := regexp_match(t, '^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?)?$');
-  IF m IS NOT NULL THEN
-    IF m[2]::int NOT BETWEEN 1 AND 12 OR m[3]::int NOT BETWEEN 1 AND 31 OR coalesce(m[4]::int, 0) > 24
-       OR coalesce(m[5]::int, 0) > 59 OR coalesce(m[6]::numeric, 0) >= 60 THEN
-      RETURN NULL;
+  IF t IS NULL THEN RETURN; END IF;
+  IF lower(t) = 'now' THEN
+    ts := now() AT TIME ZONE 'UTC';
+    RETURN;
+  END IF;
+  m := regexp_match(t, '^(?:(\d{4})-(\d{2})-(\d{2})[\sT]*)?'
+                       '(?:(\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?\s*(?:([-+])(\d{2}):(\d{2})|[Zz])?\s*)?$');
+  IF m IS NOT NULL AND (m[1] IS NOT NULL OR m[4] IS NOT NULL) THEN
+    IF m[2]::int NOT BETWEEN 1 AND 12 OR m[3]::int NOT BETWEEN 1 AND 31 OR m[4]::int > 24 OR m[5]::int > 59
+       OR m[6]::numeric >= 60 OR m[8]::int > 14 OR m[9]::int > 59 THEN
+      RETURN;
     END IF;
-    RETURN make_timestamp(m[1]::int, m[2]::int, 1, 0, 0, 0) + make_interval(days => m[3]::int - 1)
-           + make_interval(hours => coalesce(m[4]::int, 0), mins => coalesce(m[5]::int, 0),
-                           secs => coalesce(m[6]::double precision, 0));
+    moved := m[7] IS NOT NULL AND (m[8]::int <> 0 OR m[9]::int <> 0);
+    ts := make_timestamp(coalesce(m[1]::int, 2000), coalesce(m[2]::int, 1), 1, 0, 0, 0)
+          + make_interval(days => coalesce(m[3]::int, 1) - 1)
+          + make_interval(hours => coalesce(m[4]::int, 0), mins => coalesce(m[5]::int, 0),
+                          secs => round(coalesce(m[6]::numeric, 0), 3))
+          - CASE WHEN m[7] = '-' THEN -1 ELSE 1 END
+            * make_interval(hours => coalesce(m[8]::int, 0), mins => coalesce(m[9]::int, 0));
+    IF ts >= timestamp '10000-01-01' THEN
+      ts := NULL;
+      RETURN;
+    END IF;
+    IF m[1] IS NOT NULL AND NOT moved THEN day := m[1] || '-' || m[2] || '-' || m[3]; END IF;
+    IF m[4] IS NOT NULL AND NOT moved THEN tod := m[4] || ':' || m[5] || ':' || coalesce(left(m[6], 2), '00'); END IF;
+    RETURN;
   END IF;
-  m := regexp_match(t, '^(\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?$');
-  IF m IS NOT NULL THEN
-    RETURN timestamp '2000-01-01' + make_interval(hours => m[1]::int, mins => m[2]::int,
-                                                  secs => coalesce(m[3]::double precision, 0));
+  IF t ~ '^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$' THEN
+    r := t::double precision;
+    IF r >= 0 AND r < 5373484.5 THEN
+      ts := to_timestamp((r - 2440587.5) * 86400) AT TIME ZONE 'UTC';
+    END IF;
   END IF;
-  IF t ~ '^[-+]?\d+(\.\d+)?$' THEN
-    RETURN to_timestamp((t::double precision - 2440587.5) * 86400) AT TIME ZONE 'UTC';
-  END IF;
-  RETURN NULL;
 EXCEPTION WHEN others THEN
-  RETURN NULL;
+  ts := NULL;
+  day := NULL;
+  tod := NULL;
 END
+$$;
+-- The moment of a time value, as sonavel.reading reads it.
+CREATE OR REPLACE FUNCTION sonavel.moment(t text) RETURNS timestamp LANGUAGE sql STABLE AS $$
+  SELECT (sonavel.reading(t)).ts
 $$;
 
 -- A time value moved by the embedded engine's modifiers: '+N days', '-N months', 'start of
@@ -198,22 +225,30 @@ CREATE OR REPLACE FUNCTION sonavel.is_stored_moment(t text) RETURNS boolean LANG
   SELECT t ~ '^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])( ([01][0-9]|2[0-4]):[0-5][0-9]:[0-5][0-9])?$'
 $$;
 
-CREATE OR REPLACE FUNCTION sonavel.date(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN cardinality(mods) = 0 AND sonavel.is_stored_moment(t) THEN substr(t, 1, 10)
-              ELSE to_char(sonavel.modified(t, mods), 'YYYY-MM-DD') END
-$$;
+-- date, datetime and time of a value without modifiers give its day and its time of day as
+-- written (sonavel.reading); with modifiers, the moment they make.
 -- date(x) of one value that is not 'now': it never reads the clock, so an index may hold it.
 CREATE OR REPLACE FUNCTION sonavel.day_any(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT to_char(sonavel.modified(t, '{}'), 'YYYY-MM-DD')
+  SELECT coalesce(r.day, to_char(r.ts, 'YYYY-MM-DD')) FROM sonavel.reading(t) r
 $$;
 CREATE OR REPLACE FUNCTION sonavel.day(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN sonavel.is_stored_moment(t) THEN substr(t, 1, 10) ELSE sonavel.day_any(t) END
 $$;
+CREATE OR REPLACE FUNCTION sonavel.date(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN cardinality(mods) = 0 AND sonavel.is_stored_moment(t) THEN substr(t, 1, 10)
+              WHEN cardinality(mods) = 0 THEN sonavel.day_any(t)
+              ELSE to_char(sonavel.modified(t, mods), 'YYYY-MM-DD') END
+$$;
 CREATE OR REPLACE FUNCTION sonavel.datetime(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT to_char(sonavel.modified(t, mods), 'YYYY-MM-DD HH24:MI:SS')
+  SELECT CASE WHEN cardinality(mods) = 0
+              THEN (SELECT coalesce(r.day, to_char(r.ts, 'YYYY-MM-DD')) || ' ' || coalesce(r.tod, to_char(r.ts, 'HH24:MI:SS'))
+                      FROM sonavel.reading(t) r)
+              ELSE to_char(sonavel.modified(t, mods), 'YYYY-MM-DD HH24:MI:SS') END
 $$;
 CREATE OR REPLACE FUNCTION sonavel.time(t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT to_char(sonavel.modified(t, mods), 'HH24:MI:SS')
+  SELECT CASE WHEN cardinality(mods) = 0
+              THEN (SELECT coalesce(r.tod, to_char(r.ts, 'HH24:MI:SS')) FROM sonavel.reading(t) r)
+              ELSE to_char(sonavel.modified(t, mods), 'HH24:MI:SS') END
 $$;
 CREATE OR REPLACE FUNCTION sonavel.strftime_any(fmt text, t text, VARIADIC mods text[] DEFAULT '{}') RETURNS text
 LANGUAGE plpgsql STABLE AS $$

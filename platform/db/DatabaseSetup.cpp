@@ -1040,7 +1040,7 @@ std::shared_ptr<SqliteConnection> openDatabase(const QString& dataDir, const QSt
 
 std::shared_ptr<Connection> openConfiguredDatabase(const QString& defsDir) {
   const QString server = serverLocation();
-  if (!server.isEmpty()) return openServerDatabase(server, defsDir);
+  if (!server.isEmpty()) return openServerDatabase(server, defsDir, serverLocationOrigin());
   return openDatabase(defaultDataDir(), defsDir);
 }
 

@@ -26,7 +26,7 @@ void setSchemaWaitMs(int ms);
 // this program carries: raised with each change of them that a program is released with. A
 // database keeps the version last applied to it, and a program of a lower version refuses it
 // rather than take it back to older definitions.
-constexpr int kDefinitionsVersion = 4;
+constexpr int kDefinitionsVersion = 5;
 // What a program of an older version is told of the database `where`, which a program of
 // definitions `version` brought up to date.
 QString newerDatabaseMessage(const QString& where, int version);

@@ -64,7 +64,9 @@ void ConnectionSettings::setDefault(const char* keyword, const char* v) {
   values.emplace_back(v);
 }
 
-ConnectionSettings readConnectionString(const QString& conninfo) {
+ConnectionSettings readConnectionString(const QString& conninfo, const QString& origin) {
+  const QString named =
+      origin.isEmpty() ? QStringLiteral("SONAVEL_DATABASE") : QStringLiteral("SONAVEL_DATABASE %1").arg(origin);
   const QByteArray text = conninfo.toUtf8();
   char* err = nullptr;
   PQconninfoOption* options = PQconninfoParse(text.constData(), &err);
@@ -79,8 +81,8 @@ ConnectionSettings readConnectionString(const QString& conninfo) {
                              "\"&\") percent-encoded in a user, database or setting, and an IPv6 host in brackets.")
             : QStringLiteral("Settings are each a keyword the library knows, \"=\" and a value; a value with blanks or "
                              "quotes stands in single quotes, with \\' for a quote and \\\\ for a backslash in it.");
-    throw DbError(QStringLiteral("SONAVEL_DATABASE is no connection string the database library reads. %1 %2 %3")
-                      .arg(how, kWriteItAs, kPasswordElsewhere));
+    throw DbError(QStringLiteral("%1 is no connection string the database library reads. %2 %3 %4")
+                      .arg(named, how, kWriteItAs, kPasswordElsewhere));
   }
   ConnectionSettings settings;
   for (PQconninfoOption* o = options; o->keyword; ++o)
@@ -91,25 +93,25 @@ ConnectionSettings readConnectionString(const QString& conninfo) {
   PQconninfoFree(options);
 
   if (!settings.value("password").isEmpty())
-    throw DbError(QStringLiteral("SONAVEL_DATABASE holds a password. Remove it from there: give it in the user's "
-                                 "password file (~/.pgpass), a service file (PGSERVICE) or PGPASSWORD, where the database "
-                                 "library reads it; the program keeps no password."));
+    throw DbError(named + QStringLiteral(" holds a password. Remove it from there: give it in the user's password "
+                                         "file (~/.pgpass), a service file (PGSERVICE) or PGPASSWORD, where the "
+                                         "database library reads it; the program keeps no password."));
   if (isUri(text) && atAfterServerPart(text))
-    throw DbError(QStringLiteral("SONAVEL_DATABASE holds an \"@\" after the \"/\" that ends its server's part, so the "
+    throw DbError(named + QStringLiteral(" holds an \"@\" after the \"/\" that ends its server's part, so the "
                                  "database library would read what stands before that \"/\" as the server and its port. "
                                  "An \"@\" in a user or database name is written %40. ") +
                   kPasswordElsewhere);
   if (isUri(text) && userOrServerPartAmiss(text))
-    throw DbError(QStringLiteral("SONAVEL_DATABASE holds an \"@\" in its server's part, or a \":\" in its user's part "
+    throw DbError(named + QStringLiteral(" holds an \"@\" in its server's part, or a \":\" in its user's part "
                                  "with no password after it, so the database library would read a part of what stands "
                                  "there as the server. An \"@\" in a user name is written %40. ") +
                   kPasswordElsewhere);
   // The library would take such a name as it stands, and a server's refusal quotes it.
   const QByteArray database = settings.value("dbname");
   if (isUri(database) || database.contains('='))
-    throw DbError(QStringLiteral("The database name that SONAVEL_DATABASE gives is a connection string of its own, "
-                                 "which the database library does not read there. %1 %2")
-                      .arg(kWriteItAs, kPasswordElsewhere));
+    throw DbError(QStringLiteral("The database name that %1 gives is a connection string of its own, which the "
+                                 "database library does not read there. %2 %3")
+                      .arg(named, kWriteItAs, kPasswordElsewhere));
   return settings;
 }
 

@@ -24,8 +24,9 @@ struct ConnectionSettings {
 // what the library would read otherwise than it was meant (an "@" after the "/" that ends a
 // URI's server part, where a user and a password holding a "/" stand; a database name that is
 // a connection string of its own). No message quotes any part of the string: the library's
-// reasons do, password and all.
-ConnectionSettings readConnectionString(const QString& conninfo);
+// reasons do, password and all. A message names the string SONAVEL_DATABASE, followed by
+// `origin` when given (where it was read: "in the environment", "in the settings file ...").
+ConnectionSettings readConnectionString(const QString& conninfo, const QString& origin = QString());
 
 // "host:port/database" of a connection, as the library read them (the string's own, else its
 // defaults).

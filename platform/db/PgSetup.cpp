@@ -397,6 +397,12 @@ QString serverLocation() {
   return s.value(QStringLiteral("SONAVEL_DATABASE")).toString().trimmed();
 }
 
+QString serverLocationOrigin() {
+  if (!qEnvironmentVariable("SONAVEL_DATABASE").trimmed().isEmpty()) return QStringLiteral("in the environment");
+  return QStringLiteral("in the settings file %1")
+      .arg(QDir::toNativeSeparators(QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel")).fileName()));
+}
+
 std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir) {
   static QHash<QString, std::shared_ptr<const pg::SchemaModel>> cache;
   const QString key = QDir(defsDir).absolutePath();
@@ -417,9 +423,9 @@ std::shared_ptr<const ProcedureCatalogue> serverVariantsFor(const QString& defsD
   return cat;
 }
 
-std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir) {
+std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir, const QString& origin) {
   // A string the connection would refuse is refused before the definitions are read.
-  pg::readConnectionString(conninfo);
+  pg::readConnectionString(conninfo, origin);
   return std::make_shared<PgConnection>(conninfo, catalogueFor(defsDir), serverVariantsFor(defsDir),
                                         schemaModelFor(defsDir));
 }
@@ -507,8 +513,8 @@ void checkServerDatabase(PgConnection& conn, const QString& defsDir) {
   }
 }
 
-std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir) {
-  auto conn = connectServer(conninfo, defsDir);
+std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir, const QString& origin) {
+  auto conn = connectServer(conninfo, defsDir, origin);
   checkServerDatabase(*conn, defsDir);
   return conn;
 }

@@ -11,6 +11,9 @@ namespace db {
 // SONAVEL_DATABASE in the environment, else the key of the same name in the program's
 // settings file. Empty: the embedded data folder.
 QString serverLocation();
+// Where serverLocation() read its string, as a message names it after the setting's name: "in
+// the environment", or "in the settings file " and the file's path.
+QString serverLocationOrigin();
 
 // The department's tables as the schema files declare them, read once per process.
 std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir);
@@ -23,8 +26,10 @@ QString serverDefinitionsStamp(const QString& defsDir);
 
 // Connects to the server; checks nothing of what the database holds. Throws DbError naming
 // the server and what to do; refuses a connection string that holds a password (it belongs
-// in libpq's password file, a service file or the environment).
-std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir);
+// in libpq's password file, a service file or the environment), naming it by `origin` when
+// given (serverLocationOrigin()).
+std::shared_ptr<PgConnection> connectServer(const QString& conninfo, const QString& defsDir,
+                                            const QString& origin = QString());
 
 // Makes the department's schemas, tables and functions in an empty database and gives true;
 // `fill` (the demo data) runs in the same transaction, so all of it lands or none. In one that
@@ -41,6 +46,7 @@ bool ensureServerDatabase(PgConnection& conn, const QString& defsDir,
 void checkServerDatabase(PgConnection& conn, const QString& defsDir);
 
 // Connects and checks (checkServerDatabase).
-std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir);
+std::shared_ptr<PgConnection> openServerDatabase(const QString& conninfo, const QString& defsDir,
+                                                 const QString& origin = QString());
 
 }  // namespace db

@@ -88,9 +88,12 @@ Waited waitFor(const QVector<WaitFd>& fds, qint64 ms) {
   ++w.depth;
   // Until a window takes it, what the user types or clicks waits: it must not start anything
   // on the connection that waits.
-  loop.exec(w.inputTaken ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  const int ran = loop.exec(w.inputTaken ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   --w.depth;
   w.loop = outer;
+  // Once the application is told to quit, no event loop runs any more (each ends at once): the
+  // wait sleeps then, as on another thread, rather than come back at once to be waited again.
+  if (ran < 0) return sleepFor(fds, ms);
   if (std::exchange(w.ended, false)) return Waited::Ended;
   if (timeUp && !ready) return Waited::TimeUp;
   return Waited::Ready;

@@ -226,9 +226,9 @@ TEST_F(Scheduling, AScheduleThatIsGoneIsNeitherSavedNorRevoked) {
   EXPECT_EQ(schedules(), QStringLiteral("3 2026-12-13 09:00:00 O2600502 MS002")) << "nothing added or changed";
 }
 
-// A schedule's time the picker cannot show (none, or a text that is no time, as another program
-// may store it) is kept: the schedule saved with its picker left alone keeps that time as
-// stored. A time the user sets is saved.
+// A schedule's time the picker cannot show (none, a text that is no time, a date, a time of
+// another form or past the day's hours, as another program may store it) is kept: the schedule
+// saved with its picker left alone keeps that time as stored. A time the user sets is saved.
 TEST_F(Scheduling, AStoredTimeThePickerCannotShowIsSavedBackUntouched) {
   const QString day = QStringLiteral("2026-12-20");
   const auto schedule = [&](const QVariant& time) {
@@ -253,8 +253,11 @@ TEST_F(Scheduling, AStoredTimeThePickerCannotShowIsSavedBackUntouched) {
     w.ui->txtExamID->selectAll();
     type(QStringLiteral("MS003"));
   };
-  for (const QVariant& time : {QVariant(), QVariant(QStringLiteral("MORNING"))}) {
-    SCOPED_TRACE(time.isNull() ? "none" : "MORNING");
+  for (const QVariant& time :
+       {QVariant(), QVariant(QStringLiteral("MORNING")), QVariant(QStringLiteral("2026-12-20")),
+        QVariant(QStringLiteral("2026-12-20 10:30:00")), QVariant(QStringLiteral("25:00")), QVariant(QStringLiteral("24:60")),
+        QVariant(QStringLiteral("24:00:00")), QVariant(QStringLiteral("10:30")), QVariant(QStringLiteral("10:30 PM"))}) {
+    SCOPED_TRACE(time.isNull() ? "none" : time.toString().toStdString());
     schedule(time);
     loadAndChangeTheExam();
     script->messages.clear();

@@ -143,6 +143,15 @@ TEST_F(OnServer, BuiltInsGiveWhatTheEmbeddedEngineGives) {
   // Patterns bound as values.
   compare(QStringLiteral("SELECT 'C12W' GLOB ?, 'C12W' NOT GLOB ?, 'C1.2' NOT GLOB ?"),
           {QStringLiteral("C[0-9]*W"), QStringLiteral("*[^0-9W]*"), QStringLiteral("C?.?")});
+  // A stored text read as a moment: out of range, of another form, a day or a time written
+  // past what the calendar has, with blanks, with a time zone, past the year 9999.
+  for (const char* text : {"25:00", "24:60", "24:00", "24:59:59", "10:30", "10:30:00.75", "2026-02-30", "2026-02-31 10:00",
+                           "12/20/2026", "", "10:30 PM", "2026-12-20", "2026-12-20 10:30:00", "2026-12-20 24:00",
+                           "2026-12-20T10:30", "2026-12-20 ", " 10:30", "10:30 ", "10:30Z", "2026-12-20 10:30+02:00",
+                           "2026-12-20 10:30+15:00", "9999-12-31 24:00", "2461000.5", "-1", "MORNING"}) {
+    const QString t = QString::fromUtf8(text);
+    compare(QStringLiteral("SELECT time(?), date(?), datetime(?), date(?, '+1 day'), time(?, '+1 hour')"), {t, t, t, t, t});
+  }
 
 }
 

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <poll.h>
@@ -411,11 +412,75 @@ TEST(DatabaseTool, NoCommandPrintsAPasswordOfTheConnectionString) {
       EXPECT_EQ(r.process->exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(r.process->exitCode(), 1) << err.toStdString();
       EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE"))) << err.toStdString();
+      // Refused before a connection is tried, the string is named with where it is.
+      if (!err.contains(QStringLiteral("Cannot reach the database server"))) {
+        EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE in the environment"))) << err.toStdString();
+      }
       EXPECT_EQ(testing_support::shownPiece(out, *r.string), "") << out.toStdString();
       EXPECT_EQ(testing_support::shownPiece(err, *r.string), "") << err.toStdString();
     }
   }
   EXPECT_TRUE(QDir(root.path()).isEmpty()) << "nothing was made";
+}
+
+// A connection string from the settings file, not the environment: the tool names that file,
+// and nothing of the password.
+TEST(DatabaseTool, AStringFromTheSettingsFileIsNamedByThatFile) {
+  QTemporaryDir root;
+  const QString config = QDir(root.path()).filePath(QStringLiteral("config"));
+  const QString file = QDir(config).filePath(QStringLiteral("Sonavel/Sonavel.conf"));
+  const QList<testing_support::SecretString> strings = testing_support::secretStrings();
+  // Each password in the first form (a URI), which is refused before a connection is tried.
+  for (int i = 0; i < strings.size(); i += 7) {
+    const testing_support::SecretString& c = strings[i];
+    SCOPED_TRACE(c.conninfo.toStdString());
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      settings.setValue(QStringLiteral("SONAVEL_DATABASE"), c.conninfo);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SONAVEL_DATA"), QDir(root.path()).filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.remove(QStringLiteral("SONAVEL_DATABASE"));
+    p.setProcessEnvironment(env);
+    p.start(tool(), {QStringLiteral("create")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file)) << err.toStdString();
+    EXPECT_EQ(testing_support::shownPiece(out, c), "") << out.toStdString();
+    EXPECT_EQ(testing_support::shownPiece(err, c), "") << err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("data")))) << "nothing was made";
+}
+
+// Asked for its usage, the tool prints it on standard output and ends well; a command it does
+// not know is refused with the usage on standard error and an error status. Neither makes
+// anything.
+TEST(DatabaseTool, HelpIsPrintedAndAWrongCommandRefused) {
+  QTemporaryDir root;
+  const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+  const QString usage = QStringLiteral("usage: sonavel-db create [--demo] | sonavel-db set-password USER\n");
+  const ToolRun help = run(data, {QStringLiteral("--help")});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, usage);
+  EXPECT_EQ(help.err, QString());
+  for (const QStringList& wrong : QList<QStringList>{{},
+                                                     {QStringLiteral("help")},
+                                                     {QStringLiteral("--hlep")},
+                                                     {QStringLiteral("--help"), QStringLiteral("create")},
+                                                     {QStringLiteral("create"), QStringLiteral("--dmeo")},
+                                                     {QStringLiteral("set-password")}}) {
+    SCOPED_TRACE(wrong.join(QLatin1Char(' ')).toStdString());
+    const ToolRun r = run(data, wrong);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, QStringLiteral("sonavel-db: ") + usage);
+  }
+  EXPECT_FALSE(QFileInfo::exists(data)) << "nothing was made";
 }
 
 // On a terminal the password typed is not shown; from a pipe it is read as before.

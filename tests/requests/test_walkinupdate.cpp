@@ -381,6 +381,50 @@ TEST_F(WalkInUpdate, AStoredValueItsBoxCannotShowIsSavedBackUntouched) {
             QStringLiteral("NULL|1"));
 }
 
+// The master record takes its town and province from the address list by the zip code saved;
+// a zip code the list does not have (stored so, emptied or typed without a pick) leaves the
+// town and province the master record holds.
+TEST_F(WalkInUpdate, AStoredTownAndProvinceStayUnlessTheAddressListHasTheZipCode) {
+  const struct {
+    const char* storedZip;
+    const char* typedZip;  // nullptr: the box left as loaded
+    const char* master;    // Town|Province|ZipCode of tbMaster after the save
+  } cases[] = {
+      {"9999", nullptr, "OLD TOWN|OLD PROV|9999"},
+      {"", nullptr, "OLD TOWN|OLD PROV|"},
+      {"1200", nullptr, "SAN ROQUE|METRO MANILA|1200"},
+      {"1200", "7777", "OLD TOWN|OLD PROV|7777"},
+      {"9999", "", "OLD TOWN|OLD PROV|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.storedZip) + " / " + (c.typedZip ? c.typedZip : "untouched"));
+    db->conn->execute(db::Statement::sql(QStringLiteral("UPDATE PATIENT_DATA..tbCashPatient SET ZipCode = ? WHERE Hospnum = ?"),
+                                         {QLatin1String(c.storedZip), QStringLiteral("W1001")}));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET ZipCode = ?, Town = 'OLD TOWN', Province = 'OLD PROV' "
+                       "WHERE HospNum = ?"),
+        {QLatin1String(c.storedZip), QStringLiteral("W1001")}));
+    frmWalkInUpdate& w = edit(QStringLiteral("W1001"));
+    ASSERT_EQ(w.ui->txtZipCode->text(), QLatin1String(c.storedZip));
+    if (c.typedZip) {
+      w.ui->txtZipCode->setFocus();
+      w.ui->txtZipCode->selectAll();
+      QTest::keyClick(w.ui->txtZipCode, Qt::Key_Delete);
+      QTest::keyClicks(w.ui->txtZipCode, QLatin1String(c.typedZip));
+    }
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Patient's information has been updated.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Town || '|' || Province || '|' || ZipCode FROM PATIENT_DATA..tbMaster "
+                                    "WHERE HospNum = ?"),
+                     {QStringLiteral("W1001")}),
+              QLatin1String(c.master));
+    EXPECT_EQ(stored(QStringLiteral("FirstName || '|' || ZipCode")),
+              QStringLiteral("LIZA|") + QString::fromLatin1(c.master).section(QLatin1Char('|'), 2))
+        << "the walk-in record saved as shown";
+  }
+}
+
 TEST_F(WalkInUpdate, AFailureIsReportedAsAFailure) {
   frmWalkInUpdate& w = edit(QStringLiteral("W1002"));
   retype(w.ui->txtFirstName, QStringLiteral("gracia"));

@@ -10,12 +10,13 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
-#include <QThread>
-#include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <unistd.h>
 #include "shell/Globals.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/Wait.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/frmMain.h"
@@ -79,6 +80,9 @@ TEST_F(StartUp, AFailedLogInEndsTheProgramWithoutATouchOfTheDatabase) {
   EXPECT_EQ(m.exitCode(), 0);
   EXPECT_EQ(Globals::gobjUser, nullptr);
   EXPECT_TRUE(db->rec->statements().isEmpty());
+  // The program ended has told the application to quit, and no event loop runs any more: a
+  // wait sleeps its time, and does not come back at once to be waited again.
+  EXPECT_EQ(db::nap(20), db::Waited::TimeUp);
 }
 
 // The program on a data folder that lost a file: the message names the file, the program
@@ -283,21 +287,23 @@ TEST_F(StartUp, ALogInHeldUpByAnotherProgramsLockOnTheQueueSaysWhatItWaitsFor) {
   const QString turns = QDir(db->dir()).filePath(QStringLiteral("sonavel.turns"));
   const int fd = testing_support::lockAsAnotherProgram(turns);
   ASSERT_GE(fd, 0);
-  // What the screen shows while the log-in runs; the lock goes once it says that it waits.
+  // What the screen shows while the log-in runs; the other program lets go when it shows that
+  // the log-in waits.
   struct Shown : QObject {
     QStringList seen;
-    std::atomic<bool> waiting{false};
+    std::promise<void> waiting;
     bool eventFilter(QObject* o, QEvent* e) override {
       auto* w = qobject_cast<QWidget*>(o);
       if (!w || !w->isWindow() || e->type() != QEvent::Show || w->objectName() != QLatin1String("frmLockWait")) return false;
       const auto* text = w->findChild<QLabel*>(QStringLiteral("lblWaiting"));
+      if (seen.isEmpty()) waiting.set_value();
       seen << w->windowTitle() << (text ? text->text() : QString());
-      waiting = true;
       return false;
     }
   } shown;
-  std::thread other([&] {
-    for (int i = 0; i < 6000 && !shown.waiting; ++i) QThread::msleep(10);
+  std::thread other([&, shownWaiting = shown.waiting.get_future()] {
+    // A guard only, within the log-in's 120 s: a window that never comes fails the test.
+    shownWaiting.wait_for(std::chrono::seconds(100));
     ::close(fd);
   });
   ui::showLockWaits();
@@ -321,7 +327,7 @@ TEST_F(StartUp, ALogInHeldUpByAnotherProgramsLockOnTheQueueSaysWhatItWaitsFor) {
 // A connection string that holds a password, in whatever form and with whatever characters:
 // the program tells what is wrong with it in its own words, on the screen and on standard
 // error, and shows nothing of the password nor anything the database library quotes of the
-// string; from the environment or from the settings file.
+// string; from the environment or from the settings file, which the message names.
 TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -351,6 +357,14 @@ TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
       ASSERT_EQ(script->messages.size(), 1);
       const QString shown = script->messages[0].text;
       EXPECT_TRUE(shown.contains(QStringLiteral("SONAVEL_DATABASE"))) << shown.toStdString();
+      const QString origin =
+          fromSettings ? QStringLiteral("SONAVEL_DATABASE in the settings file ") +
+                             QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel")).fileName()
+                       : QStringLiteral("SONAVEL_DATABASE in the environment");
+      // Refused before a connection is tried, the string is named with where it is.
+      if (!shown.contains(QStringLiteral("Cannot reach the database server"))) {
+        EXPECT_TRUE(shown.contains(origin)) << shown.toStdString();
+      }
       EXPECT_TRUE(err.contains(shown)) << err.toStdString();
       EXPECT_EQ(shownPiece(shown, c), "") << shown.toStdString();
       EXPECT_EQ(shownPiece(err, c), "") << err.toStdString();

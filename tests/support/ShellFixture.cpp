@@ -4,6 +4,10 @@
 #include "platform/ui/Form.h"
 #include "shell/Globals.h"
 #include "shell/UserRights.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace testing_support {
 
@@ -14,6 +18,11 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+  // A program that the test ended (its main window unloaded) told the application to quit,
+  // which Qt keeps for the thread: every event loop begun after it ends at once, so that a later
+  // test's waits would run no timer and show no waiting window. The application's own loop
+  // takes the request once the test is over.
+  const bool ended = frmMain::exists() && frmMain::instance().ended();
   ui::resetInstances();
   Globals::reset();
   UserRights::setHeld({});
@@ -21,6 +30,10 @@ void ShellTest::TearDown() {
   db::setServerClock(nullptr);
   script.reset();
   db.reset();
+  if (ended) {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+  }
 }
 
 void ShellTest::signIn(const QString& code, const QString& initial) {

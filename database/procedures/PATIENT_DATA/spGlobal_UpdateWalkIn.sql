@@ -1,5 +1,7 @@
 -- Corrects a walk-in patient's record and the master record under the same number. Without a
--- walk-in record under the hospital number it changes nothing at all.
+-- walk-in record under the hospital number it changes nothing at all. The master record takes
+-- its town and province from the address list by the zip code; a zip code the list does not
+-- have keeps the town and province it holds.
 -- @HospNum
 -- @LastName
 -- @FirstName
@@ -28,6 +30,6 @@ UPDATE PATIENT_DATA..tbMaster
                         ELSE ifnull(date(convert(datetime, @BirthDate)), @BirthDate) END,
        Sex = ifnull(@Sex, ''), CivilStatus = ifnull(@CivilStatus, ''),
        HouseStreet = ifnull(@HouseStreet, ''), Barangay = ifnull(@Barangay, ''), ZipCode = ifnull(@ZipCode, ''),
-       Town = ifnull((SELECT Town FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), ''),
-       Province = ifnull((SELECT Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), '')
+       Town = ifnull((SELECT Town FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), Town),
+       Province = ifnull((SELECT Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = @ZipCode), Province)
  WHERE HospNum = @HospNum AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbCashPatient WHERE Hospnum = @HospNum);
