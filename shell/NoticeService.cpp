@@ -200,9 +200,10 @@ void NoticeService::stepMarquee() {
 }
 
 void NoticeService::readNotices(db::Connection& conn, const QString& revenueID, NoticeCounts& found) {
-  found.discharges = conn.open(db::Statement::proc(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {revenueID}))
-                         .field(QStringLiteral("RecCount"))
-                         .toInt();
+  found.discharges =
+      conn.open(db::Statement::proc(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {revenueID}))
+          .field(QStringLiteral("RecCount"))
+          .toInt();
   found.prepaid =
       !conn.open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest"), {revenueID})).isEmpty();
 }

@@ -460,7 +460,8 @@ PgConnection::~PgConnection() {
 }
 
 Connection::Opener PgConnection::opener() const {
-  return [conninfo = conninfo_, catalogue = catalogue_, variants = variants_, model = model_]() -> std::shared_ptr<Connection> {
+  return [conninfo = conninfo_, catalogue = catalogue_, variants = variants_,
+          model = model_]() -> std::shared_ptr<Connection> {
     return std::make_shared<PgConnection>(conninfo, catalogue, variants, model);
   };
 }

@@ -391,12 +391,16 @@ TEST_F(Notices, WhileTheServerGivesNoAnswerTheWindowAnswersAndTheNoticesComeBack
                                                     QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
   frmMain& w = m();
   pending(2);
-  w.ui->pctPending->hide();
   through->setCommandTimeout(1);
+  // The checks' connection is opened while the host answers.
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
+  ASSERT_EQ(checkFailed(), QString());
+  w.ui->pctPending->hide();
   relay.stop();
   ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
-  EXPECT_TRUE(checkFailed().contains(QStringLiteral("was lost (the server gave no answer"))) << qPrintable(checkFailed());
+  EXPECT_TRUE(checkFailed().contains(QStringLiteral("was lost (the server gave no answer")))
+      << qPrintable(checkFailed());
 
   // How long the event loop is held up at most, by the beats of a 10 ms timer, while the
   // checks tick every few tens of milliseconds.

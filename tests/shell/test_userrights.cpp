@@ -100,7 +100,9 @@ TEST_F(Rights, TheChecksConnectionGoesWithItsLogIn) {
       std::make_shared<db::RecordingConnection>(db->openAnother())};
   std::atomic<int> made{0};
   shell::NoticeService::setConnectionFactory([&]() -> std::shared_ptr<db::Connection> { return opened.at(made++); });
-  const auto checks = [](db::RecordingConnection& c) { return c.matching(QStringLiteral("spRadio_CheckPending")).size(); };
+  const auto checks = [](db::RecordingConnection& c) {
+    return c.matching(QStringLiteral("spRadio_CheckPending")).size();
+  };
   frmMain& m = startAs(QStringLiteral("ann"), QStringLiteral("pw1"));
   ASSERT_TRUE(checked([&] { m.tmrTimer_Timer(); }));
   EXPECT_EQ(made, 1);

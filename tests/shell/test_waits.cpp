@@ -227,7 +227,8 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
          return [&] { relay->resume(); };
        },
        search, kServerNote, false,
-       {QStringLiteral("Cannot reach the database server"), QStringLiteral("again (the server gave no answer in time)")}, patientEmpty},
+       {QStringLiteral("Cannot reach the database server"), QStringLiteral("again (the server gave no answer in time)")},
+       patientEmpty},
       {"a log-on to a server that gives no answer", true,
        [&]() -> std::function<void()> {
          relay->stop();
@@ -355,7 +356,9 @@ TEST_F(Waits, KeysTypedWhileACheckWaitsAllLandAndTheOutageIsToldOnce) {
       }
       ++keys;
       if (w.ui->txtSname->text() != typed)
-        wrong << QStringLiteral("after key %1 the box holds \"%2\", typed \"%3\"").arg(keys).arg(w.ui->txtSname->text(), typed);
+        wrong << QStringLiteral("after key %1 the box holds \"%2\", typed \"%3\"")
+                     .arg(keys)
+                     .arg(w.ui->txtSname->text(), typed);
       look();
     });
     typist.start();
@@ -370,7 +373,8 @@ TEST_F(Waits, KeysTypedWhileACheckWaitsAllLandAndTheOutageIsToldOnce) {
     const int keysAtTold = keys;
     EXPECT_TRUE(QTest::qWaitFor([&] { return keys >= keysAtTold + 160; }, 60000));
     letGo();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 60000)) << "the status line stayed after the checks worked again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 60000))
+        << "the status line stayed after the checks worked again";
     typist.stop();
     m.tmrTimer->stop();
     m.tmrNotice->stop();
