@@ -22,7 +22,7 @@ enum class Waited { Ready, TimeUp, Ended };
 // meanwhile: the windows paint and the timers tick, and what the user types or clicks waits
 // until a window takes it (setWaitTakesInput). There a wait may also come back early with
 // nothing ready (Ready): the caller looks for itself and waits again. On any other thread the
-// thread sleeps.
+// thread sleeps (behind the windows, no longer than its work lasts: BackgroundWaits).
 Waited waitFor(const QVector<WaitFd>& fds, qint64 ms);
 inline Waited nap(qint64 ms) { return waitFor({}, ms); }
 
