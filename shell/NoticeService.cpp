@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/db/ConnectionThread.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/Openers.h"
@@ -16,6 +18,11 @@ namespace shell {
 namespace {
 NoticeService::PlayerFactory& playerFactory() {
   static NoticeService::PlayerFactory f;
+  return f;
+}
+
+NoticeService::ConnectionFactory& connectionFactory() {
+  static NoticeService::ConnectionFactory f;
   return f;
 }
 
@@ -42,43 +49,135 @@ NoticeService::NoticeService(const Controls& controls, QObject* parent)
   connect(tmrMerlin, &QTimer::timeout, this, [this] { showDischargeButton(); });
 }
 
-NoticeService::~NoticeService() = default;
+NoticeService::~NoticeService() {
+  // The checks' thread ends before anything it reports to goes.
+  checks_.reset();
+}
 
 void NoticeService::setPlayerFactory(PlayerFactory factory) { playerFactory() = std::move(factory); }
+
+void NoticeService::setConnectionFactory(ConnectionFactory factory) { connectionFactory() = std::move(factory); }
 
 QString NoticeService::marqueeMessage() { return QStringLiteral("There are pending requests issued."); }
 
 bool NoticeService::connected() { return Globals::gobjUser && Globals::gobjUser->Connected(); }
 
-void NoticeService::pendingTick() { tick(&NoticeService::checkPending); }
+void NoticeService::pendingTick() {
+  if (!connected()) return;
+  runBehind(kPending, [](db::Connection& conn, const QString&, Found& found) { found.pending = readPending(conn); });
+}
 
-void NoticeService::noticeTick() { tick(&NoticeService::checkNotices); }
+void NoticeService::noticeTick() {
+  if (!connected()) return;
+  runBehind(kNotice, [](db::Connection& conn, const QString& revenueID, Found& found) {
+    readNotices(conn, revenueID, found.notices);
+  });
+}
 
-void NoticeService::tick(void (NoticeService::*check)()) {
-  try {
-    // A check never holds the window up: it starts nothing while another statement waits, and
-    // after a lost link it leaves the log-on to go on behind the window (the first tick after
-    // it checks); its statements wait no longer than its own short limit.
-    if (connected() && !Globals::conn().readyWithoutWaiting()) return;
-    db::CheckLimit limit(Globals::conn(), kCheckLimitMs);
-    (this->*check)();
-    failureTold_ = false;
-  } catch (const db::WaitEnded&) {
-    // The user stopped its wait: nothing of theirs was left undone.
-  } catch (const db::DbError& e) {
-    // One box for the checks' failures until a check works again, and none while another
-    // error box stands (a save's): the next failing tick after it is closed tells it.
-    if (!failureTold_ && !ui::errorBoxStands()) {
-      failureTold_ = true;
-      ui::showError(e.message());
-    }
+db::ConnectionThread& NoticeService::checksThread() {
+  const std::shared_ptr<db::Connection> user = Globals::gobjUser->connection();
+  // Another log-in (an unlock, another connection): the checks work for it on a connection of
+  // their own anew.
+  if (checks_ && (checksFor_.owner_before(user) || user.owner_before(checksFor_))) endChecks();
+  if (!checks_) {
+    checksFor_ = user;
+    const db::Connection::Opener open = connectionFactory() ? connectionFactory() : user->opener();
+    const int timeout = user->commandTimeout();
+    checks_ = std::make_unique<db::ConnectionThread>([open, timeout]() -> std::shared_ptr<db::Connection> {
+      if (!open) throw db::DbError(QStringLiteral("Not connected to the database"));
+      std::shared_ptr<db::Connection> conn = open();
+      conn->setCommandTimeout(timeout);
+      return conn;
+    });
   }
+  return *checks_;
+}
+
+void NoticeService::runBehind(Check which, std::function<void(db::Connection&, const QString&, Found&)> read) {
+  db::ConnectionThread& thread = checksThread();
+  // The check before it still waits: it shows what it finds when it comes back.
+  if (busy_[which]) return;
+  busy_[which] = true;
+  if (which == kNotice) {
+    // The notice check stops its own timer while it works.
+    tmrNotice->stop();
+    noticeTimerHeld_ = true;
+    ++noticeRun_;
+  }
+  thread.post([this, which, read = std::move(read), revenueID = Globals::gstrRevenueID, checks = checksRun_,
+               noticeRun = noticeRun_](const std::function<db::Connection&()>& connection) {
+    Found found;
+    try {
+      db::Connection& conn = connection();
+      db::CheckLimit limit(conn, kCheckLimitMs);
+      read(conn, revenueID, found);
+    } catch (const db::DbError& e) {
+      found.failure = e.message();
+    } catch (const std::exception& e) {
+      found.failure = QString::fromLocal8Bit(e.what());
+    }
+    // What it found is shown on the window's thread.
+    QMetaObject::invokeMethod(
+        this, [this, which, checks, noticeRun, found] { cameBack(which, checks, noticeRun, found); },
+        Qt::QueuedConnection);
+  });
+}
+
+void NoticeService::cameBack(Check which, quint64 checks, quint64 noticeRun, const Found& found) {
+  // Checks that were ended (another log-in) have nothing more to show.
+  if (checks != checksRun_) return;
+  busy_[which] = false;
+  if (which == kPending) {
+    if (!found.failure) showPending(found.pending);
+  } else if (noticeRun == noticeRun_) {
+    // Unless the discharge road paused the notices, or checked them itself, meanwhile.
+    showNotices(found.notices);
+    if (std::exchange(noticeTimerHeld_, false)) tmrNotice->start();
+  }
+  if (found.failure) checkFailed(*found.failure);
+  else checkWorked();
+  emit checkCameBack();
+}
+
+void NoticeService::endChecks() {
+  // Ends the wait going on, closes the checks' connection and ends their thread.
+  checks_.reset();
+  checksFor_.reset();
+  ++checksRun_;
+  busy_ = {false, false};
+  if (std::exchange(noticeTimerHeld_, false)) tmrNotice->start();
+}
+
+void NoticeService::checkFailed(const QString& message) {
+  // Told once: the line stands until a check works again.
+  QLabel* line = c_.lblCheckFailed;
+  if (!line->isHidden()) return;
+  const QString text =
+      QStringLiteral("The pending requests and notices could not be checked: ") + message.simplified();
+  line->setText(text);
+  line->setToolTip(text);
+  line->show();
+}
+
+void NoticeService::checkWorked() {
+  QLabel* line = c_.lblCheckFailed;
+  if (line->isHidden()) return;
+  line->hide();
+  line->clear();
+  line->setToolTip({});
+}
+
+int NoticeService::readPending(db::Connection& conn) {
+  return conn.open(StoredProcs::PendingCountSql()).field(QStringLiteral("TotalPending")).toInt();
 }
 
 void NoticeService::checkPending() {
   if (!connected()) return;
-  const db::Recordset rs = Globals::conn().open(StoredProcs::PendingCountSql());
-  if (rs.field(QStringLiteral("TotalPending")).toInt() > 0) {
+  showPending(readPending(Globals::conn()));
+}
+
+void NoticeService::showPending(int total) {
+  if (total > 0) {
     tmrLight->start();
     c_.pctPending->show();
     stopSound();
@@ -100,37 +199,56 @@ void NoticeService::stepMarquee() {
   ++marqueePos_;
 }
 
+void NoticeService::readNotices(db::Connection& conn, const QString& revenueID, NoticeCounts& found) {
+  found.discharges =
+      conn.open(db::Statement::proc(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {revenueID}))
+          .field(QStringLiteral("RecCount"))
+          .toInt();
+  found.prepaid =
+      !conn.open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest"), {revenueID})).isEmpty();
+}
+
 void NoticeService::checkNotices() {
   if (!connected()) return;
   tmrNotice->stop();
+  // A check behind the window still under way shows nothing: this one is newer.
+  dropNoticeCheckUnderWay();
   // The check ends with its timer running again, also when a statement fails: a failure
   // must not leave the notices silent for the rest of the day.
   struct Restart {
     QTimer* t;
     ~Restart() { t->start(); }
   } restart{tmrNotice};
-
-  db::Connection& conn = Globals::conn();
-  const db::Recordset count = conn.open(
-      db::Statement::proc(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {Globals::gstrRevenueID}));
-  if (count.field(QStringLiteral("RecCount")).toInt() > 0) {
-    tmrMerlin->stop();
-    c_.btnDischarge->show();
-    tmrMerlin->start();
-  } else {
-    tmrMerlin->stop();
-    c_.btnDischarge->hide();
+  NoticeCounts found;
+  try {
+    readNotices(Globals::conn(), Globals::gstrRevenueID, found);
+  } catch (...) {
+    showNotices(found);
+    throw;
   }
-  c_.cmdPrepaid->hide();
-  const db::Recordset prepaid =
-      conn.open(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest"), {Globals::gstrRevenueID}));
-  if (!prepaid.isEmpty()) c_.cmdPrepaid->show();
+  showNotices(found);
+}
+
+void NoticeService::showNotices(const NoticeCounts& found) {
+  if (found.discharges) {
+    if (*found.discharges > 0) {
+      tmrMerlin->stop();
+      c_.btnDischarge->show();
+      tmrMerlin->start();
+    } else {
+      tmrMerlin->stop();
+      c_.btnDischarge->hide();
+    }
+    c_.cmdPrepaid->hide();
+  }
+  if (found.prepaid.value_or(false)) c_.cmdPrepaid->show();
 }
 
 void NoticeService::showDischargeButton() { c_.btnDischarge->show(); }
 
 void NoticeService::processDischargeNotice() {
   tmrNotice->stop();
+  dropNoticeCheckUnderWay();
   const QVariantMap notice = shell::open(shell::opener::frmDischargeNotice).toMap();
   if (notice.value(QStringLiteral("Valid")).toBool())
     shell::open(shell::opener::frmClearPatient, {{QStringLiteral("IDNum"), notice.value(QStringLiteral("IDNum"))}});
@@ -140,6 +258,12 @@ void NoticeService::processDischargeNotice() {
 void NoticeService::pause() {
   tmrMerlin->stop();
   tmrNotice->stop();
+  dropNoticeCheckUnderWay();
+}
+
+void NoticeService::dropNoticeCheckUnderWay() {
+  ++noticeRun_;
+  noticeTimerHeld_ = false;
 }
 
 void NoticeService::resumeNoticeCheck() { tmrNotice->start(); }
@@ -158,8 +282,9 @@ ui::SoundPlayer& NoticeService::player() {
 }
 
 void NoticeService::playAlert() {
-  // Let the events that wait run first, as the window would between two statements.
-  QCoreApplication::processEvents();
+  // Let the events that wait run first, as the window would between two statements; while a
+  // statement of the user's waits, what the user types or clicks waits on for it.
+  QCoreApplication::processEvents(db::waitGoingOn() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   play(alertFile_);
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/ui/AlertSound.h"
 
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QWidget;
+
+namespace db {
+class Connection;
+class ConnectionThread;
+}  // namespace db
 
 namespace shell {
 
@@ -30,6 +38,7 @@ class NoticeService : public QObject {
     QLineEdit* Text1;       // its scrolling text
     QWidget* btnDischarge;  // inside the strip
     QWidget* cmdPrepaid;
+    QLabel* lblCheckFailed;  // in the status line: the checks cannot reach the database
   };
   NoticeService(const Controls& controls, QObject* parent);
   ~NoticeService() override;
@@ -40,24 +49,36 @@ class NoticeService : public QObject {
   QTimer* const tmrNotice;  // 60 s: the notice check
   QTimer* const tmrMerlin;  // 20 s: shows the Discharge button again
 
-  // The ticks of the 30- and 60-second timers: the checks below, a failing one shown as any
-  // database error is, but once: a server that is down fails every tick, and the ticks' boxes
-  // say nothing more until a check works again; nor does a tick that fails while any error
-  // box stands (a save's). When the server answers again, the next tick shows the notices by
-  // itself. A tick never holds the window up: it starts nothing while another statement
-  // waits, its statements wait no longer than kCheckLimitMs, and it never waits to connect
-  // again: after a lost link it begins that, the event loop takes it on, and a later tick
-  // checks once it is done.
+  // The ticks of the 30- and 60-second timers. Each runs its check behind the window, on a
+  // connection of the checks' own (opened as the user's was) on a thread of their own, and
+  // shows what it found when it comes back: while the database does not answer, the check
+  // waits there (no longer than kCheckLimitMs), and the window and the user's statements go on
+  // untouched. A tick that comes while its check has not come back starts nothing. A check
+  // that fails says so once, in the status line (lblCheckFailed), with no box and taking
+  // neither the focus nor the keys; the line goes when a check works again.
   void pendingTick();
   void noticeTick();
   static constexpr int kCheckLimitMs = 5000;
+  // Whether a check of the ticks has not come back yet.
+  bool checking() const { return busy_[kPending] || busy_[kNotice]; }
+  // Ends the checks behind the window: the wait going on ends, their connection is closed and
+  // their thread ends; what they had not shown is not shown. The next tick opens a connection
+  // for whoever is logged in then. (At an unlock, and when the program ends.)
+  void endChecks();
+  // Where the checks' connections come from: by default opened as the user's is (tests hand in
+  // their own). Called on the checks' thread.
+  using ConnectionFactory = std::function<std::shared_ptr<db::Connection>()>;
+  static void setConnectionFactory(ConnectionFactory factory);
 
-  // The pending-request check: shows the strip, scrolls its text and sounds the alert
-  // while requests are pending; hides and silences it otherwise.
+  // The pending-request check on the user's connection, here and now (the start-up's first
+  // run): shows the strip, scrolls its text and sounds the alert while requests are pending;
+  // hides and silences it otherwise. A failure is thrown to the caller.
   void checkPending();
   // One step of the scrolling text.
   void stepMarquee();
-  // The discharge-notice and prepaid-request check; its own timer is stopped while it works.
+  // The discharge-notice and prepaid-request check on the user's connection, here and now (the
+  // start-up's first run, the end of the discharge road); its own timer is stopped while it
+  // works. A failure is thrown to the caller.
   void checkNotices();
   void showDischargeButton();
   // The discharge road: the notice list, the clearance window for a chosen notice, and the
@@ -85,17 +106,57 @@ class NoticeService : public QObject {
   static QString marqueeMessage();
   int marqueePosition() const { return marqueePos_; }
 
+ signals:
+  // A check of the ticks came back, and what it found is shown (tests wait for it).
+  void checkCameBack();
+
  private:
+  enum Check { kPending = 0, kNotice = 1 };
+  // What the notice check read: the discharge notices, and whether there are prepaid requests
+  // (each unknown until its statement ran).
+  struct NoticeCounts {
+    std::optional<int> discharges;
+    std::optional<bool> prepaid;
+  };
+  // What a check behind the window found, or why it failed.
+  struct Found {
+    int pending = 0;
+    NoticeCounts notices;
+    std::optional<QString> failure;
+  };
   static bool connected();
-  void tick(void (NoticeService::*check)());
+  static int readPending(db::Connection& conn);
+  static void readNotices(db::Connection& conn, const QString& revenueID, NoticeCounts& found);
+  void showPending(int total);
+  void showNotices(const NoticeCounts& found);
+  // Runs `read` behind the window as check `which`; cameBack shows what it found.
+  void runBehind(Check which, std::function<void(db::Connection&, const QString& revenueID, Found&)> read);
+  void cameBack(Check which, quint64 checks, quint64 noticeRun, const Found& found);
+  // A notice check behind the window still under way shows nothing when it comes back, and
+  // leaves the notice timer as it is now.
+  void dropNoticeCheckUnderWay();
+  // The checks' thread, for the connection of whoever is logged in now.
+  db::ConnectionThread& checksThread();
+  void checkFailed(const QString& message);
+  void checkWorked();
   ui::SoundPlayer& player();
 
   Controls c_;
   qint16 marqueePos_ = 0;
-  // A check's failure was told, and no check has worked since.
-  bool failureTold_ = false;
   QString alertFile_;
   std::unique_ptr<ui::SoundPlayer> player_;
+
+  std::unique_ptr<db::ConnectionThread> checks_;
+  // The user's connection the checks' one was opened as.
+  std::weak_ptr<db::Connection> checksFor_;
+  // Counts the checks' threads: what an ended one found is not shown.
+  quint64 checksRun_ = 0;
+  std::array<bool, 2> busy_{false, false};
+  // Counts the notice checks begun and the pauses: a notice check shows what it found only when
+  // nothing began or paused the notices after it.
+  quint64 noticeRun_ = 0;
+  // A notice check behind the window stopped the notice timer, and starts it when it comes back.
+  bool noticeTimerHeld_ = false;
 };
 
 // The main window's notice service.

@@ -45,9 +45,17 @@ frmMain::frmMain() : ui(std::make_unique<Ui::frmMain>()) {
   lblCaption->setFixedWidth(ui::tw(8520 - 2100));
   lblDate = new QLabel(this);
   lblDate->setObjectName(QStringLiteral("lblDate"));
+  // What keeps the notices from being checked, while it lasts: said here, where it takes
+  // neither the focus nor the keys.
+  lblCheckFailed = new QLabel(this);
+  lblCheckFailed->setObjectName(QStringLiteral("lblCheckFailed"));
+  lblCheckFailed->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblCheckFailed->setFocusPolicy(Qt::NoFocus);
+  lblCheckFailed->hide();
   statusBar()->addWidget(lblUser);
   statusBar()->addWidget(lblCaption);
   statusBar()->addWidget(lblDate, 1);
+  statusBar()->addWidget(lblCheckFailed, 2);
 
   // The look: a dark menu column with light panels; the work area takes the user's
   // background colour on activation.
@@ -73,7 +81,8 @@ frmMain::frmMain() : ui(std::make_unique<Ui::frmMain>()) {
   });
 
   fitPendingStrip();
-  notices_ = new shell::NoticeService({ui->pctPending, ui->Text1, ui->btnDischarge, ui->cmdPrepaid}, this);
+  notices_ =
+      new shell::NoticeService({ui->pctPending, ui->Text1, ui->btnDischarge, ui->cmdPrepaid, lblCheckFailed}, this);
   tmrTimer = notices_->tmrTimer;
   tmrNotice = notices_->tmrNotice;
   tmrLight = notices_->tmrLight;
@@ -94,6 +103,7 @@ bool frmMain::startUp() {
 void frmMain::formLoad() { shell::runStartUp(*this); }
 
 void frmMain::formUnload() {
+  notices_->endChecks();
   if (Globals::gobjUser && Globals::gobjUser->SQLConnection().state() != db::Connection::Closed)
     Globals::gobjUser->SQLConnection().close();
   Globals::gobjUser.reset();

@@ -90,6 +90,8 @@ class frmMain : public ui::Form<QMainWindow>, public ui::SingleInstance<frmMain>
   QLabel* lblUser;
   QLabel* lblCaption;
   QLabel* lblDate;
+  // The checks of the notices cannot reach the database (hidden while they can).
+  QLabel* lblCheckFailed;
   // The notice service's timers.
   QTimer* tmrTimer;
   QTimer* tmrNotice;

@@ -1,6 +1,7 @@
 #include "shell/frmStandBy.h"
 
 #include "shell/Globals.h"
+#include "shell/NoticeService.h"
 #include "shell/frmMain.h"
 #include "ui_frmStandBy.h"
 
@@ -20,6 +21,8 @@ bool frmStandBy::queryUnload() { return Unlocked; }
 
 void frmStandBy::cmdOK_Click() {
   using namespace Globals;
+  // The checks behind the main window end with the log-in they worked for.
+  shell::notices().endChecks();
   gobjUser.reset();
   gobjUser = std::make_unique<clsCurrentUser>();
   gobjUser->PasswordDeptcode = gstrDeptCode;

@@ -44,6 +44,8 @@ class clsCurrentUser {
 
   // The open connection; after a failed log-in a closed connection object.
   db::Connection& SQLConnection() const;
+  // The same connection, shared: what works for this log-in can tell it from another one's.
+  std::shared_ptr<db::Connection> connection() const { return conn_; }
 
   // Where the data is, and the database user. The embedded database has no password of
   // its own, so serverpassword() is always empty and nothing keeps the typed one.

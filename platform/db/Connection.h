@@ -48,6 +48,12 @@ class Connection {
 
   virtual int state() const = 0;
   virtual void close() = 0;
+  // How to open another connection to where this one is, as this one was opened (the same
+  // data folder; the same connection string, whose credentials the library finds by the same
+  // means; nothing more is kept): for work that runs on a connection of its own. The opener may
+  // be called on any thread. Empty where there is no such place.
+  using Opener = std::function<std::shared_ptr<Connection>()>;
+  virtual Opener opener() const { return {}; }
   // For what runs by itself (a timer's check), not for a user who waits for the answer:
   // whether a statement would go to the database now without first waiting to connect again,
   // and without cutting into another statement that waits (false while one does). After a

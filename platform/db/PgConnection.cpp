@@ -463,6 +463,13 @@ PgConnection::~PgConnection() {
   if (conn_) PQfinish(conn_);
 }
 
+Connection::Opener PgConnection::opener() const {
+  return [conninfo = conninfo_, catalogue = catalogue_, variants = variants_,
+          model = model_]() -> std::shared_ptr<Connection> {
+    return std::make_shared<PgConnection>(conninfo, catalogue, variants, model);
+  };
+}
+
 void PgConnection::connect() {
   // The string as the library reads it; messages name only what it read for sure.
   pg::ConnectionSettings settings = pg::readConnectionString(conninfo_);

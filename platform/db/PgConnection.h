@@ -89,6 +89,7 @@ class PgConnection : public Connection {
 
   int state() const override;
   void close() override;
+  Opener opener() const override;
   void setCommandTimeout(int seconds) override;
   bool readyWithoutWaiting() override;
 

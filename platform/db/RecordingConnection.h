@@ -20,6 +20,8 @@ class RecordingConnection : public Connection {
   void updateRow(const QString& table, const QVariant& key, const QMap<QString, QVariant>& fields) override;
   int state() const override { return closed_ ? Closed : inner_->state(); }
   void close() override;
+  // Another connection to the same place, not recorded.
+  Opener opener() const override { return inner_->opener(); }
   bool readyWithoutWaiting() override { return closed_ || inner_->readyWithoutWaiting(); }
   void setCheckLimit(qint64 ms) override {
     Connection::setCheckLimit(ms);

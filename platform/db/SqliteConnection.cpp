@@ -384,22 +384,35 @@ QString damagedFileMessage(const QString& file, const QString& detail) {
       .arg(shown, detail, QFileInfo(file).fileName());
 }
 
-LockWaitNotifier& waitNotifier() {
+namespace {
+LockWaitNotifier& notifierSet() {
   static LockWaitNotifier fn;
   return fn;
 }
+}  // namespace
 
-void setLockWaitNotifier(LockWaitNotifier notifier) { waitNotifier() = std::move(notifier); }
+LockWaitNotifier& waitNotifier() {
+  // A wait behind the windows (a check on a connection of its own) is told to no one: what
+  // the notifier shows is for what the user asked.
+  if (behindTheWindows()) {
+    thread_local LockWaitNotifier none;
+    none = nullptr;
+    return none;
+  }
+  return notifierSet();
+}
+
+void setLockWaitNotifier(LockWaitNotifier notifier) { notifierSet() = std::move(notifier); }
 
 void setLockWaitNotifier(std::function<void(bool waiting)> notifier) {
   if (!notifier) {
-    waitNotifier() = nullptr;
+    notifierSet() = nullptr;
     return;
   }
   // Told once when a wait starts, whatever it turns out to be for, and when it ends. Each
   // thread waits for one thing at a time: what this notifier was told is kept per thread.
   static std::atomic<quint64> notifiers{0};
-  waitNotifier() = [notifier = std::move(notifier), self = ++notifiers](bool waiting, const LockWait&) {
+  notifierSet() = [notifier = std::move(notifier), self = ++notifiers](bool waiting, const LockWait&) {
     thread_local quint64 told = 0;  // the notifier told of the wait going on in this thread
     if (waiting == (told == self)) return;
     told = waiting ? self : 0;
@@ -407,7 +420,7 @@ void setLockWaitNotifier(std::function<void(bool waiting)> notifier) {
   };
 }
 
-void setLockWaitNotifier(std::nullptr_t) { waitNotifier() = nullptr; }
+void setLockWaitNotifier(std::nullptr_t) { notifierSet() = nullptr; }
 
 QString heldByOtherProgramMessage(const QString& detail, const QStringList& files, qint64 waitedMs) {
   QStringList shown;
@@ -521,6 +534,12 @@ void SqliteConnection::close() {
   db_ = nullptr;
   depth_ = 0;
   if (turns_) turns_->release();
+}
+
+Connection::Opener SqliteConnection::opener() const {
+  return [dir = dataDir_, catalogue = catalogue_]() -> std::shared_ptr<Connection> {
+    return std::make_shared<SqliteConnection>(dir, catalogue);
+  };
 }
 
 void SqliteConnection::skipDiskSyncs() {

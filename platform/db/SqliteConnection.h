@@ -89,6 +89,7 @@ class SqliteConnection : public Connection {
 
   int state() const override { return db_ ? Open : Closed; }
   void close() override;
+  Opener opener() const override;
   void setCommandTimeout(int seconds) override;
 
   void beginTransaction() override;

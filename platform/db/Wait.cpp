@@ -1,9 +1,12 @@
 #include "platform/db/Wait.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAbstractEventDispatcher>
@@ -32,16 +35,24 @@ Waits& waits() {
   return w;
 }
 
+// The background waits of the calling thread, when it works behind the windows.
+thread_local BackgroundWaits* background = nullptr;
+
 bool onLoopThread() {
   const QCoreApplication* app = QCoreApplication::instance();
   return app && QThread::currentThread() == app->thread() && QAbstractEventDispatcher::instance();
 }
 
 Waited sleepFor(const QVector<WaitFd>& fds, qint64 ms) {
+  BackgroundWaits* const bg = background;
+  if (bg && bg->ended()) return Waited::Ended;
   std::vector<pollfd> p;
   for (const WaitFd& f : fds)
     if (f.fd >= 0) p.push_back(pollfd{f.fd, f.events, 0});
+  // A wait behind the windows also watches for its end.
+  if (bg) p.push_back(pollfd{bg->fd(), POLLIN, 0});
   const int rc = ::poll(p.data(), p.size(), int(qBound<qint64>(0, ms, qint64(1) << 30)));
+  if (bg && bg->ended()) return Waited::Ended;
   if (rc < 0 && errno == EINTR) return Waited::Ready;
   return rc == 0 ? Waited::TimeUp : Waited::Ready;
 }
@@ -98,6 +109,33 @@ Waited waitFor(const QVector<WaitFd>& fds, qint64 ms) {
   if (timeUp && !ready) return Waited::TimeUp;
   return Waited::Ready;
 }
+
+BackgroundWaits::BackgroundWaits() {
+  if (::pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+  for (int fd : fds_)
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+BackgroundWaits::~BackgroundWaits() {
+  for (int fd : fds_)
+    if (fd >= 0) ::close(fd);
+}
+
+void BackgroundWaits::end() {
+  if (ended_.exchange(true)) return;
+  // Wakes the wait going on; the byte stays, so every later one wakes at once too.
+  if (fds_[1] >= 0) {
+    const char byte = 1;
+    while (::write(fds_[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+BackgroundWaits::Scope::Scope(BackgroundWaits& waits) : outer_(std::exchange(background, &waits)) {}
+
+BackgroundWaits::Scope::~Scope() { background = outer_; }
+
+bool behindTheWindows() { return background != nullptr; }
 
 bool waitGoingOn() { return onLoopThread() && waits().depth > 0; }
 

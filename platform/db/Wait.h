@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVector>
+#include <atomic>
 
 #include "platform/db/DbError.h"
 
@@ -21,9 +22,45 @@ enum class Waited { Ready, TimeUp, Ended };
 // meanwhile: the windows paint and the timers tick, and what the user types or clicks waits
 // until a window takes it (setWaitTakesInput). There a wait may also come back early with
 // nothing ready (Ready): the caller looks for itself and waits again. On any other thread the
-// thread sleeps, and so does the loop's once the application is told to quit.
+// thread sleeps (behind the windows, no longer than its work lasts: BackgroundWaits), and so
+// does the loop's once the application is told to quit.
 Waited waitFor(const QVector<WaitFd>& fds, qint64 ms);
 inline Waited nap(qint64 ms) { return waitFor({}, ms); }
+
+// The waits of a thread that works behind the windows (the main window's checks, on a
+// connection of their own): they tell no lock-wait notifier and hold up nothing of the
+// windows' thread. Made by the thread that owns the work; the working thread marks itself with
+// a Scope while it runs. end(), from any thread, ends the wait going on there and every later
+// one: they give Ended at once (at shut-down, or when another user logs in).
+class BackgroundWaits {
+ public:
+  BackgroundWaits();
+  ~BackgroundWaits();
+  BackgroundWaits(const BackgroundWaits&) = delete;
+  BackgroundWaits& operator=(const BackgroundWaits&) = delete;
+  void end();
+  bool ended() const { return ended_; }
+  // What a wait watches besides its own descriptors: readable once end() was called.
+  int fd() const { return fds_[0]; }
+
+  // Makes the calling thread's waits, while it lives, those of `waits`.
+  class Scope {
+   public:
+    explicit Scope(BackgroundWaits& waits);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    BackgroundWaits* outer_;
+  };
+
+ private:
+  int fds_[2] = {-1, -1};
+  std::atomic<bool> ended_{false};
+};
+// Whether the calling thread works behind the windows (a BackgroundWaits::Scope stands on it).
+bool behindTheWindows();
 
 // Whether the event loop runs inside a wait now: nothing that runs in it may start a
 // statement, as the connection that waits is in the middle of one.

@@ -38,7 +38,7 @@ class Discharge : public AssessmentTest {
 TEST_F(Discharge, TheNoticeRoadListsClearsAndResumesThePolls) {
   frmMain& m = frmMain::instance();
   m.tmrTimer->start();
-  m.tmrNotice_Timer();
+  ASSERT_TRUE(checked([&] { m.tmrNotice_Timer(); }));
   ASSERT_FALSE(m.ui->btnDischarge->isHidden()) << "the poll found the open notice";
   ASSERT_EQ(timers(), (Timers{true, true, true}));
 

@@ -6,10 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+#include "platform/db/ConnectionThread.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/NullConnection.h"
 #include "platform/db/RecordingConnection.h"
 #include "platform/db/SqliteConnection.h"
+#include "tests/support/OtherFiles.h"
 #include "tests/support/Processes.h"
 #include "tests/support/TestDb.h"
 
@@ -315,6 +322,82 @@ TEST(Connection, ClosedConnectionsRefuse) {
 }  // namespace
 
 namespace {
+
+// Work behind the windows, on a connection and a thread of its own: its wait for a file that
+// another program holds tells no lock-wait notifier, and ending the work ends that wait at once
+// and closes the connection.
+TEST(ConnectionThread, AWaitBehindTheWindowsTellsNoOneAndEndsWithTheWork) {
+  if (TestDb::onServer()) GTEST_SKIP() << "a file of the data folder that another program holds";
+  TestDb t;
+  int told = 0;
+  db::setLockWaitNotifier([&](bool waiting) { told += waiting; });
+  const Statement read = Statement::sql(QStringLiteral("SELECT COUNT(*) FROM RADIOLOGY..tbOBULRequest"));
+  std::shared_ptr<db::Connection> used;
+  std::shared_ptr<sqlite3> held;
+  QSemaphore done;
+  QString failed;
+  bool ended = false;
+  // A watch that lets the file go after a minute, so that a wait never ended fails the test.
+  std::atomic<bool> over{false}, letGoByWatch{false};
+  std::thread watch([&] {
+    for (int i = 0; i < 600 && !over; ++i) QThread::msleep(100);
+    if (!over) {
+      letGoByWatch = true;
+      held.reset();
+    }
+  });
+  struct Join {
+    std::atomic<bool>& over;
+    std::thread& t;
+    ~Join() {
+      over = true;
+      t.join();
+      db::setLockWaitNotifier(nullptr);
+    }
+  } join{over, watch};
+  {
+    db::ConnectionThread work([&, open = t.conn->opener()] { return used = open(); });
+    const auto run = [&](const std::function<void(db::Connection&)>& fn) {
+      work.post([&, fn](const std::function<db::Connection&()>& connection) {
+        try {
+          fn(connection());
+        } catch (const db::WaitEnded&) {
+          ended = true;
+        } catch (const db::DbError& e) {
+          failed = e.message();
+        }
+        done.release();
+      });
+    };
+    run([&](db::Connection& c) { c.open(read); });
+    ASSERT_TRUE(done.tryAcquire(1, 60000));
+    ASSERT_EQ(failed, QString());
+    held = testing_support::holdAsAnotherProgram(QDir(t.dir()).filePath(QStringLiteral("RADIOLOGY.db")),
+                                                 "BEGIN EXCLUSIVE");
+    // Its limit over, the wait fails as it does on the windows' thread; no one was told of it.
+    run([&](db::Connection& c) {
+      c.setCommandTimeout(1);
+      c.open(read);
+    });
+    ASSERT_TRUE(done.tryAcquire(1, 60000));
+    EXPECT_TRUE(failed.contains(QStringLiteral("RADIOLOGY.db is in use by another program"))) << qPrintable(failed);
+    EXPECT_EQ(told, 0);
+    // A wait of an hour, which the work's end ends.
+    QSemaphore began;
+    run([&](db::Connection& c) {
+      c.setCommandTimeout(3600);
+      began.release();
+      c.open(read);
+    });
+    ASSERT_TRUE(began.tryAcquire(1, 60000));
+  }
+  EXPECT_TRUE(done.tryAcquire(1, 0)) << "the work ended before its wait did";
+  EXPECT_FALSE(letGoByWatch) << "the wait went on after its work ended";
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(told, 0);
+  ASSERT_TRUE(used);
+  EXPECT_EQ(used->state(), db::Connection::Closed);
+}
 
 TEST(DatabaseSetup, ANewerSchemaAddsItsColumnsToExistingData) {
   QTemporaryDir defs, data;

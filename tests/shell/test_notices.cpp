@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,12 +59,21 @@ class Notices : public ShellTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("ID3");
     m().notices().setAlertFile(alert);
+    // The checks' own connection, its statements recorded.
+    checks = std::make_shared<db::RecordingConnection>(db->openAnother());
+    shell::NoticeService::setConnectionFactory([c = checks] { return c; });
   }
   void TearDown() override {
+    // The checks end with the main window, before their connection goes.
+    ui::resetInstances();
+    shell::NoticeService::setConnectionFactory(nullptr);
+    checks.reset();
     shell::NoticeService::setPlayerFactory(nullptr);
     ShellTest::TearDown();
   }
   frmMain& m() { return frmMain::instance(); }
+  // The status line's word of a failing check, while it stands.
+  QString checkFailed() { return m().lblCheckFailed->isHidden() ? QString() : m().lblCheckFailed->text(); }
   void pending(int n) {
     db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest"));
     for (int i = 0; i < n; ++i) db->sql(QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RevenueID, Status) VALUES ('WC', 'P')"));
@@ -81,14 +92,17 @@ class Notices : public ShellTest {
   QString alert;
   std::shared_ptr<PlayerLog> player;
   FakeOpeners openers;
+  std::shared_ptr<db::RecordingConnection> checks;
 };
+
+const QString kCheckFailed = QStringLiteral("The pending requests and notices could not be checked: ");
 
 TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
   frmMain& w = m();
   pending(3);
   discharge(1);
-  w.tmrNotice_Timer();
-  w.tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   EXPECT_FALSE(w.ui->pctPending->isHidden());
   EXPECT_TRUE(w.tmrLight->isActive());
   EXPECT_EQ(player->calls, (QStringList{"open Dangerous.mp3", "play"}));
@@ -96,28 +110,30 @@ TEST_F(Notices, PendingPollShowsAndHidesTheStrip) {
 
   // Every check that finds requests starts the sound again from its beginning.
   player->calls.clear();
-  w.tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   EXPECT_EQ(player->calls, (QStringList{"stop", "close", "open Dangerous.mp3", "play"}));
 
   pending(0);
   player->calls.clear();
-  w.tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   EXPECT_TRUE(w.ui->pctPending->isHidden());
   EXPECT_FALSE(w.tmrLight->isActive());
   EXPECT_EQ(player->calls, (QStringList{"stop", "close"}));
   EXPECT_FALSE(w.ui->btnDischarge->isVisibleTo(&w)) << "the Discharge button lies inside the strip";
   EXPECT_FALSE(w.ui->btnDischarge->isHidden());
-  const auto sent = db->rec->matching(QStringLiteral("spRadio_CheckPending"));
-  ASSERT_FALSE(sent.isEmpty());
+  // On the checks' own connection: nothing goes through the user's.
+  const auto sent = checks->matching(QStringLiteral("spRadio_CheckPending"));
+  ASSERT_EQ(sent.size(), 3);
   EXPECT_EQ(sent[0].values(), QVariantList{QStringLiteral("WC")});
+  EXPECT_TRUE(db->rec->matching(QStringLiteral("spRadio_CheckPending")).isEmpty());
 }
 
 // Another workstation's request, saved on its own connection, shows at this one's next poll.
 TEST_F(Notices, ARequestSavedAtAnotherWorkstationShowsAtTheNextPoll) {
   frmMain& w = m();
   pending(0);
-  w.tmrNotice_Timer();
-  w.tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   ASSERT_TRUE(w.ui->pctPending->isHidden());
   const auto other = db->openAnother();
   {
@@ -126,7 +142,7 @@ TEST_F(Notices, ARequestSavedAtAnotherWorkstationShowsAtTheNextPoll) {
         QStringLiteral("INSERT INTO RADIOLOGY..tbOBULRequest (RevenueID, Status) VALUES ('WC', 'P')")));
     t.commit();
   }
-  w.tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
   EXPECT_FALSE(w.ui->pctPending->isHidden());
 }
 
@@ -134,19 +150,19 @@ TEST_F(Notices, TheAlertSoundsOnlyWhereItCan) {
   pending(1);
   // No file: no sound, no message.
   m().notices().setAlertFile(tmp.filePath(QStringLiteral("missing.mp3")));
-  m().tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { m().tmrTimer_Timer(); }));
   EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
   // No audio output counts the same.
   m().notices().setAlertFile(alert);
   player->output = false;
-  m().tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { m().tmrTimer_Timer(); }));
   EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
   EXPECT_TRUE(script->messages.isEmpty());
   // A file the player refuses: "Now Playing" at each check.
   player->output = true;
   player->opens = false;
-  m().tmrTimer_Timer();
-  m().tmrTimer_Timer();
+  ASSERT_TRUE(checked([&] { m().tmrTimer_Timer(); }));
+  ASSERT_TRUE(checked([&] { m().tmrTimer_Timer(); }));
   ASSERT_EQ(script->texts(), (QStringList{"Now Playing", "Now Playing"}));
   EXPECT_EQ(script->messages[0].icon, ui::Icon::Information);
   EXPECT_FALSE(player->calls.contains(QStringLiteral("play")));
@@ -185,19 +201,17 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
   discharge(2);
   prepaid(1);
   w.tmrNotice->start();
-  QList<bool> timerDuringStatements;
-  db->rec->failWhen([&](const db::Statement&) {
-    timerDuringStatements << w.tmrNotice->isActive();
-    return false;
-  });
-  w.tmrNotice_Timer();
-  EXPECT_EQ(timerDuringStatements, (QList<bool>{false, false}));
+  ASSERT_TRUE(checked([&] {
+    w.tmrNotice_Timer();
+    EXPECT_FALSE(w.tmrNotice->isActive()) << "the notice check stops its timer while it works";
+    EXPECT_TRUE(w.notices().checking());
+  }));
   EXPECT_TRUE(w.tmrNotice->isActive());
   EXPECT_FALSE(w.ui->btnDischarge->isHidden());
   EXPECT_TRUE(w.tmrMerlin->isActive());
   EXPECT_FALSE(w.ui->cmdPrepaid->isHidden());
-  const auto discharges = db->rec->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"));
-  const auto prepaidChecks = db->rec->matching(QStringLiteral("spRadio_CheckPrepaidRequest"));
+  const auto discharges = checks->matching(QStringLiteral("spRadio_LoadDischargeNoticeCount"));
+  const auto prepaidChecks = checks->matching(QStringLiteral("spRadio_CheckPrepaidRequest"));
   ASSERT_EQ(discharges.size(), 1);
   ASSERT_EQ(prepaidChecks.size(), 1);
   EXPECT_EQ(discharges[0].values(), QVariantList{"WC"});
@@ -210,7 +224,7 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
 
   discharge(0);
   prepaid(0);
-  w.tmrNotice_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
   EXPECT_TRUE(w.ui->btnDischarge->isHidden());
   EXPECT_FALSE(w.tmrMerlin->isActive());
   EXPECT_TRUE(w.ui->cmdPrepaid->isHidden());
@@ -220,91 +234,152 @@ TEST_F(Notices, NoticePollShowsTheButtonsWithItsTimerStopped) {
 TEST_F(Notices, AFailedNoticeCheckKeepsPolling) {
   frmMain& w = m();
   w.tmrNotice->start();
-  db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("Prepaid")); });
-  w.tmrNotice_Timer();
-  EXPECT_EQ(script->texts(), QStringList{"Injected failure"});
+  checks->failWhen([](const db::Statement& st) { return st.text().contains(QStringLiteral("Prepaid")); });
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
+  EXPECT_EQ(checkFailed(), kCheckFailed + QStringLiteral("Injected failure"));
+  EXPECT_TRUE(script->messages.isEmpty());
   EXPECT_TRUE(w.tmrNotice->isActive());
 }
 
-// While the server is down every tick fails, and the timers tick on behind the error's box:
-// the box stands alone, no other comes for the outage, and when the server answers again the
-// notices come back by themselves.
-TEST_F(Notices, APollFailingTickAfterTickShowsOneBoxAndComesBackByItself) {
+// A tick that comes while its check still waits on the checks' thread starts nothing: the one
+// check shows what it found when it comes back, and the window's thread went on meanwhile.
+TEST_F(Notices, ATickWhileItsCheckStillWaitsStartsNothing) {
+  frmMain& w = m();
+  pending(2);
+  w.ui->pctPending->hide();
+  QSemaphore reached, letGo;
+  checks->failWhen([&](const db::Statement&) {
+    reached.release();
+    letGo.tryAcquire(1, 30000);
+    return false;
+  });
+  ASSERT_TRUE(checked([&] {
+    w.tmrTimer_Timer();
+    ASSERT_TRUE(reached.tryAcquire(1, 30000)) << "the check never reached the database";
+    for (int i = 0; i < 3; ++i) w.tmrTimer_Timer();
+    EXPECT_TRUE(w.notices().checking());
+    letGo.release();
+  }));
+  EXPECT_FALSE(w.ui->pctPending->isHidden());
+  EXPECT_FALSE(w.notices().checking());
+  EXPECT_EQ(checks->matching(QStringLiteral("spRadio_CheckPending")).size(), 1);
+}
+
+// The discharge road begins while a notice check still waits: what that check finds is not
+// shown over the road's own check, and the timers stay as the road leaves them.
+TEST_F(Notices, ANoticeCheckUnderWayWhenTheDischargeRoadBeginsShowsNothing) {
+  frmMain& w = m();
+  discharge(1);
+  QSemaphore reached, letGo;
+  checks->failWhen([&](const db::Statement&) {
+    reached.release();
+    letGo.tryAcquire(1, 30000);
+    return false;
+  });
+  openers.add(QStringLiteral("frmDischargeNotice"), {{"Valid", true}, {"IDNum", "2600103"}},
+              [&](const QVariantMap&) { shell::notices().pause(); });
+  openers.add(QStringLiteral("frmClearPatient"), {}, [&](const QVariantMap&) {
+    // The check, which finds the notice, comes back while the clearance window stands.
+    letGo.release(2);
+    EXPECT_TRUE(checked([] {}));
+    EXPECT_FALSE(w.tmrNotice->isActive()) << "a check started the paused notice timer";
+    EXPECT_TRUE(w.ui->btnDischarge->isHidden()) << "a check showed what it found behind the road";
+    db->sql(QStringLiteral("UPDATE RADIOLOGY..tbRadioDischargeNotice SET Status = 'C'"));
+    shell::notices().resume();
+  });
+  w.tmrNotice_Timer();
+  ASSERT_TRUE(reached.tryAcquire(1, 30000)) << "the check never reached the database";
+  w.ProcessDischargeNotice();
+  EXPECT_TRUE(w.ui->btnDischarge->isHidden()) << "the road's own check found the notice cleared";
+  EXPECT_TRUE(w.tmrNotice->isActive());
+  EXPECT_FALSE(w.notices().checking());
+}
+
+// While the database does not answer every check fails, tick after tick: the status line says
+// so once, with no box, and when the database answers again the notices come back by
+// themselves and the line goes.
+TEST_F(Notices, APollFailingTickAfterTickIsToldOnceAndComesBackByItself) {
   frmMain& w = m();
   pending(2);
   prepaid(1);
   w.ui->pctPending->hide();
   w.tmrTimer->start();
   w.tmrNotice->start();
-  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
-  bool boxStands = false;
-  script->onMessage([&](const ui::Message&) {
-    if (std::exchange(boxStands, true)) return;
-    // The ticks of the next minutes arrive while the first box stands.
-    for (int i = 0; i < 3; ++i) {
-      w.tmrTimer_Timer();
-      w.tmrNotice_Timer();
-    }
-    boxStands = false;
+  // Each time a check comes back: whether the status line tells a failure, and its text.
+  QList<bool> told;
+  QStringList texts;
+  QObject::connect(&w.notices(), &shell::NoticeService::checkCameBack, [&] {
+    told << !checkFailed().isEmpty();
+    if (!checkFailed().isEmpty() && !texts.contains(checkFailed())) texts << checkFailed();
   });
-  w.tmrTimer_Timer();
-  ASSERT_EQ(script->texts(), QStringList{"The server does not answer"});
-  EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical);
+  const auto tickBoth = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
+      ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
+    }
+  };
+  checks->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
+  tickBoth(3);
+  EXPECT_EQ(told, QList<bool>(6, true));
+  EXPECT_EQ(texts, QStringList{kCheckFailed + QStringLiteral("The server does not answer")});
+  EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
   EXPECT_TRUE(w.tmrTimer->isActive());
   EXPECT_TRUE(w.tmrNotice->isActive());
-
-  // Once the box is closed, the ticks that fail again tell nothing more: the outage was told.
-  script->onMessage({});
-  w.tmrNotice_Timer();
-  w.tmrTimer_Timer();
-  EXPECT_EQ(script->texts().size(), 1);
+  EXPECT_TRUE(w.ui->pctPending->isHidden() && w.ui->cmdPrepaid->isHidden()) << "nothing came through while it failed";
 
   // The server answers: the next ticks show the notices, with nothing asked of the user.
-  db->rec->clearFailures();
-  script->messages.clear();
-  ASSERT_TRUE(w.ui->pctPending->isHidden() && w.ui->cmdPrepaid->isHidden()) << "nothing came through while it failed";
-  w.tmrTimer_Timer();
-  w.tmrNotice_Timer();
+  checks->clearFailures();
+  told.clear();
+  tickBoth(1);
+  EXPECT_EQ(told, (QList<bool>{false, false}));
   EXPECT_FALSE(w.ui->pctPending->isHidden());
   EXPECT_FALSE(w.ui->cmdPrepaid->isHidden());
   EXPECT_TRUE(script->messages.isEmpty());
 
   // A later outage is told again, once.
-  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
-  w.tmrTimer_Timer();
-  w.tmrNotice_Timer();
-  EXPECT_EQ(script->texts(), QStringList{"The server does not answer"});
+  checks->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server is gone"));
+  told.clear();
+  tickBoth(2);
+  EXPECT_EQ(told, QList<bool>(4, true));
+  EXPECT_EQ(checkFailed(), kCheckFailed + QStringLiteral("The server is gone"));
+  EXPECT_TRUE(script->messages.isEmpty());
+  w.tmrTimer->stop();
+  w.tmrNotice->stop();
 }
 
 // During an outage a save fails and its error box stands while the timers' ticks fail too:
-// they show nothing over it. Once it is closed, the next failing tick tells its failure.
-TEST_F(Notices, ATickThatFailsWhileASavesErrorBoxStandsShowsNothingMore) {
+// the checks add no box over it, and say it in the status line.
+TEST_F(Notices, ATickThatFailsWhileASavesErrorBoxStandsAddsNoBox) {
   frmMain& w = m();
   w.tmrTimer->start();
   w.tmrNotice->start();
-  db->rec->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
+  checks->failWhen([](const db::Statement&) { return true; }, QStringLiteral("The server does not answer"));
   const QString saveFailed = QStringLiteral("The request was not saved: nothing was posted and no charge-slip number "
                                             "was used.\n\nThe server does not answer");
   script->onMessage([&](const ui::Message& shown) {
     if (shown.text != saveFailed) return;
-    w.tmrTimer_Timer();
-    w.tmrNotice_Timer();
+    EXPECT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
+    EXPECT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
   });
   // As a save shows its failure.
   ui::msg(saveFailed, QMessageBox::Ok, ui::Icon::Critical, QStringLiteral("Message"));
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
   EXPECT_EQ(script->texts(), QStringList{saveFailed});
-  w.tmrNotice_Timer();
-  EXPECT_EQ(script->texts(), (QStringList{saveFailed, QStringLiteral("The server does not answer")}));
+  EXPECT_EQ(checkFailed(), kCheckFailed + QStringLiteral("The server does not answer"));
   EXPECT_TRUE(w.tmrTimer->isActive());
   EXPECT_TRUE(w.tmrNotice->isActive());
+  w.tmrTimer->stop();
+  w.tmrNotice->stop();
 }
 
-// The server's host hangs. The check that meets it ends at the command time-out, told as a
-// lost link; from then on, for as long as the host stays away, nothing waits to reach the
-// server again: the window answers at every moment, a box is drawn as it opens, and once the
-// host is back the notices come back by themselves.
+// The server's host hangs. The check that meets it waits on its own thread until the command
+// time-out, and the status line tells the lost link; for as long as the host stays away the
+// window answers at every moment, a box is drawn as it opens, and once the host is back the
+// notices come back by themselves and the line goes.
 TEST_F(Notices, WhileTheServerGivesNoAnswerTheWindowAnswersAndTheNoticesComeBack) {
   if (!TestDb::onServer()) GTEST_SKIP() << "the host that hangs stands between the client and a server";
+  // The checks' connection is opened as the user's: through the relay.
+  shell::NoticeService::setConnectionFactory(nullptr);
   auto* direct = dynamic_cast<db::PgConnection*>(db->conn.get());
   ASSERT_TRUE(direct);
   Relay relay(*direct);
@@ -316,12 +391,16 @@ TEST_F(Notices, WhileTheServerGivesNoAnswerTheWindowAnswersAndTheNoticesComeBack
                                                     QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
   frmMain& w = m();
   pending(2);
-  w.ui->pctPending->hide();
   through->setCommandTimeout(1);
+  // The checks' connection is opened while the host answers.
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
+  ASSERT_EQ(checkFailed(), QString());
+  w.ui->pctPending->hide();
   relay.stop();
-  w.tmrTimer_Timer();
-  ASSERT_EQ(script->texts().size(), 1);
-  EXPECT_TRUE(script->texts()[0].contains(QStringLiteral("was lost (the server gave no answer"))) << script->texts()[0].toStdString();
+  ASSERT_TRUE(checked([&] { w.tmrTimer_Timer(); }));
+  EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
+  EXPECT_TRUE(checkFailed().contains(QStringLiteral("was lost (the server gave no answer")))
+      << qPrintable(checkFailed());
 
   // How long the event loop is held up at most, by the beats of a 10 ms timer, while the
   // checks tick every few tens of milliseconds.
@@ -378,6 +457,7 @@ TEST_F(Notices, WhileTheServerGivesNoAnswerTheWindowAnswersAndTheNoticesComeBack
   EXPECT_TRUE(w.ui->pctPending->isHidden());
   relay.resume();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ui->pctPending->isHidden(); }, 30000)) << "the notices never came back";
+  EXPECT_EQ(checkFailed(), QString());
   EXPECT_LT(longest, 5000) << "the window was held up for " << longest << " ms";
   w.tmrTimer->stop();
   w.tmrNotice->stop();
@@ -393,6 +473,8 @@ TEST_F(Notices, NothingIsCheckedWhileNobodyIsLoggedIn) {
   db->rec->clear();
   w.tmrTimer_Timer();
   w.tmrNotice_Timer();
+  EXPECT_FALSE(w.notices().checking());
+  EXPECT_TRUE(checks->statements().isEmpty());
   EXPECT_TRUE(db->rec->statements().isEmpty());
   EXPECT_TRUE(w.ui->pctPending->isHidden()) << "the strip keeps its last state";
   EXPECT_TRUE(w.ui->btnDischarge->isHidden());
@@ -403,7 +485,7 @@ TEST_F(Notices, TheDischargeRoadPausesAndResumesTheNotices) {
   frmMain& w = m();
   discharge(1);
   w.tmrTimer->start();
-  w.tmrNotice_Timer();
+  ASSERT_TRUE(checked([&] { w.tmrNotice_Timer(); }));
   ASSERT_TRUE(w.tmrNotice->isActive() && w.tmrMerlin->isActive());
 
   struct Seen {

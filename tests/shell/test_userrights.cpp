@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +90,43 @@ class Rights : public ShellTest {
 };
 
 // ---- Lock screen ----
+
+// The checks behind the main window work on a connection of their own for whoever is logged
+// in: an unlock closes the one of the log-in before at once, the next check opens its own, and
+// the program's end closes it.
+TEST_F(Rights, TheChecksConnectionGoesWithItsLogIn) {
+  const std::vector<std::shared_ptr<db::RecordingConnection>> opened{
+      std::make_shared<db::RecordingConnection>(db->openAnother()),
+      std::make_shared<db::RecordingConnection>(db->openAnother())};
+  std::atomic<int> made{0};
+  shell::NoticeService::setConnectionFactory([&]() -> std::shared_ptr<db::Connection> { return opened.at(made++); });
+  const auto checks = [](db::RecordingConnection& c) {
+    return c.matching(QStringLiteral("spRadio_CheckPending")).size();
+  };
+  frmMain& m = startAs(QStringLiteral("ann"), QStringLiteral("pw1"));
+  ASSERT_TRUE(checked([&] { m.tmrTimer_Timer(); }));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(checks(*opened[0]), 1);
+
+  script->onModal(QStringLiteral("frmStandBy"), [&](QDialog* d) {
+    nextLogIn(QStringLiteral("bob"), QStringLiteral("pw2"));
+    d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    return d->result();
+  });
+  m.ui->mnuLock->trigger();
+  ASSERT_EQ(Globals::employeeCode(), QStringLiteral("E2"));
+  EXPECT_EQ(opened[0]->state(), db::Connection::Closed) << "ann's checks kept their connection";
+  ASSERT_TRUE(checked([&] { m.tmrTimer_Timer(); }));
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(checks(*opened[0]), 1);
+  EXPECT_EQ(checks(*opened[1]), 1);
+  EXPECT_EQ(opened[1]->state(), db::Connection::Open);
+
+  script->answer(QMessageBox::Yes);
+  m.command6_Click();
+  ASSERT_TRUE(m.ended());
+  EXPECT_EQ(opened[1]->state(), db::Connection::Closed) << "the checks' connection outlived the program";
+}
 
 TEST_F(Rights, UnlockingAsAnotherUserBringsTheirNameAndRights) {
   frmMain& m = startAs(QStringLiteral("ann"), QStringLiteral("pw1"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -156,10 +157,10 @@ const QString kNotSaved =
 const char* const kForeignWords[] = {"ERROR",     "FATAL",           "canceling statement", "terminating connection",
                                      "timeout expired", "unexpectedly", "could not",           "statement timeout"};
 
-// Each road a user, or a timer, walks into a wait, on the engine it waits on. In every row the
-// window's timers tick throughout, the waiting window says what the road waits for, a check's
-// tick that comes meanwhile starts nothing, one box tells the end in the program's words, and
-// nothing is half-saved.
+// Each road a user walks into a wait, on the engine it waits on. In every row the window's
+// timers tick throughout, the waiting window says what the road waits for, a check's tick that
+// comes meanwhile sends nothing on the connection that waits, one box tells the end in the
+// program's words, and nothing is half-saved.
 TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
   frmMain& m = frmMain::instance();
   cash::assessment::frmAssess& w = assess();
@@ -173,8 +174,6 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
     QString note;    // what the waiting window says
     bool stop;       // the user stops the wait (else it ends at its limit)
     QStringList box;  // what the one box says
-    QStringList notInBox;
-    std::function<void()> then;  // what comes next, before the boxes are counted
     std::function<void()> left;  // what stands afterwards, once what it waited for is gone
   };
   const auto search = [&] { find(w, w.ui->optWalkin, QStringLiteral("NAVARRO")); };
@@ -188,46 +187,18 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
   const auto logOn = [&] { EXPECT_FALSE(m.startUp()); };
   const QString stoppedRead = db::WaitEnded::text(false), stoppedSave = db::WaitEnded::text(true);
   const std::vector<Row> rows = {
-      {"a check while the server gives no answer", true,
-       [&]() -> std::function<void()> {
-         workOn(throughRelay(3));
-         relay->stop();
-         return [&] { relay->resume(); };
-       },
-       [&] { m.tmrTimer_Timer(); }, kServerNote, false,
-       {QStringLiteral("was lost (the server gave no answer within the 5 seconds a check waits)"),
-        QStringLiteral("The program connects again by itself.")},
-       {QStringLiteral("not finished")},
-       [&] {
-         // The outage goes on past the log-on the ticks began: they tell nothing more.
-         m.tmrTimer_Timer();
-         QTest::qWait(3500);
-         m.tmrTimer_Timer();
-         m.tmrTimer_Timer();
-       },
-       {}},
-      {"a check while another program holds the file", false,
-       [&]() -> std::function<void()> {
-         auto held = holdAsAnotherProgram(file("RADIOLOGY.db"), "BEGIN EXCLUSIVE");
-         return [held]() mutable { held.reset(); };
-       },
-       [&] { m.tmrTimer_Timer(); }, heldNote("RADIOLOGY.db"), false,
-       {QStringLiteral("RADIOLOGY.db is in use by another program, which held it for all of the 5 seconds")},
-       {QStringLiteral("not finished")},
-       [&] { m.tmrTimer_Timer(); },
-       {}},
       {"a read while another session locks the table, stopped", true,
        [&]() -> std::function<void()> {
          auto locker = lockTable(db->dir(), "patient_data.tbcashpatient");
          return [locker]() mutable { locker.reset(); };
        },
-       search, kLockNote, true, {stoppedRead}, {}, {}, patientEmpty},
+       search, kLockNote, true, {stoppedRead}, patientEmpty},
       {"a read while another program holds the file, stopped", false,
        [&]() -> std::function<void()> {
          auto held = holdAsAnotherProgram(file("PATIENT_DATA.db"), "BEGIN EXCLUSIVE");
          return [held]() mutable { held.reset(); };
        },
-       search, heldNote("PATIENT_DATA.db"), true, {stoppedRead}, {}, {}, patientEmpty},
+       search, heldNote("PATIENT_DATA.db"), true, {stoppedRead}, patientEmpty},
       {"a read while another session locks the table, to its time-out", true,
        [&]() -> std::function<void()> {
          Globals::conn().setCommandTimeout(5);
@@ -236,8 +207,7 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
        },
        search, kLockNote, false,
        {QStringLiteral("The database server gave no answer within the command time-out of 5 seconds"),
-        QStringLiteral("What was being done was not finished")},
-       {}, {}, patientEmpty},
+        QStringLiteral("What was being done was not finished")}, patientEmpty},
       {"a read while another program holds the file, to its time-out", false,
        [&]() -> std::function<void()> {
          Globals::conn().setCommandTimeout(3);
@@ -245,7 +215,7 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
          return [held]() mutable { held.reset(); };
        },
        search, heldNote("PATIENT_DATA.db"), false,
-       {QStringLiteral("PATIENT_DATA.db is in use by another program, which held it for all of the 3 seconds")}, {}, {},
+       {QStringLiteral("PATIENT_DATA.db is in use by another program, which held it for all of the 3 seconds")},
        patientEmpty},
       {"a save while another session locks the table, stopped", true,
        [&]() -> std::function<void()> {
@@ -253,31 +223,28 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
          auto locker = lockTable(db->dir(), "billing.tbcashassessment");
          return [locker]() mutable { locker.reset(); };
        },
-       save, kLockNote, true, {kNotSaved + stoppedSave}, {}, {}, nothingSaved},
+       save, kLockNote, true, {kNotSaved + stoppedSave}, nothingSaved},
       {"a save while another program holds the file, stopped", false,
        [&]() -> std::function<void()> {
          ready({{"", "WC001", ""}});
          auto held = holdAsAnotherProgram(file("BILLING.db"), "BEGIN IMMEDIATE");
          return [held]() mutable { held.reset(); };
        },
-       save, heldNote("BILLING.db"), true, {kNotSaved + stoppedSave}, {}, {}, nothingSaved},
+       save, heldNote("BILLING.db"), true, {kNotSaved + stoppedSave}, nothingSaved},
       {"a lost link, then a search while the server gives no answer", true,
        [&]() -> std::function<void()> {
          workOn(throughRelay(3));
-         m.tmrTimer_Timer();  // the notices are checked while the link works
+         current->open(db::Statement::sql(QStringLiteral("SELECT 1")));  // the link works
          const int pid = PQbackendPID(dynamic_cast<db::PgConnection&>(current->inner()).handle());
          db->openAnother()->execute(db::Statement::sql(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}));
-         // A check finds the link lost, and says so in a check's words.
-         m.tmrTimer_Timer();
-         EXPECT_EQ(script->texts().size(), 1);
-         EXPECT_FALSE(script->texts().value(0).contains(QStringLiteral("not finished"))) << script->texts().value(0).toStdString();
-         script->messages.clear();
+         // A statement finds the link lost.
+         EXPECT_THROW(current->open(db::Statement::sql(QStringLiteral("SELECT 1"))), db::DbError);
          relay->stop();
          return [&] { relay->resume(); };
        },
        search, kServerNote, false,
-       {QStringLiteral("Cannot reach the database server"), QStringLiteral("again (the server gave no answer in time)")}, {},
-       {}, patientEmpty},
+       {QStringLiteral("Cannot reach the database server"), QStringLiteral("again (the server gave no answer in time)")},
+       patientEmpty},
       {"a log-on to a server that gives no answer", true,
        [&]() -> std::function<void()> {
          relay->stop();
@@ -286,8 +253,7 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
        },
        logOn, kServerNote, false,
        {QStringLiteral("Cannot open the database: Cannot reach the database server"),
-        QStringLiteral("(the server gave no answer in time)")},
-       {}, {}, {}},
+        QStringLiteral("(the server gave no answer in time)")}, {}},
       {"a log-on while another program holds a file of the data folder, stopped", false,
        [&]() -> std::function<void()> {
          auto held = holdAsAnotherProgram(file("PASSWORD.db"), "BEGIN EXCLUSIVE");
@@ -298,7 +264,7 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
            held.reset();
          };
        },
-       logOn, heldNote("PASSWORD.db"), true, {QStringLiteral("Cannot open the database: ") + stoppedRead}, {}, {}, {}},
+       logOn, heldNote("PASSWORD.db"), true, {QStringLiteral("Cannot open the database: ") + stoppedRead}, {}},
   };
   for (const Row& row : rows) {
     if (row.server != TestDb::onServer()) continue;
@@ -309,7 +275,6 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
     std::function<void()> letGo = row.hold();
     testing::internal::CaptureStderr();  // where the program names another program's file
     const Seen seen = walk(row.road, row.stop ? row.note : QString());
-    if (row.then) row.then();
     testing::internal::GetCapturedStderr();
     letGo();
 
@@ -322,7 +287,6 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
     ASSERT_EQ(script->texts().size(), 1) << script->texts().join(QStringLiteral("\n---\n")).toStdString();
     const QString shown = script->texts()[0];
     for (const QString& part : row.box) EXPECT_TRUE(shown.contains(part)) << shown.toStdString();
-    for (const QString& part : row.notInBox) EXPECT_FALSE(shown.contains(part)) << shown.toStdString();
     for (const char* foreign : kForeignWords) EXPECT_FALSE(shown.contains(QLatin1String(foreign))) << shown.toStdString();
     if (row.left) row.left();
     clsCurrentUser::setConnectionFactory(nullptr);
@@ -330,6 +294,116 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
     w.ui->txtSname->clear();
     w.unload();
     w.ensureLoaded();
+  }
+}
+
+// A check meets what holds the database (a server whose host hangs, a file another program
+// holds) while the clerk types steadily into the assessment's last name: the check waits
+// behind the window, every key lands where it was typed, no window comes up and the focus
+// stays, the status line tells the outage once, and the line goes once the checks work again.
+TEST_F(Waits, KeysTypedWhileACheckWaitsAllLandAndTheOutageIsToldOnce) {
+  frmMain& m = frmMain::instance();
+  cash::assessment::frmAssess& w = assess();
+  struct Row {
+    const char* what;
+    bool server;
+    std::function<std::function<void()>()> hold;  // gives what lets it go
+    QString told;                                 // in the status line
+  };
+  const std::vector<Row> rows = {
+      {"a server whose host hangs", true,
+       [&]() -> std::function<void()> {
+         relay->stop();
+         return [&] { relay->resume(); };
+       },
+       QStringLiteral("was lost (the server gave no answer within the 5 seconds a check waits)")},
+      {"RADIOLOGY.db held by another program", false,
+       [&]() -> std::function<void()> {
+         auto held = holdAsAnotherProgram(file("RADIOLOGY.db"), "BEGIN EXCLUSIVE");
+         return [held]() mutable { held.reset(); };
+       },
+       QStringLiteral("RADIOLOGY.db is in use by another program, which held it for all of the 5 seconds")},
+  };
+  for (const Row& row : rows) {
+    if (row.server != TestDb::onServer()) continue;
+    SCOPED_TRACE(row.what);
+    // The clerk works through the relay; the checks' connection is opened as the clerk's is.
+    if (row.server) workOn(throughRelay(3));
+    showActive(&w);
+    w.ui->txtSname->setFocus();
+    ASSERT_TRUE(checked([&] { m.tmrTimer_Timer(); }));
+    ASSERT_TRUE(m.lblCheckFailed->isHidden());
+
+    // Whenever a check comes back: a hidden status line that now tells an outage.
+    int told = 0;
+    bool shown = false;
+    QString said;
+    const auto look = [&] {
+      if (!m.lblCheckFailed->isHidden() && !shown) {
+        ++told;
+        said = m.lblCheckFailed->text();
+      }
+      shown = !m.lblCheckFailed->isHidden();
+    };
+    const QMetaObject::Connection looking =
+        QObject::connect(&m.notices(), &shell::NoticeService::checkCameBack, [&] { look(); });
+    // A key every 50 ms, as the window system brings it to the window typed into: letters up to
+    // twenty, then Backspace down to none, and so on. What they make is kept beside.
+    QString typed;
+    bool erasing = false;
+    int keys = 0;
+    QStringList wrong;
+    QTimer typist;
+    typist.setInterval(50);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget())
+        wrong << QStringLiteral("a modal window came up: ") + modal->objectName();
+      if (waitingWindow()) wrong << QStringLiteral("the waiting window came up");
+      if (QApplication::focusWidget() != w.ui->txtSname) wrong << QStringLiteral("the last name lost the focus");
+      if (erasing) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_Backspace);
+        typed.chop(1);
+        erasing = !typed.isEmpty();
+      } else {
+        const char letter = char('A' + keys % 26);
+        QTest::keyClick(w.windowHandle(), letter);
+        typed += QLatin1Char(letter);
+        erasing = typed.size() >= 20;
+      }
+      ++keys;
+      if (w.ui->txtSname->text() != typed)
+        wrong << QStringLiteral("after key %1 the box holds \"%2\", typed \"%3\"")
+                     .arg(keys)
+                     .arg(w.ui->txtSname->text(), typed);
+      look();
+    });
+    typist.start();
+    // The checks' timers tick faster than they come back.
+    m.tmrTimer->start(200);
+    m.tmrNotice->start(300);
+
+    std::function<void()> letGo = row.hold();
+    testing::internal::CaptureStderr();  // where the program names another program's file
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 60000)) << "the outage was never told";
+    // The outage lasts a few more checks.
+    const int keysAtTold = keys;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys >= keysAtTold + 160; }, 60000));
+    letGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 60000))
+        << "the status line stayed after the checks worked again";
+    typist.stop();
+    m.tmrTimer->stop();
+    m.tmrNotice->stop();
+    testing::internal::GetCapturedStderr();
+    QObject::disconnect(looking);
+
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.mid(0, 5).join(QLatin1Char('\n')));
+    EXPECT_EQ(w.ui->txtSname->text(), typed);
+    EXPECT_GE(keys, 160);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(said.contains(row.told)) << qPrintable(said);
+    EXPECT_TRUE(script->messages.isEmpty()) << qPrintable(script->texts().join(QLatin1Char('\n')));
+    EXPECT_EQ(checksRun(), 0) << "a check went through the clerk's connection";
   }
 }
 

@@ -1,8 +1,13 @@
 #include "tests/support/ShellFixture.h"
 
+#include <QSignalSpy>
+#include <QTest>
+
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/Form.h"
 #include "shell/Globals.h"
+#include "shell/NoticeService.h"
+#include "shell/frmMain.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 
@@ -27,6 +32,7 @@ void ShellTest::TearDown() {
   Globals::reset();
   UserRights::setHeld({});
   clsCurrentUser::setConnectionFactory(nullptr);
+  shell::NoticeService::setConnectionFactory(nullptr);
   db::setServerClock(nullptr);
   script.reset();
   db.reset();
@@ -34,6 +40,15 @@ void ShellTest::TearDown() {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
   }
+}
+
+bool ShellTest::checked(const std::function<void()>& tick) {
+  QSignalSpy back(&frmMain::instance().notices(), &shell::NoticeService::checkCameBack);
+  tick();
+  // A guard only: a check that waits gives up after its own limit. (The events are let in
+  // here rather than by an event loop of its own: one that an ended program asked to quit
+  // would not wait at all.)
+  return QTest::qWaitFor([&] { return !back.isEmpty(); }, 120000);
 }
 
 void ShellTest::signIn(const QString& code, const QString& initial) {

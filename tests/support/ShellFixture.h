@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/TestDb.h"
 #include "tests/support/UiScript.h"
 
@@ -15,6 +17,10 @@ class ShellTest : public ::testing::Test {
 
   // Logs in employee `code` (added when missing) and fills the state start-up fills.
   void signIn(const QString& code = QStringLiteral("9001"), const QString& initial = QStringLiteral("TST"));
+
+  // Runs `tick` (a tick of the main window's checks) and waits until the check it began has
+  // come back and what it found is shown; false when none came back.
+  static bool checked(const std::function<void()>& tick);
 
   std::unique_ptr<TestDb> db;
   std::unique_ptr<UiScript> script;
