@@ -6,13 +6,8 @@
 
 namespace ui {
 
-QString SaveDoubt::keptWords() const {
-  return QStringLiteral("The database server kept the save after all: %1 was stored. Nothing was saved again.").arg(what_);
-}
-
 void SaveDoubt::hold(const db::CommitInDoubt& doubt, const QString& record, const QString& what, const QString& title) {
   doubt_ = doubt;
-  kept_ = false;
   record_ = record;
   what_ = what;
   title_ = title;
@@ -27,13 +22,7 @@ bool SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
   if (!doubt_) return true;
   if (record != record_) {
     doubt_.reset();
-    kept_ = false;
     return true;
-  }
-  // Told as kept: the same entry is not stored a second time.
-  if (kept_) {
-    msg(keptWords(), QMessageBox::Ok, Icon::Information, title_);
-    return false;
   }
   db::Connection::Outcome outcome;
   {
@@ -45,8 +34,9 @@ bool SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
       doubt_.reset();
       return true;
     case db::Connection::Outcome::Kept:
-      kept_ = true;
-      msg(keptWords(), QMessageBox::Ok, Icon::Information, title_);
+      doubt_.reset();
+      msg(QStringLiteral("The database server kept the save after all: %1 was stored. Nothing was saved again.").arg(what_),
+          QMessageBox::Ok, Icon::Information, title_);
       return false;
     case db::Connection::Outcome::Unknown:
       break;

@@ -23,22 +23,20 @@ class SaveDoubt {
   void hold(const db::CommitInDoubt& doubt, const QString& record, const QString& what, const QString& title = {});
   // Before a save of `record`: whether it may go on. A doubt held for another record goes (the
   // window has another one now). For the same record the server is asked again: not kept, the
-  // save goes on; kept, the user is told so and nothing is saved again, then or at a later
-  // save of the same record; still unknown, the doubt is told again in the same words and
-  // nothing is saved.
+  // save goes on; kept, the user is told so and nothing is saved again; still unknown, the
+  // doubt is told again in the same words and nothing is saved.
   bool mayGoOn(db::Connection& conn, const QString& record);
   // A save of `record` that takes one call: asks mayGoOn first, then runs `save`; a commit in
   // doubt is held and told (hold). Gives whether `save` ran to its end, its commit kept. Any
   // other DbError passes on to the window, which tells it in its own words.
   bool run(db::Connection& conn, const QString& record, const QString& what, const std::function<void()>& save,
            const QString& title = {});
+  // The entry was cleared: the hold goes.
+  void drop() { doubt_.reset(); }
+  bool holding() const { return doubt_.has_value(); }
 
  private:
-  QString keptWords() const;
-
   std::optional<db::CommitInDoubt> doubt_;
-  // The server told that it kept the save held.
-  bool kept_ = false;
   QString record_;
   QString what_;
   QString told_;

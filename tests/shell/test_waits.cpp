@@ -685,14 +685,8 @@ TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
     relay->resume();
     script->messages.clear();
     save();
-    const QStringList kept{QStringLiteral("The database server kept the save after all: the assessment WC57 was stored. "
-                                          "Nothing was saved again.")};
-    EXPECT_EQ(script->texts(), kept);
-    EXPECT_EQ(assessment.state(), assessment.saved);
-    // Told as kept, the same entry is never stored a second time.
-    script->messages.clear();
-    save();
-    EXPECT_EQ(script->texts(), kept);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: the assessment "
+                                                          "WC57 was stored. Nothing was saved again.")});
     EXPECT_EQ(assessment.state(), assessment.saved);
   });
 }
