@@ -390,18 +390,24 @@ QString describeServer(const PgConnection& conn) { return conn.serverName(); }
 
 }  // namespace
 
-QString serverLocation() {
-  const QString env = qEnvironmentVariable("SONAVEL_DATABASE");
-  if (!env.trimmed().isEmpty()) return env.trimmed();
+namespace {
+// The server's connection string and where it was read.
+struct Location {
+  QString text;
+  QString origin;
+};
+Location readLocation() {
+  const QString env = qEnvironmentVariable("SONAVEL_DATABASE").trimmed();
+  if (!env.isEmpty()) return {env, QStringLiteral("in the environment")};
   QSettings s(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"));
-  return s.value(QStringLiteral("SONAVEL_DATABASE")).toString().trimmed();
+  return {s.value(QStringLiteral("SONAVEL_DATABASE")).toString().trimmed(),
+          QStringLiteral("in the settings file %1").arg(QDir::toNativeSeparators(s.fileName()))};
 }
+}  // namespace
 
-QString serverLocationOrigin() {
-  if (!qEnvironmentVariable("SONAVEL_DATABASE").trimmed().isEmpty()) return QStringLiteral("in the environment");
-  return QStringLiteral("in the settings file %1")
-      .arg(QDir::toNativeSeparators(QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel")).fileName()));
-}
+QString serverLocation() { return readLocation().text; }
+
+QString serverLocationOrigin() { return readLocation().origin; }
 
 std::shared_ptr<const pg::SchemaModel> schemaModelFor(const QString& defsDir) {
   static QHash<QString, std::shared_ptr<const pg::SchemaModel>> cache;

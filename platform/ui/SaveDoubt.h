@@ -31,9 +31,6 @@ class SaveDoubt {
   // other DbError passes on to the window, which tells it in its own words.
   bool run(db::Connection& conn, const QString& record, const QString& what, const std::function<void()>& save,
            const QString& title = {});
-  // The entry was cleared: the hold goes.
-  void drop() { doubt_.reset(); }
-  bool holding() const { return doubt_.has_value(); }
 
  private:
   std::optional<db::CommitInDoubt> doubt_;
