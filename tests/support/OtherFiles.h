@@ -83,10 +83,13 @@ inline int lockAsAnotherProgram(const QString& path) {
 
 // Another program that holds the database file `path` as `begin` takes it ("BEGIN EXCLUSIVE":
 // no one else reads it; "BEGIN IMMEDIATE": no one else writes it) until the handle goes.
+// It waits its turn as such a program does: a read still at the file (the main window's checks,
+// which work on a connection of their own and go on after a wait of theirs ended) finishes first.
 inline std::shared_ptr<sqlite3> holdAsAnotherProgram(const QString& path, const char* begin) {
   sqlite3* h = nullptr;
   sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
   std::shared_ptr<sqlite3> held(h, sqlite3_close_v2);
+  sqlite3_busy_timeout(h, 120000);
   EXPECT_EQ(sqlite3_exec(h, begin, nullptr, nullptr, nullptr), SQLITE_OK) << begin;
   return held;
 }
