@@ -43,19 +43,27 @@ class SavingWindowTest : public AssessmentTest {
       "SELECT group_concat(RevenueID || ' ' || ItemID, '; ') FROM (SELECT * FROM RADIOLOGY..tbOBULRequest "
       "WHERE RefNum = ? ORDER BY RequestNum)";
 
-  // A window whose save takes the next charge slip and stores the lines as requests.
+  // The window `w` as the table works it: its grid, editor, Save button and doctor boxes.
   template <class W>
-  Window slipWindow(W& w) {
+  static Window windowOf(W& w, std::function<QString()> nextNumber, QString storedLine, QString storedLines,
+                         std::function<void()> close) {
     return {&w,
             &w.charges(),
             w.ui->txtEntry,
             w.ui->cmdSave,
             w.ui->txtDoctorID,
             w.ui->txtDoctor,
-            [this] { return QStringLiteral("C%1W").arg(counter()); },
-            QLatin1String(kRequestLine),
-            QLatin1String(kRequestLines),
-            [&w] { w.unload(); }};
+            std::move(nextNumber),
+            std::move(storedLine),
+            std::move(storedLines),
+            std::move(close)};
+  }
+  // A window whose save takes the next charge slip and stores the lines as requests.
+  template <class W>
+  Window slipWindow(W& w) {
+    return windowOf(
+        w, [this] { return QStringLiteral("C%1W").arg(counter()); }, QLatin1String(kRequestLine),
+        QLatin1String(kRequestLines), [&w] { w.unload(); });
   }
   Window inPatient() {
     auto& w = prepared(requests::frmInPatient::instance());
@@ -90,20 +98,15 @@ class SavingWindowTest : public AssessmentTest {
   Window assessment() {
     prepared(cash::assessment::frmAssess::instance());
     cash::assessment::frmAssess& w = ready({{"", "WC001", "1"}});
-    return {&w,
-            &w.charges(),
-            w.ui->txtEntry,
-            w.ui->cmdSave,
-            w.ui->txtDoctorID,
-            w.ui->txtDoctor,
-            [this] { return QStringLiteral("WC%1").arg(assessmentCounter()); },
-            QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCashAssessment WHERE RefNum = ?"),
-            QStringLiteral("SELECT group_concat(DeptCode || ' ' || ItemID, '; ') FROM (SELECT * FROM "
-                           "BILLING..tbCashAssessment WHERE RefNum = ? ORDER BY LineID)"),
-            [&w] {
-              w.ui->txtSname->clear();
-              w.unload();
-            }};
+    return windowOf(
+        w, [this] { return QStringLiteral("WC%1").arg(assessmentCounter()); },
+        QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCashAssessment WHERE RefNum = ?"),
+        QStringLiteral("SELECT group_concat(DeptCode || ' ' || ItemID, '; ') FROM (SELECT * FROM "
+                       "BILLING..tbCashAssessment WHERE RefNum = ? ORDER BY LineID)"),
+        [&w] {
+          w.ui->txtSname->clear();
+          w.unload();
+        });
   }
 };
 
