@@ -180,30 +180,29 @@ void frmBorrow::cmdSave_Click() {
   QLineEdit* person = returning ? ui->txtReturnedBy : ui->txtBorrowedBy;
   const QString location = returning ? QString() : ui::apostrophesToBackticks(ui->txtLocation->text());
   const QString loan = QString::number(int(returning)) + QLatin1Char('|') + requestNum_;
-  if (!doubt_.mayGoOn(Globals::conn(), loan)) return;
-  {
-    ui::WaitCursor wait;
-    try {
-      const db::Statement save = db::Statement::proc(
-          QStringLiteral("RADIOLOGY..spRadio_SaveBorrowedFilm"),
-          {Globals::gstrRevenueID, returning ? QStringLiteral("1") : QStringLiteral("0"), requestNum_,
-           ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()});
-      // A return closes the open loan shown: one closed meanwhile is not saved again.
-      if (returning) Globals::conn().executeKeyed(save);
-      else Globals::conn().execute(save);
-    } catch (const db::CommitInDoubt& e) {
-      wait.release();
-      doubt_.hold(e, loan,
-                  (returning ? QStringLiteral("the return of the films of request %1")
-                             : QStringLiteral("the loan of the films of request %1"))
-                      .arg(requestNum_.trimmed()),
-                  windowTitle());
+  try {
+    const db::Statement save =
+        db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveBorrowedFilm"),
+                            {Globals::gstrRevenueID, returning ? QStringLiteral("1") : QStringLiteral("0"), requestNum_,
+                             ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()});
+    if (!doubt_.run(
+            Globals::conn(), loan,
+            (returning ? QStringLiteral("the return of the films of request %1")
+                       : QStringLiteral("the loan of the films of request %1"))
+                .arg(requestNum_.trimmed()),
+            [&] {
+              ui::WaitCursor wait;
+              // A return closes the open loan shown: one closed meanwhile is not saved again.
+              if (returning)
+                Globals::conn().executeKeyed(save);
+              else
+                Globals::conn().execute(save);
+            },
+            windowTitle()))
       return;
-    } catch (const db::DbError& e) {
-      wait.release();
-      ui::showError(e.message(), windowTitle());
-      return;
-    }
+  } catch (const db::DbError& e) {
+    ui::showError(e.message(), windowTitle());
+    return;
   }
   ui::info(returning ? QStringLiteral("Returned film information has been saved.")
                      : QStringLiteral("Borrowed film information has been saved."));

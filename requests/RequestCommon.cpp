@@ -221,7 +221,9 @@ std::optional<QString> postSave(const ChargedPatient& patient, const std::functi
   const QString record = patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed();
   try {
     requirePatient(patient);
-    if (!doubt.mayGoOn(Globals::conn(), record)) return std::nullopt;
+    const ui::SaveDoubt::Go go = doubt.mayGoOn(Globals::conn(), record);
+    if (go.kind == ui::SaveDoubt::Go::Stop) return std::nullopt;
+    if (go.kind == ui::SaveDoubt::Go::Kept) return go.number;
     ui::WaitCursor wait;
     db::Connection& conn = Globals::conn();
     db::Transaction t(conn, writes);
@@ -233,7 +235,8 @@ std::optional<QString> postSave(const ChargedPatient& patient, const std::functi
     tellPatientMissing(e);
     return std::nullopt;
   } catch (const db::CommitInDoubt& e) {
-    doubt.hold(e, record, QStringLiteral("the requests under charge slip %1").arg(e.number()), QStringLiteral("Message"));
+    doubt.hold(e, record, {QStringLiteral("the requests under ") + slipWords(e.number()), true},
+               QStringLiteral("Message"));
     return std::nullopt;
   } catch (const ExaminationNotPaid& e) {
     const QString line = QStringLiteral("Line %1 (%2 %3)").arg(e.line).arg(e.code.trimmed(), e.name.trimmed());
@@ -262,6 +265,11 @@ void tellNothingToSave() {
 }
 
 bool paidAtCashier(const QString& orNumber) { return orNumber.left(2) == QLatin1String("OR"); }
+
+QString slipWords(const QString& number) {
+  const QString n = number.trimmed();
+  return (paidAtCashier(n) ? QStringLiteral("O.R. number ") : QStringLiteral("charge slip ")) + n;
+}
 
 namespace {
 // An amount in whole cents, read as written; none when it holds a fraction of a cent (or

@@ -144,7 +144,8 @@ void tellPatientMissing(const PatientMissing& e);
 // After a database error, or an examination its receipt did not pay (ExaminationNotPaid),
 // nothing stays posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting). A save whose
-// commit is in doubt is held in the window's `doubt`, which each save of the patient asks first.
+// commit is in doubt is held in the window's `doubt`, which each save of the patient asks first:
+// when the server kept the held save after all, its number comes back and nothing is posted.
 std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes, ui::SaveDoubt& doubt);
@@ -156,6 +157,9 @@ void tellNothingToSave();
 
 // Whether a request is saved under a receipt: its O.R. number begins with the capitals "OR".
 bool paidAtCashier(const QString& orNumber);
+// The number requests are saved under, as words name it: "O.R. number OR104540" for a
+// receipt's, else "charge slip C4109W".
+QString slipWords(const QString& number);
 
 // An examination line of a paid request that takes no paid line of its receipt: none of its
 // code is left, or those left were paid for other figures (`paid`, each "quantity x amount").

@@ -162,16 +162,16 @@ void frmCancellation::cmdSave_Click() {
     st = Statement::proc(QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
                          {ui->txtTransNo->text(), ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user});
   const QString request = ui->txtTransNo->text().trimmed() + QLatin1Char('|') + code.trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), request)) return;
   try {
-    ui::WaitCursor wait;
-    // A request cancelled meanwhile (from another window) is not cancelled again.
-    Globals::conn().executeKeyed(st);
-  } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, request,
-                QStringLiteral("the cancellation of examination %1 under charge slip %2")
-                    .arg(code.trimmed(), ui->txtCSlip->text().trimmed()));
-    return;
+    if (!doubt_.run(Globals::conn(), request,
+                    QStringLiteral("the cancellation of examination %1 under %2")
+                        .arg(code.trimmed(), slipWords(ui->txtCSlip->text().remove(QLatin1Char(' ')))),
+                    [&] {
+                      ui::WaitCursor wait;
+                      // A request cancelled meanwhile (from another window) is not cancelled again.
+                      Globals::conn().executeKeyed(st);
+                    }))
+      return;
   } catch (const db::DbError& e) {
     // Nothing was cancelled; the window stays as it is.
     ui::showError(e.message());

@@ -124,10 +124,11 @@ void frmWalkIn::cmdSave_Click() {
   p.age = ui->txtAge->text();
   p.sex = optSexOf(*ui)[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
   const QString patient = p.lastName + QLatin1Char('|') + p.firstName + QLatin1Char('|') + p.middleName;
-  if (!doubt_.mayGoOn(Globals::conn(), patient)) return;
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), patient);
+  if (go.kind == ui::SaveDoubt::Go::Stop) return;
   try {
     ui::WaitCursor wait;
-    walkin::registerPatient(Globals::conn(), p);
+    if (go.kind == ui::SaveDoubt::Go::Save) walkin::registerPatient(Globals::conn(), p);
   } catch (const db::CommitInDoubt& e) {
     doubt_.hold(e, patient, QStringLiteral("the walk-in patient with hospital number %1").arg(e.number()));
     return;

@@ -212,14 +212,14 @@ void frmWalkInUpdate::cmdSave_Click() {
                        ui->txtStreet->text(),
                        ui->txtBarangay->text(), ui->txtZipCode->text()});
   const QString patient = ui->txtHospNum->text();
-  if (!doubt_.mayGoOn(Globals::conn(), patient)) return;
   try {
-    ui::WaitCursor wait;
-    // A walk-in record gone since it was opened is not saved.
-    Globals::conn().executeKeyed(save);
-  } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, patient, QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()));
-    return;
+    if (!doubt_.run(Globals::conn(), patient, QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()),
+                    [&] {
+                      ui::WaitCursor wait;
+                      // A walk-in record gone since it was opened is not saved.
+                      Globals::conn().executeKeyed(save);
+                    }))
+      return;
   } catch (const db::DbError& e) {
     // Not saved: the user is told why and the page keeps what was typed.
     ui::showError(e.message());

@@ -224,9 +224,12 @@ std::optional<QString> frmAssess::SaveAssessment() {
   // whole is refused, as every charge grid refuses it.
   if (!g.CheckLines()) return std::nullopt;
   const QString patient = a.hospNum + QLatin1Char('|') + a.idNum;
-  if (!doubt_.mayGoOn(Globals::conn(), patient)) return std::nullopt;
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), patient);
+  if (go.kind == ui::SaveDoubt::Go::Stop) return std::nullopt;
+  if (go.kind == ui::SaveDoubt::Go::Kept) return go.number;
   try {
     ui::WaitCursor wait;
+    sent_ = std::make_unique<Assessment>(a);
     return save(Globals::conn(), a);
   } catch (const requests::PatientMissing& e) {
     requests::tellPatientMissing(e);
@@ -245,10 +248,10 @@ void frmAssess::saveAndClose(bool print) {
   const std::optional<QString> number = SaveAssessment();
   if (!number) return;
   if (print) {
-    const Assessment a = entry();
+    const Assessment& a = *sent_;
     const QString user = Globals::employeeCode();
     try {
-      requests::previewChargeSlip(*number, ui->txtIDNum->text(), [&] {
+      requests::previewChargeSlip(*number, a.idNum, [&] {
         for (const AssessmentLine& line : a.lines)
           if (!line.code.isEmpty()) dumpSlipLine(Globals::conn(), line, user);
       });

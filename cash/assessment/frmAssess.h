@@ -71,6 +71,9 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   requests::LeaveChecks* checks_ = nullptr;
   // A save of the patient's whose commit is in doubt.
   ui::SaveDoubt doubt_;
+  // The entry the last save sent to the database, whose lines the charge slip of its number
+  // shows: a save the server kept after all sent its entry before the doubt was held.
+  std::unique_ptr<Assessment> sent_;
 };
 
 }  // namespace cash::assessment

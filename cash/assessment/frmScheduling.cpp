@@ -208,16 +208,20 @@ void frmScheduling::cmdSave_Click() {
   // A schedule with a number is changed, not added: one deleted meanwhile is not saved.
   const QString number = ui->txtSequenceNum->text().trimmed();
   const bool loaded = !number.isEmpty() && number != QLatin1String("0");
-  const QString schedule = ui->txtRefNum->text().trimmed() + QLatin1Char('|') + ui->txtExamID->text().trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), schedule)) return;
+  // A schedule is told apart by its patient's number, its charge slip and its examination.
+  const QString slip = ui->txtRefNum->text().trimmed();
+  const QString schedule =
+      ui->txtIdNum->text().trimmed() + QLatin1Char('|') + slip + QLatin1Char('|') + ui->txtExamID->text().trimmed();
+  QString what = QStringLiteral("the schedule of examination %1").arg(ui->txtExamID->text().trimmed());
+  if (!slip.isEmpty()) what += QStringLiteral(" under ") + requests::slipWords(slip);
   try {
-    if (loaded) Globals::conn().executeKeyed(save);
-    else Globals::conn().execute(save);
-  } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, schedule,
-                QStringLiteral("the schedule of examination %1 under charge slip %2")
-                    .arg(ui->txtExamID->text().trimmed(), ui->txtRefNum->text().trimmed()));
-    return;
+    if (!doubt_.run(Globals::conn(), schedule, what, [&] {
+          if (loaded)
+            Globals::conn().executeKeyed(save);
+          else
+            Globals::conn().execute(save);
+        }))
+      return;
   } catch (const db::DbError& e) {
     ui::showError(e.message());
     return;

@@ -147,29 +147,31 @@ void frmCancelChargeSlip::cmdSave_Click() {
   }
   const ui::FlexGrid* g = ui->grdExams;
   const QString kind = conv::isNumeric(ui->txtAdmNo->text().trimmed()) ? QStringLiteral("I") : QStringLiteral("O");
-  QStringList notCharged;
   const QString slip = ui->txtCSlip->text().trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), slip)) return;
   try {
-    ui::WaitCursor wait;
-    db::Transaction t(Globals::conn(),
-                      {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING"), QStringLiteral("BUILD_FILE")});
-    for (int r = 1; r < g->rows(); ++r)
-      if (!cancelRow(r, ruleOf(r), kind))
-        notCharged << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
-    t.commit();
-  } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, slip, QStringLiteral("the cancellation of charge slip %1").arg(slip), QStringLiteral("Message"));
-    return;
+    const bool cancelled = doubt_.run(
+        Globals::conn(), slip, QStringLiteral("the cancellation of charge slip %1").arg(slip),
+        [&] {
+          ui::WaitCursor wait;
+          notCharged_.clear();
+          db::Transaction t(Globals::conn(),
+                            {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING"), QStringLiteral("BUILD_FILE")});
+          for (int r = 1; r < g->rows(); ++r)
+            if (!cancelRow(r, ruleOf(r), kind))
+              notCharged_ << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
+          t.commit();
+        },
+        QStringLiteral("Message"));
+    if (!cancelled) return;
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The charge slip was not cancelled: nothing was changed.\n\n") + e.message(), QMessageBox::Ok,
             ui::Icon::Critical, QStringLiteral("Message"));
     return;
   }
   QString done = QStringLiteral("Charge slip cancellation completed.");
-  if (!notCharged.isEmpty())
+  if (!notCharged_.isEmpty())
     done += QStringLiteral("\n\nNo charge had been posted to the patient's account for %1, so none was taken back.")
-                .arg(notCharged.join(QStringLiteral(", ")));
+                .arg(notCharged_.join(QStringLiteral(", ")));
   ui::msg(done, QMessageBox::Ok, ui::Icon::Information);
   unload();
 }

@@ -56,6 +56,9 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   double charged(const QString& department, const QString& code) const;
   // A cancellation whose commit is in doubt.
   ui::SaveDoubt doubt_;
+  // The lines whose charge the last cancellation sent found never posted ("code name"); a
+  // cancellation the server kept after all found them before its doubt was held.
+  QStringList notCharged_;
 };
 
 }  // namespace cash::cashier

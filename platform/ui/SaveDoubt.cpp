@@ -6,23 +6,27 @@
 
 namespace ui {
 
-void SaveDoubt::hold(const db::CommitInDoubt& doubt, const QString& record, const QString& what, const QString& title) {
+QString Stored::wasStored() const {
+  return what + (plural ? QStringLiteral(" were stored") : QStringLiteral(" was stored"));
+}
+
+void SaveDoubt::hold(const db::CommitInDoubt& doubt, const QString& record, const Stored& what, const QString& title) {
   doubt_ = doubt;
   record_ = record;
-  what_ = what;
+  stored_ = what.wasStored();
   title_ = title;
-  told_ = doubt.message() +
-          QStringLiteral("\n\nLook whether %1 was stored. Until the database server can tell whether it kept the save, "
-                         "Save asks it again and stores nothing.")
-              .arg(what);
+  told_ = doubt.message() + QStringLiteral(
+                                "\n\nLook whether %1. Until the database server can tell whether it kept the save, "
+                                "Save asks it again and stores nothing.")
+                                .arg(stored_);
   msg(told_, QMessageBox::Ok, Icon::Exclamation, title_);
 }
 
-bool SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
-  if (!doubt_) return true;
+SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
+  if (!doubt_) return {};
   if (record != record_) {
     doubt_.reset();
-    return true;
+    return {};
   }
   db::Connection::Outcome outcome;
   {
@@ -32,22 +36,31 @@ bool SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
   switch (outcome) {
     case db::Connection::Outcome::NotKept:
       doubt_.reset();
-      return true;
-    case db::Connection::Outcome::Kept:
+      return {};
+    case db::Connection::Outcome::Kept: {
+      const QString number = doubt_->number();
       doubt_.reset();
-      msg(QStringLiteral("The database server kept the save after all: %1 was stored. Nothing was saved again.").arg(what_),
+      msg(QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.").arg(stored_),
           QMessageBox::Ok, Icon::Information, title_);
-      return false;
+      return {Go::Kept, number};
+    }
     case db::Connection::Outcome::Unknown:
       break;
   }
   msg(told_, QMessageBox::Ok, Icon::Exclamation, title_);
-  return false;
+  return {Go::Stop, {}};
 }
 
-bool SaveDoubt::run(db::Connection& conn, const QString& record, const QString& what, const std::function<void()>& save,
+bool SaveDoubt::run(db::Connection& conn, const QString& record, const Stored& what, const std::function<void()>& save,
                     const QString& title) {
-  if (!mayGoOn(conn, record)) return false;
+  switch (mayGoOn(conn, record).kind) {
+    case Go::Stop:
+      return false;
+    case Go::Kept:
+      return true;
+    case Go::Save:
+      break;
+  }
   try {
     save();
   } catch (const db::CommitInDoubt& e) {

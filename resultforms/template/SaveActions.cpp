@@ -176,7 +176,8 @@ void ResultForm::runAction(Action action) {
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = txtTransNo->text().trimmed();
-  if (!doubt_.mayGoOn(conn(), request)) return;
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(conn(), request);
+  if (go.kind == ui::SaveDoubt::Go::Stop) return;
 
   static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
                                      QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
@@ -192,10 +193,12 @@ void ResultForm::runAction(Action action) {
   // The file number, the result, the form-type stamp and the activity-log row land together,
   // or none of them does and the entry stays on the window.
   try {
-    db::Transaction t(conn(), {QStringLiteral("RADIOLOGY"), QStringLiteral("BUILD_FILE")});
-    SaveResult();
-    conn().execute(logStatement(prefixes[int(action)]));
-    t.commit();
+    if (go.kind == ui::SaveDoubt::Go::Save) {
+      db::Transaction t(conn(), {QStringLiteral("RADIOLOGY"), QStringLiteral("BUILD_FILE")});
+      SaveResult();
+      conn().execute(logStatement(prefixes[int(action)]));
+      t.commit();
+    }
   } catch (const db::DbError& e) {
     busy.release();
     for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);

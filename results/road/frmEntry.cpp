@@ -437,16 +437,19 @@ void frmEntry::runAction(Action action) {
       ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = ui->txtTransNo->text().trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), request)) return;
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), request);
+  if (go.kind == ui::SaveDoubt::Go::Stop) return;
 
   ui::WaitCursor busy;
   // The result row, the form-type stamp and the automatic-print record (and, for
   // Verify/Print, the verification) land together, or none does and the entry stays.
   try {
-    db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
-    SaveResult();
-    if (action == Action::VerifyPrint) VerifyResult();
-    t.commit();
+    if (go.kind == ui::SaveDoubt::Go::Save) {
+      db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
+      SaveResult();
+      if (action == Action::VerifyPrint) VerifyResult();
+      t.commit();
+    }
   } catch (const db::CommitInDoubt& e) {
     busy.release();
     doubt_.hold(e, request, QStringLiteral("the result of request %1").arg(request));

@@ -233,7 +233,8 @@ bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
   const QString request = ui->txtTransNo->text().trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), request)) return false;
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), request);
+  if (go.kind != ui::SaveDoubt::Go::Save) return go.kind == ui::SaveDoubt::Go::Kept;
   try {
     db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     SaveResult();

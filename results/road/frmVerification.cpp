@@ -32,15 +32,17 @@ void frmVerification::cmdVerify_Click() {
   // The workstation's own date, not the server's.
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
   const QString request = ui->txtTransNo->text().trimmed();
-  if (!doubt_.mayGoOn(Globals::conn(), request)) return;
   try {
-    // A result gone meanwhile is not verified.
-    Globals::conn().executeKeyed(db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
-                                                     {ui->txtTransNo->text(), Globals::employeeCode(), today}));
-  } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, request, QStringLiteral("the verification of the result of request %1").arg(request),
-                ui->lblTitle->text());
-    return;
+    if (!doubt_.run(
+            Globals::conn(), request, QStringLiteral("the verification of the result of request %1").arg(request),
+            [&] {
+              // A result gone meanwhile is not verified.
+              Globals::conn().executeKeyed(
+                  db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
+                                      {ui->txtTransNo->text(), Globals::employeeCode(), today}));
+            },
+            ui->lblTitle->text()))
+      return;
   } catch (const db::DbError& e) {
     // The verification was not recorded: say so and leave the window open.
     ui::showError(e.message(), ui->lblTitle->text());

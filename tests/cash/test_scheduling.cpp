@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDateTimeEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
 
 #include "cash/assessment/frmScheduling.h"
+#include "components/user/clsCurrentUser.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RecordingConnection.h"
+#include "shell/Globals.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
@@ -274,6 +278,103 @@ TEST_F(Scheduling, AStoredTimeThePickerCannotShowIsSavedBackUntouched) {
   ASSERT_EQ(w.ui->dtSchedTime->text(), QStringLiteral("10:00 AM"));
   QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
   EXPECT_EQ(stored(), QStringLiteral("10:00:00 MS003"));
+}
+
+// Two schedules of one day, one at a time the picker cannot show: each, loaded after the
+// other, is saved with its own time.
+TEST_F(Scheduling, EachScheduleLoadedIsSavedWithItsOwnTime) {
+  const QString day = QStringLiteral("2026-12-20");
+  for (const auto& [idNum, time] : {std::pair{"O2600502", "MORNING"}, std::pair{"2600101", "14:00:00"}})
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral(
+            "INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID) "
+            "VALUES ('WC', ?, ?, '100005', ?, 'MS002')"),
+        {day, QLatin1String(time), QLatin1String(idNum)}));
+  const QString asStored = QStringLiteral("2600101 14:00:00; O2600502 MORNING");
+  const auto times = [&] {
+    return scalar(QStringLiteral("SELECT group_concat(IDNum || ' ' || SchedTime, '; ') FROM (SELECT * FROM "
+                                 "RADIOLOGY..tbRadioSchedule WHERE SchedDate = ? ORDER BY IDNum)"),
+                  {day});
+  };
+  ASSERT_EQ(times(), asStored);
+  frmScheduling& w = scheduling();
+  list(w, QDate(2026, 12, 20));
+  // Loads the schedule of `idNum` from the list.
+  const auto load = [&](const QString& idNum) {
+    const ui::FlexGrid* g = w.ui->grdSchedule;
+    for (int r = 1; r < g->rows(); ++r)
+      for (int c = 0; c < g->cols(); ++c)
+        if (g->textMatrix(r, c) == idNum) {
+          loadRow(w, r);
+          ASSERT_EQ(w.ui->txtIdNum->text(), idNum);
+          return;
+        }
+    ADD_FAILURE() << "no schedule of " << qPrintable(idNum) << " listed";
+  };
+  // Loaded from the list one after the other, the picker showing 2 p.m. all along, and the
+  // last one saved.
+  for (const QStringList& loads : {QStringList{"2600101", "O2600502", "2600101"}, QStringList{"2600101", "O2600502"}}) {
+    SCOPED_TRACE(loads.join(QStringLiteral(", then ")).toStdString());
+    for (const QString& idNum : loads) {
+      load(idNum);
+      ASSERT_EQ(w.ui->dtSchedTime->time(), QTime(14, 0));
+    }
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
+    EXPECT_EQ(times(), asStored);
+  }
+}
+
+// The clerk's connection, on which the answer to the commit of the next schedule saved is
+// lost: the schedule lands, and the server, asked afterwards, says it kept it.
+class LostAnswer : public db::RecordingConnection {
+ public:
+  using RecordingConnection::RecordingConnection;
+  int execute(const db::Statement& st) override {
+    const int n = RecordingConnection::execute(st);
+    if (lose_ && st.text().contains(QStringLiteral("spMRI_SaveSchedule"))) {
+      lose_ = false;
+      throw db::CommitInDoubt(QStringLiteral("db1"), QStringLiteral("the link dropped"), "748", 51);
+    }
+    return n;
+  }
+  Outcome outcome(const db::CommitInDoubt&) override { return Outcome::Kept; }
+
+ private:
+  bool lose_ = true;
+};
+
+// A schedule held in doubt is that patient's alone: the same examination scheduled next for
+// another patient is saved, not taken for the one the server kept.
+TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnly) {
+  Globals::gobjUser->signIn(std::make_shared<LostAnswer>(db->conn),
+                            user::Employee{QStringLiteral("tester"), QStringLiteral("9001"),
+                                           QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
+  frmScheduling& w = scheduling();
+  w.ui->SSTab1->setCurrentIndex(1);
+  const auto scheduleFor = [&](const QString& idNum) {
+    w.ui->txtIdNum->clear();
+    typeEnter(w.ui->txtIdNum, idNum);
+    w.ui->cmdAdd->click();
+    w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
+    w.ui->dtSchedTime->setTime(QTime(10, 30));
+    w.ui->txtExamID->setFocus();
+    w.ui->txtExamID->clear();
+    typeEnter(w.ui->txtExamID, QStringLiteral("MS002"));
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  };
+  scheduleFor(QStringLiteral("O2600502"));
+  ASSERT_EQ(script->texts().size(), 1);
+  EXPECT_TRUE(script->texts()[0].contains(QStringLiteral("Look whether the schedule of examination MS002 was stored.")))
+      << qPrintable(script->texts()[0]);
+  EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("O2600502")) << "the entry stays";
+
+  scheduleFor(QStringLiteral("O2600501"));
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
+  EXPECT_EQ(schedules(QStringLiteral("SchedDate = '2026-12-14'")),
+            QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002; 5 2026-12-14 10:30:00 O2600501 MS002"));
 }
 
 TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitPutsBackItsLastNumber) {

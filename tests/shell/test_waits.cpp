@@ -75,6 +75,11 @@ struct Seen {
   bool stopped = false;
 };
 
+const QString kAssessmentNotSaved =
+    QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n");
+const QString kRequestNotSaved =
+    QStringLiteral("The request was not saved: nothing was posted and no charge-slip number was used.\n\n");
+
 class Waits : public AssessmentTest {
  protected:
   void SetUp() override {
@@ -143,15 +148,338 @@ class Waits : public AssessmentTest {
 
   QString assessments() { return scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment")); }
 
+  // A road a user walks to a save, and what the save leaves.
+  using Save = std::function<void()>;
+  using Stands = std::function<bool()>;  // whether the window still holds the entry
+  struct Road {
+    const char* name;
+    std::function<void()> reset;  // the record as it stood before the save
+    // Brings the window to its Save and runs the row's steps with the click on Save (or
+    // Save/Print) and what tells whether the window still holds the entry.
+    std::function<void(const std::function<void(const Save&, const Stands&)>&)> walk;
+    std::function<QString()> state;  // what the save stores, and the counter it moves
+    QString start, saved;
+    QStringList told;  // the window's words after a save
+    QString notSaved;  // how its words for a save that failed begin
+    QString stored;    // what the words of a doubt name
+    QString slip;      // Save/Print: the number its charge slip shows
+  };
+  // Each window that saves, on its road: the assessment, the cashier's request entry (a charge
+  // slip, and a receipt), the out-patient request, a result form, the walk-in update,
+  // scheduling, a request's cancellation and the examination master file.
+  std::vector<Road> savingRoads() {
+    const auto q = [this](const char* sql) { return scalar(QLatin1String(sql)); };
+    const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
+    // Nothing under the next charge slip, C2001W.
+    const auto freshSlip = [this] {
+      db->sql(
+          QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
+                         "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
+                         "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
+    };
+    return {
+        {"assessment",
+         [=, this] {
+           db->sql(
+               QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
+                              "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
+         },
+         [=, this](const auto& steps) {
+           cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
+           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+           w.ui->txtSname->clear();
+           w.unload();
+         },
+         [=, this] {
+           return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
+                  assessmentCounter();
+         },
+         "0 57",
+         "1 58",
+         {},
+         kAssessmentNotSaved,
+         "the assessment WC57 was stored"},
+        {"cashier's request entry",
+         freshSlip,
+         [=, this](const auto& steps) {
+           cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
+           CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+           w.unload();
+         },
+         [=, this] {
+           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
+                  counter();
+         },
+         "0 2001",
+         "1 2002",
+         {QStringLiteral("Requests have been saved.")},
+         kRequestNotSaved,
+         "the requests under charge slip C2001W were stored"},
+        {"assessment, Save/Print",
+         [=, this] {
+           db->sql(
+               QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
+                              "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
+         },
+         [=, this](const auto& steps) {
+           cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
+           steps(click(w.ui->cmdPrint), [&w] { return w.isVisible(); });
+           w.ui->txtSname->clear();
+           w.unload();
+         },
+         [=, this] {
+           return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
+                  assessmentCounter();
+         },
+         "0 57",
+         "1 58",
+         {},
+         kAssessmentNotSaved,
+         "the assessment WC57 was stored",
+         "WC57"},
+        {"cashier's request entry, Save/Print",
+         freshSlip,
+         [=](const auto& steps) {
+           cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
+           CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+           steps(click(w.ui->cmdPrint), [&w] { return w.isVisible(); });
+           w.unload();
+         },
+         [=, this] {
+           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
+                  counter();
+         },
+         "0 2001",
+         "1 2002",
+         {QStringLiteral("Requests have been saved.")},
+         kRequestNotSaved,
+         "the requests under charge slip C2001W were stored",
+         "C2001W"},
+        {"cashier's request entry under a receipt",
+         [=, this] {
+           db->sql(
+               QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'OR104540'; "
+                              "UPDATE BILLING..tbCashAssessment SET RequestFlag = '' WHERE ORNumber = 'OR104540'"));
+         },
+         [=, this](const auto& steps) {
+           // CASTILLO's examination paid under OR104540, as the cashier's look-up hands it over.
+           cash::cashier::frmCashTrans& w = CashierTest::entry();
+           w.ui->txtHospNo->setText(QStringLiteral("100003"));
+           w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
+           w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
+           w.ui->txtSname->setText(QStringLiteral("CASTILLO"));
+           w.ui->txtDoctorID->setText(QStringLiteral("D001"));
+           w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+           w.ui->txtORNo->setText(QStringLiteral("OR104540"));
+           line(w.charges(), 1,
+                {"WC", "WC005",
+                 q("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC005'"), "1600.00",
+                 "1", "1600.00"});
+           w.setCashRequest(true);
+           showActive(&w);
+           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+           w.unload();
+         },
+         [=, this] {
+           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("OR104540"))) +
+                  ' ' +
+                  q("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND ItemID = "
+                    "'WC005'") +
+                  QLatin1Char('.');
+         },
+         "0 .",
+         "1 Y.",
+         {QStringLiteral("Requests have been saved.")},
+         kRequestNotSaved,
+         "the requests under O.R. number OR104540 were stored"},
+        {"out-patient request",
+         freshSlip,
+         [=, this](const auto& steps) {
+           pickInList(QStringLiteral("O2600501"));
+           script->drive(QStringLiteral("frmOutPatient"),
+                         shownActive<requests::frmOutPatient>([&](requests::frmOutPatient& w) {
+                           w.ui->txtDoctorID->setFocus();
+                           typeEnter(w.ui->txtDoctorID, QStringLiteral("D001"));
+                           for (const char* cell : {"WC", "WC001", "1"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+                           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+                           if (w.isLoaded()) {
+                             script->answer(QMessageBox::Yes);
+                             w.unload();
+                           }
+                         }),
+                         [] { shell::open(shell::opener::cmdCharge); });
+         },
+         [=, this] {
+           return QString::number(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W"))) + ' ' +
+                  counter();
+         },
+         "0 2001",
+         "1 2002",
+         {QStringLiteral("Requests have been saved.")},
+         kRequestNotSaved,
+         "the requests under charge slip C2001W were stored"},
+        {"result form",
+         [=, this] { db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001")); },
+         [=, this](const auto& steps) {
+           rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41001"),
+                                   [&](resultforms::ResultForm& f) {
+                                     steps(click(f.cmdSave), [&f] { return !f.txtTransNo->text().isEmpty(); });
+                                   });
+         },
+         [=, this] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001"); },
+         "0",
+         "1",
+         {},
+         "The result was not saved.\n\n",
+         "the result of request 41001 was stored"},
+        {"walk-in update",
+         [=, this] {
+           db->sql(
+               QStringLiteral("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = 'GRACE' WHERE HospNum = 'W1002'"));
+         },
+         [=, this](const auto& steps) {
+           requests::frmWalkInUpdate& w = requests::frmWalkInUpdate::instance();
+           w.ensureLoaded();
+           showActive(&w);
+           w.ui->cboSearchBy->setCurrentIndex(1);
+           w.ui->txtSearch->setFocus();
+           w.ui->txtSearch->clear();
+           typeEnter(w.ui->txtSearch, QStringLiteral("W1002"));
+           w.ui->cmdEdit->click();
+           w.ui->txtFirstName->setFocus();
+           w.ui->txtFirstName->selectAll();
+           QTest::keyClicks(w.ui->txtFirstName, QStringLiteral("gracia"));
+           steps(click(w.ui->cmdSave), [&w] { return !w.ui->txtHospNum->text().isEmpty(); });
+           w.unload();
+         },
+         [=, this] { return q("SELECT FirstName FROM PATIENT_DATA..tbCashPatient WHERE HospNum = 'W1002'"); },
+         "GRACE",
+         "GRACIA",
+         {QStringLiteral("Patient's information has been updated.")},
+         "",
+         "the update of walk-in patient W1002 was stored"},
+        {"scheduling",
+         [=, this] {
+           db->sql(
+               QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002'"));
+         },
+         [=, this](const auto& steps) {
+           cash::assessment::frmScheduling& w = cash::assessment::frmScheduling::instance();
+           w.ensureLoaded();
+           showActive(&w);
+           w.ui->SSTab1->setCurrentIndex(1);
+           typeEnter(w.ui->txtIdNum, QStringLiteral("o2600502"));
+           w.ui->cmdAdd->click();
+           w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
+           w.ui->dtSchedTime->setTime(QTime(10, 30));
+           w.ui->txtExamID->setFocus();
+           typeEnter(w.ui->txtExamID, QStringLiteral("MS002"));
+           steps(click(w.ui->cmdSave), [&w] { return !w.ui->txtExamID->text().isEmpty(); });
+           w.unload();
+         },
+         [=, this] {
+           return q(
+               "SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002' AND "
+               "SchedTime = '10:30:00'");
+         },
+         "0",
+         "1",
+         {QStringLiteral("Record Successfully Saved.")},
+         "",
+         "the schedule of examination MS002 was stored"},
+        {"request cancellation",
+         [=, this] {
+           db->sql(
+               QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RequestNum = 4; "
+                              "DELETE FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4"));
+         },
+         [=, this](const auto& steps) {
+           script->drive(
+               QStringLiteral("frmCancellation"),
+               shownActive<requests::frmCancellation>([&](requests::frmCancellation& w) {
+                 steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+                 if (w.isLoaded()) {
+                   script->answer(QMessageBox::Yes);
+                   w.unload();
+                 }
+               }),
+               [] {
+                 shell::open(shell::opener::frmCancellation, {{QStringLiteral("RequestNum"), QStringLiteral("4")}});
+               });
+         },
+         [=, this] {
+           return q("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 4") + QLatin1Char(' ') +
+                  q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4");
+         },
+         "P 0",
+         "C 1",
+         {},
+         "",
+         "the cancellation of examination WC002 under charge slip C1003W was stored"},
+        {"examination master file",
+         [=, this] {
+           db->sql(
+               QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1200 WHERE OtherRevenueID = 'WC001'"));
+         },
+         [=, this](const auto& steps) {
+           script->drive(
+               QStringLiteral("frmExamBuild"), shownActive<frmExamBuild>([&](frmExamBuild& w) {
+                 for (int row = 0; row < w.ui->grdTable->rowCount(); ++row)
+                   if (w.ui->grdTable->item(row, 1) && w.ui->grdTable->item(row, 1)->text() == QLatin1String("WC001"))
+                     w.ui->grdTable->setCurrentCell(row, 1);
+                 QTest::keyClick(w.ui->grdTable, Qt::Key_Return);
+                 w.ui->txtRateA->setText(QStringLiteral("1350"));
+                 steps(click(w.ui->cmdSave), [&w] { return w.ui->tabBuild->currentIndex() != 0; });
+                 w.unload();
+               }),
+               [] { shell::open(shell::opener::frmExamBuild); });
+         },
+         [=, this] {
+           return q("SELECT CAST(RateA AS INTEGER) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC001'");
+         },
+         "1200",
+         "1350",
+         {QStringLiteral("The entry has been saved.")},
+         "",
+         "the examination WC001 was stored"},
+    };
+  }
+
+  // The clerk saves through the relay, every window registered, with the settings the
+  // start-up takes from the demo data (the result form names a radiologist, the department
+  // charges readers' fees); a wait the relay holds is stopped from the waiting window once
+  // stopWhenHeld is set. Gives what unregisters the windows.
+  auto saveThroughRelay() {
+    app::registerSubsystems();
+    workOn(throughRelay(3));
+    Globals::conn().setCommandTimeout(20);
+    StoredProcs::LoadDefaultRadiologist();
+    Globals::gblnIncludeDoctorFee = true;
+    stopper.setInterval(20);
+    QObject::connect(&stopper, &QTimer::timeout, [this] {
+      QWidget* box = waitingWindow();
+      if (!stopWhenHeld || stopped || !box || !relay->heard(QStringLiteral("held"))) return;
+      stopped = true;
+      QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdStop")), Qt::LeftButton);
+    });
+    stopper.start();
+    return qScopeGuard([] {
+      for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
+    });
+  }
+  bool stopWhenHeld = false, stopped = false;
+  QTimer stopper;
+
   std::unique_ptr<Relay> relay;
   std::shared_ptr<db::RecordingConnection> current;
 };
 
 const QString kServerNote = QStringLiteral("Waiting for the database server's answer...");
 const QString kLockNote = QStringLiteral("Waiting for a lock that another session of the database server holds...");
-QString heldNote(const char* file) { return QStringLiteral("Waiting for %1, which another program holds...").arg(QLatin1String(file)); }
-const QString kNotSaved =
-    QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n");
+QString heldNote(const char* file) {
+  return QStringLiteral("Waiting for %1, which another program holds...").arg(QLatin1String(file));
+}
 
 // What no box may say: the server's and the database library's own words.
 const char* const kForeignWords[] = {"ERROR",     "FATAL",           "canceling statement", "terminating connection",
@@ -187,51 +515,79 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
   const auto logOn = [&] { EXPECT_FALSE(m.startUp()); };
   const QString stoppedRead = db::WaitEnded::text(false), stoppedSave = db::WaitEnded::text(true);
   const std::vector<Row> rows = {
-      {"a read while another session locks the table, stopped", true,
+      {"a read while another session locks the table, stopped",
+       true,
        [&]() -> std::function<void()> {
          auto locker = lockTable(db->dir(), "patient_data.tbcashpatient");
          return [locker]() mutable { locker.reset(); };
        },
-       search, kLockNote, true, {stoppedRead}, patientEmpty},
-      {"a read while another program holds the file, stopped", false,
+       search,
+       kLockNote,
+       true,
+       {stoppedRead},
+       patientEmpty},
+      {"a read while another program holds the file, stopped",
+       false,
        [&]() -> std::function<void()> {
          auto held = holdAsAnotherProgram(file("PATIENT_DATA.db"), "BEGIN EXCLUSIVE");
          return [held]() mutable { held.reset(); };
        },
-       search, heldNote("PATIENT_DATA.db"), true, {stoppedRead}, patientEmpty},
-      {"a read while another session locks the table, to its time-out", true,
+       search,
+       heldNote("PATIENT_DATA.db"),
+       true,
+       {stoppedRead},
+       patientEmpty},
+      {"a read while another session locks the table, to its time-out",
+       true,
        [&]() -> std::function<void()> {
          Globals::conn().setCommandTimeout(5);
          auto locker = lockTable(db->dir(), "patient_data.tbcashpatient");
          return [locker]() mutable { locker.reset(); };
        },
-       search, kLockNote, false,
+       search,
+       kLockNote,
+       false,
        {QStringLiteral("The database server gave no answer within the command time-out of 5 seconds"),
-        QStringLiteral("What was being done was not finished")}, patientEmpty},
-      {"a read while another program holds the file, to its time-out", false,
+        QStringLiteral("What was being done was not finished")},
+       patientEmpty},
+      {"a read while another program holds the file, to its time-out",
+       false,
        [&]() -> std::function<void()> {
          Globals::conn().setCommandTimeout(3);
          auto held = holdAsAnotherProgram(file("PATIENT_DATA.db"), "BEGIN EXCLUSIVE");
          return [held]() mutable { held.reset(); };
        },
-       search, heldNote("PATIENT_DATA.db"), false,
+       search,
+       heldNote("PATIENT_DATA.db"),
+       false,
        {QStringLiteral("PATIENT_DATA.db is in use by another program, which held it for all of the 3 seconds")},
        patientEmpty},
-      {"a save while another session locks the table, stopped", true,
+      {"a save while another session locks the table, stopped",
+       true,
        [&]() -> std::function<void()> {
          ready({{"", "WC001", ""}});
          auto locker = lockTable(db->dir(), "billing.tbcashassessment");
          return [locker]() mutable { locker.reset(); };
        },
-       save, kLockNote, true, {kNotSaved + stoppedSave}, nothingSaved},
-      {"a save while another program holds the file, stopped", false,
+       save,
+       kLockNote,
+       true,
+       {kAssessmentNotSaved + stoppedSave},
+       nothingSaved},
+      {"a save while another program holds the file, stopped",
+       false,
        [&]() -> std::function<void()> {
          ready({{"", "WC001", ""}});
          auto held = holdAsAnotherProgram(file("BILLING.db"), "BEGIN IMMEDIATE");
          return [held]() mutable { held.reset(); };
        },
-       save, heldNote("BILLING.db"), true, {kNotSaved + stoppedSave}, nothingSaved},
-      {"a lost link, then a search while the server gives no answer", true,
+       save,
+       heldNote("BILLING.db"),
+       true,
+       {kAssessmentNotSaved + stoppedSave},
+       nothingSaved},
+      {"a lost link, then a search while the server gives no answer",
+       true,
        [&]() -> std::function<void()> {
          workOn(throughRelay(3));
          current->open(db::Statement::sql(QStringLiteral("SELECT 1")));  // the link works
@@ -242,19 +598,27 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
          relay->stop();
          return [&] { relay->resume(); };
        },
-       search, kServerNote, false,
-       {QStringLiteral("Cannot reach the database server"), QStringLiteral("again (the server gave no answer in time)")},
+       search,
+       kServerNote,
+       false,
+       {QStringLiteral("Cannot reach the database server"),
+        QStringLiteral("again (the server gave no answer in time)")},
        patientEmpty},
-      {"a log-on to a server that gives no answer", true,
+      {"a log-on to a server that gives no answer",
+       true,
        [&]() -> std::function<void()> {
          relay->stop();
          clsCurrentUser::setConnectionFactory([&]() -> std::shared_ptr<db::Connection> { return throughRelay(3); });
          return [&] { relay->resume(); };
        },
-       logOn, kServerNote, false,
+       logOn,
+       kServerNote,
+       false,
        {QStringLiteral("Cannot open the database: Cannot reach the database server"),
-        QStringLiteral("(the server gave no answer in time)")}, {}},
-      {"a log-on while another program holds a file of the data folder, stopped", false,
+        QStringLiteral("(the server gave no answer in time)")},
+       {}},
+      {"a log-on while another program holds a file of the data folder, stopped",
+       false,
        [&]() -> std::function<void()> {
          auto held = holdAsAnotherProgram(file("PASSWORD.db"), "BEGIN EXCLUSIVE");
          qputenv("SONAVEL_DATA", db->dir().toUtf8());
@@ -264,7 +628,11 @@ TEST_F(Waits, TheWindowGoesOnWhileAStatementOrALogOnWaits) {
            held.reset();
          };
        },
-       logOn, heldNote("PASSWORD.db"), true, {QStringLiteral("Cannot open the database: ") + stoppedRead}, {}},
+       logOn,
+       heldNote("PASSWORD.db"),
+       true,
+       {QStringLiteral("Cannot open the database: ") + stoppedRead},
+       {}},
   };
   for (const Row& row : rows) {
     if (row.server != TestDb::onServer()) continue;
@@ -416,192 +784,14 @@ TEST_F(Waits, KeysTypedWhileACheckWaitsAllLandAndTheOutageIsToldOnce) {
 // test's own.
 TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
   if (!TestDb::onServer()) GTEST_SKIP() << "only a server's commit can go unanswered";
-  app::registerSubsystems();
-  const auto unregister = qScopeGuard([] {
-    for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
-  });
-  workOn(throughRelay(3));
-  Globals::conn().setCommandTimeout(20);
-  // As the start-up sets them from the demo data: the result form names a radiologist, and
-  // the department charges readers' fees.
-  StoredProcs::LoadDefaultRadiologist();
-  Globals::gblnIncludeDoctorFee = true;
-
-  using Save = std::function<void()>;
-  struct Road {
-    const char* name;
-    std::function<void()> reset;  // the record as it stood before the save
-    // Brings the window to its Save and runs the row's steps with the click on Save.
-    std::function<void(const std::function<void(const Save&)>&)> walk;
-    std::function<QString()> state;  // what the save stores, and the counter it moves
-    QString start, saved;
-    QStringList told;   // the window's words after a save
-    QString notSaved;   // how its words for a save that failed begin
-  };
-  const auto q = [&](const char* sql) { return scalar(QLatin1String(sql)); };
-  const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
-  // Nothing under the next charge slip, C2001W.
-  const auto freshSlip = [&] {
-    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
-                           "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
-                           "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
-  };
-  const std::vector<Road> roads = {
-      {"assessment",
-       [&] {
-         db->sql(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
-                                "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
-       },
-       [&](const auto& steps) {
-         cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
-         steps(click(w.ui->cmdSave));
-         w.ui->txtSname->clear();
-         w.unload();
-       },
-       [&] {
-         return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
-                assessmentCounter();
-       },
-       "0 57", "1 58", {}, "The assessment was not saved: nothing was stored and no assessment number was used.\n\n"},
-      {"cashier's request entry",
-       freshSlip,
-       [&](const auto& steps) {
-         cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
-         CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
-         steps(click(w.ui->cmdSave));
-         w.unload();
-       },
-       [&] {
-         return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
-                counter();
-       },
-       "0 2001", "1 2002", {QStringLiteral("Requests have been saved.")},
-       "The request was not saved: nothing was posted and no charge-slip number was used.\n\n"},
-      {"out-patient request",
-       freshSlip,
-       [&](const auto& steps) {
-         pickInList(QStringLiteral("O2600501"));
-         script->drive(QStringLiteral("frmOutPatient"), shownActive<requests::frmOutPatient>([&](requests::frmOutPatient& w) {
-                         w.ui->txtDoctorID->setFocus();
-                         typeEnter(w.ui->txtDoctorID, QStringLiteral("D001"));
-                         for (const char* cell : {"WC", "WC001", "1"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
-                         steps(click(w.ui->cmdSave));
-                         if (w.isLoaded()) {
-                           script->answer(QMessageBox::Yes);
-                           w.unload();
-                         }
-                       }),
-                       [] { shell::open(shell::opener::cmdCharge); });
-       },
-       [&] {
-         return QString::number(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("C2001W"))) + ' ' + counter();
-       },
-       "0 2001", "1 2002", {QStringLiteral("Requests have been saved.")},
-       "The request was not saved: nothing was posted and no charge-slip number was used.\n\n"},
-      {"result form",
-       [&] { db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001")); },
-       [&](const auto& steps) {
-         rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41001"),
-                                 [&](resultforms::ResultForm& f) { steps(click(f.cmdSave)); });
-       },
-       [&] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001"); }, "0", "1", {},
-       "The result was not saved.\n\n"},
-      {"walk-in update",
-       [&] { db->sql(QStringLiteral("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = 'GRACE' WHERE HospNum = 'W1002'")); },
-       [&](const auto& steps) {
-         requests::frmWalkInUpdate& w = requests::frmWalkInUpdate::instance();
-         w.ensureLoaded();
-         showActive(&w);
-         w.ui->cboSearchBy->setCurrentIndex(1);
-         w.ui->txtSearch->setFocus();
-         w.ui->txtSearch->clear();
-         typeEnter(w.ui->txtSearch, QStringLiteral("W1002"));
-         w.ui->cmdEdit->click();
-         w.ui->txtFirstName->setFocus();
-         w.ui->txtFirstName->selectAll();
-         QTest::keyClicks(w.ui->txtFirstName, QStringLiteral("gracia"));
-         steps(click(w.ui->cmdSave));
-         w.unload();
-       },
-       [&] { return q("SELECT FirstName FROM PATIENT_DATA..tbCashPatient WHERE HospNum = 'W1002'"); }, "GRACE", "GRACIA",
-       {QStringLiteral("Patient's information has been updated.")}, ""},
-      {"scheduling",
-       [&] {
-         db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002'"));
-       },
-       [&](const auto& steps) {
-         cash::assessment::frmScheduling& w = cash::assessment::frmScheduling::instance();
-         w.ensureLoaded();
-         showActive(&w);
-         w.ui->SSTab1->setCurrentIndex(1);
-         typeEnter(w.ui->txtIdNum, QStringLiteral("o2600502"));
-         w.ui->cmdAdd->click();
-         w.ui->dtSchedDate->setDate(QDate(2026, 12, 14));
-         w.ui->dtSchedTime->setTime(QTime(10, 30));
-         w.ui->txtExamID->setFocus();
-         typeEnter(w.ui->txtExamID, QStringLiteral("MS002"));
-         steps(click(w.ui->cmdSave));
-         w.unload();
-       },
-       [&] {
-         return q("SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002' AND "
-                  "SchedTime = '10:30:00'");
-       },
-       "0", "1", {QStringLiteral("Record Successfully Saved.")}, ""},
-      {"request cancellation",
-       [&] {
-         db->sql(QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RequestNum = 4; "
-                                "DELETE FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4"));
-       },
-       [&](const auto& steps) {
-         script->drive(QStringLiteral("frmCancellation"), shownActive<requests::frmCancellation>([&](requests::frmCancellation& w) {
-                         steps(click(w.ui->cmdSave));
-                         if (w.isLoaded()) {
-                           script->answer(QMessageBox::Yes);
-                           w.unload();
-                         }
-                       }),
-                       [] { shell::open(shell::opener::frmCancellation, {{QStringLiteral("RequestNum"), QStringLiteral("4")}}); });
-       },
-       [&] {
-         return q("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 4") + QLatin1Char(' ') +
-                q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4");
-       },
-       "P 0", "C 1", {}, ""},
-      {"examination master file",
-       [&] { db->sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1200 WHERE OtherRevenueID = 'WC001'")); },
-       [&](const auto& steps) {
-         script->drive(QStringLiteral("frmExamBuild"), shownActive<frmExamBuild>([&](frmExamBuild& w) {
-                         for (int row = 0; row < w.ui->grdTable->rowCount(); ++row)
-                           if (w.ui->grdTable->item(row, 1) && w.ui->grdTable->item(row, 1)->text() == QLatin1String("WC001"))
-                             w.ui->grdTable->setCurrentCell(row, 1);
-                         QTest::keyClick(w.ui->grdTable, Qt::Key_Return);
-                         w.ui->txtRateA->setText(QStringLiteral("1350"));
-                         steps(click(w.ui->cmdSave));
-                         w.unload();
-                       }),
-                       [] { shell::open(shell::opener::frmExamBuild); });
-       },
-       [&] { return q("SELECT CAST(RateA AS INTEGER) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC001'"); },
-       "1200", "1350", {QStringLiteral("The entry has been saved.")}, ""},
-  };
+  const auto unregister = saveThroughRelay();
+  const std::vector<Road> roads = savingRoads();
   // What becomes of the save's COMMIT (pg_relay), and whether the server keeps the save.
   const struct {
     const char* relay;
     bool kept;
   } ends[] = {{"hold", true}, {"drop-after", true}, {"drop-before", false}};
 
-  // Stops the wait from the waiting window once the relay holds back the answer to COMMIT.
-  bool stopWhenHeld = false, stopped = false;
-  QTimer stopper;
-  stopper.setInterval(20);
-  QObject::connect(&stopper, &QTimer::timeout, [&] {
-    QWidget* box = waitingWindow();
-    if (!stopWhenHeld || stopped || !box || !relay->heard(QStringLiteral("held"))) return;
-    stopped = true;
-    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdStop")), Qt::LeftButton);
-  });
-  stopper.start();
   const auto checkWords = [&](const QStringList& shown) {
     for (const QString& text : shown) {
       EXPECT_FALSE(text.contains(QStringLiteral("cannot tell"))) << text.toStdString();
@@ -614,7 +804,7 @@ TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
       SCOPED_TRACE(std::string(road.name) + ", COMMIT " + end.relay);
       road.reset();
       script->messages.clear();
-      road.walk([&](const Save& save) {
+      road.walk([&](const Save& save, const Stands&) {
         ASSERT_EQ(road.state(), road.start);
         ASSERT_TRUE(relay->arm(end.relay));
         stopWhenHeld = QLatin1String(end.relay) == QLatin1String("hold");
@@ -644,51 +834,80 @@ TEST_F(Waits, ASaveWhoseCommitWentUnansweredIsToldAsItEnded) {
       EXPECT_EQ(waitingWindow(), nullptr) << "the waiting window stayed";
     }
   }
+}
 
-  // The server cannot be asked: the answer to COMMIT held back, the host hung before the wait is
-  // stopped. The assessment's number is named; Save refuses while the server cannot say, and
-  // tells what it kept once it can.
-  const Road& assessment = roads.front();
-  assessment.reset();
-  script->messages.clear();
-  assessment.walk([&](const Save& save) {
-    ASSERT_TRUE(relay->arm("hold"));
-    QTimer hang;
-    hang.setInterval(20);
-    QObject::connect(&hang, &QTimer::timeout, [&] {
-      if (!relay->heard(QStringLiteral("held"))) return;
-      hang.stop();
-      relay->stop();
-      stopWhenHeld = true;
+// The server cannot be asked at first: the answer to COMMIT held back, the host hung before the
+// wait is stopped. The doubt names what to look at, and Save refuses while the server cannot
+// say. Once it can, it says that it kept the save: the window tells so and goes on exactly as
+// after that save ended well (its own words, closed or cleared, the charge slip of Save/Print
+// shown), and no button stores it again.
+TEST_F(Waits, ASaveTheServerKeptAfterAllEndsAsThatSave) {
+  if (!TestDb::onServer()) GTEST_SKIP() << "only a server's commit can go unanswered";
+  const auto unregister = saveThroughRelay();
+  for (const Road& road : savingRoads()) {
+    SCOPED_TRACE(road.name);
+    road.reset();
+    script->messages.clear();
+    previews.clear();
+    road.walk([&](const Save& save, const Stands& stands) {
+      ASSERT_EQ(road.state(), road.start);
+      ASSERT_TRUE(relay->arm("hold"));
+      QTimer hang;
+      hang.setInterval(20);
+      QObject::connect(&hang, &QTimer::timeout, [&] {
+        if (!relay->heard(QStringLiteral("held"))) return;
+        hang.stop();
+        relay->stop();
+        stopWhenHeld = true;
+      });
+      hang.start();
+      stopped = false;
+      save();
+      stopWhenHeld = false;
+      EXPECT_TRUE(stopped);
+      ASSERT_EQ(script->texts().size(), 1);
+      const QString doubt = script->texts()[0];
+      EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept")))
+          << doubt.toStdString();
+      EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether ") + road.stored + QLatin1Char('.')))
+          << doubt.toStdString();
+      EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
+      for (const char* foreign : kForeignWords)
+        EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
+      EXPECT_TRUE(stands()) << "the entry stays as typed";
+      EXPECT_TRUE(previews.isEmpty());
+      EXPECT_EQ(road.state(), road.saved) << "the server kept it";
+
+      // Still hung: Save asks again, and refuses in the same words.
+      script->messages.clear();
+      save();
+      EXPECT_EQ(script->texts(), QStringList{doubt});
+      EXPECT_TRUE(stands());
+      EXPECT_EQ(road.state(), road.saved);
+
+      // The host is back: the server says that it kept the save, and the window goes on as
+      // after that save.
+      relay->resume();
+      script->messages.clear();
+      save();
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: ") +
+                                             road.stored + QStringLiteral(". Nothing was saved again.")} +
+                                     road.told);
+      EXPECT_FALSE(stands()) << "the window still holds the entry";
+      if (road.slip.isEmpty()) {
+        EXPECT_TRUE(previews.isEmpty());
+      } else {
+        ASSERT_EQ(previews.size(), 1);
+        EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+        EXPECT_TRUE(previews[0].text.contains(road.slip)) << previews[0].text.toStdString();
+      }
+      // Whatever the window still shows saves nothing more.
+      script->messages.clear();
+      if (stands()) save();
+      EXPECT_EQ(road.state(), road.saved);
     });
-    hang.start();
-    stopped = false;
-    save();
-    stopWhenHeld = false;
-    EXPECT_TRUE(stopped);
-    ASSERT_EQ(script->texts().size(), 1);
-    const QString doubt = script->texts()[0];
-    EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept"))) << doubt.toStdString();
-    EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether the assessment WC57 was stored."))) << doubt.toStdString();
-    EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
-    for (const char* foreign : kForeignWords) EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
-    EXPECT_TRUE(cash::assessment::frmAssess::instance().isVisible()) << "the entry stays as typed";
-    EXPECT_EQ(assessment.state(), assessment.saved) << "the server kept it";
-
-    // Still hung: Save asks again, and refuses in the same words.
-    script->messages.clear();
-    save();
-    EXPECT_EQ(script->texts(), QStringList{doubt});
-    EXPECT_EQ(assessment.state(), assessment.saved);
-
-    // The host is back: the server says that it kept the save, and nothing is saved again.
-    relay->resume();
-    script->messages.clear();
-    save();
-    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: the assessment "
-                                                          "WC57 was stored. Nothing was saved again.")});
-    EXPECT_EQ(assessment.state(), assessment.saved);
-  });
+    EXPECT_EQ(waitingWindow(), nullptr) << "the waiting window stayed";
+  }
 }
 
 }  // namespace
