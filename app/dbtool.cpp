@@ -145,12 +145,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", kUsage);
     return 0;
   }
-  const QString server = db::serverLocation();
-  const QString dataDir = server.isEmpty() ? db::defaultDataDir() : QString();
   try {
     if (args.value(0) == QLatin1String("create") &&
-        (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("--demo"))))
-      return server.isEmpty() ? create(dataDir, args.size() == 2) : createOnServer(server, args.size() == 2);
+        (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("--demo")))) {
+      const QString server = db::serverLocation();
+      return server.isEmpty() ? create(db::defaultDataDir(), args.size() == 2)
+                              : createOnServer(server, args.size() == 2);
+    }
     if (args.value(0) == QLatin1String("set-password") && args.size() == 2) {
       const QString password = readPassword();
       if (password.isEmpty()) return fail(QStringLiteral("no password given on standard input"));

@@ -399,9 +399,26 @@ struct Location {
 Location readLocation() {
   const QString env = qEnvironmentVariable("SONAVEL_DATABASE").trimmed();
   if (!env.isEmpty()) return {env, QStringLiteral("in the environment")};
+  const QString key = QStringLiteral("SONAVEL_DATABASE");
   QSettings s(QStringLiteral("Sonavel"), QStringLiteral("Sonavel"));
-  return {s.value(QStringLiteral("SONAVEL_DATABASE")).toString().trimmed(),
-          QStringLiteral("in the settings file %1").arg(QDir::toNativeSeparators(s.fileName()))};
+  const QString origin = QStringLiteral("in the settings file %1").arg(QDir::toNativeSeparators(s.fileName()));
+  // The key as written: the settings file's reader takes a value that holds a comma outside
+  // double quotes (a list of hosts, say) for a list of texts, which joined back with the
+  // commas is the value again.
+  const QVariant value = s.value(key);
+  switch (value.typeId()) {
+    case QMetaType::QStringList:
+      return {value.toStringList().join(QLatin1Char(',')).trimmed(), origin};
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+      return {value.toString().trimmed(), origin};
+    default:
+      if (!s.contains(key)) return {{}, origin};
+      throw DbError(QStringLiteral("SONAVEL_DATABASE %1 holds no text that the program can read as a connection "
+                                   "string. Write it as \"host=... port=... dbname=... user=...\" or "
+                                   "\"postgresql://user@host:port/dbname\".")
+                        .arg(origin));
+  }
 }
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace db {
 
 // Where the department's data lives when it is on a server: a libpq connection string from
 // SONAVEL_DATABASE in the environment, else the key of the same name in the program's
-// settings file. Empty: the embedded data folder.
+// settings file, as written there. Empty: the embedded data folder. Throws DbError, naming the
+// file, when the key holds what is no text (a value the settings file writes in its own form).
 QString serverLocation();
 // Where serverLocation() read its string, as a message names it after the setting's name: "in
 // the environment", or "in the settings file " and the file's path.

@@ -2,7 +2,11 @@
 // or not at all and never ends quietly on a broken one; `set-password` does not show the
 // password typed on a terminal.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,11 +18,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/db/DatabaseSetup.h"
 #include "tests/support/OtherFiles.h"
 #include "tests/support/SecretStrings.h"
+#include "tests/support/SettingsLines.h"
 
 namespace {
 
@@ -455,6 +455,47 @@ TEST(DatabaseTool, AStringFromTheSettingsFileIsNamedByThatFile) {
     EXPECT_EQ(testing_support::shownPiece(err, c), "") << err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("data")))) << "nothing was made";
+}
+
+// SONAVEL_DATABASE written by hand in the settings file, in each form a person writes it: the
+// tool goes to the server it names, or refuses it naming the file; only a value that names no
+// server makes the database in the data folder.
+TEST(DatabaseTool, AServerNamedInTheSettingsFileIsNeverDropped) {
+  for (const testing_support::SettingsLine& line : testing_support::settingsLines()) {
+    SCOPED_TRACE(line.what);
+    QTemporaryDir root;
+    const QString config = QDir(root.path()).filePath(QStringLiteral("config"));
+    const QString file = QDir(config).filePath(QStringLiteral("Sonavel/Sonavel.conf"));
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(testing_support::writeSettingsLine(file, line.value));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SONAVEL_DATA"), data);
+    env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.remove(QStringLiteral("SONAVEL_DATABASE"));
+    p.setProcessEnvironment(env);
+    p.start(tool(), {QStringLiteral("create")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    switch (line.end) {
+      case testing_support::SettingsLine::Server:
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(err.contains(QStringLiteral("Cannot reach the database server"))) << err.toStdString();
+        break;
+      case testing_support::SettingsLine::Refused:
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file + line.said))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("Zx9Pw"))) << err.toStdString();
+        break;
+      case testing_support::SettingsLine::DataFolder:
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        break;
+    }
+    EXPECT_EQ(QFileInfo::exists(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))),
+              line.end == testing_support::SettingsLine::DataFolder);
+  }
 }
 
 // Asked for its usage, the tool prints it on standard output and ends well; a command it does

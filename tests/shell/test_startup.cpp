@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,23 +8,24 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <chrono>
 #include <future>
 #include <thread>
-#include <unistd.h>
-#include "shell/Globals.h"
+
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/Wait.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "shell/Globals.h"
 #include "shell/frmMain.h"
-#include "ui_frmMain.h"
 #include "tests/support/OtherFiles.h"
 #include "tests/support/SecretStrings.h"
+#include "tests/support/SettingsLines.h"
 #include "tests/support/ShellFixture.h"
+#include "ui_frmMain.h"
 
 using namespace testing_support;
 
@@ -372,6 +374,50 @@ TEST_F(StartUp, APasswordInTheConnectionStringReachesNoMessage) {
     }
   if (environment.isEmpty()) qunsetenv("SONAVEL_DATABASE");
   else qputenv("SONAVEL_DATABASE", environment);
+}
+
+// SONAVEL_DATABASE written by hand in the settings file, in each form a person writes it: the
+// program goes to the server it names, or refuses it naming the file; only a value that names
+// no server opens the data folder, whose log-in then comes up.
+TEST_F(StartUp, AServerNamedInTheSettingsFileIsNeverDropped) {
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  const QString file = QSettings(QStringLiteral("Sonavel"), QStringLiteral("Sonavel")).fileName();
+  clsCurrentUser::setConnectionFactory({});
+  const QByteArray environment = qgetenv("SONAVEL_DATABASE");
+  qunsetenv("SONAVEL_DATABASE");
+  qputenv("SONAVEL_DATA", db->dir().toUtf8());
+  for (const SettingsLine& line : settingsLines()) {
+    SCOPED_TRACE(line.what);
+    ASSERT_TRUE(writeSettingsLine(file, line.value));
+    script->messages.clear();
+    script->modalsShown.clear();
+    clsCurrentUser user;  // the log-in, when it comes, is cancelled
+    testing::internal::CaptureStderr();
+    user.showmain();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(user.Connected());
+    const QStringList shown = script->texts();
+    const QString said = shown.value(0);
+    EXPECT_EQ(shown.size(), line.end == SettingsLine::DataFolder ? 0 : 1)
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(script->modalsShown.contains(QStringLiteral("frmLogin")), line.end == SettingsLine::DataFolder)
+        << "the data folder was opened";
+    if (line.end == SettingsLine::Server) {
+      EXPECT_TRUE(said.contains(QStringLiteral("Cannot reach the database server"))) << said.toStdString();
+    }
+    if (line.end == SettingsLine::Refused) {
+      EXPECT_TRUE(said.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file + line.said))
+          << said.toStdString();
+      EXPECT_FALSE(said.contains(QStringLiteral("Zx9Pw"))) << said.toStdString();
+    }
+  }
+  qunsetenv("SONAVEL_DATA");
+  if (environment.isEmpty())
+    qunsetenv("SONAVEL_DATABASE");
+  else
+    qputenv("SONAVEL_DATABASE", environment);
 }
 
 // A server that cannot be reached is named by what the string gives, and why is said in the
