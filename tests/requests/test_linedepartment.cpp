@@ -1,7 +1,8 @@
-// A charge line is posted under the department its code was looked up in. Entering a line's
-// Department cell writes the department's own revenue ID there in the request windows and the
-// cashier's entry, and the user may type another department over it; a save that meets a line
-// whose department is no longer its code's refuses it, naming the line, and stores nothing.
+// A charge line is posted under the department and the code it was looked up with. Entering a
+// line's Department cell writes the department's own revenue ID there in the request windows
+// and the cashier's entry, and the user may type another department or another code over a
+// line and leave it without Enter; a save that meets a line whose department or code is no
+// longer its look-up's refuses it, naming the line, and stores nothing.
 #include <gtest/gtest.h>
 
 #include "shell/Globals.h"
@@ -25,6 +26,12 @@ class LineDepartment : public SavingWindowTest {
         .arg(line)
         .arg(name, code, under, shown);
   }
+  static QString codeRefusal(int line, const QString& name, const QString& shown, const QString& lookedUp) {
+    return QStringLiteral("Line %1 (%2): the code \"%3\" shown was not looked up on this line (it was looked up as %4). "
+                          "Enter the line's code again.")
+        .arg(line)
+        .arg(name, shown, lookedUp);
+  }
   // Where the editor stands: "row,column", or "hidden".
   static QString editorAt(const Window& w) {
     if (!w.editor->isVisible()) return QStringLiteral("hidden");
@@ -38,11 +45,12 @@ const struct {
   Kind kind;
   const char* name;
   QString department, code, other;  // `other`: the department typed over it
+  QString otherCode;                // the code typed over it
   QString shown;                    // what the line shows (a fee's: the window's own)
 } kKinds[] = {
-    {Examination, "examination", "WC", "WC002", "SN", "FIRST TRIMESTER ULTRASOUND"},
-    {Fee, "reader's fee", "SN", "D002", "CS", {}},
-    {Supply, "supply", "CS", "1002", "SN", "PROBE COVER, STERILE"},
+    {Examination, "examination", "WC", "WC002", "SN", "WC008", "FIRST TRIMESTER ULTRASOUND"},
+    {Fee, "reader's fee", "SN", "D002", "CS", "D005", {}},
+    {Supply, "supply", "CS", "1002", "SN", "1001", "PROBE COVER, STERILE"},
 };
 
 struct WindowCase {
@@ -54,7 +62,7 @@ struct WindowCase {
   QStringList saved;          // what a save says
 };
 
-TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
+TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentAndCodeItWasLookedUpWith) {
   const WindowCase windows[] = {
       {"in-patient request", &LineDepartment::inPatient, true,
        {{"WC", "WC002", "1"}, {"SN", "D002"}, {"CS", "1002", "2"}}, "DR. MENDOZA, CARLOS",
@@ -68,14 +76,15 @@ TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
       {"assessment", &LineDepartment::assessment, false,
        {{"WC", "WC002", "1"}, {"SN", "D002", "500"}, {"CS", "1002", "2"}}, "PROF. FEE: DR. MENDOZA, CARLOS", {}},
   };
-  enum Road { PassedThrough, Retyped };
+  enum Road { PassedThrough, Retyped, CodeRetyped };
+  const char* roads[] = {"passed through", "retyped", "code retyped without a look-up"};
   feePrompt(QStringLiteral("500"));  // the in-patient window asks the fee
   for (const WindowCase& w : windows) {
     for (const auto& k : kKinds) {
       const QStringList& keys = w.keys[k.kind];
       if (keys.isEmpty()) continue;
-      for (const Road road : {PassedThrough, Retyped}) {
-        SCOPED_TRACE(std::string(w.name) + ", " + k.name + (road == PassedThrough ? ", passed through" : ", retyped"));
+      for (const Road road : {PassedThrough, Retyped, CodeRetyped}) {
+        SCOPED_TRACE(std::string(w.name) + ", " + k.name + ", " + roads[road]);
         const Window win = (this->*w.open)();
         requests::ChargeGrid& g = *win.charges;
         enterCells(win.editor, keys);
@@ -87,27 +96,45 @@ TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
           clickChargeCell(g, 1, Col::Quantity);
           QTest::keyClick(win.editor, Qt::Key_Return);
           ASSERT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(Col::Department)));
-        } else {
+        } else if (road == Retyped) {
           // Another department typed over it, and the code not looked up again.
           clickChargeCell(g, 2, Col::Department);
           typeOver(win.editor, k.other);
+        } else {
+          // Another code typed over it and left with Tab: no look-up.
+          clickChargeCell(g, 2, Col::Code);
+          typeOver(win.editor, k.otherCode);
+          QTest::keyClick(win.editor, Qt::Key_Tab);
+          EXPECT_EQ(g.cell(2, Col::Code), k.otherCode);
         }
         const QString shown = g.cell(2, Col::Department);
-        const bool refused = road == Retyped || (w.rewrites && k.department != QLatin1String("WC"));
+        const bool refused = road != PassedThrough || (w.rewrites && k.department != QLatin1String("WC"));
         const QString number = win.nextNumber();
         script->messages.clear();
         QTest::mouseClick(win.save, Qt::LeftButton);
         const QString stored = scalar(win.storedLines, {number});
-        if (refused) {
-          const QString name = k.kind == Fee ? w.feeName : k.shown;
-          EXPECT_EQ(script->texts(), QStringList{refusal(2, name, k.code, k.department, shown)});
-          EXPECT_TRUE(stored.isEmpty()) << "stored " << stored.toStdString();
-          EXPECT_EQ(win.nextNumber(), number) << "no number is taken";
-          EXPECT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(Col::Department))) << "sent to the department";
-          EXPECT_TRUE(win.editor->hasFocus());
-        } else {
+        if (!refused) {
           EXPECT_EQ(script->texts(), w.saved);
           EXPECT_EQ(stored, QStringLiteral("WC WC001; ") + k.department + ' ' + k.code);
+          win.close();
+          continue;
+        }
+        const QString name = k.kind == Fee ? w.feeName : k.shown;
+        const Col sentTo = road == CodeRetyped ? Col::Code : Col::Department;
+        EXPECT_EQ(script->texts(), QStringList{road == CodeRetyped ? codeRefusal(2, name, k.otherCode, k.code)
+                                                                   : refusal(2, name, k.code, k.department, shown)});
+        EXPECT_TRUE(stored.isEmpty()) << "stored " << stored.toStdString();
+        EXPECT_EQ(win.nextNumber(), number) << "no number is taken";
+        EXPECT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(sentTo))) << "sent to the cell";
+        EXPECT_TRUE(win.editor->hasFocus());
+        if (road == CodeRetyped) {
+          // Enter looks the code shown up; the rest of the line is typed as at first, and it saves.
+          QTest::keyClick(win.editor, Qt::Key_Return);
+          enterCells(win.editor, keys.mid(2));
+          script->messages.clear();
+          QTest::mouseClick(win.save, Qt::LeftButton);
+          EXPECT_EQ(script->texts(), w.saved);
+          EXPECT_EQ(scalar(win.storedLines, {number}), QStringLiteral("WC WC001; ") + k.department + ' ' + k.otherCode);
         }
         win.close();
       }
