@@ -541,6 +541,10 @@ void ChargeGrid::rememberLookUp(int r) {
   if (it) it->setData(kLookedUp, QStringList{cell(r, Col::Department), cell(r, Col::Code)});
 }
 
+void ChargeGrid::takeAsHanded(int r) {
+  if (!cell(r, Col::Code).trimmed().isEmpty()) rememberLookUp(r);
+}
+
 std::optional<ChargeGrid::LookUp> ChargeGrid::lookedUp(int r) const {
   const int c = column(Col::Code);
   if (c < 0 || r < grdTable->fixedRows() || r >= rows()) return std::nullopt;
@@ -620,9 +624,8 @@ bool ChargeGrid::checkLookUp(int r) {
   // A line is posted by its department and its code: one rewritten or retyped since its look-up
   // would post the code as another kind of line, or another code at this one's name and price.
   const std::optional<LookUp> was = lookedUp(r);
-  if (!was) return true;
   const QString name = cell(r, Col::Name).trimmed(), code = cell(r, Col::Code), department = cell(r, Col::Department);
-  if (was->department != department) {
+  if (was && was->department != department) {
     ui::msg(QStringLiteral("Line %1 (%2): the code %3 was looked up under the department %4, but the line now shows "
                            "the department \"%5\". Enter the line's department again.")
                 .arg(r)
@@ -631,11 +634,23 @@ bool ChargeGrid::checkLookUp(int r) {
     returnTo(r, column(Col::Department));
     return false;
   }
-  if (was->code == code) return true;
-  ui::msg(QStringLiteral("Line %1 (%2): the code \"%3\" shown was not looked up on this line (it was looked up as %4). "
-                         "Enter the line's code again.")
+  if (was && was->code == code) return true;
+  const QString lookedUpAs = was ? QStringLiteral(" (it was looked up as %1)").arg(was->code) : QString();
+  ui::msg(QStringLiteral("Line %1 (%2): the code \"%3\" shown was not looked up on this line%4. Enter the line's code "
+                         "again.")
               .arg(r)
-              .arg(name, code, was->code),
+              .arg(name, code, lookedUpAs),
+          QMessageBox::Ok, ui::Icon::Exclamation);
+  returnTo(r, column(Col::Code));
+  return false;
+}
+
+bool ChargeGrid::checkSaved(int r) {
+  if (savesLine(r)) return true;
+  ui::msg(QStringLiteral("Line %1 (%2): the code %3 of the department %4 would not be stored by this save. Empty the "
+                         "line's code to leave it out.")
+              .arg(r)
+              .arg(cell(r, Col::Name).trimmed(), cell(r, Col::Code).trimmed(), cell(r, Col::Department)),
           QMessageBox::Ok, ui::Icon::Exclamation);
   returnTo(r, column(Col::Code));
   return false;
@@ -644,8 +659,9 @@ bool ChargeGrid::checkLookUp(int r) {
 bool ChargeGrid::CheckLines() {
   static const Col checks[] = {Col::Quantity, Col::Price, Col::Amount};
   for (int r = 1; r < rows(); ++r) {
-    if (cell(r, Col::Code).trimmed().isEmpty()) continue;
-    if (!checkLookUp(r)) return false;
+    // A code of blanks is a code the save would post.
+    if (cell(r, Col::Code).isEmpty()) continue;
+    if (!checkLookUp(r) || !checkSaved(r)) return false;
     for (const Col col : checks) {
       const int c = column(col);
       const auto range = rangeOf(*this, c);

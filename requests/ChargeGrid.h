@@ -138,19 +138,23 @@ class ChargeGrid : public QObject {
   bool acceptsText(int col, const QString& text) const;
   // The save's check of every line with a code: its department and its code are those its
   // look-up gave (entering a Department cell can rewrite the department, a code typed over
-  // and left without Enter is not looked up, and the save posts a line by both), a quantity
-  // is given (a doctor's fee, whose amount is typed, may have none), and Quantity, Price and
-  // Amount are empty or a number as a whole (the text the save sends is the figure the grid
-  // shows) and in range. On the first fault: a message naming the line (and the column), the
-  // user sent to that cell, and false.
+  // and left without Enter is not looked up, and the save posts a line by both), the save
+  // posts the line (setSavedLines), a quantity is given (a doctor's fee, whose amount is
+  // typed, may have none), and Quantity, Price and Amount are empty or a number as a whole
+  // (the text the save sends is the figure the grid shows) and in range. On the first fault:
+  // a message naming the line (and the column), the user sent to that cell, and false.
   bool CheckLines();
   // What line `row` held when its code was last looked up: its department and its code.
   struct LookUp {
     QString department;
     QString code;
   };
-  // None: the line was not looked up here, as a line the window was handed.
+  // None: the line's code was never looked up here nor handed over.
   std::optional<LookUp> lookedUp(int row) const;
+  // Line `row` was put in by the program, not typed (a preloaded or a nursing line): the
+  // department and code it holds count as those of its look-up, so that a change to either
+  // is refused at the save as a line retyped. A line without a code keeps nothing.
+  void takeAsHanded(int row);
   // Why the text of a cell cannot be charged: the line, the column, the text and what the
   // column takes. Shown when a check refuses a cell (CheckLines, a text the editor refuses
   // as it is typed, pasted or dropped).
@@ -188,8 +192,9 @@ class ChargeGrid : public QObject {
   void rewriteAmounts(double percent, bool surcharge);
   // Remembers, with line `row`'s code cell, the department and code of its look-up.
   void rememberLookUp(int row);
-  // The refusal of CheckLines of a line not as it was looked up: the user sent to its cell.
+  // The refusals of CheckLines that send the user to a cell of line `row`.
   bool checkLookUp(int row);
+  bool checkSaved(int row);
   // Sends the user to cell (row, col) of a refused line; the editor stays where it is when
   // it is there already.
   void returnTo(int row, int col);
