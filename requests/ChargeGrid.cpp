@@ -528,25 +528,30 @@ bool ChargeGrid::LookupSupply(const QString& text, const QString& location) {
   return true;
 }
 
-// The department of a look-up travels with the code's cell, so that it goes when the line goes
-// (the grid cut back, rows bound anew).
+// The department and code of a look-up travel with the code's cell, so that they go when the
+// line goes (the grid cut back, rows bound anew).
 namespace {
-constexpr int kLookedUpUnder = Qt::UserRole + 1;
+constexpr int kLookedUp = Qt::UserRole + 1;
 }
 
 void ChargeGrid::rememberLookUp(int r) {
   const int c = column(Col::Code);
   if (c < 0) return;
   QTableWidgetItem* it = grdTable->item(r - grdTable->fixedRows(), c - grdTable->fixedCols());
-  if (it) it->setData(kLookedUpUnder, cell(r, Col::Department));
+  if (it) it->setData(kLookedUp, QStringList{cell(r, Col::Department), cell(r, Col::Code)});
 }
 
-QString ChargeGrid::lookedUpUnder(int r) const {
+void ChargeGrid::takeAsHanded(int r) {
+  if (!cell(r, Col::Code).trimmed().isEmpty()) rememberLookUp(r);
+}
+
+std::optional<ChargeGrid::LookUp> ChargeGrid::lookedUp(int r) const {
   const int c = column(Col::Code);
-  if (c < 0 || r < grdTable->fixedRows() || r >= rows()) return {};
+  if (c < 0 || r < grdTable->fixedRows() || r >= rows()) return std::nullopt;
   const QTableWidgetItem* it = grdTable->item(r - grdTable->fixedRows(), c - grdTable->fixedCols());
-  const QVariant v = it ? it->data(kLookedUpUnder) : QVariant();
-  return v.isValid() ? v.toString() : QString();
+  const QStringList v = it ? it->data(kLookedUp).toStringList() : QStringList();
+  if (v.size() != 2) return std::nullopt;
+  return LookUp{v[0], v[1]};
 }
 
 // --- Checks of the numbers of a line ------------------------------------------------------
@@ -608,26 +613,55 @@ void ChargeGrid::tellRefused(int r, int c, const QString& text) {
   ui::msg(refusalText(r, c, text), QMessageBox::Ok, ui::Icon::Exclamation);
 }
 
+void ChargeGrid::returnTo(int r, int c) {
+  // Leaving the cell would take what was typed there as the line's (a department typed over
+  // empties an assessment's line).
+  if (editing_ && editRow_ == r && editCol_ == c) txtEntry->setFocus(Qt::OtherFocusReason);
+  else EditCell(r, c);
+}
+
+bool ChargeGrid::checkLookUp(int r) {
+  // A line is posted by its department and its code: one rewritten or retyped since its look-up
+  // would post the code as another kind of line, or another code at this one's name and price.
+  const std::optional<LookUp> was = lookedUp(r);
+  const QString name = cell(r, Col::Name).trimmed(), code = cell(r, Col::Code), department = cell(r, Col::Department);
+  if (was && was->department != department) {
+    ui::msg(QStringLiteral("Line %1 (%2): the code %3 was looked up under the department %4, but the line now shows "
+                           "the department \"%5\". Enter the line's department again.")
+                .arg(r)
+                .arg(name, code.trimmed(), was->department, department),
+            QMessageBox::Ok, ui::Icon::Exclamation);
+    returnTo(r, column(Col::Department));
+    return false;
+  }
+  if (was && was->code == code) return true;
+  const QString lookedUpAs = was ? QStringLiteral(" (it was looked up as %1)").arg(was->code) : QString();
+  ui::msg(QStringLiteral("Line %1 (%2): the code \"%3\" shown was not looked up on this line%4. Enter the line's code "
+                         "again.")
+              .arg(r)
+              .arg(name, code, lookedUpAs),
+          QMessageBox::Ok, ui::Icon::Exclamation);
+  returnTo(r, column(Col::Code));
+  return false;
+}
+
+bool ChargeGrid::checkSaved(int r) {
+  if (savesLine(r)) return true;
+  ui::msg(QStringLiteral("Line %1 (%2): the code %3 of the department %4 would not be stored by this save. Empty the "
+                         "line's code to leave it out.")
+              .arg(r)
+              .arg(cell(r, Col::Name).trimmed(), cell(r, Col::Code).trimmed(), cell(r, Col::Department)),
+          QMessageBox::Ok, ui::Icon::Exclamation);
+  returnTo(r, column(Col::Code));
+  return false;
+}
+
 bool ChargeGrid::CheckLines() {
   static const Col checks[] = {Col::Quantity, Col::Price, Col::Amount};
   for (int r = 1; r < rows(); ++r) {
-    if (cell(r, Col::Code).trimmed().isEmpty()) continue;
-    // A line is posted by its department: one rewritten or retyped since its code was looked
-    // up would post the code as another kind of line.
-    const QString under = lookedUpUnder(r), department = cell(r, Col::Department);
-    if (!under.isNull() && under != department) {
-      ui::msg(QStringLiteral("Line %1 (%2): the code %3 was looked up under the department %4, but the line now shows "
-                             "the department \"%5\". Enter the line's department again.")
-                  .arg(r)
-                  .arg(cell(r, Col::Name).trimmed(), cell(r, Col::Code).trimmed(), under, department),
-              QMessageBox::Ok, ui::Icon::Exclamation);
-      // The editor stays on the cell when it is there already: leaving it would take the
-      // retyped department as the line's.
-      const int dept = column(Col::Department);
-      if (editing_ && editRow_ == r && editCol_ == dept) txtEntry->setFocus(Qt::OtherFocusReason);
-      else EditCell(r, dept);
-      return false;
-    }
+    // A code of blanks is a code the save would post.
+    if (cell(r, Col::Code).isEmpty()) continue;
+    if (!checkLookUp(r) || !checkSaved(r)) return false;
     for (const Col col : checks) {
       const int c = column(col);
       const auto range = rangeOf(*this, c);

@@ -4,6 +4,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "requests/ChargePolicy.h"
 
@@ -135,16 +136,25 @@ class ChargeGrid : public QObject {
   // and 3) and, for Quantity, Price and Amount, a leading number in range. Typed, pasted
   // and dropped text alike is refused as a whole when it is not.
   bool acceptsText(int col, const QString& text) const;
-  // The save's check of every line with a code: its department is the one its code was
-  // looked up under (entering a Department cell can rewrite it, and the save posts a line by
-  // its department), a quantity is given (a doctor's fee, whose amount is typed, may have
-  // none), and Quantity, Price and Amount are empty or a number as a whole (the text the save
-  // sends is the figure the grid shows) and in range. On the first fault: a message naming
-  // the line (and the column), the user sent to that cell, and false.
+  // The save's check of every line with a code: its department and its code are those its
+  // look-up gave (entering a Department cell can rewrite the department, a code typed over
+  // and left without Enter is not looked up, and the save posts a line by both), the save
+  // posts the line (setSavedLines), a quantity is given (a doctor's fee, whose amount is
+  // typed, may have none), and Quantity, Price and Amount are empty or a number as a whole
+  // (the text the save sends is the figure the grid shows) and in range. On the first fault:
+  // a message naming the line (and the column), the user sent to that cell, and false.
   bool CheckLines();
-  // The department line `row` had when its code was last looked up (a null text: the line
-  // was not looked up here, as a line the window was handed).
-  QString lookedUpUnder(int row) const;
+  // What line `row` held when its code was last looked up: its department and its code.
+  struct LookUp {
+    QString department;
+    QString code;
+  };
+  // None: the line's code was never looked up here nor handed over.
+  std::optional<LookUp> lookedUp(int row) const;
+  // Line `row` was put in by the program, not typed (a preloaded or a nursing line): the
+  // department and code it holds count as those of its look-up, so that a change to either
+  // is refused at the save as a line retyped. A line without a code keeps nothing.
+  void takeAsHanded(int row);
   // Why the text of a cell cannot be charged: the line, the column, the text and what the
   // column takes. Shown when a check refuses a cell (CheckLines, a text the editor refuses
   // as it is typed, pasted or dropped).
@@ -180,8 +190,14 @@ class ChargeGrid : public QObject {
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();
   void rewriteAmounts(double percent, bool surcharge);
-  // Remembers, with line `row`'s code cell, the department its code was just looked up under.
+  // Remembers, with line `row`'s code cell, the department and code of its look-up.
   void rememberLookUp(int row);
+  // The refusals of CheckLines that send the user to a cell of line `row`.
+  bool checkLookUp(int row);
+  bool checkSaved(int row);
+  // Sends the user to cell (row, col) of a refused line; the editor stays where it is when
+  // it is there already.
+  void returnTo(int row, int col);
   // Price x Quantity (or Price alone) x factor of line `row`, exactly, to the cent.
   QString lineAmount(int row, bool withQuantity = true, double factor = 1) const;
 

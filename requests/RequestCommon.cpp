@@ -365,8 +365,10 @@ void loadNursingLines(ChargeGrid& grid, const QString& idNumber) {
   grid.InitChargeGrid();
   if (lines.isEmpty()) return;
   g->setRows(1 + lines.size());
-  for (int i = 0; i < lines.size(); ++i)
+  for (int i = 0; i < lines.size(); ++i) {
     for (int c = 0; c < lines[i].size() && c + 1 < g->cols(); ++c) g->setTextMatrix(1 + i, c + 1, lines[i][c]);
+    grid.takeAsHanded(1 + i);
+  }
 }
 
 // --- Slips --------------------------------------------------------------------------------

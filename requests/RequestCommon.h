@@ -225,7 +225,8 @@ void postStockCard(db::Connection& conn, const StockCardLine& line);
 void editFilms(ChargeGrid& grid);
 
 // Nursing mode: the first set-up of the grid is done; the station's waiting lines of
-// `idNumber` come into the grid, which is enabled, and the second set-up keeps them.
+// `idNumber` come into the grid, which is enabled, and the second set-up keeps them. Each
+// keeps its department and code as those of its look-up (ChargeGrid::takeAsHanded).
 void loadNursingLines(ChargeGrid& grid, const QString& idNumber);
 // Empties the grid's lines, so that its set-up starts from one empty line.
 void clearLines(ChargeGrid& grid);

@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LazyRows.h"
+#include "requests/ChargeGrid.h"
 #include "requests/Forms.h"
 #include "requests/RequestCommon.h"
 #include "requests/clsLoadExam.h"
@@ -44,7 +45,7 @@ frmCashPatient::Target chargeEntry() {
           f.txtAge,     f.txtHouse,    f.txtBarangay, f.txtTown,  f.txtDoctor, f.txtDoctorID, f.txtORNo,
           {f.optSex_0, f.optSex_1},
           {f.optCivil_0, f.optCivil_1, f.optCivil_2, f.optCivil_3, f.optCivil_4, f.optCivil_5},
-          f.grdTable,   [&w](bool on) { w.setCashRequest(on); }, &w.NursingRequest};
+          &w.charges(), [&w](bool on) { w.setCashRequest(on); }, &w.NursingRequest};
 }
 
 frmCashPatient::Target outPatientForm() {
@@ -52,7 +53,7 @@ frmCashPatient::Target outPatientForm() {
   Ui::frmOutPatient& f = *w.ui;
   return {f.lblRequestCaption, f.txtHospNo,   f.txtOPDNo, f.txtSname,    f.txtFname, f.txtMname, f.txtRoomNo, f.txtBirth,
           f.txtAge,            f.txtHouse,    f.txtBarangay, f.txtTown,  f.txtDoctor, f.txtDoctorID, f.txtORNo,
-          requests::optSexOf(f), requests::optCivilOf(f), f.grdTable, [&w](bool on) { w.CashRequest = on; },
+          requests::optSexOf(f), requests::optCivilOf(f), &w.charges(), [&w](bool on) { w.CashRequest = on; },
           &w.NursingRequest};
 }
 
@@ -278,7 +279,7 @@ bool frmCashPatient::fillExams(const Target& t, const QString& procedure, bool o
     t.txtDoctorID->setText(rs.text(QStringLiteral("Requestdocid")));
     t.txtDoctor->setText(rs.text(QStringLiteral("reqDoc")));
   }
-  ui::FlexGrid* g = t.grdTable;
+  ui::FlexGrid* g = t.charges->grdTable;
   g->setRows(rs.recordCount() + 1);
   for (int r = 1; !rs.eof(); ++r, rs.moveNext()) {
     const QString code = rs.text(QStringLiteral("Code"));
@@ -290,6 +291,8 @@ bool frmCashPatient::fillExams(const Target& t, const QString& procedure, bool o
     g->setTextMatrix(r, 5, rs.text(QStringLiteral("Quantity")));
     g->setTextMatrix(r, 6, conv::money(rs.field(QStringLiteral("Amount")).toDouble()));
     g->setTextMatrix(r, 7, exam_->Found() ? exam_->Classification() : QString());
+    // The line is the assessment's as paid: a department or code typed over it is refused.
+    t.charges->takeAsHanded(r);
   }
   t.setCashRequest(true);
   if (!outPatient) *t.NursingRequest = false;

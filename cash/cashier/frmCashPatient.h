@@ -13,13 +13,11 @@ struct TarnelPatient;
 namespace Ui {
 class frmCashPatient;
 }
-namespace ui {
-class FlexGrid;
-}
 namespace db {
 class Recordset;
 }
 namespace requests {
+class ChargeGrid;
 class clsLoadExam;
 }
 
@@ -71,7 +69,7 @@ class frmCashPatient : public ui::Dialog, public ui::SingleInstance<frmCashPatie
     QLineEdit *txtHospNo, *txtOPDNo, *txtSname, *txtFname, *txtMname, *txtRoomNo, *txtBirth, *txtAge, *txtHouse,
         *txtBarangay, *txtTown, *txtDoctor, *txtDoctorID, *txtORNo;
     QVector<QRadioButton*> optSex, optCivil;
-    ui::FlexGrid* grdTable;
+    requests::ChargeGrid* charges;
     std::function<void(bool)> setCashRequest;
     bool* NursingRequest;
   };

@@ -69,12 +69,7 @@ class CashEntry : public CashierTest {
   // The same, with the lines' figures given (the price is the amount of one).
   frmCashTrans& paidEntry(const QString& orNumber, const QList<Figures>& lines) {
     frmCashTrans& w = entry();
-    w.ui->txtHospNo->setText(QStringLiteral("100003"));
-    w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
-    w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
-    w.ui->txtSname->setText(QStringLiteral("CASTILLO"));
-    w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-    w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+    castillo(*w.ui);
     w.ui->txtORNo->setText(orNumber);
     requests::ChargeGrid& g = w.charges();
     for (int row = 1; row <= lines.size(); ++row) {
@@ -314,7 +309,8 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
   EXPECT_EQ(counter(), QStringLiteral("2001"));
 }
 
-// What a save posts: a paid request its examinations only, as paid, under its receipt; an
+// What a save posts: a paid request its examinations only, as paid, under its receipt (a fee or
+// a supply beside them, which the receipt did not pay, is refused rather than left out); an
 // unpaid one every line under a new number, even without an examination of the department.
 TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine) {
   db->insert(QStringLiteral("BILLING..tbCashAssessment"),
@@ -327,12 +323,20 @@ TEST_F(CashEntry, APaidRequestPostsItsExaminationsAsPaidAndAnUnpaidOneEveryLine)
     w.charges().setCell(1, Col::Amount, QStringLiteral("0.00"));  // no quantity check for what was paid
     db->rec->clear();
     w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(),
+              QStringList{QStringLiteral("Line 2 (PROF. FEE: DR. MENDOZA, CARLOS): the code D002 of the department SN "
+                                         "would not be stored by this save. Empty the line's code to leave it out.")});
+    EXPECT_TRUE(calls(QStringLiteral("spRadio_CashUpdate")).isEmpty()) << "nothing is written";
+    EXPECT_TRUE(requestRows(QStringLiteral("OR104599")).isEmpty());
+    dropLine(w.charges(), w.ui->txtEntry, 2);
+    dropLine(w.charges(), w.ui->txtEntry, 3);
+    script->messages.clear();
+    w.ui->cmdSave->click();
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
     ASSERT_EQ(calls(QStringLiteral("spRadio_CashUpdate")).size(), 1);
     EXPECT_EQ(texts(calls(QStringLiteral("spRadio_CashUpdate"))[0]), (QStringList{"OR104599", "WC001", "WC", "2", "0"}))
         << "the line's quantity as it stands, its amount in cents";
-    EXPECT_EQ(requestRows(QStringLiteral("OR104599")), QStringList{"W1001 CASH WC WC001 2.0 0.0 D001 OPD O P"})
-        << "the fee and the supply were not paid under the receipt";
+    EXPECT_EQ(requestRows(QStringLiteral("OR104599")), QStringList{"W1001 CASH WC WC001 2.0 0.0 D001 OPD O P"});
     EXPECT_EQ(scalar(QStringLiteral("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE RefNum = 'WC60'")),
               QStringLiteral("Y"));
     EXPECT_EQ(rowsOf(QStringLiteral("BILLING..tbCharges"), QStringLiteral("OR104599")), 0);

@@ -186,9 +186,9 @@ class ChargesToNoPatient : public EveryWindowTest {
   }
   // A nursing station's request sent without the hospital number (a blank), taken over from
   // the queue into the request window of its kind: `requestNum` of an admission or a
-  // registration.
+  // registration; the lines from `dropFrom` on are dropped before the save.
   template <class W>
-  void stationsRequestWithoutAHospitalNumber(const QString& requestNum, const QString& window) {
+  void stationsRequestWithoutAHospitalNumber(const QString& requestNum, const QString& window, int dropFrom = 0) {
     db->conn->execute(db::Statement::sql(
         QStringLiteral("UPDATE RADIOLOGY..tbOBNurseRequest SET HospNum = ' ' WHERE RequestNum = ?"), {requestNum}));
     script->drive(QStringLiteral("frmNursingRequest"), shownActive<frmNursingRequest>([&](frmNursingRequest& q) {
@@ -198,6 +198,8 @@ class ChargesToNoPatient : public EveryWindowTest {
                         script->onModal(window, shownActive<W>([&](W& w) {
                                           EXPECT_EQ(w.ui->txtHospNo->text(), QStringLiteral(" "));
                                           EXPECT_TRUE(w.NursingRequest);
+                                          for (int line = dropFrom; line > 0 && line < w.charges().rows(); ++line)
+                                            dropLine(w.charges(), w.ui->txtEntry, line);
                                           pickDoctor(w.ui->cmdDoctor);
                                           saveWith(w.ui->cmdSave);
                                           stayed = w.isVisible();
@@ -213,9 +215,10 @@ class ChargesToNoPatient : public EveryWindowTest {
   void inPatientRequestFromAStation() {
     stationsRequestWithoutAHospitalNumber<frmInPatient>(QStringLiteral("NR1001"), QStringLiteral("frmInPatient"));
   }
-  // NR1002 of registration O2600501: an examination and a supply.
+  // NR1002 of registration O2600501: an examination, and a supply, which has no stock location
+  // and which the save would not store: it is dropped.
   void outPatientRequestFromAStation() {
-    stationsRequestWithoutAHospitalNumber<frmOutPatient>(QStringLiteral("NR1002"), QStringLiteral("frmOutPatient"));
+    stationsRequestWithoutAHospitalNumber<frmOutPatient>(QStringLiteral("NR1002"), QStringLiteral("frmOutPatient"), 2);
   }
   // The in-patient request finds SORIANO by her last name: her admission has no number.
   void inPatientRequestForAnAdmissionWithoutANumber() {

@@ -85,16 +85,29 @@ class RequestEntryTest : public ShellTest {
         },
         where);
   }
+  // Fills a window's boxes (by their names in its form `f`) with out-patient O2600501,
+  // CASTILLO (hospital number 100003), and the requesting doctor D001.
+  template <class Form>
+  static void castillo(Form& f) {
+    f.txtHospNo->setText(QStringLiteral("100003"));
+    f.txtOPDNo->setText(QStringLiteral("O2600501"));
+    f.txtRoomNo->setText(QStringLiteral("OPD"));
+    f.txtSname->setText(QStringLiteral("CASTILLO"));
+    f.txtDoctorID->setText(QStringLiteral("D001"));
+    f.txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+  }
   // A message box without a title of its own shows the application's.
   static QString noTitle() { return ui::appTitle(); }
   // Writes a line straight into the grid (department, code, name, price, quantity, amount,
-  // stock location, inventory code).
+  // stock location, inventory code), as a line handed to the window: its department and code
+  // count as looked up.
   static void line(requests::ChargeGrid& g, int row, const QStringList& cells) {
     using requests::Col;
     if (g.rows() <= row) g.grdTable->setRows(row + 1);
     const Col cols[] = {Col::Department, Col::Code, Col::Name,       Col::Price,
                         Col::Quantity,   Col::Amount, Col::LocationID, Col::InventoryCode};
     for (int i = 0; i < cells.size() && i < 8; ++i) g.setCell(row, cols[i], cells[i]);
+    g.takeAsHanded(row);
   }
 
   // Clicks the cell of a window's charge grid at line `row`, column `c`, as a user does.

@@ -260,11 +260,16 @@ TEST_F(InPatientEntry, SavesThatAreRefusedTakeNoNumber) {
   script->messages.clear();
   db->rec->clear();
 
-  // Nothing that posts: an empty grid, then only a line of a department without stock.
+  // Nothing that posts: an empty grid, then only a line of a department without stock, which
+  // the save names.
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) line(g, 1, {"XR", "ANY", "X-Ray", "", "1", "100.00"});
     w.ui->cmdSave->click();
-    ASSERT_EQ(script->texts(), QStringList{QStringLiteral("There are no entries to be saved.")}) << pass;
+    ASSERT_EQ(script->texts(),
+              QStringList{pass == 0 ? QStringLiteral("There are no entries to be saved.")
+                                    : QStringLiteral("Line 1 (X-Ray): the code ANY of the department XR would not be "
+                                                     "stored by this save. Empty the line's code to leave it out.")})
+        << pass;
     EXPECT_EQ(script->messages[0].icon, ui::Icon::Exclamation);
     script->messages.clear();
   }

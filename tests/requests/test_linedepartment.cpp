@@ -1,7 +1,10 @@
-// A charge line is posted under the department its code was looked up in. Entering a line's
-// Department cell writes the department's own revenue ID there in the request windows and the
-// cashier's entry, and the user may type another department over it; a save that meets a line
-// whose department is no longer its code's refuses it, naming the line, and stores nothing.
+// A charge line is posted under the department and the code it was looked up with. Entering a
+// line's Department cell writes the department's own revenue ID there in the request windows
+// and the cashier's entry, and the user may type another department or another code over a
+// line and leave it without Enter; a save that meets a line whose department or code is no
+// longer its look-up's refuses it, naming the line, and stores nothing. A line the window was
+// handed (the cashier's paid lines, the nursing station's) counts as looked up with what it
+// came with, and a line the save would leave out is refused too.
 #include <gtest/gtest.h>
 
 #include "shell/Globals.h"
@@ -25,10 +28,31 @@ class LineDepartment : public SavingWindowTest {
         .arg(line)
         .arg(name, code, under, shown);
   }
+  static QString codeRefusal(int line, const QString& name, const QString& shown, const QString& lookedUp) {
+    return QStringLiteral("Line %1 (%2): the code \"%3\" shown was not looked up on this line (it was looked up as %4). "
+                          "Enter the line's code again.")
+        .arg(line)
+        .arg(name, shown, lookedUp);
+  }
   // Where the editor stands: "row,column", or "hidden".
-  static QString editorAt(const Window& w) {
-    if (!w.editor->isVisible()) return QStringLiteral("hidden");
-    return QStringLiteral("%1,%2").arg(w.charges->row()).arg(w.charges->col());
+  static QString editorAt(const requests::ChargeGrid& g, const QLineEdit* editor) {
+    if (!editor->isVisible()) return QStringLiteral("hidden");
+    return QStringLiteral("%1,%2").arg(g.row()).arg(g.col());
+  }
+  static QString editorAt(const Window& w) { return editorAt(*w.charges, w.editor); }
+  // The charge entry as the cashier's look-up fills it for CASTILLO's receipt OR104540, which
+  // paid WC / WC005 / 1,600.00; `fn` works it while it is shown.
+  void paidEntry(std::function<void(cash::cashier::frmCashTrans&)> fn) {
+    auto& l = cash::cashier::frmCashPatient::instance();
+    l.PatientName = QStringLiteral("CASTILLO, JOANNA REYES");
+    l.ui->txtAssessNum->setText(QStringLiteral("OR104540"));
+    pickInList(QStringLiteral("O2600501"));
+    script->setModal(QStringLiteral("frmCashTrans"), shownActive<cash::cashier::frmCashTrans>(std::move(fn)));
+    script->setModal(QStringLiteral("frmCashPatient"), [](QDialog* d) {
+      static_cast<cash::cashier::frmCashPatient*>(d)->ui->cmdClose->click();
+      return d->result();
+    });
+    l.showModal();
   }
 };
 
@@ -38,11 +62,12 @@ const struct {
   Kind kind;
   const char* name;
   QString department, code, other;  // `other`: the department typed over it
+  QString otherCode;                // the code typed over it
   QString shown;                    // what the line shows (a fee's: the window's own)
 } kKinds[] = {
-    {Examination, "examination", "WC", "WC002", "SN", "FIRST TRIMESTER ULTRASOUND"},
-    {Fee, "reader's fee", "SN", "D002", "CS", {}},
-    {Supply, "supply", "CS", "1002", "SN", "PROBE COVER, STERILE"},
+    {Examination, "examination", "WC", "WC002", "SN", "WC008", "FIRST TRIMESTER ULTRASOUND"},
+    {Fee, "reader's fee", "SN", "D002", "CS", "D005", {}},
+    {Supply, "supply", "CS", "1002", "SN", "1001", "PROBE COVER, STERILE"},
 };
 
 struct WindowCase {
@@ -54,7 +79,7 @@ struct WindowCase {
   QStringList saved;          // what a save says
 };
 
-TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
+TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentAndCodeItWasLookedUpWith) {
   const WindowCase windows[] = {
       {"in-patient request", &LineDepartment::inPatient, true,
        {{"WC", "WC002", "1"}, {"SN", "D002"}, {"CS", "1002", "2"}}, "DR. MENDOZA, CARLOS",
@@ -68,14 +93,15 @@ TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
       {"assessment", &LineDepartment::assessment, false,
        {{"WC", "WC002", "1"}, {"SN", "D002", "500"}, {"CS", "1002", "2"}}, "PROF. FEE: DR. MENDOZA, CARLOS", {}},
   };
-  enum Road { PassedThrough, Retyped };
+  enum Road { PassedThrough, Retyped, CodeRetyped };
+  const char* roads[] = {"passed through", "retyped", "code retyped without a look-up"};
   feePrompt(QStringLiteral("500"));  // the in-patient window asks the fee
   for (const WindowCase& w : windows) {
     for (const auto& k : kKinds) {
       const QStringList& keys = w.keys[k.kind];
       if (keys.isEmpty()) continue;
-      for (const Road road : {PassedThrough, Retyped}) {
-        SCOPED_TRACE(std::string(w.name) + ", " + k.name + (road == PassedThrough ? ", passed through" : ", retyped"));
+      for (const Road road : {PassedThrough, Retyped, CodeRetyped}) {
+        SCOPED_TRACE(std::string(w.name) + ", " + k.name + ", " + roads[road]);
         const Window win = (this->*w.open)();
         requests::ChargeGrid& g = *win.charges;
         enterCells(win.editor, keys);
@@ -87,27 +113,45 @@ TEST_F(LineDepartment, ALineIsSavedOnlyUnderTheDepartmentItsCodeWasLookedUpIn) {
           clickChargeCell(g, 1, Col::Quantity);
           QTest::keyClick(win.editor, Qt::Key_Return);
           ASSERT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(Col::Department)));
-        } else {
+        } else if (road == Retyped) {
           // Another department typed over it, and the code not looked up again.
           clickChargeCell(g, 2, Col::Department);
           typeOver(win.editor, k.other);
+        } else {
+          // Another code typed over it and left with Tab: no look-up.
+          clickChargeCell(g, 2, Col::Code);
+          typeOver(win.editor, k.otherCode);
+          QTest::keyClick(win.editor, Qt::Key_Tab);
+          EXPECT_EQ(g.cell(2, Col::Code), k.otherCode);
         }
         const QString shown = g.cell(2, Col::Department);
-        const bool refused = road == Retyped || (w.rewrites && k.department != QLatin1String("WC"));
+        const bool refused = road != PassedThrough || (w.rewrites && k.department != QLatin1String("WC"));
         const QString number = win.nextNumber();
         script->messages.clear();
         QTest::mouseClick(win.save, Qt::LeftButton);
         const QString stored = scalar(win.storedLines, {number});
-        if (refused) {
-          const QString name = k.kind == Fee ? w.feeName : k.shown;
-          EXPECT_EQ(script->texts(), QStringList{refusal(2, name, k.code, k.department, shown)});
-          EXPECT_TRUE(stored.isEmpty()) << "stored " << stored.toStdString();
-          EXPECT_EQ(win.nextNumber(), number) << "no number is taken";
-          EXPECT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(Col::Department))) << "sent to the department";
-          EXPECT_TRUE(win.editor->hasFocus());
-        } else {
+        if (!refused) {
           EXPECT_EQ(script->texts(), w.saved);
           EXPECT_EQ(stored, QStringLiteral("WC WC001; ") + k.department + ' ' + k.code);
+          win.close();
+          continue;
+        }
+        const QString name = k.kind == Fee ? w.feeName : k.shown;
+        const Col sentTo = road == CodeRetyped ? Col::Code : Col::Department;
+        EXPECT_EQ(script->texts(), QStringList{road == CodeRetyped ? codeRefusal(2, name, k.otherCode, k.code)
+                                                                   : refusal(2, name, k.code, k.department, shown)});
+        EXPECT_TRUE(stored.isEmpty()) << "stored " << stored.toStdString();
+        EXPECT_EQ(win.nextNumber(), number) << "no number is taken";
+        EXPECT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(sentTo))) << "sent to the cell";
+        EXPECT_TRUE(win.editor->hasFocus());
+        if (road == CodeRetyped) {
+          // Enter looks the code shown up; the rest of the line is typed as at first, and it saves.
+          QTest::keyClick(win.editor, Qt::Key_Return);
+          enterCells(win.editor, keys.mid(2));
+          script->messages.clear();
+          QTest::mouseClick(win.save, Qt::LeftButton);
+          EXPECT_EQ(script->texts(), w.saved);
+          EXPECT_EQ(scalar(win.storedLines, {number}), QStringLiteral("WC WC001; ") + k.department + ' ' + k.otherCode);
         }
         win.close();
       }
@@ -154,6 +198,136 @@ TEST_F(LineDepartment, ALineLookedUpAgainUnderItsNewDepartmentIsSaved) {
     EXPECT_EQ(scalar(win.storedLines, {number}), QStringLiteral("WC WC001; WC WC002"));
     win.close();
   }
+}
+
+// The paid line of CASTILLO's receipt OR104540 (WC / WC005 / 1,600.00) as the cashier's look-up
+// hands it to the charge entry: its department or its code typed over is refused as a line
+// retyped, and a fee typed beside it, which the receipt did not pay and the request does not
+// store, is refused too. Nothing is requested and the paid line stays unrequested; the line
+// entered again (or the fee's code emptied) saves.
+TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
+  using cash::cashier::frmCashTrans;
+  const QString paidName = QStringLiteral("TRANSVAGINAL ULTRASOUND");
+  const auto retype = [](Col c, const QString& text) {
+    return [c, text](frmCashTrans& w) {
+      clickChargeCell(w.charges(), 1, c);
+      typeOver(w.ui->txtEntry, text);
+      QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
+    };
+  };
+  // Types `text` over the cell being edited, then Enter there and on the `more` cells after it.
+  const auto enterAgain = [](const QString& text, const QStringList& more = {}) {
+    return [text, more](frmCashTrans& w) {
+      typeOver(w.ui->txtEntry, text);
+      QTest::keyClick(w.ui->txtEntry, Qt::Key_Return);
+      enterCells(w.ui->txtEntry, more);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(frmCashTrans&)> change;
+    QString refusal;
+    int line;
+    Col sentTo;
+    std::function<void(frmCashTrans&)> again;
+  } cases[] = {
+      {"department changed to SN", retype(Col::Department, QStringLiteral("SN")),
+       refusal(1, paidName, QStringLiteral("WC005"), QStringLiteral("WC"), QStringLiteral("SN")), 1, Col::Department,
+       enterAgain(QStringLiteral("WC"), {""})},  // the department, then its code looked up
+      {"department changed to CS", retype(Col::Department, QStringLiteral("CS")),
+       refusal(1, paidName, QStringLiteral("WC005"), QStringLiteral("WC"), QStringLiteral("CS")), 1, Col::Department,
+       enterAgain(QStringLiteral("WC"), {""})},
+      {"code changed", retype(Col::Code, QStringLiteral("WC001")),
+       codeRefusal(1, paidName, QStringLiteral("WC001"), QStringLiteral("WC005")), 1, Col::Code,
+       enterAgain(QStringLiteral("WC005"))},
+      {"a fee typed beside it",
+       [](frmCashTrans& w) {
+         w.charges().grdTable->setRows(3);
+         CashierTest::enterFrom(w, 2, {"SN", "D002", "500"});
+       },
+       QStringLiteral("Line 2 (PROF. FEE: DR. MENDOZA, CARLOS): the code D002 of the department SN would not be stored "
+                      "by this save. Empty the line's code to leave it out."),
+       2, Col::Code,
+       [](frmCashTrans& w) {
+         typeOver(w.ui->txtEntry, QString());
+         QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
+       }},
+  };
+  const QString paidLine = QStringLiteral("SELECT group_concat(ItemID || ':' || RequestFlag, ' ') FROM "
+                                          "BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND DeptCode = 'WC'");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool shown = false;
+    paidEntry([&](frmCashTrans& w) {
+      shown = true;
+      requests::ChargeGrid& g = w.charges();
+      ASSERT_EQ(g.cell(1, Col::Department) + ' ' + g.cell(1, Col::Code) + ' ' + g.cell(1, Col::Amount),
+                QStringLiteral("WC WC005 1600.00"));
+      c.change(w);
+      script->messages.clear();
+      QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+      EXPECT_EQ(script->texts(), QStringList{c.refusal});
+      EXPECT_TRUE(w.isLoaded()) << "the entry stays open";
+      EXPECT_EQ(scalar(QLatin1String(kRequestLines), {QStringLiteral("OR104540")}), QString()) << "nothing is requested";
+      EXPECT_EQ(scalar(paidLine), QStringLiteral("WC005:")) << "the paid line is not taken";
+      EXPECT_EQ(editorAt(g, w.ui->txtEntry), QStringLiteral("%1,%2").arg(c.line).arg(g.column(c.sentTo)));
+      EXPECT_TRUE(w.ui->txtEntry->hasFocus());
+      c.again(w);
+      script->messages.clear();
+      QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QLatin1String(kRequestLines), {QStringLiteral("OR104540")}), QStringLiteral("WC WC005"));
+    EXPECT_EQ(scalar(paidLine), QStringLiteral("WC005:Y"));
+    // The receipt is paid and unrequested again for the next case.
+    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'OR104540'; "
+                           "UPDATE BILLING..tbCashAssessment SET RequestFlag = '' WHERE ORNumber = 'OR104540'"));
+  }
+}
+
+// The nursing station's lines of NR1002 (O2600501: WC005, and the supply 1002 with no stock
+// location) in the out-patient request: the examination's code typed over is refused, and so is
+// the supply, which the save would leave out; the request saves once its lines are as they came
+// or dropped.
+TEST_F(LineDepartment, AStationsLinesAreSavedOnlyAsTheyCame) {
+  requests::frmOutPatient& w = requests::frmOutPatient::instance();
+  w.NursingRequest = true;
+  w.IDNum = QStringLiteral("O2600501");
+  w.ensureLoaded();
+  castillo(*w.ui);
+  showActive(&w);
+  requests::ChargeGrid& g = w.charges();
+  ASSERT_EQ(g.cell(1, Col::Code) + ' ' + g.cell(2, Col::Department) + ' ' + g.cell(2, Col::Code),
+            QStringLiteral("WC005 CS 1002"));
+  const QString number = QStringLiteral("C%1W").arg(counter());
+  const auto save = [&] {
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+  };
+
+  clickChargeCell(g, 1, Col::Code);
+  typeOver(w.ui->txtEntry, QStringLiteral("WC008"));
+  QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
+  save();
+  EXPECT_EQ(script->texts(), QStringList{codeRefusal(1, QStringLiteral("TRANSVAGINAL ULTRASOUND"), QStringLiteral("WC008"),
+                                                     QStringLiteral("WC005"))});
+  EXPECT_EQ(editorAt(g, w.ui->txtEntry), QStringLiteral("1,%1").arg(g.column(Col::Code)));
+
+  typeOver(w.ui->txtEntry, QStringLiteral("WC005"));
+  QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
+  save();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Line 2 (PROBE COVER, STERILE): the code 1002 of the department "
+                                                        "CS would not be stored by this save. Empty the line's code to "
+                                                        "leave it out.")});
+  EXPECT_EQ(editorAt(g, w.ui->txtEntry), QStringLiteral("2,%1").arg(g.column(Col::Code)));
+  EXPECT_EQ(QStringLiteral("C%1W").arg(counter()), number) << "no number is taken";
+  EXPECT_EQ(scalar(QLatin1String(kRequestLines), {number}), QString()) << "nothing is stored";
+
+  typeOver(w.ui->txtEntry, QString());
+  save();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(scalar(QLatin1String(kRequestLines), {number}), QStringLiteral("WC WC005"));
 }
 
 }  // namespace

@@ -315,12 +315,19 @@ TEST_F(OutPatientEntry, PaidRequestKeepsItsReceiptNumber) {
         showActive(&shown);
         EXPECT_FALSE(shown.ui->cmdPrint->isEnabled()) << "a request with an O.R. number is saved with Save only";
         EXPECT_EQ(shown.ui->txtTotal->text(), QStringLiteral("35.00")) << "the fee paid at the cashier is not saved";
+        // Nor is it left out without a word: the cashier drops it.
+        shown.ui->cmdSave->click();
+        EXPECT_TRUE(shown.isLoaded());
+        dropLine(shown.charges(), shown.ui->txtEntry, 2);
         shown.ui->cmdSave->click();
         return d->result();
       },
       [&] { w.showModal(); });
 
-  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(script->texts(),
+            (QStringList{QStringLiteral("Line 2 (PROF. FEE: DR. MENDOZA, CARLOS): the code D002 of the department SN "
+                                        "would not be stored by this save. Empty the line's code to leave it out."),
+                         QStringLiteral("Requests have been saved.")}));
   EXPECT_EQ(counter(), QStringLiteral("2001")) << "a paid request takes no charge-slip number";
   const auto cash = calls(QStringLiteral("spRadio_CashUpdate"));
   ASSERT_EQ(cash.size(), 1);

@@ -22,7 +22,8 @@ const QString kMissing = QStringLiteral(
 
 class Quantity : public GridTest {
  protected:
-  // An examination line at 1,200.00 x 2 with the editor on its quantity.
+  // An examination line at 1,200.00 x 2, written in as a line the window is handed, with the
+  // editor on its quantity.
   requests::ChargeGrid& examinationLine(const ChargeGridWindow& w) {
     open(w.policy());
     requests::ChargeGrid& g = charges();
@@ -32,6 +33,7 @@ class Quantity : public GridTest {
     g.setCell(1, Col::Price, QStringLiteral("1200.00"));
     g.setCell(1, Col::Quantity, QStringLiteral("2"));
     g.setCell(1, Col::Amount, QStringLiteral("2400.00"));
+    g.takeAsHanded(1);
     g.EditCell(1, g.column(Col::Quantity));
     script->messages.clear();
     return g;
@@ -110,6 +112,7 @@ TEST_F(Quantity, TheSaveRefusesACodedLineWithoutAQuantityButADoctorsFee) {
     g.setCell(2, Col::Code, QStringLiteral("D002"));
     g.setCell(2, Col::Name, QStringLiteral("PROF. FEE: DR. MENDOZA, CARLOS"));
     g.setCell(2, Col::Amount, QStringLiteral("500.00"));
+    g.takeAsHanded(2);
     EXPECT_TRUE(g.CheckLines());
     EXPECT_TRUE(script->messages.isEmpty());
 
