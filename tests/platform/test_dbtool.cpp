@@ -47,15 +47,8 @@ void start(QProcess& p, const QString& data, const QStringList& args, const QStr
   p.start(tool(), args);
 }
 
-// Runs the tool to its end; `input` (when given) is its standard input.
-ToolRun run(const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo"),
-            const QByteArray& input = {}) {
-  QProcess p;
-  start(p, data, args, password);
-  if (!input.isNull() && p.waitForStarted()) {
-    p.write(input);
-    p.closeWriteChannel();
-  }
+// Waits for the tool started as `p` to end, and gives what it did.
+ToolRun finish(QProcess& p) {
   ToolRun r;
   if (!p.waitForFinished(300000)) {
     ADD_FAILURE() << "the tool did not end";
@@ -67,6 +60,18 @@ ToolRun run(const QString& data, const QStringList& args, const QString& passwor
   r.out = QString::fromUtf8(p.readAllStandardOutput());
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+// Runs the tool to its end; `input` (when given) is its standard input.
+ToolRun run(const QString& data, const QStringList& args, const QString& password = QStringLiteral("demo"),
+            const QByteArray& input = {}) {
+  QProcess p;
+  start(p, data, args, password);
+  if (!input.isNull() && p.waitForStarted()) {
+    p.write(input);
+    p.closeWriteChannel();
+  }
+  return finish(p);
 }
 
 // How many users of the data folder can log in (a user name and a password); -1 when the
@@ -423,6 +428,20 @@ TEST(DatabaseTool, NoCommandPrintsAPasswordOfTheConnectionString) {
   EXPECT_TRUE(QDir(root.path()).isEmpty()) << "nothing was made";
 }
 
+// Runs `create` on the data folder `data` with the settings files under `config` (the user's
+// configuration folder), SONAVEL_DATABASE unset in the environment.
+ToolRun createWithSettings(const QString& config, const QString& data) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SONAVEL_DATA"), data);
+  env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  env.remove(QStringLiteral("SONAVEL_DATABASE"));
+  p.setProcessEnvironment(env);
+  p.start(tool(), {QStringLiteral("create")});
+  return finish(p);
+}
+
 // A connection string from the settings file, not the environment: the tool names that file,
 // and nothing of the password.
 TEST(DatabaseTool, AStringFromTheSettingsFileIsNamedByThatFile) {
@@ -438,21 +457,11 @@ TEST(DatabaseTool, AStringFromTheSettingsFileIsNamedByThatFile) {
       QSettings settings(file, QSettings::IniFormat);
       settings.setValue(QStringLiteral("SONAVEL_DATABASE"), c.conninfo);
     }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SONAVEL_DATA"), QDir(root.path()).filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.remove(QStringLiteral("SONAVEL_DATABASE"));
-    p.setProcessEnvironment(env);
-    p.start(tool(), {QStringLiteral("create")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file)) << err.toStdString();
-    EXPECT_EQ(testing_support::shownPiece(out, c), "") << out.toStdString();
-    EXPECT_EQ(testing_support::shownPiece(err, c), "") << err.toStdString();
+    const ToolRun r = createWithSettings(config, QDir(root.path()).filePath(QStringLiteral("data")));
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file)) << r.err.toStdString();
+    EXPECT_EQ(testing_support::shownPiece(r.out, c), "") << r.out.toStdString();
+    EXPECT_EQ(testing_support::shownPiece(r.err, c), "") << r.err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("data")))) << "nothing was made";
 }
@@ -468,29 +477,21 @@ TEST(DatabaseTool, AServerNamedInTheSettingsFileIsNeverDropped) {
     const QString file = QDir(config).filePath(QStringLiteral("Sonavel/Sonavel.conf"));
     const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
     ASSERT_TRUE(testing_support::writeSettingsLine(file, line.value));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SONAVEL_DATA"), data);
-    env.insert(QStringLiteral("SONAVEL_DEFINITIONS"), db::definitionsDir());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.remove(QStringLiteral("SONAVEL_DATABASE"));
-    p.setProcessEnvironment(env);
-    p.start(tool(), {QStringLiteral("create")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const ToolRun r = createWithSettings(config, data);
+    const QString& err = r.err;
     switch (line.end) {
       case testing_support::SettingsLine::Server:
-        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(err.contains(QStringLiteral("Cannot reach the database server"))) << err.toStdString();
         break;
       case testing_support::SettingsLine::Refused:
-        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(err.contains(QStringLiteral("SONAVEL_DATABASE in the settings file ") + file + line.said))
             << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("Zx9Pw"))) << err.toStdString();
         break;
       case testing_support::SettingsLine::DataFolder:
-        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(r.exitCode, 0) << err.toStdString();
         break;
     }
     EXPECT_EQ(QFileInfo::exists(QDir(data).filePath(QStringLiteral("RADIOLOGY.db"))),

@@ -177,85 +177,56 @@ class Waits : public AssessmentTest {
                          "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
                          "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
     };
+    // The assessment and the cashier's request entry, by Save or by Save/Print.
+    const auto assessment = [=, this](bool print) -> Road {
+      return {print ? "assessment, Save/Print" : "assessment",
+              [=, this] {
+                db->sql(
+                    QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
+                                   "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
+              },
+              [=, this](const auto& steps) {
+                cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
+                steps(click(print ? w.ui->cmdPrint : w.ui->cmdSave), [&w] { return w.isVisible(); });
+                w.ui->txtSname->clear();
+                w.unload();
+              },
+              [=, this] {
+                return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
+                       assessmentCounter();
+              },
+              "0 57",
+              "1 58",
+              {},
+              kAssessmentNotSaved,
+              "the assessment WC57 was stored",
+              print ? "WC57" : ""};
+    };
+    const auto cashier = [=, this](bool print) -> Road {
+      return {print ? "cashier's request entry, Save/Print" : "cashier's request entry",
+              freshSlip,
+              [=](const auto& steps) {
+                cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
+                CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+                steps(click(print ? w.ui->cmdPrint : w.ui->cmdSave), [&w] { return w.isVisible(); });
+                w.unload();
+              },
+              [=, this] {
+                return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) +
+                       ' ' + counter();
+              },
+              "0 2001",
+              "1 2002",
+              {QStringLiteral("Requests have been saved.")},
+              kRequestNotSaved,
+              "the requests under charge slip C2001W were stored",
+              print ? "C2001W" : ""};
+    };
     return {
-        {"assessment",
-         [=, this] {
-           db->sql(
-               QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
-                              "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
-         },
-         [=, this](const auto& steps) {
-           cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
-           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
-           w.ui->txtSname->clear();
-           w.unload();
-         },
-         [=, this] {
-           return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
-                  assessmentCounter();
-         },
-         "0 57",
-         "1 58",
-         {},
-         kAssessmentNotSaved,
-         "the assessment WC57 was stored"},
-        {"cashier's request entry",
-         freshSlip,
-         [=, this](const auto& steps) {
-           cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
-           CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
-           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
-           w.unload();
-         },
-         [=, this] {
-           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
-                  counter();
-         },
-         "0 2001",
-         "1 2002",
-         {QStringLiteral("Requests have been saved.")},
-         kRequestNotSaved,
-         "the requests under charge slip C2001W were stored"},
-        {"assessment, Save/Print",
-         [=, this] {
-           db->sql(
-               QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
-                              "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
-         },
-         [=, this](const auto& steps) {
-           cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
-           steps(click(w.ui->cmdPrint), [&w] { return w.isVisible(); });
-           w.ui->txtSname->clear();
-           w.unload();
-         },
-         [=, this] {
-           return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
-                  assessmentCounter();
-         },
-         "0 57",
-         "1 58",
-         {},
-         kAssessmentNotSaved,
-         "the assessment WC57 was stored",
-         "WC57"},
-        {"cashier's request entry, Save/Print",
-         freshSlip,
-         [=](const auto& steps) {
-           cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
-           CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
-           steps(click(w.ui->cmdPrint), [&w] { return w.isVisible(); });
-           w.unload();
-         },
-         [=, this] {
-           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("C2001W"))) + ' ' +
-                  counter();
-         },
-         "0 2001",
-         "1 2002",
-         {QStringLiteral("Requests have been saved.")},
-         kRequestNotSaved,
-         "the requests under charge slip C2001W were stored",
-         "C2001W"},
+        assessment(false),
+        cashier(false),
+        assessment(true),
+        cashier(true),
         {"cashier's request entry under a receipt",
          [=, this] {
            db->sql(
@@ -265,12 +236,7 @@ class Waits : public AssessmentTest {
          [=, this](const auto& steps) {
            // CASTILLO's examination paid under OR104540, as the cashier's look-up hands it over.
            cash::cashier::frmCashTrans& w = CashierTest::entry();
-           w.ui->txtHospNo->setText(QStringLiteral("100003"));
-           w.ui->txtOPDNo->setText(QStringLiteral("O2600501"));
-           w.ui->txtRoomNo->setText(QStringLiteral("OPD"));
-           w.ui->txtSname->setText(QStringLiteral("CASTILLO"));
-           w.ui->txtDoctorID->setText(QStringLiteral("D001"));
-           w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
+           castillo(*w.ui);
            w.ui->txtORNo->setText(QStringLiteral("OR104540"));
            line(w.charges(), 1,
                 {"WC", "WC005",
