@@ -473,6 +473,7 @@ bool ChargeGrid::LookupExam(QString text) {
           }
         }
       }
+      amountAfterLookUp(r);
       rememberLookUp(r);
       return true;
     } catch (const db::DbError& e) {
@@ -524,8 +525,18 @@ bool ChargeGrid::LookupSupply(const QString& text, const QString& location) {
   setCell(r, Col::Code, code);
   setCell(r, Col::Name, item.DrugName);
   setCell(r, Col::Price, conv::money(policy_->supplyPrice(*this, item)));
+  amountAfterLookUp(r);
   rememberLookUp(r);
   return true;
+}
+
+void ChargeGrid::amountAfterLookUp(int r) {
+  // A line whose code is looked up again keeps its quantity: its amount is made from the new
+  // price, as Enter in the quantity makes it, so that the line is never saved at the amount
+  // of the code it held before.
+  if (cell(r, Col::Quantity).trimmed().isEmpty()) return;
+  setCell(r, Col::Amount, lineAmount(r));
+  ComputeTotal();
 }
 
 // The department and code of a look-up travel with the code's cell, so that they go when the

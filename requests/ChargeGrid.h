@@ -192,6 +192,9 @@ class ChargeGrid : public QObject {
   void rewriteAmounts(double percent, bool surcharge);
   // Remembers, with line `row`'s code cell, the department and code of its look-up.
   void rememberLookUp(int row);
+  // The amount of line `row` after a look-up wrote its price: Price x Quantity when the line
+  // holds a quantity already (its code looked up again), and the total.
+  void amountAfterLookUp(int row);
   // The refusals of CheckLines that send the user to a cell of line `row`.
   bool checkLookUp(int row);
   bool checkSaved(int row);

@@ -330,4 +330,54 @@ TEST_F(LineDepartment, AStationsLinesAreSavedOnlyAsTheyCame) {
   EXPECT_EQ(scalar(QLatin1String(kRequestLines), {number}), QStringLiteral("WC WC005"));
 }
 
+// A line whose code is looked up again after its quantity was given, and saved at once: it is
+// stored at the new code's price times its quantity, never at the amount of the code it held.
+TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
+  const struct {
+    const char* name;
+    SavingWindowTest::Window (LineDepartment::*open)();
+    QStringList typed;  // line 2 as first typed, with a quantity of 2
+    QString other;      // the code then looked up over it
+    QString stored;     // line 2 as stored: code, quantity, amount
+  } cases[] = {
+      // The in-patient request's quantity opens on 1, which the save takes.
+      {"in-patient request, examination",
+       &LineDepartment::inPatient,
+       {"WC", "WC002", "2"},
+       "WC008",
+       "WC008 1.0 2500.0"},
+      {"in-patient request, supply", &LineDepartment::inPatient, {"CS", "1002", "2"}, "1001", "1001 1.0 85.0"},
+      {"out-patient request, examination",
+       &LineDepartment::outPatient,
+       {"WC", "WC002", "2"},
+       "WC008",
+       "WC008 2.0 4400.0"},
+      {"cashier, examination", &LineDepartment::cashier, {"WC", "WC002", "2"}, "WC008", "WC008 2.0 5000.0"},
+      {"cashier, supply", &LineDepartment::cashier, {"CS", "1002", "2"}, "1001", "1001 2.0 170.0"},
+      {"assessment, examination", &LineDepartment::assessment, {"WC", "WC002", "2"}, "WC008", "WC008 2.0 5000.0"},
+      {"assessment, supply", &LineDepartment::assessment, {"CS", "1002", "2"}, "1001", "1001 2.0 204.0"},
+  };
+  const QString line2 =
+      QStringLiteral("SELECT ItemID || ' ' || Quantity || ' ' || Amount FROM %1 WHERE RefNum = ? AND ItemID <> ?");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Window win = (this->*c.open)();
+    requests::ChargeGrid& g = *win.charges;
+    enterCells(win.editor, c.typed);
+    clickChargeCell(g, 2, Col::Code);
+    typeOver(win.editor, c.other);
+    QTest::keyClick(win.editor, Qt::Key_Return);
+    const QString number = win.nextNumber();
+    script->messages.clear();
+    QTest::mouseClick(win.save, Qt::LeftButton);
+    const bool assessment = c.open == &LineDepartment::assessment;
+    EXPECT_EQ(scalar(line2.arg(assessment ? QStringLiteral("BILLING..tbCashAssessment")
+                                          : QStringLiteral("RADIOLOGY..tbOBULRequest")),
+                     {number, QStringLiteral("WC001")}),
+              c.stored)
+        << script->texts().join(QLatin1Char('|')).toStdString();
+    if (win.window->isVisible()) win.close();
+  }
+}
+
 }  // namespace
