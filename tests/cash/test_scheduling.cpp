@@ -40,11 +40,13 @@ class Scheduling : public AssessmentTest {
     QTest::mouseDClick(w.ui->grdSchedule->viewport(), Qt::LeftButton, {},
                        w.ui->grdSchedule->visualItemRect(w.ui->grdSchedule->item(row - 1, 1)).center());
   }
-  QString schedules(const QString& where = QStringLiteral("1 = 1")) {
-    return scalar(QStringLiteral("SELECT group_concat(SequenceNum || ' ' || SchedDate || ' ' || SchedTime || ' ' || "
-                                 "IDNum || ' ' || ItemID, '; ') FROM (SELECT * FROM RADIOLOGY..tbRadioSchedule WHERE %1 "
-                                 "ORDER BY SequenceNum)")
-                      .arg(where));
+  QString schedules(const QString& where = QStringLiteral("1 = 1"), const QVariantList& values = {}) {
+    return scalar(
+        QStringLiteral("SELECT group_concat(SequenceNum || ' ' || SchedDate || ' ' || SchedTime || ' ' || "
+                       "IDNum || ' ' || ItemID, '; ') FROM (SELECT * FROM RADIOLOGY..tbRadioSchedule WHERE %1 "
+                       "ORDER BY SequenceNum)")
+            .arg(where),
+        values);
   }
 };
 
@@ -288,8 +290,9 @@ TEST_F(Scheduling, EachScheduleLoadedIsSavedWithItsOwnTime) {
     db->conn->execute(db::Statement::sql(
         QStringLiteral(
             "INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID) "
-            "VALUES ('WC', ?, ?, '100005', ?, 'MS002')"),
-        {day, QLatin1String(time), QLatin1String(idNum)}));
+            "VALUES (?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("WC"), day, QLatin1String(time), QStringLiteral("100005"), QLatin1String(idNum),
+         QStringLiteral("MS002")}));
   const QString asStored = QStringLiteral("2600101 14:00:00; O2600502 MORNING");
   const auto times = [&] {
     return scalar(QStringLiteral("SELECT group_concat(IDNum || ' ' || SchedTime, '; ') FROM (SELECT * FROM "
@@ -312,16 +315,25 @@ TEST_F(Scheduling, EachScheduleLoadedIsSavedWithItsOwnTime) {
     ADD_FAILURE() << "no schedule of " << qPrintable(idNum) << " listed";
   };
   // Loaded from the list one after the other, the picker showing 2 p.m. all along, and the
-  // last one saved.
-  for (const QStringList& loads : {QStringList{"2600101", "O2600502", "2600101"}, QStringList{"2600101", "O2600502"}}) {
-    SCOPED_TRACE(loads.join(QStringLiteral(", then ")).toStdString());
-    for (const QString& idNum : loads) {
+  // last one saved: the save sends that schedule with its own time.
+  const struct {
+    QStringList loads;
+    QString sent;  // the schedule's patient and time the save sends
+  } cases[] = {{{"2600101", "O2600502", "2600101"}, "2600101 14:00:00"}, {{"2600101", "O2600502"}, "O2600502 MORNING"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loads.join(QStringLiteral(", then ")).toStdString());
+    for (const QString& idNum : c.loads) {
       load(idNum);
       ASSERT_EQ(w.ui->dtSchedTime->time(), QTime(14, 0));
     }
     script->messages.clear();
+    db->rec->clear();
     QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
+    const auto save = calls(QStringLiteral("spMRI_SaveSchedule"));
+    EXPECT_EQ(save.size(), 1);
+    const QStringList sent = save.isEmpty() ? QStringList() : texts(save[0]);
+    EXPECT_EQ(sent.value(4) + QLatin1Char(' ') + sent.value(2), c.sent);
     EXPECT_EQ(times(), asStored);
   }
 }
@@ -373,7 +385,7 @@ TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnly) {
 
   scheduleFor(QStringLiteral("O2600501"));
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
-  EXPECT_EQ(schedules(QStringLiteral("SchedDate = '2026-12-14'")),
+  EXPECT_EQ(schedules(QStringLiteral("SchedDate = ?"), {QStringLiteral("2026-12-14")}),
             QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002; 5 2026-12-14 10:30:00 O2600501 MS002"));
 }
 

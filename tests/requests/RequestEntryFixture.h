@@ -137,6 +137,14 @@ class RequestEntryTest : public ShellTest {
   int rowsOf(const QString& table, const QString& refNum) {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RefNum = ?").arg(table), {refNum}).toInt();
   }
+  // The receipt `orNumber` as the cashier took it: nothing requested under it, none of its
+  // paid lines taken.
+  void unrequestReceipt(const QString& orNumber) {
+    db->conn->execute(
+        db::Statement::sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?"), {orNumber}));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE BILLING..tbCashAssessment SET RequestFlag = '' WHERE ORNumber = ?"), {orNumber}));
+  }
   QList<db::Statement> calls(const QString& name) { return db->rec->matching(name); }
   static QStringList texts(const db::Statement& st) {
     QStringList out;

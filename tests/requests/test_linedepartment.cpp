@@ -253,8 +253,12 @@ TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
          QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
        }},
   };
-  const QString paidLine = QStringLiteral("SELECT group_concat(ItemID || ':' || RequestFlag, ' ') FROM "
-                                          "BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND DeptCode = 'WC'");
+  const auto paidLine = [&] {
+    return scalar(
+        QStringLiteral("SELECT group_concat(ItemID || ':' || RequestFlag, ' ') FROM BILLING..tbCashAssessment "
+                       "WHERE ORNumber = ? AND DeptCode = ?"),
+        {QStringLiteral("OR104540"), QStringLiteral("WC")});
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bool shown = false;
@@ -269,7 +273,7 @@ TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
       EXPECT_EQ(script->texts(), QStringList{c.refusal});
       EXPECT_TRUE(w.isLoaded()) << "the entry stays open";
       EXPECT_EQ(scalar(QLatin1String(kRequestLines), {QStringLiteral("OR104540")}), QString()) << "nothing is requested";
-      EXPECT_EQ(scalar(paidLine), QStringLiteral("WC005:")) << "the paid line is not taken";
+      EXPECT_EQ(paidLine(), QStringLiteral("WC005:")) << "the paid line is not taken";
       EXPECT_EQ(editorAt(g, w.ui->txtEntry), QStringLiteral("%1,%2").arg(c.line).arg(g.column(c.sentTo)));
       EXPECT_TRUE(w.ui->txtEntry->hasFocus());
       c.again(w);
@@ -279,10 +283,9 @@ TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
     });
     EXPECT_TRUE(shown);
     EXPECT_EQ(scalar(QLatin1String(kRequestLines), {QStringLiteral("OR104540")}), QStringLiteral("WC WC005"));
-    EXPECT_EQ(scalar(paidLine), QStringLiteral("WC005:Y"));
+    EXPECT_EQ(paidLine(), QStringLiteral("WC005:Y"));
     // The receipt is paid and unrequested again for the next case.
-    db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'OR104540'; "
-                           "UPDATE BILLING..tbCashAssessment SET RequestFlag = '' WHERE ORNumber = 'OR104540'"));
+    unrequestReceipt(QStringLiteral("OR104540"));
   }
 }
 

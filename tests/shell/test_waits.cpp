@@ -168,22 +168,23 @@ class Waits : public AssessmentTest {
   // slip, and a receipt), the out-patient request, a result form, the walk-in update,
   // scheduling, a request's cancellation and the examination master file.
   std::vector<Road> savingRoads() {
-    const auto q = [this](const char* sql) { return scalar(QLatin1String(sql)); };
+    const auto q = [this](const char* sql, const QVariantList& values) { return scalar(QLatin1String(sql), values); };
+    const auto exec = [this](const char* sql, const QVariantList& values) {
+      db->conn->execute(db::Statement::sql(QLatin1String(sql), values));
+    };
     const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
     // Nothing under the next charge slip, C2001W.
-    const auto freshSlip = [this] {
-      db->sql(
-          QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'C2001W'; "
-                         "DELETE FROM BILLING..tbCharges WHERE RefNum = 'C2001W'; "
-                         "UPDATE RADIOLOGY..tbOBULOPD SET CSlip = 2001"));
+    const auto freshSlip = [=] {
+      exec("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?", {QStringLiteral("C2001W")});
+      exec("DELETE FROM BILLING..tbCharges WHERE RefNum = ?", {QStringLiteral("C2001W")});
+      exec("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = ?", {2001});
     };
     // The assessment and the cashier's request entry, by Save or by Save/Print.
     const auto assessment = [=, this](bool print) -> Road {
       return {print ? "assessment, Save/Print" : "assessment",
-              [=, this] {
-                db->sql(
-                    QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'; "
-                                   "UPDATE BILLING..tbAssessmentNum SET AssessmentNum = 57"));
+              [=] {
+                exec("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = ?", {QStringLiteral("WC57")});
+                exec("UPDATE BILLING..tbAssessmentNum SET AssessmentNum = ?", {57});
               },
               [=, this](const auto& steps) {
                 cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
@@ -192,8 +193,8 @@ class Waits : public AssessmentTest {
                 w.unload();
               },
               [=, this] {
-                return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = 'WC57'") + QLatin1Char(' ') +
-                       assessmentCounter();
+                return q("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE RefNum = ?", {QStringLiteral("WC57")}) +
+                       QLatin1Char(' ') + assessmentCounter();
               },
               "0 57",
               "1 58",
@@ -228,11 +229,7 @@ class Waits : public AssessmentTest {
         assessment(true),
         cashier(true),
         {"cashier's request entry under a receipt",
-         [=, this] {
-           db->sql(
-               QStringLiteral("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'OR104540'; "
-                              "UPDATE BILLING..tbCashAssessment SET RequestFlag = '' WHERE ORNumber = 'OR104540'"));
-         },
+         [=, this] { unrequestReceipt(QStringLiteral("OR104540")); },
          [=, this](const auto& steps) {
            // CASTILLO's examination paid under OR104540, as the cashier's look-up hands it over.
            cash::cashier::frmCashTrans& w = CashierTest::entry();
@@ -240,8 +237,9 @@ class Waits : public AssessmentTest {
            w.ui->txtORNo->setText(QStringLiteral("OR104540"));
            line(w.charges(), 1,
                 {"WC", "WC005",
-                 q("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC005'"), "1600.00",
-                 "1", "1600.00"});
+                 q("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?",
+                   {QStringLiteral("WC005")}),
+                 "1600.00", "1", "1600.00"});
            w.setCashRequest(true);
            showActive(&w);
            steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
@@ -250,8 +248,8 @@ class Waits : public AssessmentTest {
          [=, this] {
            return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("OR104540"))) +
                   ' ' +
-                  q("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = 'OR104540' AND ItemID = "
-                    "'WC005'") +
+                  q("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = ? AND ItemID = ?",
+                    {QStringLiteral("OR104540"), QStringLiteral("WC005")}) +
                   QLatin1Char('.');
          },
          "0 .",
@@ -286,14 +284,14 @@ class Waits : public AssessmentTest {
          kRequestNotSaved,
          "the requests under charge slip C2001W were stored"},
         {"result form",
-         [=, this] { db->sql(QStringLiteral("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001")); },
+         [=] { exec("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {41001}); },
          [=, this](const auto& steps) {
            rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41001"),
                                    [&](resultforms::ResultForm& f) {
                                      steps(click(f.cmdSave), [&f] { return !f.txtTransNo->text().isEmpty(); });
                                    });
          },
-         [=, this] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = 41001"); },
+         [=] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {41001}); },
          "0",
          "1",
          {},
@@ -301,8 +299,8 @@ class Waits : public AssessmentTest {
          "the result of request 41001 was stored"},
         {"walk-in update",
          [=, this] {
-           db->sql(
-               QStringLiteral("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = 'GRACE' WHERE HospNum = 'W1002'"));
+           exec("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = ? WHERE HospNum = ?",
+                {QStringLiteral("GRACE"), QStringLiteral("W1002")});
          },
          [=, this](const auto& steps) {
            requests::frmWalkInUpdate& w = requests::frmWalkInUpdate::instance();
@@ -319,7 +317,9 @@ class Waits : public AssessmentTest {
            steps(click(w.ui->cmdSave), [&w] { return !w.ui->txtHospNum->text().isEmpty(); });
            w.unload();
          },
-         [=, this] { return q("SELECT FirstName FROM PATIENT_DATA..tbCashPatient WHERE HospNum = 'W1002'"); },
+         [=] {
+           return q("SELECT FirstName FROM PATIENT_DATA..tbCashPatient WHERE HospNum = ?", {QStringLiteral("W1002")});
+         },
          "GRACE",
          "GRACIA",
          {QStringLiteral("Patient's information has been updated.")},
@@ -327,8 +327,8 @@ class Waits : public AssessmentTest {
          "the update of walk-in patient W1002 was stored"},
         {"scheduling",
          [=, this] {
-           db->sql(
-               QStringLiteral("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002'"));
+           exec("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = ? AND ItemID = ?",
+                {QStringLiteral("O2600502"), QStringLiteral("MS002")});
          },
          [=, this](const auto& steps) {
            cash::assessment::frmScheduling& w = cash::assessment::frmScheduling::instance();
@@ -345,9 +345,8 @@ class Waits : public AssessmentTest {
            w.unload();
          },
          [=, this] {
-           return q(
-               "SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = 'O2600502' AND ItemID = 'MS002' AND "
-               "SchedTime = '10:30:00'");
+           return q("SELECT COUNT(*) FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = ? AND ItemID = ? AND SchedTime = ?",
+                    {QStringLiteral("O2600502"), QStringLiteral("MS002"), QStringLiteral("10:30:00")});
          },
          "0",
          "1",
@@ -356,9 +355,8 @@ class Waits : public AssessmentTest {
          "the schedule of examination MS002 was stored"},
         {"request cancellation",
          [=, this] {
-           db->sql(
-               QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Status = 'P' WHERE RequestNum = 4; "
-                              "DELETE FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4"));
+           exec("UPDATE RADIOLOGY..tbOBULRequest SET Status = ? WHERE RequestNum = ?", {QStringLiteral("P"), 4});
+           exec("DELETE FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = ?", {4});
          },
          [=, this](const auto& steps) {
            script->drive(
@@ -375,8 +373,8 @@ class Waits : public AssessmentTest {
                });
          },
          [=, this] {
-           return q("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = 4") + QLatin1Char(' ') +
-                  q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = 4");
+           return q("SELECT Status FROM RADIOLOGY..tbOBULRequest WHERE RequestNum = ?", {4}) + QLatin1Char(' ') +
+                  q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULCancellation WHERE RequestNum = ?", {4});
          },
          "P 0",
          "C 1",
@@ -385,8 +383,8 @@ class Waits : public AssessmentTest {
          "the cancellation of examination WC002 under charge slip C1003W was stored"},
         {"examination master file",
          [=, this] {
-           db->sql(
-               QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = 1200 WHERE OtherRevenueID = 'WC001'"));
+           exec("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = ? WHERE OtherRevenueID = ?",
+                {1200, QStringLiteral("WC001")});
          },
          [=, this](const auto& steps) {
            script->drive(
@@ -402,7 +400,8 @@ class Waits : public AssessmentTest {
                [] { shell::open(shell::opener::frmExamBuild); });
          },
          [=, this] {
-           return q("SELECT CAST(RateA AS INTEGER) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC001'");
+           return q("SELECT CAST(RateA AS INTEGER) FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?",
+                    {QStringLiteral("WC001")});
          },
          "1200",
          "1350",
