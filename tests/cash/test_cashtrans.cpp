@@ -440,14 +440,20 @@ TEST_F(CashEntry, AReceiptPaysEachOfItsExaminationsOnce) {
 // A request line under a receipt takes a paid line of its code paid for the figures the line
 // shows, quantity and amount to the cent: a receipt that paid one code for different figures
 // (the same amount for another quantity too) gives each line the paid line of its own
-// figures, and a line whose figures were not paid (a code typed over a line keeps that line's
-// amount) is refused with the figures paid, with nothing saved. The steps run one after the
+// figures, and a line whose figures were not paid (a code typed over another line and looked
+// up at the rate it has now, raised since the receipt was paid) is refused with the figures
+// paid, with nothing saved. The steps run one after the
 // other, as the cashier reopens the receipts.
 TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
   payReceipt(QStringLiteral("OR7001"), {"WC006", "WC010"});  // 1 x 1,400.00 and 1 x 4,500.00
   payLines(QStringLiteral("OR7004"), {{"WC005", "1", "1600.00"}, {"WC005", "2", "3200.00"}, {"WC005", "1", "1599.99"}});
   payLines(QStringLiteral("OR7005"), {{"WC005", "1", "1600.00"}, {"WC005", "2", "1600.00"}});  // 2 x 800.00
   const QList<Figures> paid7001{{"WC006", "1", "1400.00"}, {"WC010", "1", "4500.00"}};
+  // The rates raised since OR7001 was paid.
+  for (const auto& [code, rate] : {std::pair{"WC006", 1450}, std::pair{"WC010", 4600}})
+    db->conn->execute(
+        db::Statement::sql(QStringLiteral("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = ? WHERE OtherRevenueID = ?"),
+                           {rate, QLatin1String(code)}));
   // The line `from` emptied, its code typed over line `onto`, by clicks and keys.
   const auto moveCode = [](int from, int onto) {
     return [from, onto](frmCashTrans& w) {
@@ -475,23 +481,65 @@ TEST_F(CashEntry, ARequestUnderAReceiptCarriesTheFiguresOfThePaidLineItTakes) {
     QString paidAfter;    // the receipt's lines afterwards
   } steps[] = {
       {"WC010 typed over WC006, its own line emptied", "OR7001", paid7001, moveCode(2, 1), 1,
-       "WC010 HYSTEROSONOSALPINGOGRAPHY", "1 x 1400.00", "1 x 4500.00", "WC006: WC010:"},
+       "WC010 HYSTEROSONOSALPINGOGRAPHY", "1 x 4600.00", "1 x 4500.00", "WC006: WC010:"},
       {"WC006 typed over WC010, its own line emptied", "OR7001", paid7001, moveCode(1, 2), 2,
-       "WC006 GYNECOLOGIC ULTRASOUND", "1 x 4500.00", "1 x 1400.00", "WC006: WC010:"},
+       "WC006 GYNECOLOGIC ULTRASOUND", "1 x 1450.00", "1 x 1400.00", "WC006: WC010:"},
       {"as paid", "OR7001", paid7001, {}, 0, {}, {}, {}, "WC006:Y WC010:Y"},
-      {"the code's second paid line, by its quantity", "OR7004", {{"WC005", "2", "3200.00"}}, {}, 0, {}, {}, {},
+      {"the code's second paid line, by its quantity",
+       "OR7004",
+       {{"WC005", "2", "3200.00"}},
+       {},
+       0,
+       {},
+       {},
+       {},
        "WC005: WC005:Y WC005:"},
-      {"the code's third paid line, a cent from the first", "OR7004", {{"WC005", "1", "1599.99"}}, {}, 0, {}, {}, {},
+      {"the code's third paid line, a cent from the first",
+       "OR7004",
+       {{"WC005", "1", "1599.99"}},
+       {},
+       0,
+       {},
+       {},
+       {},
        "WC005: WC005:Y WC005:Y"},
-      {"figures whose paid line was taken", "OR7004", {{"WC005", "2", "3200.00"}}, {}, 1,
-       "WC005 TRANSVAGINAL ULTRASOUND", "2 x 3200.00", "1 x 1600.00", "WC005: WC005:Y WC005:Y"},
-      {"the figures left, twice", "OR7004", {{"WC005", "1", "1600.00"}, {"WC005", "1", "1600.00"}}, {}, 2,
-       "WC005 TRANSVAGINAL ULTRASOUND", "1 x 1600.00", {}, "WC005: WC005:Y WC005:Y"},
+      {"figures whose paid line was taken",
+       "OR7004",
+       {{"WC005", "2", "3200.00"}},
+       {},
+       1,
+       "WC005 TRANSVAGINAL ULTRASOUND",
+       "2 x 3200.00",
+       "1 x 1600.00",
+       "WC005: WC005:Y WC005:Y"},
+      {"the figures left, twice",
+       "OR7004",
+       {{"WC005", "1", "1600.00"}, {"WC005", "1", "1600.00"}},
+       {},
+       2,
+       "WC005 TRANSVAGINAL ULTRASOUND",
+       "1 x 1600.00",
+       {},
+       "WC005: WC005:Y WC005:Y"},
       {"the figures left", "OR7004", {{"WC005", "1", "1600.00"}}, {}, 0, {}, {}, {}, "WC005:Y WC005:Y WC005:Y"},
-      {"the amount paid for one, paid for two", "OR7005", {{"WC005", "2", "1600.00"}}, {}, 0, {}, {}, {},
+      {"the amount paid for one, paid for two",
+       "OR7005",
+       {{"WC005", "2", "1600.00"}},
+       {},
+       0,
+       {},
+       {},
+       {},
        "WC005: WC005:Y"},
-      {"the amount paid for two again", "OR7005", {{"WC005", "2", "1600.00"}}, {}, 1, "WC005 TRANSVAGINAL ULTRASOUND",
-       "2 x 1600.00", "1 x 1600.00", "WC005: WC005:Y"},
+      {"the amount paid for two again",
+       "OR7005",
+       {{"WC005", "2", "1600.00"}},
+       {},
+       1,
+       "WC005 TRANSVAGINAL ULTRASOUND",
+       "2 x 1600.00",
+       "1 x 1600.00",
+       "WC005: WC005:Y"},
       {"the amount paid for one", "OR7005", {{"WC005", "1", "1600.00"}}, {}, 0, {}, {}, {}, "WC005:Y WC005:Y"},
   };
   for (const auto& step : steps) {
