@@ -66,7 +66,7 @@ class MasterFileWindow : public ui::Dialog {
   // A statement of the window that failed: the user sees why; the window stays as it is.
   void showDbError(const QString& message);
 
-  // A save of a record whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each record.
   ui::SaveDoubt doubt_;
 
  private:

@@ -186,7 +186,7 @@ void frmBorrow::cmdSave_Click() {
                             {Globals::gstrRevenueID, returning ? QStringLiteral("1") : QStringLiteral("0"), requestNum_,
                              ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()});
     if (!doubt_.run(
-            Globals::conn(), loan,
+            Globals::conn(), {loan, save.values()},
             (returning ? QStringLiteral("the return of the films of request %1")
                        : QStringLiteral("the loan of the films of request %1"))
                 .arg(requestNum_.trimmed()),

@@ -59,6 +59,6 @@ class frmBorrow : public ui::Dialog, public ui::SingleInstance<frmBorrow> {
   Mode mode_ = Mode::Borrow;
   QString requestNum_;
   bool firstActivation_ = false;
-  // A save of a loan whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each loan.
   ui::SaveDoubt doubt_;
 };

@@ -42,6 +42,6 @@ class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms
   bool codeExists(const QString& code) const;
 
   requests::LeaveChecks* leave_;
-  // A save of a film whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each film.
   ui::SaveDoubt doubt_;
 };

@@ -102,16 +102,14 @@ bool frmBuildFormFormats::FormatExists(const QString& code) const {
 }
 
 void frmBuildFormFormats::cmdSave_Click() {
+  const db::Statement save =
+      db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamFormFormats"),
+                          {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()});
   try {
     if (!doubt_.run(
-            Globals::conn(), ui->txtExamID->text(),
+            Globals::conn(), {ui->txtExamID->text(), save.values()},
             QStringLiteral("the result format of examination %1").arg(ui->txtExamID->text().trimmed()),
-            [&] {
-              Globals::conn().execute(
-                  db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamFormFormats"),
-                                      {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()}));
-            },
-            windowTitle()))
+            [&] { Globals::conn().execute(save); }, windowTitle()))
       return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
@@ -143,14 +141,13 @@ void frmBuildFormFormats::cmdSave2_Click() {
       ui::info(QStringLiteral("Format Already Exist."), QStringLiteral("MESSAGE"));
       return;
     }
+    const db::Statement save = db::Statement::proc(
+        QStringLiteral("RADIOLOGY..spRadio_BuildExamFormat"),
+        {code, ui->txtNewFormat->text(), Globals::gstrRevenueID,
+         ui->chkActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     if (!doubt_.run(
-            Globals::conn(), QStringLiteral("new|") + code, QStringLiteral("the result format %1").arg(code.trimmed()),
-            [&] {
-              Globals::conn().execute(db::Statement::proc(
-                  QStringLiteral("RADIOLOGY..spRadio_BuildExamFormat"),
-                  {code, ui->txtNewFormat->text(), Globals::gstrRevenueID,
-                   ui->chkActive->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}));
-            },
+            Globals::conn(), {QStringLiteral("new|") + code, save.values()},
+            QStringLiteral("the result format %1").arg(code.trimmed()), [&] { Globals::conn().execute(save); },
             windowTitle()))
       return;
   } catch (const db::DbError& e) {

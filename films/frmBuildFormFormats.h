@@ -48,6 +48,6 @@ class frmBuildFormFormats : public ui::Dialog, public ui::SingleInstance<frmBuil
 
  private:
   QString pickedExamID_, pickedExam_;
-  // A save whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each format.
   ui::SaveDoubt doubt_;
 };

@@ -140,6 +140,15 @@ void ChargeGrid::setCell(int r, Col c, const QString& text) {
 double ChargeGrid::value(int r, Col c) const { return conv::leadingNumber(cell(r, c)); }
 
 QString ChargeGrid::cellAt(int r, int c) const { return grdTable->textMatrix(r, c); }
+
+QVariantList ChargeGrid::entryValues() const {
+  QVariantList values;
+  for (int r = 1; r < rows(); ++r) {
+    if (cell(r, Col::Code).isEmpty()) continue;
+    for (int c = 0; c < grdTable->cols(); ++c) values << cellAt(r, c);
+  }
+  return values;
+}
 void ChargeGrid::setCellAt(int r, int c, const QString& text) { grdTable->setTextMatrix(r, c, text); }
 
 QString ChargeGrid::editorText() const { return txtEntry->text(); }

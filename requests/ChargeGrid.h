@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -77,6 +78,9 @@ class ChargeGrid : public QObject {
   // The leading number of a cell (0 for empty or non-numeric text).
   double value(int row, Col c) const;
   QString cellAt(int row, int col) const;
+  // Every line with a code, each cell as it shows: what a save of the grid stores, to tell one
+  // entry from another.
+  QVariantList entryValues() const;
   void setCellAt(int row, int col, const QString& text);
   // The current row's department and whether a column is the current one.
   bool atColumn(Col c) const { return col() == column(c) && column(c) >= 0; }

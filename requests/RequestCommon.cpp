@@ -215,13 +215,14 @@ void tellPatientMissing(const PatientMissing& e) {
           QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Message"));
 }
 
-std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
+std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry,
+                                const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes, ui::SaveDoubt& doubt) {
-  const QString record = patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed();
+  const ui::SaveDoubt::Entry saved{patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed(), entry};
   try {
     requirePatient(patient);
-    const ui::SaveDoubt::Go go = doubt.mayGoOn(Globals::conn(), record);
+    const ui::SaveDoubt::Go go = doubt.mayGoOn(Globals::conn(), saved);
     if (go.kind == ui::SaveDoubt::Go::Stop) return std::nullopt;
     if (go.kind == ui::SaveDoubt::Go::Kept) return go.number;
     ui::WaitCursor wait;
@@ -235,7 +236,7 @@ std::optional<QString> postSave(const ChargedPatient& patient, const std::functi
     tellPatientMissing(e);
     return std::nullopt;
   } catch (const db::CommitInDoubt& e) {
-    doubt.hold(e, record, {QStringLiteral("the requests under ") + slipWords(e.number()), true},
+    doubt.hold(e, saved, {QStringLiteral("the requests under ") + slipWords(e.number()), true},
                QStringLiteral("Message"));
     return std::nullopt;
   } catch (const ExaminationNotPaid& e) {

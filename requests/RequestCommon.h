@@ -144,9 +144,12 @@ void tellPatientMissing(const PatientMissing& e);
 // After a database error, or an examination its receipt did not pay (ExaminationNotPaid),
 // nothing stays posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting). A save whose
-// commit is in doubt is held in the window's `doubt`, which each save of the patient asks first:
-// when the server kept the held save after all, its number comes back and nothing is posted.
-std::optional<QString> postSave(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
+// commit is in doubt is held in the window's `doubt` for the patient, with `entry` (what the
+// save stores: its lines and doctor), and each save of the patient asks there first: when the
+// server kept the held save of the same entry after all, its number comes back and nothing is
+// posted.
+std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry,
+                                const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes, ui::SaveDoubt& doubt);
 

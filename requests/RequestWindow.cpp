@@ -79,8 +79,9 @@ bool RequestWindow::postLines(const ChargedPatient& patient, const std::function
       break;
     }
   }
+  const RequestControls c = controls();
   const std::optional<QString> taken = postSave(
-      patient, number,
+      patient, g.entryValues() << c.txtDoctorID->text() << c.txtDoctor->text(), number,
       [&](db::Connection& conn, const QString& s) {
         for (int r = 1; r < g.rows(); ++r)
           if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);

@@ -120,7 +120,7 @@ class RequestWindow : public ui::Dialog {
 
   std::unique_ptr<ChargeGrid> charges_;
   LeaveChecks* checks_ = nullptr;
-  // A save of the patient's whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each patient.
   ui::SaveDoubt doubt_;
 };
 

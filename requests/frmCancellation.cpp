@@ -163,7 +163,7 @@ void frmCancellation::cmdSave_Click() {
                          {ui->txtTransNo->text(), ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user});
   const QString request = ui->txtTransNo->text().trimmed() + QLatin1Char('|') + code.trimmed();
   try {
-    if (!doubt_.run(Globals::conn(), request,
+    if (!doubt_.run(Globals::conn(), {request, st.values()},
                     QStringLiteral("the cancellation of examination %1 under %2")
                         .arg(code.trimmed(), slipWords(ui->txtCSlip->text().remove(QLatin1Char(' ')))),
                     [&] {

@@ -59,7 +59,7 @@ class frmCancellation : public ui::Dialog, public ui::SingleInstance<frmCancella
   bool quietFocus_ = false;
   // The load made the check of the first showing.
   bool loadChecked_ = false;
-  // A cancellation whose commit is in doubt.
+  // The cancellations whose commit is in doubt, one for each examination.
   ui::SaveDoubt doubt_;
 };
 

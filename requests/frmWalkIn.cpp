@@ -123,7 +123,10 @@ void frmWalkIn::cmdSave_Click() {
   p.civilStatus = QString::number(std::max(0, chosenIndex(optCivilOf(*ui))));
   p.age = ui->txtAge->text();
   p.sex = optSexOf(*ui)[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
-  const QString patient = p.lastName + QLatin1Char('|') + p.firstName + QLatin1Char('|') + p.middleName;
+  // A walk-in is told apart by the name; the rest is what is stored for it.
+  const ui::SaveDoubt::Entry patient{
+      p.lastName + QLatin1Char('|') + p.firstName + QLatin1Char('|') + p.middleName,
+      {p.houseStreet, p.barangay, p.townCode, p.birthDate, p.civilStatus, p.age, p.sex}};
   const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), patient);
   if (go.kind == ui::SaveDoubt::Go::Stop) return;
   try {

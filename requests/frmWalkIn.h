@@ -50,7 +50,7 @@ class frmWalkIn : public ui::Dialog, public ui::SingleInstance<frmWalkIn> {
   bool checkBox(QLineEdit* box, const QString& problem);
 
   QString townCode_;
-  // A registration whose commit is in doubt.
+  // The registrations whose commit is in doubt, one for each name.
   ui::SaveDoubt doubt_;
 };
 

@@ -52,7 +52,7 @@ class frmWalkInUpdate : public ui::Dialog, public ui::SingleInstance<frmWalkInUp
  private:
   void formatGrid();
   void clearEditPage();
-  // An update whose commit is in doubt.
+  // The updates whose commit is in doubt, one for each walk-in.
   ui::SaveDoubt doubt_;
 };
 

@@ -223,18 +223,22 @@ std::optional<QString> frmAssess::SaveAssessment() {
   // A line is stored as it shows: a quantity, price or amount that is not one number as a
   // whole is refused, as every charge grid refuses it.
   if (!g.CheckLines()) return std::nullopt;
-  const QString patient = a.hospNum + QLatin1Char('|') + a.idNum;
-  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), patient);
+  // An assessment is its patient's, and stores its lines and doctor.
+  const ui::SaveDoubt::Entry saved{a.hospNum + QLatin1Char('|') + a.idNum,
+                                   g.entryValues() << a.doctorID << a.doctorName};
+  // What the slip of Save/Print shows: the lines stored, by this save or by the held save of
+  // this same entry that the server kept.
+  sent_ = std::make_unique<Assessment>(a);
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return std::nullopt;
   if (go.kind == ui::SaveDoubt::Go::Kept) return go.number;
   try {
     ui::WaitCursor wait;
-    sent_ = std::make_unique<Assessment>(a);
     return save(Globals::conn(), a);
   } catch (const requests::PatientMissing& e) {
     requests::tellPatientMissing(e);
   } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, patient, QStringLiteral("the assessment %1").arg(e.number()), QStringLiteral("Assessment"));
+    doubt_.hold(e, saved, QStringLiteral("the assessment %1").arg(e.number()), QStringLiteral("Assessment"));
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +
                 e.message(),

@@ -69,10 +69,10 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::SurchargePanel* pctMarkup_ = nullptr;
   requests::LeaveChecks* checks_ = nullptr;
-  // A save of the patient's whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each patient.
   ui::SaveDoubt doubt_;
-  // The entry the last save sent to the database, whose lines the charge slip of its number
-  // shows: a save the server kept after all sent its entry before the doubt was held.
+  // The entry of the last save, whose lines the charge slip of its number shows: a held save
+  // that the server kept after all ends only a save of the same entry.
   std::unique_ptr<Assessment> sent_;
 };
 

@@ -215,7 +215,7 @@ void frmScheduling::cmdSave_Click() {
   QString what = QStringLiteral("the schedule of examination %1").arg(ui->txtExamID->text().trimmed());
   if (!slip.isEmpty()) what += QStringLiteral(" under ") + requests::slipWords(slip);
   try {
-    if (!doubt_.run(Globals::conn(), schedule, what, [&] {
+    if (!doubt_.run(Globals::conn(), {schedule, save.values()}, what, [&] {
           if (loaded)
             Globals::conn().executeKeyed(save);
           else

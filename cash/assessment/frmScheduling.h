@@ -51,7 +51,7 @@ class frmScheduling : public ui::Dialog, public ui::SingleInstance<frmScheduling
   void setWidths();
   // The number of the schedule loaded from the list; empty when none is.
   QString loaded_;
-  // A save of a schedule whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each schedule.
   ui::SaveDoubt doubt_;
 };
 

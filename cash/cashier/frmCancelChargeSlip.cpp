@@ -148,17 +148,22 @@ void frmCancelChargeSlip::cmdSave_Click() {
   const ui::FlexGrid* g = ui->grdExams;
   const QString kind = conv::isNumeric(ui->txtAdmNo->text().trimmed()) ? QStringLiteral("I") : QStringLiteral("O");
   const QString slip = ui->txtCSlip->text().trimmed();
+  // A cancellation is its charge slip's, and takes back the lines shown.
+  QVariantList lines;
+  for (int r = 1; r < g->rows(); ++r)
+    for (int c = kRequestNum; c <= kLocation; ++c) lines << g->textMatrix(r, c);
+  QStringList& notCharged = notCharged_[slip];
   try {
     const bool cancelled = doubt_.run(
-        Globals::conn(), slip, QStringLiteral("the cancellation of charge slip %1").arg(slip),
+        Globals::conn(), {slip, lines}, QStringLiteral("the cancellation of charge slip %1").arg(slip),
         [&] {
           ui::WaitCursor wait;
-          notCharged_.clear();
+          notCharged.clear();
           db::Transaction t(Globals::conn(),
                             {QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING"), QStringLiteral("BUILD_FILE")});
           for (int r = 1; r < g->rows(); ++r)
             if (!cancelRow(r, ruleOf(r), kind))
-              notCharged_ << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
+              notCharged << g->textMatrix(r, kCode) + QLatin1Char(' ') + g->textMatrix(r, kDescription).trimmed();
           t.commit();
         },
         QStringLiteral("Message"));
@@ -169,9 +174,9 @@ void frmCancelChargeSlip::cmdSave_Click() {
     return;
   }
   QString done = QStringLiteral("Charge slip cancellation completed.");
-  if (!notCharged_.isEmpty())
+  if (!notCharged.isEmpty())
     done += QStringLiteral("\n\nNo charge had been posted to the patient's account for %1, so none was taken back.")
-                .arg(notCharged_.join(QStringLiteral(", ")));
+                .arg(notCharged.join(QStringLiteral(", ")));
   ui::msg(done, QMessageBox::Ok, ui::Icon::Information);
   unload();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -54,11 +55,12 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   // What the slip charged the patient's account for an item of `department`, net of what was
   // taken back.
   double charged(const QString& department, const QString& code) const;
-  // A cancellation whose commit is in doubt.
-  ui::SaveDoubt doubt_;
-  // The lines whose charge the last cancellation sent found never posted ("code name"); a
-  // cancellation the server kept after all found them before its doubt was held.
-  QStringList notCharged_;
+  // The cancellations whose commit is in doubt, one for each charge slip.
+  ui::SaveDoubt doubt_{QStringLiteral("Cancel Charge Slip")};
+  // By charge slip, the lines whose charge the last cancellation of the slip found never
+  // posted ("code name"); a cancellation the server kept after all found them before its
+  // doubt was held.
+  QHash<QString, QStringList> notCharged_;
 };
 
 }  // namespace cash::cashier

@@ -81,7 +81,7 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   requests::LeaveChecks* checks_ = nullptr;
   bool activated_ = false;
   bool cashRequest_ = false;
-  // A save of the patient's whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each patient.
   ui::SaveDoubt doubt_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/SaveDoubt.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
@@ -10,50 +12,53 @@ QString Stored::wasStored() const {
   return what + (plural ? QStringLiteral(" were stored") : QStringLiteral(" was stored"));
 }
 
-void SaveDoubt::hold(const db::CommitInDoubt& doubt, const QString& record, const Stored& what, const QString& title) {
-  doubt_ = doubt;
-  record_ = record;
-  stored_ = what.wasStored();
-  title_ = title;
-  told_ = doubt.message() + QStringLiteral(
-                                "\n\nLook whether %1. Until the database server can tell whether it kept the save, "
-                                "Save asks it again and stores nothing.")
-                                .arg(stored_);
-  msg(told_, QMessageBox::Ok, Icon::Exclamation, title_);
+void SaveDoubt::hold(const db::CommitInDoubt& doubt, const Entry& entry, const Stored& what, const QString& title) {
+  const QString stored = what.wasStored();
+  const QString told = doubt.message() + QStringLiteral(
+                                             "\n\nLook whether %1. Until the database server can tell whether it "
+                                             "kept the save, %2 asks it again and stores nothing.")
+                                             .arg(stored, button_);
+  std::erase_if(held_, [&](const Held& h) { return h.entry.record == entry.record; });
+  held_.push_back({doubt, entry, stored, told, title});
+  msg(told, QMessageBox::Ok, Icon::Exclamation, title);
 }
 
-SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const QString& record) {
-  if (!doubt_) return {};
-  if (record != record_) {
-    doubt_.reset();
-    return {};
-  }
+SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const Entry& entry) {
+  const auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.entry.record == entry.record; });
+  if (held == held_.end()) return {};
   db::Connection::Outcome outcome;
   {
     WaitCursor wait;
-    outcome = conn.outcome(*doubt_);
+    outcome = conn.outcome(held->doubt);
   }
   switch (outcome) {
     case db::Connection::Outcome::NotKept:
-      doubt_.reset();
+      held_.erase(held);
       return {};
     case db::Connection::Outcome::Kept: {
-      const QString number = doubt_->number();
-      doubt_.reset();
-      msg(QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.").arg(stored_),
-          QMessageBox::Ok, Icon::Information, title_);
-      return {Go::Kept, number};
+      const Held kept = *held;
+      held_.erase(held);
+      if (kept.entry.values == entry.values) {
+        msg(QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.").arg(kept.stored),
+            QMessageBox::Ok, Icon::Information, kept.title);
+        return {Go::Kept, kept.doubt.number(), kept.entry.action};
+      }
+      msg(QStringLiteral("The database server kept the earlier save after all: %1. The entry on the screen is another "
+                         "one and was not saved: %2 now stores it as a new one.")
+              .arg(kept.stored, button_),
+          QMessageBox::Ok, Icon::Information, kept.title);
+      return {Go::Stop, {}, 0};
     }
     case db::Connection::Outcome::Unknown:
       break;
   }
-  msg(told_, QMessageBox::Ok, Icon::Exclamation, title_);
-  return {Go::Stop, {}};
+  msg(held->told, QMessageBox::Ok, Icon::Exclamation, held->title);
+  return {Go::Stop, {}, 0};
 }
 
-bool SaveDoubt::run(db::Connection& conn, const QString& record, const Stored& what, const std::function<void()>& save,
+bool SaveDoubt::run(db::Connection& conn, const Entry& entry, const Stored& what, const std::function<void()>& save,
                     const QString& title) {
-  switch (mayGoOn(conn, record).kind) {
+  switch (mayGoOn(conn, entry).kind) {
     case Go::Stop:
       return false;
     case Go::Kept:
@@ -64,7 +69,7 @@ bool SaveDoubt::run(db::Connection& conn, const QString& record, const Stored& w
   try {
     save();
   } catch (const db::CommitInDoubt& e) {
-    hold(e, record, what, title);
+    hold(e, entry, what, title);
     return false;
   }
   return true;

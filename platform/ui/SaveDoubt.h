@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "platform/db/DbError.h"
 
@@ -21,45 +22,65 @@ struct Stored {
   QString wasStored() const;
 };
 
-// A window's save whose commit is in doubt (db::CommitInDoubt): the database server kept it
-// whole or not at all, and could not be asked which. The window keeps the entry as typed but
-// does not save it again until the server tells what became of the first save: each save of
-// the window asks here first. Each window that saves keeps one.
+// A window's saves whose commit is in doubt (db::CommitInDoubt): the database server kept each
+// whole or not at all, and could not be asked which. The window keeps the entry as typed, and a
+// save of the same record is not run again until the server tells what became of the held one:
+// each save of the window asks here first. Each kind of window keeps one holder for the whole
+// run, which holds a doubt for each record until the server has told; closing and opening the
+// window again keeps them.
 class SaveDoubt {
  public:
-  // What a save of a record is to do, once the server told what became of a save held for it.
+  // `button`: the window's own button that saves, as the doubt's words name it.
+  explicit SaveDoubt(QString button = QStringLiteral("Save")) : button_(std::move(button)) {}
+
+  // A save, as a later one is matched against a held one.
+  struct Entry {
+    QString record;       // what the window tells records apart by: a patient's numbers, a request number, a code
+    QVariantList values;  // what the save stores for it: its lines and doctor, the fields of a form
+    int action = 0;       // which of the window's saves it is (Save, Save/Print, Save/Verify), as the window numbers them
+  };
+
+  // What a save is to do, once the server told what became of a save held for its record.
   struct Go {
     enum Kind {
-      Save,  // nothing is held for the record, or the server did not keep it: the save runs
-      Kept,  // the server kept the held save: the window goes on as after that save, saving nothing
-      Stop,  // the server still cannot tell: nothing is saved
+      Save,  // nothing is held for the record, or the server did not keep the held save: the save runs
+      Kept,  // the server kept the held save of this very entry: the window goes on as after that save,
+             // saving nothing, and does only what of its own action that save did not (`action`)
+      Stop,  // nothing is saved: the server still cannot tell, or it kept a save of another entry of
+             // the record, which the window keeps as typed for a later save
     };
     Kind kind = Save;
     QString number;  // Kept: the number the kept save took (its assessment, its charge slip), if it named one
+    int action = 0;  // Kept: the action of the kept save
   };
 
   // Tells the doubt, naming what to look at ("the assessment WC59"), without the window's
-  // "not saved" words, and holds `record` (what the window saves, as it tells records apart:
-  // a patient's numbers, a request number, a code).
-  void hold(const db::CommitInDoubt& doubt, const QString& record, const Stored& what, const QString& title = {});
-  // Before a save of `record`. A doubt held for another record goes (the window has another
-  // one now) and the save runs untold. For the same record the server is asked again: not
-  // kept, the save runs; kept, the user is told so and the window goes on as after that save
-  // ended well; still unknown, the doubt is told again in the same words and nothing is saved.
-  Go mayGoOn(db::Connection& conn, const QString& record);
-  // A save of `record` that takes one call: asks mayGoOn first, then runs `save` unless the
-  // server kept the held one; a commit in doubt is held and told (hold). Gives whether the
-  // save ended as a save: `save` ran to its end, its commit kept, or the held save was kept
-  // after all. Any other DbError passes on to the window, which tells it in its own words.
-  bool run(db::Connection& conn, const QString& record, const Stored& what, const std::function<void()>& save,
+  // "not saved" words, and holds it for the entry's record, with what the save stored.
+  void hold(const db::CommitInDoubt& doubt, const Entry& entry, const Stored& what, const QString& title = {});
+  // Before a save of `entry`. Nothing held for its record: the save runs untold, and the doubts
+  // held for other records stay. Else the server is asked again. Not kept: the save runs. Kept:
+  // the doubt goes; for the same values the user is told that the save was kept and the window
+  // goes on as after it (Kept); for other values the user is told that the earlier save was kept
+  // and that the entry on the screen was not saved (Stop), and the next save stores it as a new
+  // one. Still unknown: the doubt is told again in the same words and nothing is saved.
+  Go mayGoOn(db::Connection& conn, const Entry& entry);
+  // A save of `entry` that takes one call: asks mayGoOn first, then runs `save` unless it may
+  // not; a commit in doubt is held and told (hold). Gives whether the save ended as a save:
+  // `save` ran to its end, its commit kept, or the held save of this entry was kept after all.
+  // Any other DbError passes on to the window, which tells it in its own words.
+  bool run(db::Connection& conn, const Entry& entry, const Stored& what, const std::function<void()>& save,
            const QString& title = {});
 
  private:
-  std::optional<db::CommitInDoubt> doubt_;
-  QString record_;
-  QString stored_;
-  QString told_;
-  QString title_;
+  struct Held {
+    db::CommitInDoubt doubt;
+    Entry entry;
+    QString stored;  // "the assessment WC59 was stored"
+    QString told;    // the doubt's words
+    QString title;
+  };
+  QString button_;
+  std::vector<Held> held_;
 };
 
 }  // namespace ui

@@ -233,7 +233,7 @@ class ResultForm : public ui::Dialog {
   QVector<QWidget*> chain_;            // the tab chain
   QHash<QString, QWidget*> named_;     // the template's controls by object name
   QSet<QWidget*> onPageOnly_;          // boxes Tab and Enter pass by while their page is hidden
-  // A save of the result whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each request.
   ui::SaveDoubt doubt_;
 };
 

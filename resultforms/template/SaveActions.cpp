@@ -168,7 +168,8 @@ void ResultForm::setSaveButtons(bool on) {
 }
 
 void ResultForm::runAction(Action action) {
-  const bool verifying = action == Action::SaveVerify || action == Action::PrintVerify;
+  const auto verifies = [](Action a) { return a == Action::SaveVerify || a == Action::PrintVerify; };
+  const bool verifying = verifies(action);
   if (verifying && !mayVerify()) return;  // whatever reached the button: it verifies nothing
   VerifierCode = verifying ? Globals::employeeCode() : QString();
   if (!dateHolds(dtpResultDate) || !dateHolds(dtpExamDate)) return;
@@ -176,8 +177,15 @@ void ResultForm::runAction(Action action) {
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = txtTransNo->text().trimmed();
-  const ui::SaveDoubt::Go go = doubt_.mayGoOn(conn(), request);
+  // A result is its request's, and stores its row, its file number and its form type.
+  QVariantList values = saveStatement().values();
+  values << txtXrayNo->text().trimmed() << stampStatement().values();
+  const ui::SaveDoubt::Entry saved{request, values, int(action)};
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return;
+  // The same result kept by a save that did not verify: the verification, which a structured
+  // form records in its activity-log row, is still to be recorded.
+  const bool verifyKept = go.kind == ui::SaveDoubt::Go::Kept && verifying && !verifies(Action(go.action));
 
   static const QString prefixes[] = {QStringLiteral("SAVE RESULT; HOSPNUM:"), QStringLiteral("SAVE VERIFY RESULT; HOSPNUM:"),
                                      QStringLiteral("SAVE/ PRINT RESULT; HOSPNUM:"),
@@ -198,12 +206,14 @@ void ResultForm::runAction(Action action) {
       SaveResult();
       conn().execute(logStatement(prefixes[int(action)]));
       t.commit();
+    } else if (verifyKept) {
+      conn().execute(logStatement(prefixes[int(action)]));
     }
   } catch (const db::DbError& e) {
     busy.release();
     for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
     if (const auto* doubt = dynamic_cast<const db::CommitInDoubt*>(&e))
-      doubt_.hold(*doubt, request, QStringLiteral("the result of request %1").arg(request));
+      doubt_.hold(*doubt, saved, QStringLiteral("the result of request %1").arg(request));
     else
       ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
     return;

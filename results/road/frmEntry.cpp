@@ -437,22 +437,30 @@ void frmEntry::runAction(Action action) {
       ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = ui->txtTransNo->text().trimmed();
-  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), request);
+  // A result is its request's, and stores its row under the form type.
+  QVariantList values = saveStatement(resultRow()).values();
+  values << Globals::gstrSelectedFormType;
+  const ui::SaveDoubt::Entry saved{request, values, int(action)};
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return;
+  const bool verify = action == Action::VerifyPrint;
+  // The same result kept by a save that did not verify it: the verification still runs.
+  const bool save = go.kind == ui::SaveDoubt::Go::Save;
+  const bool verifyKept = !save && verify && Action(go.action) != Action::VerifyPrint;
 
   ui::WaitCursor busy;
   // The result row, the form-type stamp and the automatic-print record (and, for
   // Verify/Print, the verification) land together, or none does and the entry stays.
   try {
-    if (go.kind == ui::SaveDoubt::Go::Save) {
+    if (save || verifyKept) {
       db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
-      SaveResult();
-      if (action == Action::VerifyPrint) VerifyResult();
+      if (save) SaveResult();
+      if (verify) VerifyResult();
       t.commit();
     }
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, request, QStringLiteral("the result of request %1").arg(request));
+    doubt_.hold(e, saved, QStringLiteral("the result of request %1").arg(request));
     return;
   } catch (const db::DbError& e) {
     busy.release();

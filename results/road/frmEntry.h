@@ -101,6 +101,6 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   void guarded(const std::function<void()>& fn);
 
   bool requestLoaded_ = false;
-  // A save of the result whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each request.
   ui::SaveDoubt doubt_;
 };

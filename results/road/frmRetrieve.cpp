@@ -185,15 +185,19 @@ void frmRetrieve::pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMi
 
 QString frmRetrieve::GetUserName(const QString& userID, bool full) { return userName(userID, full); }
 
-void frmRetrieve::SaveResult() {
-  db::Connection& c = Globals::conn();
-  // The stored result is corrected: one gone meanwhile is not saved.
-  c.executeKeyed(db::Statement::proc(
+db::Statement frmRetrieve::saveStatement() const {
+  return db::Statement::proc(
       QStringLiteral("RADIOLOGY..spMRI_SaveRetrieve2"),
       {ui->txtTransNo->text(), ui->txtRadioID->text().trimmed(), ui->txtDoctorID->text().trimmed(),
        backticked(ui->txtInterpret->toPlainText()), backticked(ui->rtfRemarks->toPlainText()),
        ui->txtRadioID2->text().trimmed(),
-       ui::storedOr(ui->dtpResultDate, ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy")))}));
+       ui::storedOr(ui->dtpResultDate, ui->dtpResultDate->date().toString(QStringLiteral("MM/dd/yyyy")))});
+}
+
+void frmRetrieve::SaveResult() {
+  db::Connection& c = Globals::conn();
+  // The stored result is corrected: one gone meanwhile is not saved.
+  c.executeKeyed(saveStatement());
   if (ui->txtXrayNo->text().trimmed() != LoadedFileNum) {
     const db::Statement fileNumber =
         db::Statement::proc(QStringLiteral("Radiology..spRadio_UpdateFileNumber"),
@@ -233,16 +237,23 @@ bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
   const QString request = ui->txtTransNo->text().trimmed();
-  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), request);
-  if (go.kind != ui::SaveDoubt::Go::Save) return go.kind == ui::SaveDoubt::Go::Kept;
+  // A correction is its request's, and stores the result and its file number.
+  QVariantList values = saveStatement().values();
+  values << ui->txtXrayNo->text().trimmed();
+  const ui::SaveDoubt::Entry saved{request, values, int(verify)};
+  const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), saved);
+  if (go.kind == ui::SaveDoubt::Go::Stop) return false;
+  // The same correction kept by a save that did not verify it: the verification still runs.
+  const bool save = go.kind == ui::SaveDoubt::Go::Save;
+  if (!save && (!verify || go.action)) return true;
   try {
     db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
-    SaveResult();
+    if (save) SaveResult();
     if (verify) VerifyResult();
     t.commit();
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, request, QStringLiteral("the result of request %1").arg(request));
+    doubt_.hold(e, saved, QStringLiteral("the result of request %1").arg(request));
     return false;
   } catch (const db::DbError& e) {
     busy.release();

@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/db/Statement.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/SaveDoubt.h"
@@ -41,6 +42,8 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   // The corrections (the result and, when it changed, the file number), inside the caller's
   // transaction.
   void SaveResult();
+  // The correction of the stored result, as SaveResult sends it.
+  db::Statement saveStatement() const;
   // The verification of the request by the logged-in user today.
   void VerifyResult();
   // The result report of the request on the window into its preview.
@@ -73,7 +76,7 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   // The print record through `kind`, then the report; `afterSave` for the messages.
   void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
-  // A save of the result whose commit is in doubt.
+  // The saves whose commit is in doubt, one for each request.
   ui::SaveDoubt doubt_;
 
 };

@@ -32,14 +32,15 @@ void frmVerification::cmdVerify_Click() {
   // The workstation's own date, not the server's.
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
   const QString request = ui->txtTransNo->text().trimmed();
+  const db::Statement verify = db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
+                                                   {ui->txtTransNo->text(), Globals::employeeCode(), today});
   try {
     if (!doubt_.run(
-            Globals::conn(), request, QStringLiteral("the verification of the result of request %1").arg(request),
+            Globals::conn(), {request, verify.values()},
+            QStringLiteral("the verification of the result of request %1").arg(request),
             [&] {
               // A result gone meanwhile is not verified.
-              Globals::conn().executeKeyed(
-                  db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
-                                      {ui->txtTransNo->text(), Globals::employeeCode(), today}));
+              Globals::conn().executeKeyed(verify);
             },
             ui->lblTitle->text()))
       return;

@@ -27,6 +27,6 @@ class frmVerification : public ui::Dialog {
   void formActivate() override;
 
  private:
-  // A verification whose commit is in doubt.
-  ui::SaveDoubt doubt_;
+  // The verifications whose commit is in doubt, one for each request.
+  ui::SaveDoubt doubt_{QStringLiteral("Verify")};
 };

@@ -1,5 +1,5 @@
-// A save held in doubt, without a server: what a later save of a record does once the server
-// is asked what became of the held one, and what the user is told.
+// Saves held in doubt, without a server: what a later save of a record does once the server
+// is asked what became of the save held for it, and what the user is told.
 #include <gtest/gtest.h>
 
 #include "platform/db/NullConnection.h"
@@ -7,18 +7,22 @@
 #include "tests/support/UiScript.h"
 
 using testing_support::UiScript;
+using Entry = ui::SaveDoubt::Entry;
 using Go = ui::SaveDoubt::Go;
 
 namespace {
 
-// A connection whose server answers every question about a held save with `answer`.
+// A connection whose server answers every question about a held save with `answer`, and
+// `other` about the save whose number is `otherNumber`.
 class Asked : public db::NullConnection {
  public:
   Outcome answer = Outcome::Unknown;
-  int asked = 0;
-  Outcome outcome(const db::CommitInDoubt&) override {
-    ++asked;
-    return answer;
+  Outcome other = Outcome::Unknown;
+  QString otherNumber;
+  QStringList asked;  // the numbers of the held saves asked about
+  Outcome outcome(const db::CommitInDoubt& doubt) override {
+    asked << doubt.number();
+    return doubt.number() == otherNumber ? other : answer;
   }
 };
 
@@ -30,98 +34,133 @@ db::CommitInDoubt doubtOf(const QString& number) {
 
 const QString kLook = QStringLiteral(
     "Look whether %1 stored. Until the database server can tell whether it kept the "
-    "save, Save asks it again and stores nothing.");
+    "save, %2 asks it again and stores nothing.");
 const QString kKept =
     QStringLiteral("The database server kept the save after all: %1 stored. Nothing was saved again.");
+const QString kKeptEarlier = QStringLiteral(
+    "The database server kept the earlier save after all: %1 stored. The entry on the screen is another one and "
+    "was not saved: %2 now stores it as a new one.");
 
-TEST(SaveDoubt, ASaveOfTheHeldRecordGoesOnAsTheServerTells) {
+QString toldOf(const QString& stored, const QString& button = QStringLiteral("Save")) {
+  return doubtOf({}).message() + QStringLiteral("\n\n") + kLook.arg(stored, button);
+}
+
+// Two patients' assessments are held; a later save of one of them, or of a third patient, is
+// matched against them by record, and by what it stores.
+TEST(SaveDoubt, ASaveGoesOnAsTheServerTellsOfTheSaveHeldForItsRecord) {
   using Outcome = db::Connection::Outcome;
-  const QString told =
-      doubtOf({}).message() + QStringLiteral("\n\n") + kLook.arg(QStringLiteral("the assessment WC57 was"));
+  const QString navarro = QStringLiteral("W1001|CASH");
+  const QString castillo = QStringLiteral("100006|O2600501");
+  const QVariantList typed{QStringLiteral("WC001"), QStringLiteral("1"), QStringLiteral("D001")};
+  const QVariantList retyped{QStringLiteral("WC004"), QStringLiteral("1"), QStringLiteral("D003")};
+  const QString navarroTold = toldOf(QStringLiteral("the assessment WC59 was"));
+  const QString castilloTold = toldOf(QStringLiteral("the assessment WC60 was"));
   const struct {
     const char* name;
-    QString saved;      // the record the later save is of
-    Outcome answer;     // what the server says of the held save
+    Entry saved;        // the later save
+    Outcome answer;     // what the server says of NAVARRO's held save
     Go::Kind go;        // what the later save does
     QString number;     // the number it goes on with
+    int action;         // the action of the kept save it goes on after
     QStringList words;  // what the user is told
-    bool asked;         // whether the server was asked
-    Go::Kind then;      // what the save after that does, the server saying it never kept it
+    QStringList asked;  // the held saves the server was asked about
+    bool heldStill;     // whether NAVARRO's save is held still
   } rows[] = {
-      {"same record, kept",
-       "100006|O2600501",
-       Outcome::Kept,
-       Go::Kept,
-       "WC57",
-       {kKept.arg(QStringLiteral("the assessment WC57 was"))},
-       true,
-       Go::Save},
-      {"same record, not kept", "100006|O2600501", Outcome::NotKept, Go::Save, {}, {}, true, Go::Save},
-      {"same record, cannot tell", "100006|O2600501", Outcome::Unknown, Go::Stop, {}, {told}, true, Go::Save},
-      {"another record, kept", "100007|O2600502", Outcome::Kept, Go::Save, {}, {}, false, Go::Save},
-      {"another record, not kept", "100007|O2600502", Outcome::NotKept, Go::Save, {}, {}, false, Go::Save},
-      {"another record, cannot tell", "100007|O2600502", Outcome::Unknown, Go::Save, {}, {}, false, Go::Save},
+      {"the same entry, kept", {navarro, typed}, Outcome::Kept, Go::Kept, "WC59", 0,
+       {kKept.arg(QStringLiteral("the assessment WC59 was"))}, {"WC59"}, false},
+      {"the same entry by another action, kept", {navarro, typed, 1}, Outcome::Kept, Go::Kept, "WC59", 0,
+       {kKept.arg(QStringLiteral("the assessment WC59 was"))}, {"WC59"}, false},
+      {"another entry of the same patient, kept", {navarro, retyped}, Outcome::Kept, Go::Stop, {}, 0,
+       {kKeptEarlier.arg(QStringLiteral("the assessment WC59 was"), QStringLiteral("Save"))}, {"WC59"}, false},
+      {"the same entry, not kept", {navarro, typed}, Outcome::NotKept, Go::Save, {}, 0, {}, {"WC59"}, false},
+      {"another entry, not kept", {navarro, retyped}, Outcome::NotKept, Go::Save, {}, 0, {}, {"WC59"}, false},
+      {"the same entry, cannot tell", {navarro, typed}, Outcome::Unknown, Go::Stop, {}, 0, {navarroTold}, {"WC59"},
+       true},
+      {"another entry, cannot tell", {navarro, retyped}, Outcome::Unknown, Go::Stop, {}, 0, {navarroTold}, {"WC59"},
+       true},
+      {"a patient with nothing held, kept", {QStringLiteral("100007|O2600502"), typed}, Outcome::Kept, Go::Save, {}, 0,
+       {}, {}, true},
+      {"a patient with nothing held, cannot tell", {QStringLiteral("100007|O2600502"), typed}, Outcome::Unknown,
+       Go::Save, {}, 0, {}, {}, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     UiScript script;
     Asked conn;
+    conn.otherNumber = QStringLiteral("WC60");
     ui::SaveDoubt doubt;
-    EXPECT_EQ(doubt.mayGoOn(conn, QStringLiteral("100006|O2600501")).kind, Go::Save) << "nothing held yet";
-    doubt.hold(doubtOf(QStringLiteral("WC57")), QStringLiteral("100006|O2600501"),
-               QStringLiteral("the assessment WC57"), QStringLiteral("Assessment"));
-    EXPECT_EQ(script.texts(), QStringList{told});
+    EXPECT_EQ(doubt.mayGoOn(conn, {navarro, typed}).kind, Go::Save) << "nothing held yet";
+    doubt.hold(doubtOf(QStringLiteral("WC59")), {navarro, typed}, QStringLiteral("the assessment WC59"),
+               QStringLiteral("Assessment"));
+    doubt.hold(doubtOf(QStringLiteral("WC60")), {castillo, typed}, QStringLiteral("the assessment WC60"),
+               QStringLiteral("Assessment"));
+    EXPECT_EQ(script.texts(), (QStringList{navarroTold, castilloTold}));
     script.messages.clear();
 
     conn.answer = row.answer;
     const Go go = doubt.mayGoOn(conn, row.saved);
     EXPECT_EQ(go.kind, row.go);
     EXPECT_EQ(go.number, row.number);
+    EXPECT_EQ(go.action, row.action);
     EXPECT_EQ(script.texts(), row.words);
     for (const ui::Message& m : script.messages) EXPECT_EQ(m.title, QStringLiteral("Assessment"));
-    EXPECT_EQ(conn.asked, row.asked ? 1 : 0);
+    EXPECT_EQ(conn.asked, row.asked);
 
-    // The held save was let go, unless the server could not tell; then it is asked again.
+    // NAVARRO's doubt went once the server told; held still, the server is asked again.
     script.messages.clear();
-    conn.asked = 0;
+    conn.asked.clear();
     conn.answer = Outcome::NotKept;
-    EXPECT_EQ(doubt.mayGoOn(conn, QStringLiteral("100006|O2600501")).kind, row.then);
-    EXPECT_EQ(conn.asked, row.go == Go::Stop ? 1 : 0);
+    EXPECT_EQ(doubt.mayGoOn(conn, {navarro, typed}).kind, Go::Save);
+    EXPECT_EQ(conn.asked, row.heldStill ? QStringList{"WC59"} : QStringList{});
     EXPECT_TRUE(script.messages.isEmpty());
+
+    // CASTILLO's doubt stands whatever became of NAVARRO's, and is still told in its words.
+    conn.asked.clear();
+    conn.other = Outcome::Unknown;
+    EXPECT_EQ(doubt.mayGoOn(conn, {castillo, typed}).kind, Go::Stop);
+    EXPECT_EQ(conn.asked, QStringList{"WC60"});
+    EXPECT_EQ(script.texts(), QStringList{castilloTold});
   }
 }
 
 // A save that takes one call runs only when the server did not keep the held one, and ends
-// as a save when it did; the words agree with what was stored.
+// as a save when it kept this very entry; the words agree with what was stored and name the
+// window's own button.
 TEST(SaveDoubt, ASaveInOneCallRunsOnlyWhenTheHeldSaveWasNotKept) {
   using Outcome = db::Connection::Outcome;
-  const ui::Stored requests{QStringLiteral("the requests under O.R. number OR104540"), true};
+  const ui::Stored requests{QStringLiteral("the cancellation of charge slip C1003W")};
+  const QString record = QStringLiteral("C1003W");
+  const QVariantList lines{QStringLiteral("4"), QStringLiteral("WC002")};
   const struct {
     Outcome answer;
+    QVariantList lines;  // of the later save
     bool ran, ended;
     QString word;
   } rows[] = {
-      {Outcome::Kept, false, true, kKept.arg(QStringLiteral("the requests under O.R. number OR104540 were"))},
-      {Outcome::NotKept, true, true, {}},
-      {Outcome::Unknown, false, false,
-       QStringLiteral("Look whether the requests under O.R. number OR104540 were stored.")},
+      {Outcome::Kept, lines, false, true, kKept.arg(QStringLiteral("the cancellation of charge slip C1003W was"))},
+      {Outcome::Kept, {QStringLiteral("5"), QStringLiteral("WC004")}, false, false,
+       kKeptEarlier.arg(QStringLiteral("the cancellation of charge slip C1003W was"),
+                        QStringLiteral("Cancel Charge Slip"))},
+      {Outcome::NotKept, lines, true, true, {}},
+      {Outcome::Unknown, lines, false, false,
+       kLook.arg(QStringLiteral("the cancellation of charge slip C1003W was"), QStringLiteral("Cancel Charge Slip"))},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(int(row.answer));
     UiScript script;
     Asked conn;
-    ui::SaveDoubt doubt;
-    const QString record = QStringLiteral("100006|O2600501");
-    EXPECT_FALSE(doubt.run(conn, record, requests, [] { throw doubtOf(QStringLiteral("OR104540")); }))
+    ui::SaveDoubt doubt(QStringLiteral("Cancel Charge Slip"));
+    EXPECT_FALSE(doubt.run(conn, {record, lines}, requests, [] { throw doubtOf(QStringLiteral("C1003W")); }))
         << "a save in doubt did not end as a save";
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_TRUE(script.texts()[0].contains(kLook.arg(QStringLiteral("the requests under O.R. number OR104540 were"))))
+    EXPECT_TRUE(script.texts()[0].endsWith(
+        kLook.arg(QStringLiteral("the cancellation of charge slip C1003W was"), QStringLiteral("Cancel Charge Slip"))))
         << script.texts()[0].toStdString();
     script.messages.clear();
 
     conn.answer = row.answer;
     bool ran = false;
-    EXPECT_EQ(doubt.run(conn, record, requests, [&] { ran = true; }), row.ended);
+    EXPECT_EQ(doubt.run(conn, {record, row.lines}, requests, [&] { ran = true; }), row.ended);
     EXPECT_EQ(ran, row.ran);
     const QStringList shown = script.texts();
     if (row.word.isEmpty()) {
