@@ -99,7 +99,8 @@ void frmBuildFilms::cmdSave_Click() {
   try {
     // A code the table holds already is refused by the table itself (its key).
     if (!doubt_.run(
-            Globals::conn(), {code, {ui->txtDescription->text(), amount}}, QStringLiteral("the film %1").arg(code.trimmed()),
+            Globals::conn(), {code, {ui->txtDescription->text(), amount}},
+            QStringLiteral("the film %1").arg(code.trimmed()),
             [&] {
               Globals::conn().execute(db::Statement::sql(QStringLiteral("INSERT INTO ") +
                                                              films::filmTable(Globals::gstrSectionKind) +

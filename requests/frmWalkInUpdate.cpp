@@ -213,7 +213,8 @@ void frmWalkInUpdate::cmdSave_Click() {
                        ui->txtBarangay->text(), ui->txtZipCode->text()});
   const QString patient = ui->txtHospNum->text();
   try {
-    if (!doubt_.run(Globals::conn(), {patient, save.values()}, QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()),
+    if (!doubt_.run(Globals::conn(), {patient, save.values()},
+                    QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()),
                     [&] {
                       ui::WaitCursor wait;
                       // A walk-in record gone since it was opened is not saved.

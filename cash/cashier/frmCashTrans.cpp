@@ -168,7 +168,8 @@ bool frmCashTrans::SaveCharges(QString& reference) {
   }
   if (!g.CheckLines()) return false;
   const std::optional<QString> taken = requests::postSave(
-      r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text(), [&](db::Connection& conn) { return referenceNumber(conn, r); },
+      r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text(),
+      [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes(), doubt_);
   if (!taken) return false;
   reference = *taken;

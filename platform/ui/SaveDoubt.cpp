@@ -24,7 +24,8 @@ void SaveDoubt::hold(const db::CommitInDoubt& doubt, const Entry& entry, const S
 }
 
 SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const Entry& entry) {
-  const auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.entry.record == entry.record; });
+  const auto held =
+      std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.entry.record == entry.record; });
   if (held == held_.end()) return {};
   db::Connection::Outcome outcome;
   {
@@ -39,7 +40,8 @@ SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const Entry& entry) {
       const Held kept = *held;
       held_.erase(held);
       if (kept.entry.values == entry.values) {
-        msg(QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.").arg(kept.stored),
+        msg(QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.")
+                .arg(kept.stored),
             QMessageBox::Ok, Icon::Information, kept.title);
         return {Go::Kept, kept.doubt.number(), kept.entry.action};
       }

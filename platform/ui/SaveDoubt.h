@@ -37,7 +37,7 @@ class SaveDoubt {
   struct Entry {
     QString record;       // what the window tells records apart by: a patient's numbers, a request number, a code
     QVariantList values;  // what the save stores for it: its lines and doctor, the fields of a form
-    int action = 0;       // which of the window's saves it is (Save, Save/Print, Save/Verify), as the window numbers them
+    int action = 0;       // which of the window's saves it is (Save, Save/Verify), as the window numbers them
   };
 
   // What a save is to do, once the server told what became of a save held for its record.

@@ -177,8 +177,12 @@ void ResultForm::runAction(Action action) {
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = txtTransNo->text().trimmed();
-  // A result is its request's, and stores its row, its file number and its form type.
-  QVariantList values = saveStatement().values();
+  // A result is its request's, and stores its row, its file number and its form type; of
+  // the dates, the days the pickers show (the time of a moment is not shown).
+  const db::Statement save = saveStatement();
+  QVariantList values;
+  for (const QVariant& v : save.values())
+    values << (v.typeId() == QMetaType::QDateTime ? QVariant(v.toDateTime().date()) : v);
   values << txtXrayNo->text().trimmed() << stampStatement().values();
   const ui::SaveDoubt::Entry saved{request, values, int(action)};
   const ui::SaveDoubt::Go go = doubt_.mayGoOn(conn(), saved);

@@ -28,6 +28,19 @@ frmVerification::~frmVerification() = default;
 void frmVerification::formActivate() { ColorScheme::apply(this, ui->picBand, ui->lblTitle); }
 
 
+ui::SaveDoubt& frmVerification::doubts() {
+  static ui::SaveDoubt* held = nullptr;
+  if (!held) {
+    held = new ui::SaveDoubt(QStringLiteral("Verify"));
+    // Dropped with the program's windows.
+    ui::registerInstance([] {
+      delete held;
+      held = nullptr;
+    });
+  }
+  return *held;
+}
+
 void frmVerification::cmdVerify_Click() {
   // The workstation's own date, not the server's.
   const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -35,7 +48,7 @@ void frmVerification::cmdVerify_Click() {
   const db::Statement verify = db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
                                                    {ui->txtTransNo->text(), Globals::employeeCode(), today});
   try {
-    if (!doubt_.run(
+    if (!doubts().run(
             Globals::conn(), {request, verify.values()},
             QStringLiteral("the verification of the result of request %1").arg(request),
             [&] {

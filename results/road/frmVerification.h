@@ -27,6 +27,7 @@ class frmVerification : public ui::Dialog {
   void formActivate() override;
 
  private:
-  // The verifications whose commit is in doubt, one for each request.
-  ui::SaveDoubt doubt_{QStringLiteral("Verify")};
+  // The verifications whose commit is in doubt, one for each request: held for the whole run,
+  // beyond the window that sent them.
+  static ui::SaveDoubt& doubts();
 };

@@ -88,12 +88,14 @@ class AssessmentTest : public RequestEntryTest {
                   }),
                   [&] { list.ui->cmdAddWalkIn->click(); });
   }
-  // The walk-in W1001 chosen from the patient list, the doctor D001, and `lines` typed into
-  // the grid (each a department, a code and a quantity; empty texts take the defaults).
-  cash::assessment::frmAssess& ready(const QList<QStringList>& lines) {
+  // The walk-in W1001 (or `walkIn`, found by `lastName`) chosen from the patient list, the
+  // doctor D001, and `lines` typed into the grid (each a department, a code and a quantity;
+  // empty texts take the defaults).
+  cash::assessment::frmAssess& ready(const QList<QStringList>& lines, const QString& walkIn = QStringLiteral("W1001"),
+                                     const QString& lastName = QStringLiteral("NAVARRO")) {
     cash::assessment::frmAssess& w = assess();
-    pickPatient(QStringLiteral("W1001"));
-    find(w, w.ui->optWalkin, QStringLiteral("NAVARRO"));
+    pickPatient(walkIn);
+    find(w, w.ui->optWalkin, lastName);
     showActive(&w);  // active again once the list has closed
     w.ui->txtDoctorID->setText(QStringLiteral("D001"));
     w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));

@@ -22,10 +22,16 @@
 #include "platform/ui/WaitCursor.h"
 #include "requests/frmCancellation.h"
 #include "requests/frmOutPatient.h"
+#include "requests/frmWalkIn.h"
 #include "requests/frmWalkInUpdate.h"
+#include "results/road/frmEntry.h"
+#include "results/road/frmRetrieve.h"
+#include "results/road/frmVerification.h"
+#include "results/road/frmVerificationList.h"
 #include "shell/NoticeService.h"
 #include "shell/Openers.h"
 #include "shell/StoredProcs.h"
+#include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
 #include "tests/cash/CashierFixture.h"
@@ -36,6 +42,11 @@
 #include "ui_frmExamBuild.h"
 #include "ui_frmOutPatient.h"
 #include "ui_frmScheduling.h"
+#include "ui_frmEntry.h"
+#include "ui_frmRetrieve.h"
+#include "ui_frmVerification.h"
+#include "ui_frmVerificationList.h"
+#include "ui_frmWalkIn.h"
 #include "ui_frmWalkInUpdate.h"
 
 using namespace testing_support;
@@ -74,6 +85,10 @@ struct Seen {
   int checksRun = 0;   // pending checks that reached the database while the road waited
   bool stopped = false;
 };
+
+// What no box may say: the server's and the database library's own words.
+const char* const kForeignWords[] = {"ERROR",     "FATAL",           "canceling statement", "terminating connection",
+                                     "timeout expired", "unexpectedly", "could not",           "statement timeout"};
 
 const QString kAssessmentNotSaved =
     QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n");
@@ -163,7 +178,15 @@ class Waits : public AssessmentTest {
     QString notSaved;  // how its words for a save that failed begin
     QString stored;    // what the words of a doubt name
     QString slip;      // Save/Print: the number its charge slip shows
+    bool reopens = true;  // whether the window opens again on the record once it is saved
+    // Where the road takes another entry of the record, or another patient (`entry`): what
+    // the held save and one more leave stored.
+    QString twice = {};
   };
+  // Which entry a road types: the one it saves, another of the same record, or another
+  // patient's.
+  enum class Typed { Same, OtherEntry, OtherPatient };
+  Typed typed = Typed::Same;
   // Each window that saves, on its road: the assessment, the cashier's request entry (a charge
   // slip, and a receipt), the out-patient request, a result form, the walk-in update,
   // scheduling, a request's cancellation and the examination master file.
@@ -173,21 +196,28 @@ class Waits : public AssessmentTest {
       db->conn->execute(db::Statement::sql(QLatin1String(sql), values));
     };
     const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
-    // Nothing under the next charge slip, C2001W.
+    // Nothing under the next charge slips, C2001W and C2002W.
     const auto freshSlip = [=] {
-      exec("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?", {QStringLiteral("C2001W")});
-      exec("DELETE FROM BILLING..tbCharges WHERE RefNum = ?", {QStringLiteral("C2001W")});
+      for (const char* slip : {"C2001W", "C2002W"}) {
+        exec("DELETE FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?", {QLatin1String(slip)});
+        exec("DELETE FROM BILLING..tbCharges WHERE RefNum = ?", {QLatin1String(slip)});
+      }
       exec("UPDATE RADIOLOGY..tbOBULOPD SET CSlip = ?", {2001});
     };
     // The assessment and the cashier's request entry, by Save or by Save/Print.
     const auto assessment = [=, this](bool print) -> Road {
       return {print ? "assessment, Save/Print" : "assessment",
               [=] {
-                exec("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = ?", {QStringLiteral("WC57")});
+                // The assessment and the next one, of another entry or patient.
+                for (const char* number : {"WC57", "WC58"})
+                  exec("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = ?", {QLatin1String(number)});
                 exec("UPDATE BILLING..tbAssessmentNum SET AssessmentNum = ?", {57});
               },
               [=, this](const auto& steps) {
-                cash::assessment::frmAssess& w = ready({{"", "WC001", ""}});
+                cash::assessment::frmAssess& w =
+                    typed == Typed::OtherPatient
+                        ? ready({{"", "WC001", ""}}, QStringLiteral("W1002"), QStringLiteral("OCAMPO"))
+                        : ready({{"", typed == Typed::OtherEntry ? "WC004" : "WC001", ""}});
                 steps(click(print ? w.ui->cmdPrint : w.ui->cmdSave), [&w] { return w.isVisible(); });
                 w.ui->txtSname->clear();
                 w.unload();
@@ -201,7 +231,9 @@ class Waits : public AssessmentTest {
               {},
               kAssessmentNotSaved,
               "the assessment WC57 was stored",
-              print ? "WC57" : ""};
+              print ? "WC57" : "",
+              true,
+              print ? "" : "1 59"};
     };
     const auto cashier = [=, this](bool print) -> Road {
       return {print ? "cashier's request entry, Save/Print" : "cashier's request entry",
@@ -260,12 +292,13 @@ class Waits : public AssessmentTest {
         {"out-patient request",
          freshSlip,
          [=, this](const auto& steps) {
-           pickInList(QStringLiteral("O2600501"));
+           pickInList(typed == Typed::OtherPatient ? QStringLiteral("O2600503") : QStringLiteral("O2600501"));
            script->drive(QStringLiteral("frmOutPatient"),
                          shownActive<requests::frmOutPatient>([&](requests::frmOutPatient& w) {
                            w.ui->txtDoctorID->setFocus();
                            typeEnter(w.ui->txtDoctorID, QStringLiteral("D001"));
-                           for (const char* cell : {"WC", "WC001", "1"}) typeEnter(w.ui->txtEntry, QLatin1String(cell));
+                           for (const char* cell : {"WC", typed == Typed::OtherEntry ? "WC004" : "WC001", "1"})
+                             typeEnter(w.ui->txtEntry, QLatin1String(cell));
                            steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
                            if (w.isLoaded()) {
                              script->answer(QMessageBox::Yes);
@@ -282,7 +315,10 @@ class Waits : public AssessmentTest {
          "1 2002",
          {QStringLiteral("Requests have been saved.")},
          kRequestNotSaved,
-         "the requests under charge slip C2001W were stored"},
+         "the requests under charge slip C2001W were stored",
+         "",
+         true,
+         "1 2003"},
         {"result form",
          [=] { exec("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {41001}); },
          [=, this](const auto& steps) {
@@ -380,7 +416,9 @@ class Waits : public AssessmentTest {
          "C 1",
          {},
          "",
-         "the cancellation of examination WC002 under charge slip C1003W was stored"},
+         "the cancellation of examination WC002 under charge slip C1003W was stored",
+         "",
+         false},
         {"examination master file",
          [=, this] {
            exec("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = ? WHERE OtherRevenueID = ?",
@@ -408,6 +446,105 @@ class Waits : public AssessmentTest {
          {QStringLiteral("The entry has been saved.")},
          "",
          "the examination WC001 was stored"},
+        {"walk-in registration",
+         [=] {
+           for (const char* table : {"PATIENT_DATA..tbCashPatient", "PATIENT_DATA..tbMaster"})
+             exec((QByteArray("DELETE FROM ") + table + " WHERE HospNum = ?").constData(), {QStringLiteral("W1004")});
+           exec("UPDATE PATIENT_DATA..tbLastWalkInNum SET lastopd = ?, transnum = ?",
+                {QStringLiteral("W1003"), QStringLiteral("1003")});
+         },
+         [=, this](const auto& steps) {
+           script->drive(QStringLiteral("frmWalkIn"), shownActive<requests::frmWalkIn>([&](requests::frmWalkIn& w) {
+                           typeInto(w.ui->txtSname, QStringLiteral("salazar"));
+                           typeInto(w.ui->txtFname, QStringLiteral("mina"));
+                           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+                           if (w.isLoaded()) w.ui->cmdClose->click();
+                         }),
+                         [] { shell::open(shell::opener::frmWalkIn); });
+         },
+         [=] {
+           return q("SELECT COUNT(*) FROM PATIENT_DATA..tbCashPatient WHERE LastName = ?", {QStringLiteral("SALAZAR")}) +
+                  QLatin1Char(' ') + q("SELECT lastopd FROM PATIENT_DATA..tbLastWalkInNum", {});
+         },
+         "0 W1003",
+         "1 W1004",
+         {},
+         "",
+         "the walk-in patient with hospital number W1004 was stored"},
+        {"free-text result entry",
+         [=] { exec("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {6}); },
+         [=, this](const auto& steps) {
+           script->drive(QStringLiteral("frmEntry"), shownActive<frmEntry>([&](frmEntry& w) {
+                           w.ui->txtSname->setFocus();
+                           typeEnter(w.ui->txtSname, QStringLiteral("6"));
+                           w.ui->txtInterpret->setPlainText(QStringLiteral("NORMAL UTERUS."));
+                           steps(click(w.ui->cmdSave), [&w] { return !w.ui->txtTransNo->text().isEmpty(); });
+                           w.ui->txtSname->setReadOnly(false);
+                           w.ui->txtSname->clear();  // nothing to abandon
+                           w.unload();
+                         }),
+                         [] { shell::open(shell::opener::frmEntry); });
+         },
+         [=] { return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {6}); },
+         "0",
+         "1",
+         {},
+         "The result was not saved.\n\n",
+         "the result of request 6 was stored",
+         "",
+         false},
+        {"result correction",
+         [=] {
+           exec("UPDATE RADIOLOGY..tbOBULResult SET Remarks = ?, VerifyByID = NULL, VerifyDate = NULL "
+                "WHERE RequestNum = ?",
+                {QString(), 35102});
+         },
+         [=, this](const auto& steps) {
+           script->drive(QStringLiteral("frmRetrieve"), shownActive<frmRetrieve>([&](frmRetrieve& w) {
+                           w.ui->rtfRemarks->setPlainText(QStringLiteral("SEEN AGAIN."));
+                           steps(click(w.ui->cmdSave), [&w] { return w.isVisible(); });
+                           if (w.isLoaded()) w.unload();
+                         }),
+                         [] { shell::open(shell::opener::frmRetrieve, {{QStringLiteral("RequestNum"), 35102}}); });
+         },
+         [=] { return q("SELECT ifnull(Remarks, '') FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {35102}); },
+         "",
+         "SEEN AGAIN.",
+         {},
+         "The result was not saved.\n\n",
+         "the result of request 35102 was stored"},
+        {"verification",
+         [=] {
+           exec("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum = ?", {35102});
+         },
+         [=, this](const auto& steps) {
+           script->drive(QStringLiteral("frmVerificationList"),
+                         shownActive<frmVerificationList>([&](frmVerificationList& l) {
+                           typeEnter(l.ui->txtLastName, QStringLiteral("DOMINGO"));
+                           QTableWidget* g = l.ui->grdVerify;
+                           int row = 0;
+                           while (row < g->rowCount() && !(g->item(row, 2) && g->item(row, 2)->text() == "35102")) ++row;
+                           ASSERT_LT(row, g->rowCount()) << "the result of request 35102 is not listed";
+                           g->setCurrentCell(row, 3);
+                           script->drive(QStringLiteral("frmVerification"),
+                                         shownActive<frmVerification>([&](frmVerification& v) {
+                                           steps(click(v.ui->cmdVerify), [&v] { return v.isVisible(); });
+                                           if (v.isLoaded()) v.ui->cmdCancel->click();
+                                         }),
+                                         [&] { emit g->cellDoubleClicked(row, 3); });
+                         }),
+                         [] { shell::open(shell::opener::frmVerificationList); });
+         },
+         [=] {
+           return q("SELECT ifnull(VerifyByID, '') FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {35102});
+         },
+         "",
+         "9001",
+         {},
+         "",
+         "the verification of the result of request 35102 was stored",
+         "",
+         false},
     };
   }
 
@@ -433,6 +570,69 @@ class Waits : public AssessmentTest {
       for (const QString& name : shell::openerNames()) shell::unregisterOpener(name);
     });
   }
+  // Saves on `road` with the answer to its COMMIT held back and the host hung before the wait
+  // is stopped: the doubt names what to look at, the entry stays, and the server kept the save.
+  // Gives the doubt's words. The host stays hung.
+  QString putInDoubt(const Road& road, const Save& save, const Stands& stands) {
+    EXPECT_EQ(road.state(), road.start);
+    EXPECT_TRUE(relay->arm("hold"));
+    QTimer hang;
+    hang.setInterval(20);
+    QObject::connect(&hang, &QTimer::timeout, [&] {
+      if (!relay->heard(QStringLiteral("held"))) return;
+      hang.stop();
+      relay->stop();
+      stopWhenHeld = true;
+    });
+    hang.start();
+    stopped = false;
+    script->messages.clear();
+    save();
+    stopWhenHeld = false;
+    EXPECT_TRUE(stopped);
+    const QStringList shown = script->texts();
+    EXPECT_EQ(shown.size(), 1) << shown.join(QStringLiteral("\n---\n")).toStdString();
+    const QString doubt = shown.value(0);
+    EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept")))
+        << doubt.toStdString();
+    EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether ") + road.stored + QLatin1Char('.'))) << doubt.toStdString();
+    EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
+    for (const char* foreign : kForeignWords)
+      EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
+    EXPECT_TRUE(stands()) << "the entry stays as typed";
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_EQ(road.state(), road.saved) << "the server kept it";
+    return doubt;
+  }
+  // Save, the server able to tell that it kept the held save of the entry on the screen: the
+  // window tells so and goes on exactly as after that save ended well (its own words, closed
+  // or cleared, the charge slip of Save/Print shown), and nothing more is stored, by this Save
+  // or any later one; `stored` is what the database then holds.
+  void endsAsTheKeptSave(const Road& road, const Save& save, const Stands& stands, const QString& stored = {}) {
+    script->messages.clear();
+    previews.clear();
+    save();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: ") +
+                                           road.stored + QStringLiteral(". Nothing was saved again.")} +
+                                   road.told);
+    EXPECT_FALSE(stands()) << "the window still holds the entry";
+    if (road.slip.isEmpty()) {
+      EXPECT_TRUE(previews.isEmpty());
+    } else {
+      EXPECT_EQ(previews.size(), 1);
+      if (!previews.isEmpty()) {
+        EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
+        EXPECT_TRUE(previews[0].text.contains(road.slip)) << previews[0].text.toStdString();
+      }
+    }
+    const QString expected = stored.isEmpty() ? road.saved : stored;
+    EXPECT_EQ(road.state(), expected);
+    // Whatever the window still shows saves nothing more.
+    script->messages.clear();
+    if (stands()) save();
+    EXPECT_EQ(road.state(), expected);
+  }
+
   bool stopWhenHeld = false, stopped = false;
   QTimer stopper;
 
@@ -446,9 +646,6 @@ QString heldNote(const char* file) {
   return QStringLiteral("Waiting for %1, which another program holds...").arg(QLatin1String(file));
 }
 
-// What no box may say: the server's and the database library's own words.
-const char* const kForeignWords[] = {"ERROR",     "FATAL",           "canceling statement", "terminating connection",
-                                     "timeout expired", "unexpectedly", "could not",           "statement timeout"};
 
 // Each road a user walks into a wait, on the engine it waits on. In every row the window's
 // timers tick throughout, the waiting window says what the road waits for, a check's tick that
@@ -815,33 +1012,7 @@ TEST_F(Waits, ASaveTheServerKeptAfterAllEndsAsThatSave) {
     script->messages.clear();
     previews.clear();
     road.walk([&](const Save& save, const Stands& stands) {
-      ASSERT_EQ(road.state(), road.start);
-      ASSERT_TRUE(relay->arm("hold"));
-      QTimer hang;
-      hang.setInterval(20);
-      QObject::connect(&hang, &QTimer::timeout, [&] {
-        if (!relay->heard(QStringLiteral("held"))) return;
-        hang.stop();
-        relay->stop();
-        stopWhenHeld = true;
-      });
-      hang.start();
-      stopped = false;
-      save();
-      stopWhenHeld = false;
-      EXPECT_TRUE(stopped);
-      ASSERT_EQ(script->texts().size(), 1);
-      const QString doubt = script->texts()[0];
-      EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept")))
-          << doubt.toStdString();
-      EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether ") + road.stored + QLatin1Char('.')))
-          << doubt.toStdString();
-      EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
-      for (const char* foreign : kForeignWords)
-        EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
-      EXPECT_TRUE(stands()) << "the entry stays as typed";
-      EXPECT_TRUE(previews.isEmpty());
-      EXPECT_EQ(road.state(), road.saved) << "the server kept it";
+      const QString doubt = putInDoubt(road, save, stands);
 
       // Still hung: Save asks again, and refuses in the same words.
       script->messages.clear();
@@ -853,26 +1024,133 @@ TEST_F(Waits, ASaveTheServerKeptAfterAllEndsAsThatSave) {
       // The host is back: the server says that it kept the save, and the window goes on as
       // after that save.
       relay->resume();
-      script->messages.clear();
-      save();
-      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: ") +
-                                             road.stored + QStringLiteral(". Nothing was saved again.")} +
-                                     road.told);
-      EXPECT_FALSE(stands()) << "the window still holds the entry";
-      if (road.slip.isEmpty()) {
-        EXPECT_TRUE(previews.isEmpty());
-      } else {
-        ASSERT_EQ(previews.size(), 1);
-        EXPECT_EQ(previews[0].caption, QStringLiteral("CHARGESLIP"));
-        EXPECT_TRUE(previews[0].text.contains(road.slip)) << previews[0].text.toStdString();
-      }
-      // Whatever the window still shows saves nothing more.
-      script->messages.clear();
-      if (stands()) save();
-      EXPECT_EQ(road.state(), road.saved);
+      endsAsTheKeptSave(road, save, stands);
     });
     EXPECT_EQ(waitingWindow(), nullptr) << "the waiting window stayed";
   }
+}
+
+// A save held in doubt stays with its record until the server tells, whatever the user does
+// meanwhile, the host back before the window is closed: the window closed and opened again
+// with the same entry ends as the kept save; with another entry of the same patient the user
+// is told that the earlier save was kept and that the entry on the screen was not saved, and
+// the next Save stores it; a save of another patient in between neither lets the doubt go nor
+// waits for it, and the first patient is stored once.
+TEST_F(Waits, ASaveInDoubtStaysWithItsRecordUntilTheServerTells) {
+  if (!TestDb::onServer()) GTEST_SKIP() << "only a server's commit can go unanswered";
+  const auto unregister = saveThroughRelay();
+  const struct {
+    const char* name;
+    Typed then;
+  } rows[] = {{"closed and opened again with the same entry", Typed::Same},
+              {"closed and opened again with another entry", Typed::OtherEntry},
+              {"another patient saved in between", Typed::OtherPatient}};
+  for (const Road& road : savingRoads()) {
+    for (const auto& row : rows) {
+      if (row.then == Typed::Same ? !road.reopens : road.twice.isEmpty()) continue;
+      SCOPED_TRACE(std::string(road.name) + ", " + row.name);
+      road.reset();
+      script->messages.clear();
+      previews.clear();
+      typed = Typed::Same;
+      road.walk([&](const Save& save, const Stands& stands) {
+        putInDoubt(road, save, stands);
+        relay->resume();
+      });
+      if (row.then == Typed::OtherPatient) {
+        typed = Typed::OtherPatient;
+        script->messages.clear();
+        road.walk([&](const Save& save, const Stands& stands) {
+          save();
+          EXPECT_EQ(script->texts(), road.told) << "the other patient's save was held up";
+          EXPECT_FALSE(stands());
+        });
+        EXPECT_EQ(road.state(), road.twice);
+        typed = Typed::Same;
+      }
+      typed = row.then == Typed::OtherEntry ? Typed::OtherEntry : Typed::Same;
+      script->messages.clear();
+      previews.clear();
+      road.walk([&](const Save& save, const Stands& stands) {
+        if (row.then != Typed::OtherEntry) {
+          endsAsTheKeptSave(road, save, stands, row.then == Typed::OtherPatient ? road.twice : road.saved);
+          return;
+        }
+        save();
+        EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the earlier save after all: ") +
+                                               road.stored +
+                                               QStringLiteral(". The entry on the screen is another one and was not "
+                                                              "saved: Save now stores it as a new one.")});
+        EXPECT_TRUE(stands()) << "the entry on the screen is kept as typed";
+        EXPECT_EQ(road.state(), road.saved) << "the entry on the screen was stored as the earlier one";
+        script->messages.clear();
+        save();
+        EXPECT_EQ(script->texts(), road.told);
+        EXPECT_FALSE(stands());
+        EXPECT_EQ(road.state(), road.twice);
+      });
+      typed = Typed::Same;
+      EXPECT_EQ(waitingWindow(), nullptr) << "the waiting window stayed";
+    }
+  }
+}
+
+// The same entry saved by another action, once the server kept the plain Save held for it:
+// the kept save is told and not stored again, and what that Save did not do still runs (the
+// verification and the print of Verify/Print; a structured form's Save/Verify, which records
+// the verification in its activity-log row).
+TEST_F(Waits, TheSameEntryKeptAfterAllStillGetsWhatAnotherActionAddsToIt) {
+  if (!TestDb::onServer()) GTEST_SKIP() << "only a server's commit can go unanswered";
+  const auto unregister = saveThroughRelay();
+  UserRights::setHeld({QStringLiteral("6")});  // the verification right
+  const auto verifiedBy = [this](int request) {
+    return scalar(QStringLiteral("SELECT ifnull(VerifyByID, '') FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?"),
+                  {request});
+  };
+  const auto logged = [this](const char* action) {
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM BUILD_FILE..tbUserActivityLog WHERE Activity LIKE ?"),
+                  {QLatin1String(action) + QStringLiteral("%HOSPNUM:100003; IDNUM:O2600501")});
+  };
+  const struct {
+    const char* road;
+    const char* then;                  // the button pressed once the server can tell
+    std::function<QString()> added;    // what that button adds to the kept save
+    QString before, after;             // what the kept Save left of it, and what the button adds
+    bool printed;
+  } rows[] = {
+      {"free-text result entry", "cmdVerifyPrint", [&] { return verifiedBy(6); }, "", "9001", true},
+      {"result correction", "cmdVerifyPrint", [&] { return verifiedBy(35102); }, "", "9001", true},
+      {"result form", "cmdSaveVerify",
+       [&] { return logged("SAVE RESULT") + QLatin1Char(' ') + logged("SAVE VERIFY RESULT"); }, "1 0", "1 1", false},
+  };
+  const std::vector<Road> roads = savingRoads();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.road);
+    const auto road =
+        std::find_if(roads.begin(), roads.end(), [&](const Road& r) { return r.name == std::string(row.road); });
+    ASSERT_NE(road, roads.end());
+    road->reset();
+    script->messages.clear();
+    previews.clear();
+    road->walk([&](const Save& save, const Stands& stands) {
+      putInDoubt(*road, save, stands);
+      EXPECT_EQ(row.added(), row.before);
+      relay->resume();
+      QAbstractButton* then = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !then) then = w->findChild<QAbstractButton*>(QLatin1String(row.then));
+      ASSERT_NE(then, nullptr);
+      script->messages.clear();
+      then->click();
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the save after all: ") +
+                                             road->stored + QStringLiteral(". Nothing was saved again.")});
+      EXPECT_EQ(road->state(), road->saved) << "the result was stored once";
+      EXPECT_EQ(row.added(), row.after);
+      EXPECT_EQ(previews.size(), row.printed ? 1 : 0);
+      EXPECT_FALSE(stands());
+    });
+  }
+  UserRights::setHeld({});
 }
 
 }  // namespace
