@@ -166,7 +166,8 @@ bool frmCashTrans::SaveCharges(QString& reference) {
       return false;
     }
   }
-  if (!g.CheckLines()) return false;
+  // A line whose code was emptied is left out: a save that would store no line stores nothing.
+  if (!g.CheckLines() || !g.CheckAnyLineSaved()) return false;
   const std::optional<QString> taken = requests::postSave(
       r.patient(), [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes(), doubt_);
