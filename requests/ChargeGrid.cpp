@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
 #include "requests/Rates.h"
+#include "requests/RequestCommon.h"
 #include "requests/clsRadioRevenueCode.h"
 #include "shell/Globals.h"
 #include "shell/StoredProcs.h"
@@ -703,6 +704,13 @@ bool ChargeGrid::CheckLines() {
     }
   }
   return true;
+}
+
+bool ChargeGrid::CheckAnyLineSaved() const {
+  for (int r = 1; r < rows(); ++r)
+    if (savesLine(r)) return true;
+  tellNothingToSave();
+  return false;
 }
 
 // --- Prices of all lines ----------------------------------------------------------------

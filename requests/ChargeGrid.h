@@ -148,6 +148,10 @@ class ChargeGrid : public QObject {
   // (the text the save sends is the figure the grid shows) and in range. On the first fault:
   // a message naming the line (and the column), the user sent to that cell, and false.
   bool CheckLines();
+  // The save's check that it stores something: some line the save posts (setSavedLines).
+  // When none does (every code emptied, say), the user is told that there are no entries to
+  // be saved, and false.
+  bool CheckAnyLineSaved() const;
   // What line `row` held when its code was last looked up: its department and its code.
   struct LookUp {
     QString department;

@@ -59,17 +59,11 @@ void RequestWindow::resetControls() {
   clearLines(*charges_);
 }
 
-bool RequestWindow::postLines(const ChargedPatient& patient, const std::function<bool(int)>& posts,
-                              const std::function<QString(db::Connection&)>& number,
+bool RequestWindow::postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                               const std::function<void(db::Connection&, int, const QString&)>& postLine,
                               const QString& done, QString& slip, bool busyUntilTold) {
   const ChargeGrid& g = *charges_;
-  bool any = false;
-  for (int r = 1; r < g.rows() && !any; ++r) any = posts(r);
-  if (!any) {
-    tellNothingToSave();
-    return false;
-  }
+  if (!g.CheckAnyLineSaved()) return false;
   // The requests and charges; the stock card only when a supply is posted.
   QStringList writes{QStringLiteral("RADIOLOGY"), QStringLiteral("BILLING")};
   for (int r = 1; r < g.rows(); ++r) {

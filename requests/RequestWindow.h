@@ -93,13 +93,13 @@ class RequestWindow : public ui::Dialog {
   // surcharge picker back as designed.
   void resetControls();
 
-  // The posting of a save: a request with no line that posts (`posts`), or for a patient
-  // without both numbers, is refused and takes no number; otherwise every coded line goes
-  // through `postLine` under the number that `number` gives, in one transaction on the
-  // connection both are given, and `done` is shown (with `busyUntilTold` the hourglass stays
-  // until the user has read it). On true `slip` holds the number.
-  bool postLines(const ChargedPatient& patient, const std::function<bool(int row)>& posts,
-                 const std::function<QString(db::Connection&)>& number,
+  // The posting of a save: a request with no line that the grid's save posts
+  // (ChargeGrid::CheckAnyLineSaved), or for a patient without both numbers, is refused and
+  // takes no number; otherwise every coded line goes through `postLine` under the number that
+  // `number` gives, in one transaction on the connection both are given, and `done` is shown
+  // (with `busyUntilTold` the hourglass stays until the user has read it). On true `slip`
+  // holds the number.
+  bool postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                  const std::function<void(db::Connection&, int row, const QString& slip)>& postLine,
                  const QString& done, QString& slip, bool busyUntilTold = false);
   // The rows of grid line `row` under `slip` for the patient and doctor in the boxes, and

@@ -183,7 +183,6 @@ bool frmInPatient::SaveCharges(QString& slip) {
   if (!g.CheckLines()) return false;
   const double percent = pctMarkup->percentage();
   return postLines({ui->txtHospNo->text(), ui->txtAdmNo->text(), QStringLiteral("admission number")},
-                   [this](int r) { return postsSomething(r); },
                    [](db::Connection& conn) { return StoredProcs::TakeNextChargeSlipNo(conn); },
                    [this, percent](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, percent); },
                    QStringLiteral("Saving completed..."), slip, true);

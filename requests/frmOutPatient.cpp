@@ -167,7 +167,6 @@ bool frmOutPatient::SaveCharges(QString& slip) {
   if (!g.CheckLines()) return false;
   return postLines(
       {ui->txtHospNo->text(), ui->txtOPDNo->text(), QStringLiteral("registration number")},
-      [this, paid](int r) { return postsSomething(r, paid); },
       [this, paid](db::Connection& conn) {
         return paid ? ui->txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
       },

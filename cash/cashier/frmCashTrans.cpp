@@ -166,7 +166,8 @@ bool frmCashTrans::SaveCharges(QString& reference) {
       return false;
     }
   }
-  if (!g.CheckLines()) return false;
+  // A line whose code was emptied is left out: a save that would store no line stores nothing.
+  if (!g.CheckLines() || !g.CheckAnyLineSaved()) return false;
   const std::optional<QString> taken = requests::postSave(
       r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text(),
       [&](db::Connection& conn) { return referenceNumber(conn, r); },

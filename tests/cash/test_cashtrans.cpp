@@ -277,10 +277,24 @@ TEST_F(CashEntry, TheStoreSavesNothingForARequestWithoutBothNumbers) {
 }
 
 TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
+  // The codes of `lines` emptied as a user empties them: a click on the cell, Ctrl+A,
+  // BackSpace, Tab. Each line keeps its name.
+  const auto emptyCodes = [](QList<int> lines) {
+    return [lines](frmCashTrans& w) {
+      for (int row : lines) {
+        clickChargeCell(w.charges(), row, Col::Code);
+        typeOver(w.ui->txtEntry, QString());
+        QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
+        EXPECT_EQ(w.charges().cell(row, Col::Code), QString()) << row;
+        EXPECT_NE(w.charges().cell(row, Col::Name), QString()) << row;
+      }
+    };
+  };
   const struct {
     const char* what;
     std::function<void(frmCashTrans&)> change;
     QString message;
+    std::function<frmCashTrans&()> open = {};  // none: the request typed from scratch
   } cases[] = {
       {"no doctor", [](frmCashTrans& w) { w.ui->txtDoctor->clear(); },
        QStringLiteral("Cannot save charges withour requesting doctor.")},
@@ -291,10 +305,20 @@ TEST_F(CashEntry, RefusedSavesWriteNothingAndTakeNoNumber) {
       {"a quantity past the limit", [](frmCashTrans& w) { w.charges().setCell(1, Col::Quantity, QStringLiteral("99999")); },
        QStringLiteral("Line 1 (OB ULTRASOUND (PELVIC)): the quantity \"99999\" cannot be charged. Enter a number above 0 "
                       "and up to 9999.")},
+      // A line whose code is emptied is left out; a save left with no line stores nothing.
+      {"the paid line emptied", emptyCodes({1}), QStringLiteral("There are no entries to be saved."),
+       [this]() -> frmCashTrans& { return paidEntry(QStringLiteral("OR104540")); }},
+      {"two lines, both emptied", emptyCodes({1, 2}), QStringLiteral("There are no entries to be saved."),
+       [this]() -> frmCashTrans& {
+         frmCashTrans& w = scratchEntry();
+         enterFrom(w, 1, {"", "WC001", "1"});
+         enterFrom(w, 2, {"", "WC005", "1"});
+         return w;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    frmCashTrans& w = typedRequest();
+    frmCashTrans& w = c.open ? c.open() : typedRequest();
     c.change(w);
     script->messages.clear();
     db->rec->clear();

@@ -202,9 +202,10 @@ TEST_F(LineDepartment, ALineLookedUpAgainUnderItsNewDepartmentIsSaved) {
 
 // The paid line of CASTILLO's receipt OR104540 (WC / WC005 / 1,600.00) as the cashier's look-up
 // hands it to the charge entry: its department or its code typed over is refused as a line
-// retyped, and a fee typed beside it, which the receipt did not pay and the request does not
-// store, is refused too. Nothing is requested and the paid line stays unrequested; the line
-// entered again (or the fee's code emptied) saves.
+// retyped, a fee typed beside it, which the receipt did not pay and the request does not
+// store, is refused too, and so is a line typed beside it whose code was never looked up.
+// Nothing is requested and the paid line stays unrequested; the line entered again (or the
+// other line's code emptied) saves.
 TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
   using cash::cashier::frmCashTrans;
   const QString paidName = QStringLiteral("TRANSVAGINAL ULTRASOUND");
@@ -214,6 +215,11 @@ TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
       typeOver(w.ui->txtEntry, text);
       QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
     };
+  };
+  // Empties the code being edited and leaves it with Escape: the line is left out.
+  const auto emptyCode = [](frmCashTrans& w) {
+    typeOver(w.ui->txtEntry, QString());
+    QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
   };
   // Types `text` over the cell being edited, then Enter there and on the `more` cells after it.
   const auto enterAgain = [](const QString& text, const QStringList& more = {}) {
@@ -247,11 +253,19 @@ TEST_F(LineDepartment, APaidLineHandedToTheCashierIsSavedOnlyAsItCame) {
        },
        QStringLiteral("Line 2 (PROF. FEE: DR. MENDOZA, CARLOS): the code D002 of the department SN would not be stored "
                       "by this save. Empty the line's code to leave it out."),
-       2, Col::Code,
+       2, Col::Code, emptyCode},
+      // A fresh line: its department looked up, a code typed and left with Tab. (Its amount stays
+      // 0, which only a request paid at the cashier lets through to this check.)
+      {"a line typed beside it, its code never looked up",
        [](frmCashTrans& w) {
-         typeOver(w.ui->txtEntry, QString());
-         QTest::keyClick(w.ui->txtEntry, Qt::Key_Escape);
-       }},
+         w.charges().grdTable->setRows(3);
+         CashierTest::enterFrom(w, 2, {"WC"});
+         typeOver(w.ui->txtEntry, QStringLiteral("WC002"));
+         QTest::keyClick(w.ui->txtEntry, Qt::Key_Tab);
+       },
+       QStringLiteral("Line 2 (Womens Care Ultrasound): the code \"WC002\" shown was not looked up on this line. Enter "
+                      "the line's code again."),
+       2, Col::Code, emptyCode},
   };
   const auto paidLine = [&] {
     return scalar(
@@ -333,14 +347,16 @@ TEST_F(LineDepartment, AStationsLinesAreSavedOnlyAsTheyCame) {
   EXPECT_EQ(scalar(QLatin1String(kRequestLines), {number}), QStringLiteral("WC WC005"));
 }
 
-// A line whose code is looked up again after its quantity was given, and saved at once: it is
-// stored at the new code's price times its quantity, never at the amount of the code it held.
+// A line whose code is looked up again after its quantity was given, and saved at once: the
+// total shows the new code's price times its quantity at once, and the line is stored at that
+// price, never at the amount of the code it held.
 TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
   const struct {
     const char* name;
     SavingWindowTest::Window (LineDepartment::*open)();
     QStringList typed;  // line 2 as first typed, with a quantity of 2
     QString other;      // the code then looked up over it
+    QString total;      // the total shown once it is: line 1 (WC001 x 1) and the new price x 2
     QString stored;     // line 2 as stored: code, quantity, amount
   } cases[] = {
       // The in-patient request's quantity opens on 1, which the save takes.
@@ -348,17 +364,23 @@ TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
        &LineDepartment::inPatient,
        {"WC", "WC002", "2"},
        "WC008",
+       "6200.00",  // 1,200.00 + 2 x 2,500.00
        "WC008 1.0 2500.0"},
-      {"in-patient request, supply", &LineDepartment::inPatient, {"CS", "1002", "2"}, "1001", "1001 1.0 85.0"},
+      {"in-patient request, supply", &LineDepartment::inPatient, {"CS", "1002", "2"}, "1001", "1370.00",
+       "1001 1.0 85.0"},
       {"out-patient request, examination",
        &LineDepartment::outPatient,
        {"WC", "WC002", "2"},
        "WC008",
+       "5400.00",  // 1,000.00 + 2 x 2,200.00
        "WC008 2.0 4400.0"},
-      {"cashier, examination", &LineDepartment::cashier, {"WC", "WC002", "2"}, "WC008", "WC008 2.0 5000.0"},
-      {"cashier, supply", &LineDepartment::cashier, {"CS", "1002", "2"}, "1001", "1001 2.0 170.0"},
-      {"assessment, examination", &LineDepartment::assessment, {"WC", "WC002", "2"}, "WC008", "WC008 2.0 5000.0"},
-      {"assessment, supply", &LineDepartment::assessment, {"CS", "1002", "2"}, "1001", "1001 2.0 204.0"},
+      {"cashier, examination", &LineDepartment::cashier, {"WC", "WC002", "2"}, "WC008", "6200.00",
+       "WC008 2.0 5000.0"},
+      {"cashier, supply", &LineDepartment::cashier, {"CS", "1002", "2"}, "1001", "1370.00", "1001 2.0 170.0"},
+      {"assessment, examination", &LineDepartment::assessment, {"WC", "WC002", "2"}, "WC008", "6200.00",
+       "WC008 2.0 5000.0"},
+      {"assessment, supply", &LineDepartment::assessment, {"CS", "1002", "2"}, "1001", "1404.00",
+       "1001 2.0 204.0"},
   };
   const QString line2 =
       QStringLiteral("SELECT ItemID || ' ' || Quantity || ' ' || Amount FROM %1 WHERE RefNum = ? AND ItemID <> ?");
@@ -370,6 +392,7 @@ TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
     clickChargeCell(g, 2, Col::Code);
     typeOver(win.editor, c.other);
     QTest::keyClick(win.editor, Qt::Key_Return);
+    EXPECT_EQ(g.txtTotal->text(), c.total);
     const QString number = win.nextNumber();
     script->messages.clear();
     QTest::mouseClick(win.save, Qt::LeftButton);
