@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -44,7 +46,12 @@ class SingleInstance {
 template <class Base>
 class Form : public Base {
  public:
-  using Base::Base;
+  // Alt chords are the windows' button keys: none types its letter anywhere in the program.
+  template <class... Args>
+    requires std::is_constructible_v<Base, Args...>
+  explicit Form(Args&&... args) : Base(std::forward<Args>(args)...) {
+    ui::altChordsTypeNothing();
+  }
 
   void ensureLoaded() {
     if (!loaded_ && !loading_) {

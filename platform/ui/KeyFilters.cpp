@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -44,7 +45,28 @@ bool isEditingKey(QKeyEvent* e) {
          e->key() == Qt::Key_Escape || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Takes the key presses of Alt chords that carry text before any control sees them. The shortcut
+// map has had them first: what reaches a control is a chord no button took.
+class AltChordFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+    const auto* e = static_cast<QKeyEvent*>(ev);
+    if (!(e->modifiers() & Qt::AltModifier) || (e->modifiers() & Qt::ControlModifier) || e->text().isEmpty())
+      return false;
+    return static_cast<QWidget*>(obj)->window()->windowType() != Qt::Popup;
+  }
+};
+
 }  // namespace
+
+void altChordsTypeNothing() {
+  static QPointer<QCoreApplication> guarded;
+  if (!qApp || guarded == QCoreApplication::instance()) return;
+  guarded = QCoreApplication::instance();
+  qApp->installEventFilter(new AltChordFilter(qApp));
+}
 
 void onKey(QWidget* w, std::function<bool(QKeyEvent*)> fn) { new KeyFilter(w, std::move(fn)); }
 

@@ -31,6 +31,13 @@ void allowOnly(QWidget* w, const QString& chars);
 // row of the list current first).
 void searchBox(QWidget* box, std::function<void()> search, QWidget* list, std::function<void()> toList = {});
 
+// From now on an Alt chord types nothing into any control of the program: it is a button's key
+// (its letter underlined), and one that no button takes (the button disabled, or no window of
+// the program active) does nothing. A chord with Ctrl as well passes (AltGr, where the keyboard
+// reports it so, types its character), and the letters of an open menu still choose its items.
+// Every window asks for it when it is made (ui::Form).
+void altChordsTypeNothing();
+
 // Sends `text` to `w` as if typed, one key event per character (for key translation).
 void sendText(QWidget* w, const QString& text);
 

@@ -24,7 +24,7 @@ int& errorBoxes() {
   return n;
 }
 // The box on the screen now, and the window it was shown over, which gets the activation
-// back when the box closes (at once, or later, as the desktop hands it back).
+// back when the box closes.
 QPointer<QMessageBox>& standingBox() {
   static QPointer<QMessageBox> b;
   return b;
@@ -40,6 +40,17 @@ QWidget* windowForBox() {
   return w && w->isVisible() ? w : QApplication::activeModalWidget();
 }
 bool isWindowOf(const QWidget* w, const QWindow* handle) { return w && w->window()->windowHandle() == handle; }
+// A box that closes takes the activation with it, and no window of the program counts as active
+// until the desktop hands it back, later or never; the keys typed meanwhile still reach the
+// window under the pointer, where no button's Alt key would act. So the window the box came over
+// is the active one again at once, as the box found it, and the desktop is asked to follow.
+void handBack(QWidget* owner) {
+  if (!owner || !owner->isVisible() || QApplication::activeWindow()) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != owner->window()) return;
+  QApplication::setActiveWindow(owner);
+  owner->activateWindow();
+}
 // Any other window of the program that becomes active first takes the owner's return away:
 // the owner's next activation is a new one.
 void watchActivation() {
@@ -81,7 +92,7 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
     if (error) --errorBoxes();
   });
   if (msgHandler()) return msgHandler()(m);
-  QWidget* owner = windowForBox();
+  const QPointer<QWidget> owner = windowForBox();
   QMessageBox box(owner);
   box.setText(text);
   box.setWindowTitle(m.title);
@@ -99,7 +110,9 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
   standingBox() = &box;
   boxOwner() = owner;
   const auto gone = qScopeGuard([&outer] { standingBox() = outer; });
-  return QMessageBox::StandardButton(box.exec());
+  const auto answer = QMessageBox::StandardButton(box.exec());
+  handBack(owner);
+  return answer;
 }
 
 int showModal(QDialog* dialog) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +89,64 @@ TEST(Ui, KeyFiltersTranslateTypedText) {
   EXPECT_EQ(t.w.focusWidget(), b);
   QTest::keyClicks(b, QStringLiteral("1a2.5+x"));
   EXPECT_EQ(b->text(), QStringLiteral("12.5+"));
+}
+
+// An Alt chord is a button's key: it types nothing into any box of the program's windows, also
+// when no button takes it. AltGr still types its character, whether the keyboard reports it as
+// Ctrl+Alt or (X11) as a group switch, and an open menu still takes the letters of its items.
+TEST(Ui, AnAltChordTypesNothing) {
+  ui::Dialog w;  // every window of the program asks for it
+  auto* code = new QLineEdit(&w);
+  ui::upperCase(code);
+  auto* notes = new QPlainTextEdit(&w);
+  auto* save = new QPushButton(QStringLiteral("&Save"), &w);
+  auto* print = new QPushButton(QStringLiteral("Save/&Print"), &w);
+  print->setEnabled(false);
+  int saves = 0;
+  QObject::connect(save, &QPushButton::pressed, [&saves] { ++saves; });
+  auto* lay = new QVBoxLayout(&w);
+  for (QWidget* c : std::initializer_list<QWidget*>{code, notes, save, print}) lay->addWidget(c);
+  testing_support::showActive(&w);
+  const auto textOf = [](QWidget* box) {
+    if (auto* e = qobject_cast<QLineEdit*>(box)) return e->text();
+    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+  };
+  const struct {
+    const char* name;
+    QWidget* box;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+    int saves;
+  } cases[] = {
+      {"Alt+P, its button disabled", code, Qt::Key_P, "p", Qt::AltModifier, "", 0},
+      {"Alt+Shift+P", code, Qt::Key_P, "P", Qt::AltModifier | Qt::ShiftModifier, "", 0},
+      {"Alt+X, no button's", notes, Qt::Key_X, "x", Qt::AltModifier, "", 0},
+      {"Alt+S", code, Qt::Key_S, "s", Qt::AltModifier, "", 1},
+      {"AltGr+Q as Ctrl+Alt", code, Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier, "@", 0},
+      {"AltGr+Q as a group switch", notes, Qt::Key_Q, "@", Qt::GroupSwitchModifier, "@", 0},
+      {"a letter", code, Qt::Key_A, "a", Qt::NoModifier, "A", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    code->clear();
+    notes->clear();
+    c.box->setFocus();
+    saves = 0;
+    QTest::sendKeyEvent(QTest::Click, c.box, c.key, QLatin1String(c.text), c.modifiers);
+    EXPECT_EQ(textOf(c.box), QLatin1String(c.typed));
+    EXPECT_EQ(saves, c.saves);
+    (void)QTest::qWaitFor([&] { return !save->isDown(); });
+  }
+
+  QMenu menu(&w);
+  bool opened = false;
+  QObject::connect(menu.addAction(QStringLiteral("&Open")), &QAction::triggered, [&opened] { opened = true; });
+  menu.popup(w.mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  QTest::keyClick(&menu, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(opened);
 }
 
 // A way the user adds text to a line box.

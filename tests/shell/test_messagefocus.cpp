@@ -3,9 +3,12 @@
 // the keys typed next reach that box. A box left without its leave check (the focus taken by a
 // list or another window) is checked before a save, with the check's own message. The boxes
 // come up for real here and are answered as a user answers them; the window beneath then gets
-// the activation back, as the desktop gives it.
+// the activation back, as the desktop gives it. The Alt keys of a window's buttons act on it
+// right after a box, and no Alt chord types its letter.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/Registration.h"
@@ -404,6 +407,197 @@ TEST_F(MessageFocus, ADoctorCodeLeftUncheckedIsCheckedBeforeTheSave) {
       if (window->isVisible()) win.close();
       ui::resetInstances();
     }
+  }
+}
+
+// The Alt keys of Save ("&Save") and Save/Print ("Save/&Print") as the desktop delivers them: to
+// the window, whose control with the focus has them unless a button takes them. A chord no
+// button takes (Save/Print disabled on a paid request) does nothing, and no chord ever types
+// its letter. Right after a box closes the window is active again and its keys act on it, even
+// on a desktop that never hands the activation back (no window manager, as on a bare X server).
+TEST_F(MessageFocus, AnAltKeyRunsItsButtonOrNothingAndNeverTypesItsLetter) {
+  using cash::cashier::frmCashTrans;
+  script->desktopHandsBack(false);
+  Globals::gblnIncludeDoctorFee = true;  // the department's option in the demo data
+  struct Kind {
+    std::function<void(const std::function<void(QWidget&)>&)> open;  // shows it and works it
+    std::function<QString()> number;                                 // the number a save takes
+    std::function<QString(const QString&)> stored;                   // what is stored under it
+  };
+  const auto requestLines = [this](const QString& number) {
+    return scalar(QStringLiteral("SELECT group_concat(ItemID || ' ' || Quantity || ' ' || Amount || ' ' || "
+                                 "RequestDocID, '; ') FROM RADIOLOGY..tbOBULRequest WHERE RefNum = ?"),
+                  {number});
+  };
+  const auto slip = [this] { return QStringLiteral("C%1W").arg(counter()); };
+  const auto shownModally = [](QWidget& w, const std::function<void(QWidget&)>& body) {
+    showModally(&w);
+    body(w);
+  };
+  // The cashier's entry of out-patient CASTILLO: the receipt OR104540 that paid WC005 as the
+  // look-up hands it over (Save/Print disabled), or a request typed from scratch.
+  const Kind paidCashier{
+      [&](const auto& body) {
+        frmCashTrans& w = frmCashTrans::instance();
+        w.ensureLoaded();
+        castillo(*w.ui);
+        w.ui->txtORNo->setText(QStringLiteral("OR104540"));
+        line(w.charges(), 1, {"WC", "WC005", "TRANSVAGINAL ULTRASOUND", "1600.00", "1", "1600.00"});
+        w.setCashRequest(true);
+        shownModally(w, body);
+      },
+      [] { return QStringLiteral("OR104540"); }, requestLines};
+  const Kind scratchCashier{
+      [&](const auto& body) {
+        frmCashTrans& w = frmCashTrans::instance();
+        w.ensureLoaded();
+        castillo(*w.ui);
+        shownModally(w, body);
+      },
+      slip, requestLines};
+  const Kind outPatientEntry{
+      [&](const auto& body) {
+        requests::frmOutPatient& w = requests::frmOutPatient::instance();
+        w.ensureLoaded();
+        castillo(*w.ui);
+        shownModally(w, body);
+      },
+      slip, requestLines};
+  // The assessment of walk-in NAVARRO with the line WC001 x 1, the editor on line 2.
+  const Kind assessing{
+      [&](const auto& body) { body(*SavingWindowTest::assessment().window); },
+      [this] { return QStringLiteral("WC") + assessmentCounter(); },
+      [this](const QString& number) {
+        return scalar(QStringLiteral("SELECT group_concat(ItemID || ' ' || Quantity || ' ' || Amount || ' ' || "
+                                     "DoctorID, '; ') FROM BILLING..tbCashAssessment WHERE RefNum = ?"),
+                      {number});
+      }};
+  const Kind resultForm{
+      [&](const auto& body) {
+        rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41002"),
+                                [&](QWidget& f) { body(f); });
+      },
+      [] { return QStringLiteral("41002"); },
+      [this](const QString& number) {
+        return scalar(QStringLiteral("SELECT R003 FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?"), {number});
+      }};
+
+  // The roads to the keys.
+  const auto charges = [](QWidget& w) -> requests::ChargeGrid& {
+    if (auto* c = dynamic_cast<frmCashTrans*>(&w)) return c->charges();
+    if (auto* o = dynamic_cast<requests::frmOutPatient*>(&w)) return o->charges();
+    return static_cast<frmAssess&>(w).charges();
+  };
+  const auto editor = [&](QWidget& w) { return charges(w).txtEntry; };
+  const auto doctorCodeBox = [](QWidget& w) {
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("txtDoctorID"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+  };
+  const auto codeCell = [&](QWidget& w) {
+    clickChargeCell(charges(w), 1, Col::Code);
+    QTest::keyClick(editor(w), Qt::Key_End);
+  };
+  // The examination WC005, which CASTILLO was charged with before, typed again over the paid
+  // line, or on a new one from its department: the look-up's warning, then the editor moves on.
+  const auto warnedAgain = [&](QWidget& w) {
+    clickChargeCell(charges(w), 1, Col::Code);
+    typeOver(editor(w), QStringLiteral("WC005"));
+    QTest::keyClick(editor(w), Qt::Key_Return);
+  };
+  const auto warned = [&](QWidget& w) {
+    clickChargeCell(charges(w), 1, Col::Department);
+    enterCells(editor(w), {"WC", "WC005"});
+  };
+  // The examination on line 1 typed again on line 2.
+  const auto selectedAgain = [&](QWidget& w) { enterCells(editor(w), {"", "WC001"}); };
+  // Esc in a result typed, and No to the question.
+  const auto keptEntry = [this](QWidget& w) {
+    auto& f = static_cast<resultforms::ResultForm&>(w);
+    rf_test::clickInto(f, f.findChild<QWidget*>(QStringLiteral("txtResult_2")));
+    typeKeys({"<Ctrl+A>", "31"});
+    script->answer(QMessageBox::No);
+    press(Qt::Key_Escape);
+  };
+
+  const QString warning = QStringLiteral("Patient was already charged with (WC005) TRANSVAGINAL ULTRASOUND");
+  const struct {
+    const char* window;
+    const Kind& kind;
+    std::function<void(QWidget&)> road;
+    QString box;  // the start of the box answered just before the keys, if any
+    const char* focus;
+    QList<Qt::Key> keys;  // each with Alt
+    const char* ran;      // the buttons the keys pressed
+    QString stored;
+    int printed;
+  } rows[] = {
+      {"cashier, paid", paidCashier, doctorCodeBox, {}, "txtDoctorID", {Qt::Key_P}, "", {}, 0},
+      {"cashier, paid", paidCashier, doctorCodeBox, {}, "txtDoctorID", {Qt::Key_P, Qt::Key_S}, "Save",
+       "WC005 1.0 1600.0 D001", 0},
+      {"cashier, paid", paidCashier, codeCell, {}, "txtEntry", {Qt::Key_P}, "", {}, 0},
+      {"cashier, paid", paidCashier, codeCell, {}, "txtEntry", {Qt::Key_P, Qt::Key_S}, "Save",
+       "WC005 1.0 1600.0 D001", 0},
+      {"cashier, paid", paidCashier, warnedAgain, warning, "txtEntry", {Qt::Key_S}, "Save", "WC005 1.0 1600.0 D001",
+       0},
+      {"cashier, paid", paidCashier, warnedAgain, warning, "txtEntry", {Qt::Key_P}, "", {}, 0},
+      {"cashier, from scratch", scratchCashier, warned, warning, "txtEntry", {Qt::Key_P}, "Save/Print",
+       "WC005 1.0 1600.0 D001", 1},
+      {"out-patient entry", outPatientEntry, warned, warning, "txtEntry", {Qt::Key_S}, "Save", "WC005 1.0 1600.0 D001",
+       0},
+      {"out-patient entry", outPatientEntry, warned, warning, "txtEntry", {Qt::Key_P}, "Save/Print",
+       "WC005 1.0 1600.0 D001", 1},
+      {"assessment", assessing, selectedAgain, QStringLiteral("Exam already selected."), "txtEntry", {Qt::Key_P},
+       "Save/Print", "WC001 1.0 1200.0 D001", 1},
+      {"result form", resultForm, keptEntry, QStringLiteral("Abandon current entry?"), "txtResult_2", {Qt::Key_S},
+       "Save", "31", 0},
+  };
+  const auto textOf = [](const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+    return QStringLiteral("<not a text box>");
+  };
+  for (const auto& r : rows) {
+    QStringList keys;
+    for (Qt::Key k : r.keys) keys << QKeySequence(int(Qt::AltModifier) | k).toString();
+    SCOPED_TRACE(std::string(r.window) + ", " + (r.box.isEmpty() ? "no box" : r.box.toStdString()) + ", " + r.focus +
+                 ", " + keys.join(QLatin1Char(' ')).toStdString());
+    script->messages.clear();
+    previews.clear();
+    unrequestReceipt(QStringLiteral("OR104540"));
+    const QString number = r.kind.number();
+    QStringList pressed;
+    r.kind.open([&](QWidget& w) {
+      r.road(w);
+      ASSERT_EQ(script->messages.isEmpty(), r.box.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+      if (!r.box.isEmpty()) {
+        EXPECT_TRUE(script->messages[0].text.startsWith(r.box)) << script->messages[0].text.toStdString();
+      }
+      script->messages.clear();
+      QWidget* holder = w.focusWidget();
+      ASSERT_NE(holder, nullptr);
+      EXPECT_EQ(holder->objectName(), QLatin1String(r.focus));
+      const QString before = textOf(holder);
+      auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+      auto* print = w.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+      for (Qt::Key k : r.keys) {
+        QTest::keyClick(w.windowHandle(), k, Qt::AltModifier);
+        // A button that takes its key is pressed at once, and clicks itself a moment later.
+        for (QPushButton* b : {save, print})
+          if (b->isDown()) pressed << b->text().remove(QLatin1Char('&'));
+      }
+      EXPECT_EQ(textOf(holder), before) << "nothing typed";
+      if (!*r.ran) {
+        EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+      }
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !save->isDown() && !print->isDown(); }, 30000));
+    });
+    EXPECT_EQ(pressed.join(QLatin1Char(' ')), QString::fromLatin1(r.ran));
+    EXPECT_EQ(r.kind.stored(number), r.stored) << script->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(previews.size(), r.printed);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<ui::Dialog*>(w); d && d->isVisible()) d->unload();
+    ui::resetInstances();
   }
 }
 

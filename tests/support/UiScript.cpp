@@ -70,9 +70,13 @@ void UiScript::answerShownBox() {
   else
     QTest::mouseClick(box->button(b), Qt::LeftButton);
   // The desktop hands the activation back once the box is gone, after the code that showed it
-  // has gone on.
+  // has gone on: when no window has it by then (the program took it back at once) and no box or
+  // other modal window has come over the window meanwhile, which would keep it.
+  if (!handsBack_) return;
   QTimer::singleShot(0, [beneath] {
-    if (beneath && beneath->isVisible()) showActive(beneath);
+    if (!beneath || !beneath->isVisible() || QApplication::activeWindow()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == beneath) showActive(beneath);
   });
 }
 

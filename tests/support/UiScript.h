@@ -54,8 +54,12 @@ class UiScript {
   // From now on message boxes come up for real, each answered as a user answers it once it is
   // the active window: the next answer() given is clicked, else Enter presses Ok, else No, else
   // Cancel is clicked. The window it was shown over is then made active again, later, as the
-  // desktop does when a box closes. Each box is recorded in `messages` as before.
+  // desktop does when a box closes, unless a window has the activation by then. Each box is
+  // recorded in `messages` as before.
   void showBoxes();
+  // Whether the desktop hands the activation back to the window beneath a box that closed (as
+  // showBoxes() says); a desktop without a window manager never does.
+  void desktopHandsBack(bool on) { handsBack_ = on; }
 
   QList<ui::Message> messages;
   QStringList modalsShown;
@@ -77,6 +81,7 @@ class UiScript {
   QQueue<QMessageBox::StandardButton> answers_;
   std::unique_ptr<QTimer> boxWatch_;
   int boxWaits_ = 0;
+  bool handsBack_ = true;
   std::function<void(const ui::Message&)> onMessage_;
   QMap<QString, QList<Scripted>> modal_;
   QMap<QString, Handler> fallback_;
