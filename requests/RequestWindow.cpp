@@ -61,7 +61,7 @@ void RequestWindow::resetControls() {
 
 bool RequestWindow::postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                               const std::function<void(db::Connection&, int, const QString&)>& postLine,
-                              const QString& done, QString& slip, bool busyUntilTold) {
+                              const QString& done, QString& slip, bool busyUntilTold, const QString& receipt) {
   const ChargeGrid& g = *charges_;
   if (!g.CheckAnyLineSaved()) return false;
   // The requests and charges; the stock card only when a supply is posted.
@@ -75,7 +75,7 @@ bool RequestWindow::postLines(const ChargedPatient& patient, const std::function
   }
   const RequestControls c = controls();
   const std::optional<QString> taken = postSave(
-      patient, g.entryValues() << c.txtDoctorID->text() << c.txtDoctor->text(), number,
+      patient, g.entryValues() << c.txtDoctorID->text() << c.txtDoctor->text() << receipt, number,
       [&](db::Connection& conn, const QString& s) {
         for (int r = 1; r < g.rows(); ++r)
           if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);

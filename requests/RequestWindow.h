@@ -98,10 +98,11 @@ class RequestWindow : public ui::Dialog {
   // takes no number; otherwise every coded line goes through `postLine` under the number that
   // `number` gives, in one transaction on the connection both are given, and `done` is shown
   // (with `busyUntilTold` the hourglass stays until the user has read it). On true `slip`
-  // holds the number.
+  // holds the number. `receipt`: the O.R. number a paid request is saved under, which the
+  // save stores with its lines and doctor.
   bool postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                  const std::function<void(db::Connection&, int row, const QString& slip)>& postLine,
-                 const QString& done, QString& slip, bool busyUntilTold = false);
+                 const QString& done, QString& slip, bool busyUntilTold = false, const QString& receipt = {});
   // The rows of grid line `row` under `slip` for the patient and doctor in the boxes, and
   // the admission or registration number `idNum`: the request-only row (its amount the
   // line's Amount) and a supply's stock-card line (the line's inventory code, quantity,

@@ -171,7 +171,7 @@ bool frmOutPatient::SaveCharges(QString& slip) {
         return paid ? ui->txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
       },
       [this, paid](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, paid); },
-      QStringLiteral("Requests have been saved."), slip);
+      QStringLiteral("Requests have been saved."), slip, false, paid ? ui->txtORNo->text().trimmed() : QString());
 }
 
 void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, bool paid) {

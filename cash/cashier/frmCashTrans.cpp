@@ -169,7 +169,7 @@ bool frmCashTrans::SaveCharges(QString& reference) {
   // A line whose code was emptied is left out: a save that would store no line stores nothing.
   if (!g.CheckLines() || !g.CheckAnyLineSaved()) return false;
   const std::optional<QString> taken = requests::postSave(
-      r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text(),
+      r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text() << ui->txtORNo->text(),
       [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes(), doubt_);
   if (!taken) return false;
