@@ -116,9 +116,17 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
 }
 
 int showModal(QDialog* dialog) {
-  if (modalHandler()) return modalHandler()(dialog);
-  dialog->setWindowModality(Qt::ApplicationModal);
-  return dialog->exec();
+  // A modal window that closes takes the activation with it, as a box does.
+  const QPointer<QWidget> owner = windowForBox();
+  int result = 0;
+  if (modalHandler()) {
+    result = modalHandler()(dialog);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    result = dialog->exec();
+  }
+  if (owner != dialog) handBack(owner);
+  return result;
 }
 
 void showError(const QString& message, const QString& title) { msg(message, QMessageBox::Ok, Icon::Critical, title); }

@@ -47,7 +47,8 @@ inline bool askYesNo(const QString& text, const QString& title = {}) {
   return msg(text, QMessageBox::Yes | QMessageBox::No, Icon::Question, title) == QMessageBox::Yes;
 }
 
-// Shows a dialog modally and gives its result (QDialog::Accepted or Rejected).
+// Shows a dialog modally and gives its result (QDialog::Accepted or Rejected). The window it
+// came over is the active one again once it closes, as after a message box.
 int showModal(QDialog* dialog);
 
 // Test hooks. With a message handler installed, msg() shows nothing and gives what the

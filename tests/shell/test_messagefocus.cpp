@@ -413,8 +413,9 @@ TEST_F(MessageFocus, ADoctorCodeLeftUncheckedIsCheckedBeforeTheSave) {
 // The Alt keys of Save ("&Save") and Save/Print ("Save/&Print") as the desktop delivers them: to
 // the window, whose control with the focus has them unless a button takes them. A chord no
 // button takes (Save/Print disabled on a paid request) does nothing, and no chord ever types
-// its letter. Right after a box closes the window is active again and its keys act on it, even
-// on a desktop that never hands the activation back (no window manager, as on a bare X server).
+// its letter. Right after a box or a list closes the window is active again and its keys act on
+// it, even on a desktop that never hands the activation back (no window manager, as on a bare X
+// server).
 TEST_F(MessageFocus, AnAltKeyRunsItsButtonOrNothingAndNeverTypesItsLetter) {
   using cash::cashier::frmCashTrans;
   script->desktopHandsBack(false);
@@ -509,6 +510,15 @@ TEST_F(MessageFocus, AnAltKeyRunsItsButtonOrNothingAndNeverTypesItsLetter) {
     clickChargeCell(charges(w), 1, Col::Department);
     enterCells(editor(w), {"WC", "WC005"});
   };
+  // Then the doctor D003 taken from the Doctors list, which comes up over the window and closes.
+  const auto doctorPicked = [&](QWidget& w) {
+    warned(w);
+    script->onModal(QStringLiteral("frmPickList"), [](QDialog* d) {
+      showModally(d);
+      return pickListRow(QStringLiteral("D003"))(d);
+    });
+    w.findChild<QPushButton*>(QStringLiteral("cmdDoctor"))->click();
+  };
   // The examination on line 1 typed again on line 2.
   const auto selectedAgain = [&](QWidget& w) { enterCells(editor(w), {"", "WC001"}); };
   // Esc in a result typed, and No to the question.
@@ -543,6 +553,8 @@ TEST_F(MessageFocus, AnAltKeyRunsItsButtonOrNothingAndNeverTypesItsLetter) {
       {"cashier, paid", paidCashier, warnedAgain, warning, "txtEntry", {Qt::Key_P}, "", {}, 0},
       {"cashier, from scratch", scratchCashier, warned, warning, "txtEntry", {Qt::Key_P}, "Save/Print",
        "WC005 1.0 1600.0 D001", 1},
+      {"cashier, from scratch, the doctor picked from a list", scratchCashier, doctorPicked, warning, "txtEntry",
+       {Qt::Key_S}, "Save", "WC005 1.0 1600.0 D003", 0},
       {"out-patient entry", outPatientEntry, warned, warning, "txtEntry", {Qt::Key_S}, "Save", "WC005 1.0 1600.0 D001",
        0},
       {"out-patient entry", outPatientEntry, warned, warning, "txtEntry", {Qt::Key_P}, "Save/Print",
