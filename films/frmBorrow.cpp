@@ -185,8 +185,10 @@ void frmBorrow::cmdSave_Click() {
         db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveBorrowedFilm"),
                             {Globals::gstrRevenueID, returning ? QStringLiteral("1") : QStringLiteral("0"), requestNum_,
                              ui::apostrophesToBackticks(person->text()), location, Globals::employeeCode()});
+    // A loan adds a record, a return changes the open one; the user the save is stamped with is
+    // not the entry's.
     if (!doubt_.run(
-            Globals::conn(), {loan, save.values()},
+            Globals::conn(), {loan, {ui::apostrophesToBackticks(person->text()), location}, 0, returning},
             (returning ? QStringLiteral("the return of the films of request %1")
                        : QStringLiteral("the loan of the films of request %1"))
                 .arg(requestNum_.trimmed()),

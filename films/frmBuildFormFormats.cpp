@@ -107,7 +107,8 @@ void frmBuildFormFormats::cmdSave_Click() {
                           {Globals::gstrRevenueID, ui->txtExamID->text(), ui->txtFormatID->text()});
   try {
     if (!doubt_.run(
-            Globals::conn(), {ui->txtExamID->text(), save.values()},
+            // The examination's one format: a second save changes it.
+            Globals::conn(), {ui->txtExamID->text(), save.values(), 0, true},
             QStringLiteral("the result format of examination %1").arg(ui->txtExamID->text().trimmed()),
             [&] { Globals::conn().execute(save); }, windowTitle()))
       return;

@@ -148,7 +148,8 @@ bool frmExamBuild::saveEntry() {
   const QString code = ui->txtExamID->text().trimmed();
   try {
     return doubt_.run(
-        Globals::conn(), {code, values}, QStringLiteral("the examination %1").arg(code),
+        Globals::conn(), {code, values, 0, code != QLatin1String("NEW")},
+        QStringLiteral("the examination %1").arg(code),
         [&] { Globals::conn().execute(db::Statement::proc(QStringLiteral("RADIOLOGY..spRadio_SaveExamBuild"), values)); },
         windowTitle());
   } catch (const db::DbError& e) {

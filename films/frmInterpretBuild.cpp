@@ -121,7 +121,7 @@ bool frmInterpretBuild::saveEntry() {
   try {
     db::Connection& conn = Globals::conn();
     return doubt_.run(
-        conn, {record, values},
+        conn, {record, values, 0, !isNew},
         isNew ? QStringLiteral("the new interpretation %1").arg(ui->txtDescription->text().trimmed())
               : QStringLiteral("the interpretation %1").arg(code.trimmed()),
         [&] {

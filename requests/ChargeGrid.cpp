@@ -10,6 +10,7 @@
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/SaveDoubt.h"
 #include "requests/Rates.h"
 #include "requests/RequestCommon.h"
 #include "requests/clsRadioRevenueCode.h"
@@ -142,13 +143,13 @@ double ChargeGrid::value(int r, Col c) const { return conv::leadingNumber(cell(r
 
 QString ChargeGrid::cellAt(int r, int c) const { return grdTable->textMatrix(r, c); }
 
-QVariantList ChargeGrid::entryValues() const {
+QVariantList ChargeGrid::entryValues(const QString& doctorID, const QString& doctorName) const {
   QVariantList values;
   for (int r = 1; r < rows(); ++r) {
     if (cell(r, Col::Code).isEmpty()) continue;
-    for (int c = 0; c < grdTable->cols(); ++c) values << cellAt(r, c);
+    values << cell(r, Col::Department) << cell(r, Col::Code) << value(r, Col::Quantity) << value(r, Col::Amount);
   }
-  return values;
+  return values << ui::SaveDoubt::byCode(doctorID, doctorName);
 }
 void ChargeGrid::setCellAt(int r, int c, const QString& text) { grdTable->setTextMatrix(r, c, text); }
 

@@ -203,6 +203,15 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor) {
 
 // --- A save -------------------------------------------------------------------------------
 
+QString patientName(const QString& last, const QString& first, const QString& middle) {
+  const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+  return given.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + given;
+}
+
+QString patientName(const PatientBoxes& p) {
+  return patientName(p.txtSname->text(), p.txtFname->text(), p.txtMname->text());
+}
+
 void requirePatient(const ChargedPatient& patient) {
   QStringList missing;
   if (patient.hospNum.trimmed().isEmpty()) missing << QStringLiteral("hospital number");
@@ -215,11 +224,12 @@ void tellPatientMissing(const PatientMissing& e) {
           QMessageBox::Ok, ui::Icon::Exclamation, QStringLiteral("Message"));
 }
 
-std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry,
+std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry, int action,
                                 const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes, ui::SaveDoubt& doubt) {
-  const ui::SaveDoubt::Entry saved{patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed(), entry};
+  const ui::SaveDoubt::Entry saved{patient.hospNum.trimmed() + QLatin1Char('|') + patient.idNum.trimmed(), entry,
+                                   action};
   try {
     requirePatient(patient);
     const ui::SaveDoubt::Go go = doubt.mayGoOn(Globals::conn(), saved);
@@ -236,7 +246,8 @@ std::optional<QString> postSave(const ChargedPatient& patient, const QVariantLis
     tellPatientMissing(e);
     return std::nullopt;
   } catch (const db::CommitInDoubt& e) {
-    doubt.hold(e, saved, {QStringLiteral("the requests under ") + slipWords(e.number()), true},
+    doubt.hold(e, saved,
+               {ui::forPatient(QStringLiteral("the requests under ") + slipWords(e.number()), patient.name), true},
                QStringLiteral("Message"));
     return std::nullopt;
   } catch (const ExaminationNotPaid& e) {

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Clickable.h"
 #include "platform/ui/SaveDoubt.h"
+#include "requests/PatientBoxes.h"
 #include "shell/ModFuncReport.h"
 
 class QAbstractButton;
@@ -116,6 +117,12 @@ bool doctorGiven(const QLineEdit* txtDoctorID, const QLineEdit* txtDoctor);
 
 // --- A save --------------------------------------------------------------------------------
 
+// A patient's name as the windows show it: the last name, ", ", the first and the middle
+// name, each trimmed; empty while all three are.
+QString patientName(const QString& last, const QString& first, const QString& middle);
+// The name the patient block shows.
+QString patientName(const PatientBoxes& p);
+
 // The patient a save charges, by the numbers its boxes hold: the hospital number and the
 // admission or registration number (a walk-in's is "CASH"). `idName` is what the window
 // calls the second number ("admission number", "registration number").
@@ -123,6 +130,7 @@ struct ChargedPatient {
   QString hospNum;
   QString idNum;
   QString idName;
+  QString name;  // as the window shows it, for the words of a save in doubt
 };
 
 // A save refused before anything was written or any number taken: its patient lacks a
@@ -145,10 +153,10 @@ void tellPatientMissing(const PatientMissing& e);
 // nothing stays posted, no number is spent, the user is told why, and nothing comes back.
 // `writes`: the databases the save writes (Connection::beginTransactionWriting). A save whose
 // commit is in doubt is held in the window's `doubt` for the patient, with `entry` (what the
-// save stores: its lines and doctor), and each save of the patient asks there first: when the
-// server kept the held save of the same entry after all, its number comes back and nothing is
-// posted.
-std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry,
+// save stores: its lines and doctor, ChargeGrid::entryValues) and `action` (the button pressed,
+// as the doubt numbers them), and each save of the patient asks there first: when the server
+// kept the held save of the same entry after all, its number comes back and nothing is posted.
+std::optional<QString> postSave(const ChargedPatient& patient, const QVariantList& entry, int action,
                                 const std::function<QString(db::Connection&)>& number,
                                 const std::function<void(db::Connection&, const QString&)>& post,
                                 const QStringList& writes, ui::SaveDoubt& doubt);

@@ -61,7 +61,8 @@ void RequestWindow::resetControls() {
 
 bool RequestWindow::postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                               const std::function<void(db::Connection&, int, const QString&)>& postLine,
-                              const QString& done, QString& slip, bool busyUntilTold, const QString& receipt) {
+                              const QString& done, QString& slip, bool print, bool busyUntilTold,
+                              const QString& receipt) {
   const ChargeGrid& g = *charges_;
   if (!g.CheckAnyLineSaved()) return false;
   // The requests and charges; the stock card only when a supply is posted.
@@ -74,8 +75,10 @@ bool RequestWindow::postLines(const ChargedPatient& patient, const std::function
     }
   }
   const RequestControls c = controls();
+  ChargedPatient named = patient;
+  named.name = patientName(c.patient);
   const std::optional<QString> taken = postSave(
-      patient, g.entryValues() << c.txtDoctorID->text() << c.txtDoctor->text() << receipt, number,
+      named, g.entryValues(c.txtDoctorID->text(), c.txtDoctor->text()) << receipt, int(print), number,
       [&](db::Connection& conn, const QString& s) {
         for (int r = 1; r < g.rows(); ++r)
           if (!g.cell(r, Col::Code).isEmpty()) postLine(conn, r, s);

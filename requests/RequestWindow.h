@@ -99,10 +99,11 @@ class RequestWindow : public ui::Dialog {
   // `number` gives, in one transaction on the connection both are given, and `done` is shown
   // (with `busyUntilTold` the hourglass stays until the user has read it). On true `slip`
   // holds the number. `receipt`: the O.R. number a paid request is saved under, which the
-  // save stores with its lines and doctor.
+  // save stores with its lines and doctor. `print`: Save/Print was pressed, not Save.
   bool postLines(const ChargedPatient& patient, const std::function<QString(db::Connection&)>& number,
                  const std::function<void(db::Connection&, int row, const QString& slip)>& postLine,
-                 const QString& done, QString& slip, bool busyUntilTold = false, const QString& receipt = {});
+                 const QString& done, QString& slip, bool print, bool busyUntilTold = false,
+                 const QString& receipt = {});
   // The rows of grid line `row` under `slip` for the patient and doctor in the boxes, and
   // the admission or registration number `idNum`: the request-only row (its amount the
   // line's Amount) and a supply's stock-card line (the line's inventory code, quantity,
@@ -121,8 +122,8 @@ class RequestWindow : public ui::Dialog {
 
   std::unique_ptr<ChargeGrid> charges_;
   LeaveChecks* checks_ = nullptr;
-  // The saves whose commit is in doubt, one for each patient.
-  ui::SaveDoubt doubt_;
+  // The saves whose commit is in doubt, one for each patient; Save and Save/Print save.
+  ui::SaveDoubt doubt_{QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print")}};
 };
 
 }  // namespace requests

@@ -162,8 +162,12 @@ void frmCancellation::cmdSave_Click() {
     st = Statement::proc(QStringLiteral("RADIOLOGY..spOB_OutCancellation2"),
                          {ui->txtTransNo->text(), ui->txtAdmNo->text(), code, amount, ui->txtCSlip->text(), user});
   const QString request = ui->txtTransNo->text().trimmed() + QLatin1Char('|') + code.trimmed();
+  // The cancellation changes the stored request; the user it is stamped with is not the entry's.
+  const ui::SaveDoubt::Entry entry{
+      request, {ui->txtAdmNo->text().trimmed(), amount.trimmed(), ui->txtCSlip->text().remove(QLatin1Char(' '))}, 0,
+      true};
   try {
-    if (!doubt_.run(Globals::conn(), {request, st.values()},
+    if (!doubt_.run(Globals::conn(), entry,
                     QStringLiteral("the cancellation of examination %1 under %2")
                         .arg(code.trimmed(), slipWords(ui->txtCSlip->text().remove(QLatin1Char(' ')))),
                     [&] {

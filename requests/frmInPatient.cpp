@@ -151,12 +151,12 @@ void frmInPatient::cmdDoctor_Click() {
 
 void frmInPatient::cmdSave_Click() {
   QString slip;
-  if (SaveCharges(slip)) closeAfterSave(slip, ui->txtAdmNo->text(), false);
+  if (SaveCharges(slip, false)) closeAfterSave(slip, ui->txtAdmNo->text(), false);
 }
 
 void frmInPatient::cmdPrint_Click() {
   QString slip;
-  if (SaveCharges(slip)) closeAfterSave(slip, ui->txtAdmNo->text(), true);
+  if (SaveCharges(slip, true)) closeAfterSave(slip, ui->txtAdmNo->text(), true);
 }
 
 bool frmInPatient::postsSomething(int r) const {
@@ -166,7 +166,7 @@ bool frmInPatient::postsSomething(int r) const {
   return dept == ChargeGrid::revenueID() || dept == QLatin1String("SN") || !g.cell(r, Col::LocationID).isEmpty();
 }
 
-bool frmInPatient::SaveCharges(QString& slip) {
+bool frmInPatient::SaveCharges(QString& slip, bool print) {
   ChargeGrid& g = *charges_;
   // The cell being edited counts as left: its line reads as it will be saved.
   g.SettleCell();
@@ -185,7 +185,7 @@ bool frmInPatient::SaveCharges(QString& slip) {
   return postLines({ui->txtHospNo->text(), ui->txtAdmNo->text(), QStringLiteral("admission number")},
                    [](db::Connection& conn) { return StoredProcs::TakeNextChargeSlipNo(conn); },
                    [this, percent](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, percent); },
-                   QStringLiteral("Saving completed..."), slip, true);
+                   QStringLiteral("Saving completed..."), slip, print, true);
 }
 
 void frmInPatient::postLine(db::Connection& conn, int r, const QString& slip, double percent) {

@@ -39,8 +39,9 @@ class frmInPatient : public RequestWindow, public ui::SingleInstance<frmInPatien
   // The surcharge percentage last picked (0 until one is).
   double surchargePercentage() const;
 
-  // The quantity check and the posting; on true `slip` holds the number the save took.
-  bool SaveCharges(QString& slip);
+  // The quantity check and the posting, for Save or (`print`) Save/Print; on true `slip` holds
+  // the number the save took.
+  bool SaveCharges(QString& slip, bool print);
   // The cost-centre slip of a charge slip, printed at once on the default printer.
   void PrintCostCenterSlip(const QString& slip);
 

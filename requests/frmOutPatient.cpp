@@ -118,13 +118,13 @@ void frmOutPatient::cmdDoctor_Click() { pickDoctor(ui->txtDoctorID, ui->txtDocto
 
 void frmOutPatient::cmdSave_Click() {
   QString slip;
-  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip))
+  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip, false))
     closeAfterSave(slip, ui->txtOPDNo->text(), false);
 }
 
 void frmOutPatient::cmdPrint_Click() {
   QString slip;
-  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip))
+  if (doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(slip, true))
     closeAfterSave(slip, ui->txtOPDNo->text(), true);
 }
 
@@ -139,7 +139,7 @@ bool frmOutPatient::postsSomething(int r, bool paid) const {
   return !g.cell(r, Col::LocationID).isEmpty();
 }
 
-bool frmOutPatient::SaveCharges(QString& slip) {
+bool frmOutPatient::SaveCharges(QString& slip, bool print) {
   ChargeGrid& g = *charges_;
   // The cell being edited counts as left: its line reads as it will be saved.
   g.SettleCell();
@@ -171,7 +171,8 @@ bool frmOutPatient::SaveCharges(QString& slip) {
         return paid ? ui->txtORNo->text().trimmed() : StoredProcs::TakeNextChargeSlipNo(conn);
       },
       [this, paid](db::Connection& conn, int r, const QString& number) { postLine(conn, r, number, paid); },
-      QStringLiteral("Requests have been saved."), slip, false, paid ? ui->txtORNo->text().trimmed() : QString());
+      QStringLiteral("Requests have been saved."), slip, print, false,
+      paid ? ui->txtORNo->text().trimmed() : QString());
 }
 
 void frmOutPatient::postLine(db::Connection& conn, int r, const QString& slip, bool paid) {

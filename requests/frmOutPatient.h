@@ -37,8 +37,9 @@ class frmOutPatient : public RequestWindow, public ui::SingleInstance<frmOutPati
   void Get_Markup();
   void InitSpecializedRates(const QString& idNumber);
 
-  // The checks and the posting; on true `slip` holds the number the request was saved under.
-  bool SaveCharges(QString& slip);
+  // The checks and the posting, for Save or (`print`) Save/Print; on true `slip` holds the
+  // number the request was saved under.
+  bool SaveCharges(QString& slip, bool print);
   // The cost-centre slip of a charge slip, previewed.
   void PrintCostCenterSlip(const QString& slip);
 

@@ -133,7 +133,9 @@ void frmWalkIn::cmdSave_Click() {
     ui::WaitCursor wait;
     if (go.kind == ui::SaveDoubt::Go::Save) walkin::registerPatient(Globals::conn(), p);
   } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, patient, QStringLiteral("the walk-in patient with hospital number %1").arg(e.number()));
+    doubt_.hold(e, patient,
+                QStringLiteral("the walk-in patient %1 with hospital number %2")
+                    .arg(patientName(p.lastName, p.firstName, p.middleName), e.number()));
     return;
   } catch (const walkin::NoFreeNumber& e) {
     ui::msg(QStringLiteral("No free walk-in hospital number was found: the next %1 numbers, up to %2, are already "

@@ -213,8 +213,11 @@ void frmWalkInUpdate::cmdSave_Click() {
                        ui->txtBarangay->text(), ui->txtZipCode->text()});
   const QString patient = ui->txtHospNum->text();
   try {
-    if (!doubt_.run(Globals::conn(), {patient, save.values()},
-                    QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()),
+    // The save changes the stored walk-in.
+    if (!doubt_.run(Globals::conn(), {patient, save.values(), 0, true},
+                    ui::forPatient(QStringLiteral("the update of walk-in patient %1").arg(patient.trimmed()),
+                                   patientName(ui->txtLastName->text(), ui->txtFirstName->text(),
+                                               ui->txtMiddleName->text())),
                     [&] {
                       ui::WaitCursor wait;
                       // A walk-in record gone since it was opened is not saved.

@@ -196,7 +196,7 @@ Assessment frmAssess::entry() const {
   return a;
 }
 
-std::optional<QString> frmAssess::SaveAssessment() {
+std::optional<QString> frmAssess::SaveAssessment(bool print) {
   // The cell being edited counts as left: its line reads as it will be saved.
   charges_->SettleCell();
   const Assessment a = entry();
@@ -224,8 +224,8 @@ std::optional<QString> frmAssess::SaveAssessment() {
   // whole is refused, as every charge grid refuses it.
   if (!g.CheckLines()) return std::nullopt;
   // An assessment is its patient's, and stores its lines and doctor.
-  const ui::SaveDoubt::Entry saved{a.hospNum + QLatin1Char('|') + a.idNum,
-                                   g.entryValues() << a.doctorID << a.doctorName};
+  const ui::SaveDoubt::Entry saved{a.hospNum + QLatin1Char('|') + a.idNum, g.entryValues(a.doctorID, a.doctorName),
+                                   int(print)};
   // What the slip of Save/Print shows: the lines stored, by this save or by the held save of
   // this same entry that the server kept.
   sent_ = std::make_unique<Assessment>(a);
@@ -238,7 +238,8 @@ std::optional<QString> frmAssess::SaveAssessment() {
   } catch (const requests::PatientMissing& e) {
     requests::tellPatientMissing(e);
   } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, saved, QStringLiteral("the assessment %1").arg(e.number()), QStringLiteral("Assessment"));
+    doubt_.hold(e, saved, ui::forPatient(QStringLiteral("the assessment %1").arg(e.number()), a.patientName),
+                QStringLiteral("Assessment"));
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +
                 e.message(),
@@ -249,7 +250,7 @@ std::optional<QString> frmAssess::SaveAssessment() {
 
 void frmAssess::saveAndClose(bool print) {
   if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor)) return;
-  const std::optional<QString> number = SaveAssessment();
+  const std::optional<QString> number = SaveAssessment(print);
   if (!number) return;
   if (print) {
     const Assessment& a = *sent_;

@@ -50,8 +50,9 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   void cmdSave_Click();
   void cmdPrint_Click();
   void cmdClose_Click();
-  // Checks the entry and stores it; gives the assessment number, nothing when refused.
-  std::optional<QString> SaveAssessment();
+  // Checks the entry and stores it, for Save or (`print`) Save/Print; gives the assessment
+  // number, nothing when refused.
+  std::optional<QString> SaveAssessment(bool print);
 
   const std::unique_ptr<Ui::frmAssess> ui;
 
@@ -69,8 +70,8 @@ class frmAssess : public ui::Dialog, public ui::SingleInstance<frmAssess> {
   std::unique_ptr<requests::ChargeGrid> charges_;
   requests::SurchargePanel* pctMarkup_ = nullptr;
   requests::LeaveChecks* checks_ = nullptr;
-  // The saves whose commit is in doubt, one for each patient.
-  ui::SaveDoubt doubt_;
+  // The saves whose commit is in doubt, one for each patient; Save and Save/Print save.
+  ui::SaveDoubt doubt_{QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print")}};
   // The entry of the last save, whose lines the charge slip of its number shows: a held save
   // that the server kept after all ends only a save of the same entry.
   std::unique_ptr<Assessment> sent_;

@@ -199,23 +199,30 @@ void frmScheduling::cmdAdd_Click() { ui->fmeSched->setEnabled(true); }
 
 void frmScheduling::cmdSave_Click() {
   if (!ui::datePickerHolds(ui->dtSchedDate, QStringLiteral("schedule date"))) return;
+  const QVariantList day{ui->dtSchedDate->date(),
+                         ui::storedOr(ui->dtSchedTime, ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss")))};
   const db::Statement save = db::Statement::proc(
       QStringLiteral("RADIOLOGY..spMRI_SaveSchedule"),
-      {ui->txtSequenceNum->text(), ui->dtSchedDate->date(),
-       ui::storedOr(ui->dtSchedTime, ui->dtSchedTime->time().toString(QStringLiteral("HH:mm:ss"))),
-       ui->txtHospNum->text(), ui->txtIdNum->text(), ui->txtRefNum->text(), ui->txtExamID->text(),
-       Globals::employeeCode(), Globals::gstrRevenueID});
+      QVariantList{ui->txtSequenceNum->text()} + day +
+          QVariantList{ui->txtHospNum->text(), ui->txtIdNum->text(), ui->txtRefNum->text(), ui->txtExamID->text(),
+                       Globals::employeeCode(), Globals::gstrRevenueID});
   // A schedule with a number is changed, not added: one deleted meanwhile is not saved.
   const QString number = ui->txtSequenceNum->text().trimmed();
   const bool loaded = !number.isEmpty() && number != QLatin1String("0");
-  // A schedule is told apart by its patient's number, its charge slip and its examination.
+  // A schedule is told apart by its patient's number, its charge slip and its examination, and
+  // stores its number (none, "0" or empty alike, for a new one), day, time and patient; the
+  // user and the department the save stamps it with are not the entry's.
   const QString slip = ui->txtRefNum->text().trimmed();
   const QString schedule =
       ui->txtIdNum->text().trimmed() + QLatin1Char('|') + slip + QLatin1Char('|') + ui->txtExamID->text().trimmed();
+  const ui::SaveDoubt::Entry entry{
+      schedule, QVariantList{loaded ? number : QString(), ui->txtHospNum->text().trimmed()} + day, 0, loaded};
   QString what = QStringLiteral("the schedule of examination %1").arg(ui->txtExamID->text().trimmed());
   if (!slip.isEmpty()) what += QStringLiteral(" under ") + requests::slipWords(slip);
+  what = ui::forPatient(
+      what, requests::patientName(ui->txtLastname->text(), ui->txtFirstname->text(), ui->txtMiddlename->text()));
   try {
-    if (!doubt_.run(Globals::conn(), {schedule, save.values()}, what, [&] {
+    if (!doubt_.run(Globals::conn(), entry, what, [&] {
           if (loaded)
             Globals::conn().executeKeyed(save);
           else

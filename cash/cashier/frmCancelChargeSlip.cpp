@@ -155,7 +155,7 @@ void frmCancelChargeSlip::cmdSave_Click() {
   QStringList& notCharged = notCharged_[slip];
   try {
     const bool cancelled = doubt_.run(
-        Globals::conn(), {slip, lines}, QStringLiteral("the cancellation of charge slip %1").arg(slip),
+        Globals::conn(), {slip, lines, 0, true}, QStringLiteral("the cancellation of charge slip %1").arg(slip),
         [&] {
           ui::WaitCursor wait;
           notCharged.clear();

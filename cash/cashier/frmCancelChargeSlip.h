@@ -56,7 +56,7 @@ class frmCancelChargeSlip : public ui::Dialog, public ui::SingleInstance<frmCanc
   // taken back.
   double charged(const QString& department, const QString& code) const;
   // The cancellations whose commit is in doubt, one for each charge slip.
-  ui::SaveDoubt doubt_{QStringLiteral("Cancel Charge Slip")};
+  ui::SaveDoubt doubt_{QStringList{QStringLiteral("Cancel Charge Slip")}};
   // By charge slip, the lines whose charge the last cancellation of the slip found never
   // posted ("code name"); a cancellation the server kept after all found them before its
   // doubt was held.

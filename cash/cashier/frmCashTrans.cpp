@@ -142,7 +142,7 @@ CashRequest frmCashTrans::request() const {
   return r;
 }
 
-bool frmCashTrans::SaveCharges(QString& reference) {
+bool frmCashTrans::SaveCharges(QString& reference, bool print) {
   ChargeGrid& g = *charges_;
   // The cell being edited counts as left: its line reads as it will be saved.
   g.SettleCell();
@@ -168,8 +168,12 @@ bool frmCashTrans::SaveCharges(QString& reference) {
   }
   // A line whose code was emptied is left out: a save that would store no line stores nothing.
   if (!g.CheckLines() || !g.CheckAnyLineSaved()) return false;
+  requests::ChargedPatient patient = r.patient();
+  patient.name = requests::patientName(requests::patientBoxesOf(*ui));
+  // A paid request is saved under its receipt.
+  const QString receipt = r.paid() ? r.orNumber.trimmed() : QString();
   const std::optional<QString> taken = requests::postSave(
-      r.patient(), g.entryValues() << ui->txtDoctorID->text() << ui->txtDoctor->text() << ui->txtORNo->text(),
+      patient, g.entryValues(ui->txtDoctorID->text(), ui->txtDoctor->text()) << receipt, int(print),
       [&](db::Connection& conn) { return referenceNumber(conn, r); },
       [&](db::Connection& conn, const QString& number) { postLines(conn, r, number); }, r.writes(), doubt_);
   if (!taken) return false;
@@ -180,12 +184,12 @@ bool frmCashTrans::SaveCharges(QString& reference) {
 
 void frmCashTrans::cmdSave_Click() {
   QString reference;
-  if (requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(reference)) unload();
+  if (requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) && SaveCharges(reference, false)) unload();
 }
 
 void frmCashTrans::cmdPrint_Click() {
   QString reference;
-  if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) || !SaveCharges(reference)) return;
+  if (!requests::doctorGiven(ui->txtDoctorID, ui->txtDoctor) || !SaveCharges(reference, true)) return;
   try {
     ui::WaitCursor wait;
     StoredProcs::ClearChargeSlipBuffer();

@@ -53,8 +53,9 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
 
   requests::ChargeGrid& charges() { return *charges_; }
 
-  // The checks and the save; on true `reference` holds the number the request went under.
-  bool SaveCharges(QString& reference);
+  // The checks and the save, for Save or (`print`) Save/Print; on true `reference` holds the
+  // number the request went under.
+  bool SaveCharges(QString& reference, bool print);
   // The request as the window shows it.
   cash::cashier::CashRequest request() const;
 
@@ -82,7 +83,7 @@ class frmCashTrans : public ui::Dialog, public ui::SingleInstance<frmCashTrans> 
   bool activated_ = false;
   bool cashRequest_ = false;
   // The saves whose commit is in doubt, one for each patient.
-  ui::SaveDoubt doubt_;
+  ui::SaveDoubt doubt_{QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print")}};
 };
 
 }  // namespace cash::cashier

@@ -12,12 +12,26 @@ QString Stored::wasStored() const {
   return what + (plural ? QStringLiteral(" were stored") : QStringLiteral(" was stored"));
 }
 
+QString forPatient(const QString& what, const QString& patient) {
+  const QString name = patient.trimmed();
+  return name.isEmpty() || name == QLatin1String(",") ? what : what + QStringLiteral(" for ") + name;
+}
+
+QVariantList SaveDoubt::byCode(const QString& code, const QString& name) {
+  const QString c = code.trimmed();
+  return {c, c == QLatin1String("0") ? name.trimmed() : QString()};
+}
+
+QString SaveDoubt::button(int action) const {
+  return buttons_.value(action, buttons_.value(0, QStringLiteral("Save")));
+}
+
 void SaveDoubt::hold(const db::CommitInDoubt& doubt, const Entry& entry, const Stored& what, const QString& title) {
   const QString stored = what.wasStored();
   const QString told = doubt.message() + QStringLiteral(
                                              "\n\nLook whether %1. Until the database server can tell whether it "
                                              "kept the save, %2 asks it again and stores nothing.")
-                                             .arg(stored, button_);
+                                             .arg(stored, button(entry.action));
   std::erase_if(held_, [&](const Held& h) { return h.entry.record == entry.record; });
   held_.push_back({doubt, entry, stored, told, title});
   msg(told, QMessageBox::Ok, Icon::Exclamation, title);
@@ -46,8 +60,9 @@ SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const Entry& entry) {
         return {Go::Kept, kept.doubt.number(), kept.entry.action};
       }
       msg(QStringLiteral("The database server kept the earlier save after all: %1. The entry on the screen is another "
-                         "one and was not saved: %2 now stores it as a new one.")
-              .arg(kept.stored, button_),
+                         "one and was not saved: %2 now stores %3.")
+              .arg(kept.stored, button(entry.action),
+                   entry.changes ? QStringLiteral("the change") : QStringLiteral("it as a new one")),
           QMessageBox::Ok, Icon::Information, kept.title);
       return {Go::Stop, {}, 0};
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <vector>
@@ -22,6 +23,10 @@ struct Stored {
   QString wasStored() const;
 };
 
+// What a save stores for a patient, as the words of a doubt name it: "the assessment WC59 for
+// NAVARRO, ELENA"; `what` alone while no name is shown.
+QString forPatient(const QString& what, const QString& patient);
+
 // A window's saves whose commit is in doubt (db::CommitInDoubt): the database server kept each
 // whole or not at all, and could not be asked which. The window keeps the entry as typed, and a
 // save of the same record is not run again until the server tells what became of the held one:
@@ -30,15 +35,24 @@ struct Stored {
 // window again keeps them.
 class SaveDoubt {
  public:
-  // `button`: the window's own button that saves, as the doubt's words name it.
-  explicit SaveDoubt(QString button = QStringLiteral("Save")) : button_(std::move(button)) {}
+  // `buttons`: the window's own buttons that save, by the action each runs (Entry::action),
+  // as the doubt's words name the one pressed.
+  explicit SaveDoubt(QStringList buttons = {QStringLiteral("Save")}) : buttons_(std::move(buttons)) {}
 
   // A save, as a later one is matched against a held one.
   struct Entry {
     QString record;       // what the window tells records apart by: a patient's numbers, a request number, a code
-    QVariantList values;  // what the save stores for it: its lines and doctor, the fields of a form
-    int action = 0;       // which of the window's saves it is (Save, Save/Verify), as the window numbers them
+    // What the save stores for the record as the user tells it: its lines and doctor, the fields
+    // of a form as they show. Never a stamp the save writes itself (the user, the moment), a name
+    // the program writes from a code, nor a hidden default that means the same as another.
+    QVariantList values;
+    int action = 0;        // which of the window's saves it is (Save, Save/Verify), as the window numbers them
+    bool changes = false;  // the save changes a stored record (a schedule, a walk-in's details) instead of adding one
   };
+
+  // A person a save stores by code and name (a doctor, a sonologist), as an entry tells it: by
+  // the code, and by the name only where the code is "0" (no coded person, the name typed).
+  static QVariantList byCode(const QString& code, const QString& name);
 
   // What a save is to do, once the server told what became of a save held for its record.
   struct Go {
@@ -79,7 +93,10 @@ class SaveDoubt {
     QString told;    // the doubt's words
     QString title;
   };
-  QString button_;
+  // The button that runs `action`.
+  QString button(int action) const;
+
+  QStringList buttons_;
   std::vector<Held> held_;
 };
 

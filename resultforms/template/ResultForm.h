@@ -233,8 +233,9 @@ class ResultForm : public ui::Dialog {
   QVector<QWidget*> chain_;            // the tab chain
   QHash<QString, QWidget*> named_;     // the template's controls by object name
   QSet<QWidget*> onPageOnly_;          // boxes Tab and Enter pass by while their page is hidden
-  // The saves whose commit is in doubt, one for each request.
-  ui::SaveDoubt doubt_;
+  // The saves whose commit is in doubt, one for each request; its buttons by Action.
+  ui::SaveDoubt doubt_{QStringList{QStringLiteral("Save"), QStringLiteral("Save/Verify"), QStringLiteral("Save/Print"),
+                                   QStringLiteral("Print/Verify")}};
 };
 
 }  // namespace resultforms

@@ -177,14 +177,21 @@ void ResultForm::runAction(Action action) {
       ui::msg(kNoRadiologist, QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = txtTransNo->text().trimmed();
-  // A result is its request's, and stores its row, its file number and its form type; of
-  // the dates, the days the pickers show (the time of a moment is not shown).
-  const db::Statement save = saveStatement();
+  // A result is its request's, and stores its row and its file number: of the dates, the days
+  // the pickers show (the time of a moment is not shown); the sonologists by code. The day
+  // and the user the save stamps it with, and the form type stamped on the request, are the
+  // save's own. A request has one result: a save once another was kept changes it.
+  ResultRecord record = resultRecord();
+  record.today = {};
+  record.employeeCode.clear();
+  record.sonologistName = ui::SaveDoubt::byCode(record.sonologistID, record.sonologistName).value(1).toString();
+  record.coSonologistName = ui::SaveDoubt::byCode(record.coSonologistID, record.coSonologistName).value(1).toString();
+  const db::Statement stored = saveCall(profile_.procedures.save, record);
   QVariantList values;
-  for (const QVariant& v : save.values())
+  for (const QVariant& v : stored.values())
     values << (v.typeId() == QMetaType::QDateTime ? QVariant(v.toDateTime().date()) : v);
-  values << txtXrayNo->text().trimmed() << stampStatement().values();
-  const ui::SaveDoubt::Entry saved{request, values, int(action)};
+  values << txtXrayNo->text().trimmed();
+  const ui::SaveDoubt::Entry saved{request, values, int(action), true};
   const ui::SaveDoubt::Go go = doubt_.mayGoOn(conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return;
   // The same result kept by a save that did not verify: the verification, which a structured

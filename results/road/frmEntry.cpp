@@ -437,10 +437,12 @@ void frmEntry::runAction(Action action) {
       ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) != QMessageBox::Yes)
     return;
   const QString request = ui->txtTransNo->text().trimmed();
-  // A result is its request's, and stores its row under the form type.
-  QVariantList values = saveStatement(resultRow()).values();
-  values << Globals::gstrSelectedFormType;
-  const ui::SaveDoubt::Entry saved{request, values, int(action)};
+  // A result is its request's, and stores its row; the user it is stamped with and the form
+  // type stamped on the request are the save's own.
+  // A request has one result: a save once another was kept changes it.
+  ResultRow row = resultRow();
+  row.userID.clear();
+  const ui::SaveDoubt::Entry saved{request, saveStatement(row).values(), int(action), true};
   const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return;
   const bool verify = action == Action::VerifyPrint;

@@ -101,6 +101,7 @@ class frmEntry : public ui::Dialog, public ui::SingleInstance<frmEntry> {
   void guarded(const std::function<void()>& fn);
 
   bool requestLoaded_ = false;
-  // The saves whose commit is in doubt, one for each request.
-  ui::SaveDoubt doubt_;
+  // The saves whose commit is in doubt, one for each request; its buttons by Action.
+  ui::SaveDoubt doubt_{
+      QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print"), QStringLiteral("Verify/Print")}};
 };

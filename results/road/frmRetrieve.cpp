@@ -233,19 +233,21 @@ bool frmRetrieve::radiologistAnswered() {
          ui::msg(noRadiologistQuestion(), QMessageBox::Yes | QMessageBox::No, ui::Icon::Question) == QMessageBox::Yes;
 }
 
-bool frmRetrieve::saveTogether(bool verify, ui::WaitCursor& busy) {
+bool frmRetrieve::saveTogether(Action action, ui::WaitCursor& busy) {
+  const bool verify = action == Action::VerifyPrint;
   // The corrected result and its file number (and the verification) land together, or none
   // of them does and the window keeps what was typed.
   const QString request = ui->txtTransNo->text().trimmed();
   // A correction is its request's, and stores the result and its file number.
   QVariantList values = saveStatement().values();
   values << ui->txtXrayNo->text().trimmed();
-  const ui::SaveDoubt::Entry saved{request, values, int(verify)};
+  // It changes the stored result.
+  const ui::SaveDoubt::Entry saved{request, values, int(action), true};
   const ui::SaveDoubt::Go go = doubt_.mayGoOn(Globals::conn(), saved);
   if (go.kind == ui::SaveDoubt::Go::Stop) return false;
   // The same correction kept by a save that did not verify it: the verification still runs.
   const bool save = go.kind == ui::SaveDoubt::Go::Save;
-  if (!save && (!verify || go.action)) return true;
+  if (!save && (!verify || Action(go.action) == Action::VerifyPrint)) return true;
   try {
     db::Transaction t(Globals::conn(), {QStringLiteral("RADIOLOGY")});
     if (save) SaveResult();
@@ -281,7 +283,7 @@ void frmRetrieve::printRecordAndReport(PrintKind kind, bool afterSave, ui::WaitC
 void frmRetrieve::cmdSave_Click() {
   if (!resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
-  if (!saveTogether(false, busy)) return;
+  if (!saveTogether(Action::Save, busy)) return;
   busy.release();
   unload();
 }
@@ -289,7 +291,7 @@ void frmRetrieve::cmdSave_Click() {
 void frmRetrieve::cmdPrint_Click() {
   if (!resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
-  if (!saveTogether(false, busy)) return;
+  if (!saveTogether(Action::SavePrint, busy)) return;
   printRecordAndReport(PrintKind::SavePrint, true, busy);
 }
 
@@ -303,7 +305,7 @@ void frmRetrieve::cmdVerifyPrint_Click() {
   // Only a user who holds the verification right verifies.
   if (!mayVerify() || !resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
-  if (!saveTogether(true, busy)) return;
+  if (!saveTogether(Action::VerifyPrint, busy)) return;
   unload();
   // What is printed is the result as now stored, verifier included: the window is loaded
   // again, out of sight, for the same request. A second search that ends without a request

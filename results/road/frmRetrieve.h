@@ -71,12 +71,15 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   bool load();
   void doctorFromList(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
   bool radiologistAnswered();
-  // Saves (and, `verify`, verifies) in one transaction; false after telling the user.
-  bool saveTogether(bool verify, ui::WaitCursor& busy);
+  // The buttons that save, as the saves in doubt number them.
+  enum class Action { Save, SavePrint, VerifyPrint };
+  // Saves (and, for Verify/Print, verifies) in one transaction; false after telling the user.
+  bool saveTogether(Action action, ui::WaitCursor& busy);
   // The print record through `kind`, then the report; `afterSave` for the messages.
   void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
-  // The saves whose commit is in doubt, one for each request.
-  ui::SaveDoubt doubt_;
+  // The saves whose commit is in doubt, one for each request; its buttons by Action.
+  ui::SaveDoubt doubt_{
+      QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print"), QStringLiteral("Verify/Print")}};
 
 };

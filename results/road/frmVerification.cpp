@@ -31,7 +31,7 @@ void frmVerification::formActivate() { ColorScheme::apply(this, ui->picBand, ui-
 ui::SaveDoubt& frmVerification::doubts() {
   static ui::SaveDoubt* held = nullptr;
   if (!held) {
-    held = new ui::SaveDoubt(QStringLiteral("Verify"));
+    held = new ui::SaveDoubt(QStringList{QStringLiteral("Verify")});
     // Dropped with the program's windows.
     ui::registerInstance([] {
       delete held;
@@ -48,8 +48,10 @@ void frmVerification::cmdVerify_Click() {
   const db::Statement verify = db::Statement::proc(QStringLiteral("RADIOLOGY..spOB_VerifyResult"),
                                                    {ui->txtTransNo->text(), Globals::employeeCode(), today});
   try {
+    // A verification changes the stored result, and stores nothing the user tells but which
+    // result: the verifier and the day are the save's own stamps.
     if (!doubts().run(
-            Globals::conn(), {request, verify.values()},
+            Globals::conn(), {request, {}, 0, true},
             QStringLiteral("the verification of the result of request %1").arg(request),
             [&] {
               // A result gone meanwhile is not verified.

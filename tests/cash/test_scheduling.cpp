@@ -358,8 +358,11 @@ class LostAnswer : public db::RecordingConnection {
 };
 
 // A schedule held in doubt is that patient's alone: the same examination scheduled next for
-// another patient is saved, not taken for the one the server kept.
-TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnly) {
+// another patient is saved, not taken for the one the server kept. The held schedule typed
+// again once that save cleared the window (its hidden number no longer the "0" a freshly
+// opened window holds, but empty: both mean a new schedule) is the same entry, and ends as the
+// kept save.
+TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnlyAndEndsAsItTypedAgain) {
   Globals::gobjUser->signIn(std::make_shared<LostAnswer>(db->conn),
                             user::Employee{QStringLiteral("tester"), QStringLiteral("9001"),
                                            QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
@@ -377,16 +380,27 @@ TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnly) {
     script->messages.clear();
     QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
   };
+  ASSERT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("0")) << "a freshly opened window";
   scheduleFor(QStringLiteral("O2600502"));
   ASSERT_EQ(script->texts().size(), 1);
-  EXPECT_TRUE(script->texts()[0].contains(QStringLiteral("Look whether the schedule of examination MS002 was stored.")))
+  const QString stored = QStringLiteral("the schedule of examination MS002 for ESPIRITU, MARIBEL CHUA was stored");
+  EXPECT_TRUE(script->texts()[0].contains(QStringLiteral("Look whether ") + stored + QLatin1Char('.')))
       << qPrintable(script->texts()[0]);
   EXPECT_EQ(w.ui->txtIdNum->text(), QStringLiteral("O2600502")) << "the entry stays";
 
   scheduleFor(QStringLiteral("O2600501"));
   EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Record Successfully Saved.")});
-  EXPECT_EQ(schedules(QStringLiteral("SchedDate = ?"), {QStringLiteral("2026-12-14")}),
-            QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002; 5 2026-12-14 10:30:00 O2600501 MS002"));
+  const QString both =
+      QStringLiteral("4 2026-12-14 10:30:00 O2600502 MS002; 5 2026-12-14 10:30:00 O2600501 MS002");
+  EXPECT_EQ(schedules(QStringLiteral("SchedDate = ?"), {QStringLiteral("2026-12-14")}), both);
+
+  ASSERT_EQ(w.ui->txtSequenceNum->text(), QString()) << "a window cleared by a save";
+  scheduleFor(QStringLiteral("O2600502"));
+  EXPECT_EQ(script->texts(),
+            (QStringList{QStringLiteral("The database server kept the save after all: ") + stored +
+                             QStringLiteral(". Nothing was saved again."),
+                         QStringLiteral("Record Successfully Saved.")}));
+  EXPECT_EQ(schedules(QStringLiteral("SchedDate = ?"), {QStringLiteral("2026-12-14")}), both) << "stored once";
 }
 
 TEST_F(Scheduling, ThePatientListServesTheFindAndItsExitPutsBackItsLastNumber) {

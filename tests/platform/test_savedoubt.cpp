@@ -39,22 +39,27 @@ const QString kKept =
     QStringLiteral("The database server kept the save after all: %1 stored. Nothing was saved again.");
 const QString kKeptEarlier = QStringLiteral(
     "The database server kept the earlier save after all: %1 stored. The entry on the screen is another one and "
-    "was not saved: %2 now stores it as a new one.");
+    "was not saved: %2 now stores %3.");
+const QString kNew = QStringLiteral("it as a new one");
 
 QString toldOf(const QString& stored, const QString& button = QStringLiteral("Save")) {
   return doubtOf({}).message() + QStringLiteral("\n\n") + kLook.arg(stored, button);
 }
 
-// Two patients' assessments are held; a later save of one of them, or of a third patient, is
-// matched against them by record, and by what it stores.
+// Two patients' assessments are held, NAVARRO's saved by Save/Print and CASTILLO's by Save; a
+// later save of one of them, or of a third patient, is matched against them by record, and by
+// what it stores. The words name the patient, the button pressed, and what that button stores
+// next: a new one, or the change to a stored record.
 TEST(SaveDoubt, ASaveGoesOnAsTheServerTellsOfTheSaveHeldForItsRecord) {
   using Outcome = db::Connection::Outcome;
   const QString navarro = QStringLiteral("W1001|CASH");
   const QString castillo = QStringLiteral("100006|O2600501");
   const QVariantList typed{QStringLiteral("WC001"), QStringLiteral("1"), QStringLiteral("D001")};
   const QVariantList retyped{QStringLiteral("WC004"), QStringLiteral("1"), QStringLiteral("D003")};
-  const QString navarroTold = toldOf(QStringLiteral("the assessment WC59 was"));
-  const QString castilloTold = toldOf(QStringLiteral("the assessment WC60 was"));
+  const QString navarroWas = QStringLiteral("the assessment WC59 for NAVARRO, LIZA PEREZ was");
+  const QString castilloWas = QStringLiteral("the assessment WC60 for CASTILLO, JOANNA REYES was");
+  const QString navarroTold = toldOf(navarroWas, QStringLiteral("Save/Print"));
+  const QString castilloTold = toldOf(castilloWas);
   const struct {
     const char* name;
     Entry saved;        // the later save
@@ -66,12 +71,16 @@ TEST(SaveDoubt, ASaveGoesOnAsTheServerTellsOfTheSaveHeldForItsRecord) {
     QStringList asked;  // the held saves the server was asked about
     bool heldStill;     // whether NAVARRO's save is held still
   } rows[] = {
-      {"the same entry, kept", {navarro, typed}, Outcome::Kept, Go::Kept, "WC59", 0,
-       {kKept.arg(QStringLiteral("the assessment WC59 was"))}, {"WC59"}, false},
-      {"the same entry by another action, kept", {navarro, typed, 1}, Outcome::Kept, Go::Kept, "WC59", 0,
-       {kKept.arg(QStringLiteral("the assessment WC59 was"))}, {"WC59"}, false},
+      {"the same entry, kept", {navarro, typed, 1}, Outcome::Kept, Go::Kept, "WC59", 1, {kKept.arg(navarroWas)},
+       {"WC59"}, false},
+      {"the same entry by another action, kept", {navarro, typed}, Outcome::Kept, Go::Kept, "WC59", 1,
+       {kKept.arg(navarroWas)}, {"WC59"}, false},
       {"another entry of the same patient, kept", {navarro, retyped}, Outcome::Kept, Go::Stop, {}, 0,
-       {kKeptEarlier.arg(QStringLiteral("the assessment WC59 was"), QStringLiteral("Save"))}, {"WC59"}, false},
+       {kKeptEarlier.arg(navarroWas, QStringLiteral("Save"), kNew)}, {"WC59"}, false},
+      {"another entry by Save/Print, kept", {navarro, retyped, 1}, Outcome::Kept, Go::Stop, {}, 0,
+       {kKeptEarlier.arg(navarroWas, QStringLiteral("Save/Print"), kNew)}, {"WC59"}, false},
+      {"another entry of a stored record, kept", {navarro, retyped, 0, true}, Outcome::Kept, Go::Stop, {}, 0,
+       {kKeptEarlier.arg(navarroWas, QStringLiteral("Save"), QStringLiteral("the change"))}, {"WC59"}, false},
       {"the same entry, not kept", {navarro, typed}, Outcome::NotKept, Go::Save, {}, 0, {}, {"WC59"}, false},
       {"another entry, not kept", {navarro, retyped}, Outcome::NotKept, Go::Save, {}, 0, {}, {"WC59"}, false},
       {"the same entry, cannot tell", {navarro, typed}, Outcome::Unknown, Go::Stop, {}, 0, {navarroTold}, {"WC59"},
@@ -88,11 +97,13 @@ TEST(SaveDoubt, ASaveGoesOnAsTheServerTellsOfTheSaveHeldForItsRecord) {
     UiScript script;
     Asked conn;
     conn.otherNumber = QStringLiteral("WC60");
-    ui::SaveDoubt doubt;
+    ui::SaveDoubt doubt({QStringLiteral("Save"), QStringLiteral("Save/Print")});
     EXPECT_EQ(doubt.mayGoOn(conn, {navarro, typed}).kind, Go::Save) << "nothing held yet";
-    doubt.hold(doubtOf(QStringLiteral("WC59")), {navarro, typed}, QStringLiteral("the assessment WC59"),
+    doubt.hold(doubtOf(QStringLiteral("WC59")), {navarro, typed, 1},
+               ui::forPatient(QStringLiteral("the assessment WC59"), QStringLiteral(" NAVARRO, LIZA PEREZ ")),
                QStringLiteral("Assessment"));
-    doubt.hold(doubtOf(QStringLiteral("WC60")), {castillo, typed}, QStringLiteral("the assessment WC60"),
+    doubt.hold(doubtOf(QStringLiteral("WC60")), {castillo, typed},
+               ui::forPatient(QStringLiteral("the assessment WC60"), QStringLiteral("CASTILLO, JOANNA REYES")),
                QStringLiteral("Assessment"));
     EXPECT_EQ(script.texts(), (QStringList{navarroTold, castilloTold}));
     script.messages.clear();
@@ -140,7 +151,7 @@ TEST(SaveDoubt, ASaveInOneCallRunsOnlyWhenTheHeldSaveWasNotKept) {
       {Outcome::Kept, lines, false, true, kKept.arg(QStringLiteral("the cancellation of charge slip C1003W was"))},
       {Outcome::Kept, {QStringLiteral("5"), QStringLiteral("WC004")}, false, false,
        kKeptEarlier.arg(QStringLiteral("the cancellation of charge slip C1003W was"),
-                        QStringLiteral("Cancel Charge Slip"))},
+                        QStringLiteral("Cancel Charge Slip"), kNew)},
       {Outcome::NotKept, lines, true, true, {}},
       {Outcome::Unknown, lines, false, false,
        kLook.arg(QStringLiteral("the cancellation of charge slip C1003W was"), QStringLiteral("Cancel Charge Slip"))},
@@ -149,7 +160,7 @@ TEST(SaveDoubt, ASaveInOneCallRunsOnlyWhenTheHeldSaveWasNotKept) {
     SCOPED_TRACE(int(row.answer));
     UiScript script;
     Asked conn;
-    ui::SaveDoubt doubt(QStringLiteral("Cancel Charge Slip"));
+    ui::SaveDoubt doubt({QStringLiteral("Cancel Charge Slip")});
     EXPECT_FALSE(doubt.run(conn, {record, lines}, requests, [] { throw doubtOf(QStringLiteral("C1003W")); }))
         << "a save in doubt did not end as a save";
     ASSERT_EQ(script.texts().size(), 1);

@@ -182,6 +182,9 @@ class Waits : public AssessmentTest {
     // Where the road takes another entry of the record, or another patient (`entry`): what
     // the held save and one more leave stored.
     QString twice = {};
+    bool otherPatient = true;  // with `twice`: whether the road takes another patient too
+    bool changes = false;      // a save of another entry of the record changes what is stored
+    QString button = QStringLiteral("Save");  // the button `save` presses
   };
   // Which entry a road types: the one it saves, another of the same record, or another
   // patient's.
@@ -206,7 +209,7 @@ class Waits : public AssessmentTest {
     };
     // The assessment and the cashier's request entry, by Save or by Save/Print.
     const auto assessment = [=, this](bool print) -> Road {
-      return {print ? "assessment, Save/Print" : "assessment",
+      Road road{print ? "assessment, Save/Print" : "assessment",
               [=] {
                 // The assessment and the next one, of another entry or patient.
                 for (const char* number : {"WC57", "WC58"})
@@ -230,13 +233,15 @@ class Waits : public AssessmentTest {
               "1 58",
               {},
               kAssessmentNotSaved,
-              "the assessment WC57 was stored",
+              "the assessment WC57 for NAVARRO, LIZA PEREZ was stored",
               print ? "WC57" : "",
               true,
               print ? "" : "1 59"};
+      if (print) road.button = QStringLiteral("Save/Print");
+      return road;
     };
     const auto cashier = [=, this](bool print) -> Road {
-      return {print ? "cashier's request entry, Save/Print" : "cashier's request entry",
+      Road road{print ? "cashier's request entry, Save/Print" : "cashier's request entry",
               freshSlip,
               [=](const auto& steps) {
                 cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
@@ -252,8 +257,10 @@ class Waits : public AssessmentTest {
               "1 2002",
               {QStringLiteral("Requests have been saved.")},
               kRequestNotSaved,
-              "the requests under charge slip C2001W were stored",
+              "the requests under charge slip C2001W for NAVARRO were stored",
               print ? "C2001W" : ""};
+      if (print) road.button = QStringLiteral("Save/Print");
+      return road;
     };
     return {
         assessment(false),
@@ -261,12 +268,24 @@ class Waits : public AssessmentTest {
         assessment(true),
         cashier(true),
         {"cashier's request entry under a receipt",
-         [=, this] { unrequestReceipt(QStringLiteral("OR104540")); },
+         [=, this] {
+           unrequestReceipt(QStringLiteral("OR104540"));
+           // A second receipt of CASTILLO's that paid the same examination again.
+           exec("DELETE FROM BILLING..tbCashAssessment WHERE ORNumber = ?", {QStringLiteral("OR104541")});
+           exec("INSERT INTO BILLING..tbCashAssessment (RefNum, PatientName, TransDate, DeptCode, ItemID, Quantity, "
+                "Amount, UserID, IDNum, HospNum, DoctorID, DoctorName, RevenueID, ORNumber) "
+                "SELECT ?, PatientName, TransDate, DeptCode, ItemID, Quantity, Amount, UserID, IDNum, HospNum, "
+                "DoctorID, DoctorName, RevenueID, ? FROM BILLING..tbCashAssessment WHERE ORNumber = ? AND ItemID = ?",
+                {QStringLiteral("WC61"), QStringLiteral("OR104541"), QStringLiteral("OR104540"),
+                 QStringLiteral("WC005")});
+           unrequestReceipt(QStringLiteral("OR104541"));
+         },
          [=, this](const auto& steps) {
-           // CASTILLO's examination paid under OR104540, as the cashier's look-up hands it over.
+           // CASTILLO's examination paid under OR104540 (or, as another entry, under OR104541),
+           // as the cashier's look-up hands it over.
            cash::cashier::frmCashTrans& w = CashierTest::entry();
            castillo(*w.ui);
-           w.ui->txtORNo->setText(QStringLiteral("OR104540"));
+           w.ui->txtORNo->setText(typed == Typed::OtherEntry ? QStringLiteral("OR104541") : QStringLiteral("OR104540"));
            line(w.charges(), 1,
                 {"WC", "WC005",
                  q("SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = ?",
@@ -278,17 +297,23 @@ class Waits : public AssessmentTest {
            w.unload();
          },
          [=, this] {
-           return QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), QStringLiteral("OR104540"))) +
-                  ' ' +
-                  q("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = ? AND ItemID = ?",
-                    {QStringLiteral("OR104540"), QStringLiteral("WC005")}) +
-                  QLatin1Char('.');
+           QString state;
+           for (const QString receipt : {QStringLiteral("OR104540"), QStringLiteral("OR104541")})
+             state += QString::number(rowsOf(QStringLiteral("RADIOLOGY..tbOBULRequest"), receipt)) + ' ' +
+                      q("SELECT RequestFlag FROM BILLING..tbCashAssessment WHERE ORNumber = ? AND ItemID = ?",
+                        {receipt, QStringLiteral("WC005")}) +
+                      QLatin1Char('.');
+           return state;
          },
-         "0 .",
-         "1 Y.",
+         "0 .0 .",
+         "1 Y.0 .",
          {QStringLiteral("Requests have been saved.")},
          kRequestNotSaved,
-         "the requests under O.R. number OR104540 were stored"},
+         "the requests under O.R. number OR104540 for CASTILLO were stored",
+         "",
+         true,
+         "1 Y.1 Y.",
+         false},
         {"out-patient request",
          freshSlip,
          [=, this](const auto& steps) {
@@ -315,7 +340,7 @@ class Waits : public AssessmentTest {
          "1 2002",
          {QStringLiteral("Requests have been saved.")},
          kRequestNotSaved,
-         "the requests under charge slip C2001W were stored",
+         "the requests under charge slip C2001W for CASTILLO, JOANNA REYES were stored",
          "",
          true,
          "1 2003"},
@@ -349,7 +374,8 @@ class Waits : public AssessmentTest {
            w.ui->cmdEdit->click();
            w.ui->txtFirstName->setFocus();
            w.ui->txtFirstName->selectAll();
-           QTest::keyClicks(w.ui->txtFirstName, QStringLiteral("gracia"));
+           QTest::keyClicks(w.ui->txtFirstName,
+                            typed == Typed::OtherEntry ? QStringLiteral("graciela") : QStringLiteral("gracia"));
            steps(click(w.ui->cmdSave), [&w] { return !w.ui->txtHospNum->text().isEmpty(); });
            w.unload();
          },
@@ -360,7 +386,12 @@ class Waits : public AssessmentTest {
          "GRACIA",
          {QStringLiteral("Patient's information has been updated.")},
          "",
-         "the update of walk-in patient W1002 was stored"},
+         "the update of walk-in patient W1002 for OCAMPO, GRACIA SANTOS was stored",
+         "",
+         true,
+         "GRACIELA",
+         false,
+         true},
         {"scheduling",
          [=, this] {
            exec("DELETE FROM RADIOLOGY..tbRadioSchedule WHERE IDNum = ? AND ItemID = ?",
@@ -388,7 +419,7 @@ class Waits : public AssessmentTest {
          "1",
          {QStringLiteral("Record Successfully Saved.")},
          "",
-         "the schedule of examination MS002 was stored"},
+         "the schedule of examination MS002 for ESPIRITU, MARIBEL CHUA was stored"},
         {"request cancellation",
          [=, this] {
            exec("UPDATE RADIOLOGY..tbOBULRequest SET Status = ? WHERE RequestNum = ?", {QStringLiteral("P"), 4});
@@ -470,7 +501,7 @@ class Waits : public AssessmentTest {
          "1 W1004",
          {},
          "",
-         "the walk-in patient with hospital number W1004 was stored"},
+         "the walk-in patient SALAZAR, MINA with hospital number W1004 was stored"},
         {"free-text result entry",
          [=] { exec("DELETE FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {6}); },
          [=, this](const auto& steps) {
@@ -595,7 +626,10 @@ class Waits : public AssessmentTest {
     const QString doubt = shown.value(0);
     EXPECT_TRUE(doubt.contains(QStringLiteral("this workstation cannot tell whether it was kept")))
         << doubt.toStdString();
-    EXPECT_TRUE(doubt.contains(QStringLiteral("Look whether ") + road.stored + QLatin1Char('.'))) << doubt.toStdString();
+    EXPECT_TRUE(doubt.endsWith(QStringLiteral("\n\nLook whether ") + road.stored +
+                               QStringLiteral(". Until the database server can tell whether it kept the save, ") +
+                               road.button + QStringLiteral(" asks it again and stores nothing.")))
+        << doubt.toStdString();
     EXPECT_FALSE(doubt.contains(QStringLiteral("not saved"))) << doubt.toStdString();
     for (const char* foreign : kForeignWords)
       EXPECT_FALSE(doubt.contains(QLatin1String(foreign))) << doubt.toStdString();
@@ -1047,7 +1081,9 @@ TEST_F(Waits, ASaveInDoubtStaysWithItsRecordUntilTheServerTells) {
               {"another patient saved in between", Typed::OtherPatient}};
   for (const Road& road : savingRoads()) {
     for (const auto& row : rows) {
-      if (row.then == Typed::Same ? !road.reopens : road.twice.isEmpty()) continue;
+      if (row.then == Typed::Same ? !road.reopens
+                                  : road.twice.isEmpty() || (row.then == Typed::OtherPatient && !road.otherPatient))
+        continue;
       SCOPED_TRACE(std::string(road.name) + ", " + row.name);
       road.reset();
       script->messages.clear();
@@ -1080,7 +1116,10 @@ TEST_F(Waits, ASaveInDoubtStaysWithItsRecordUntilTheServerTells) {
         EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The database server kept the earlier save after all: ") +
                                                road.stored +
                                                QStringLiteral(". The entry on the screen is another one and was not "
-                                                              "saved: Save now stores it as a new one.")});
+                                                              "saved: ") +
+                                               road.button + QStringLiteral(" now stores ") +
+                                               (road.changes ? QStringLiteral("the change.")
+                                                             : QStringLiteral("it as a new one."))});
         EXPECT_TRUE(stands()) << "the entry on the screen is kept as typed";
         EXPECT_EQ(road.state(), road.saved) << "the entry on the screen was stored as the earlier one";
         script->messages.clear();
