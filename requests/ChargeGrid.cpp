@@ -377,6 +377,13 @@ void ChargeGrid::SettleCell() {
   if (editing_ && cellAt(editRow_, editCol_) != openedText_) SettleNumbers(editRow_, editCol_);
 }
 
+void ChargeGrid::SetOpeningQuantity(const QString& quantity, bool editorToo) {
+  const bool changed = cell(row(), Col::Quantity) != quantity;
+  if (editorToo) setEditorText(quantity);
+  else setCell(row(), Col::Quantity, quantity);
+  if (changed) ComputeRowAmount();
+}
+
 // --- Look-ups ---------------------------------------------------------------------------
 
 void ChargeGrid::LookupCell(const QString& text, const QString& department) {

@@ -118,6 +118,12 @@ class ChargeGrid : public QObject {
   // cell then holds. Every way of leaving the cell runs this (Enter, Escape, a move, a click
   // in the grid, the focus going elsewhere), and a save runs it before it reads the lines.
   void SettleCell();
+  // The editor's focus step on a Quantity cell writes the line's quantity: through the editor
+  // (the cell follows it) or, with `editorToo` false, into the cell alone, the editor staying as
+  // it opened. When the cell held something else, the line's amount (Price x Quantity, as Enter
+  // makes it) and the total follow at once, so that the line shows what a save stores; the
+  // quantity the cell held already leaves the amount as it stands (a surcharge stays until Enter).
+  void SetOpeningQuantity(const QString& quantity, bool editorToo = true);
   // Sends the user to a cell: leave-cell step, the cell made current, enter-cell step.
   void EditCell(int row, int col);
   // Enter in the editor: the column's work, then the look-up or the advance.

@@ -64,7 +64,7 @@ void InPatientPolicy::editorFocus(ChargeGrid& g) {
   if (g.atColumn(Col::Department)) {
     departmentToRevenueID(g, true);
   } else if (g.atColumn(Col::Quantity)) {
-    if (!reopening_) g.setEditorText(QStringLiteral("1"));
+    if (!reopening_) g.SetOpeningQuantity(QStringLiteral("1"));
   } else if (g.atColumn(Col::Amount)) {
     if (g.cell(g.row(), Col::EditFlag) != QLatin1String("Y")) g.Advance();
   }
@@ -128,7 +128,7 @@ void OutPatientPolicy::editorFocus(ChargeGrid& g) {
   if (g.atColumn(Col::Department)) {
     departmentToRevenueID(g, true);
   } else if (g.atColumn(Col::Quantity)) {
-    if (g.editorText().isEmpty()) g.setEditorText(QStringLiteral("1"));
+    if (g.editorText().isEmpty()) g.SetOpeningQuantity(QStringLiteral("1"));
   } else if (g.atColumn(Col::Amount)) {
     if (g.cell(g.row(), Col::EditFlag) == QLatin1String("N")) g.Advance();
   }

@@ -58,7 +58,7 @@ void AssessmentPolicy::editorFocus(ChargeGrid& g) {
     nameBefore_ = g.cell(r, Col::Name);
     locationBefore_ = g.cell(r, Col::LocationID);
   } else if (g.atColumn(Col::Quantity)) {
-    if (g.cell(r, Col::Quantity).isEmpty()) g.setCell(r, Col::Quantity, QStringLiteral("1"));
+    if (g.cell(r, Col::Quantity).isEmpty()) g.SetOpeningQuantity(QStringLiteral("1"), false);
   } else if (g.atColumn(Col::Price)) {
     if (g.cell(r, Col::EditFlag) == QLatin1String("N")) g.Advance();
   }

@@ -51,7 +51,7 @@ bool CashPolicy::enterCell(ChargeGrid& g) {
 void CashPolicy::editorFocus(ChargeGrid& g) {
   const int r = g.row();
   if (g.atColumn(Col::Quantity)) {
-    if (g.editorText().isEmpty()) g.setEditorText(QStringLiteral("1"));
+    if (g.editorText().isEmpty()) g.SetOpeningQuantity(QStringLiteral("1"));
     // A line that takes film takes the quantity 1 at once.
     if (g.cell(r, Col::Classification) == QLatin1String("A")) g.EnterKey();
   } else if (g.atColumn(Col::Amount)) {

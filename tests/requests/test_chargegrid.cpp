@@ -95,7 +95,8 @@ TEST_F(ChargeGridTest, InPatientTypesAnExaminationLine) {
   EXPECT_EQ(at(1, Col::EditFlag), QStringLiteral("N"));
   EXPECT_EQ(editorAt(), QStringLiteral("1,5"));
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("1"));
-  EXPECT_EQ(total(), QStringLiteral("0.00")) << "the line has no amount yet";
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("1200.00")) << "the quantity the editor opens on prices the line";
+  EXPECT_EQ(total(), QStringLiteral("1200.00"));
 
   typeEnter(QStringLiteral("2"));
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("2400.00"));
@@ -354,7 +355,7 @@ TEST_F(ChargeGridTest, AmountOpensForEveryLineAfterAnOpenRate) {
 }
 
 TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
-  // In-patient: a quantity of 0 becomes 1; re-entering Quantity proposes 1 again.
+  // In-patient: a quantity of 0 becomes 1; re-entering Quantity proposes 1 again, which the line takes.
   inPatient();
   focusGrid();
   typeEnter(QStringLiteral("WC"));
@@ -367,7 +368,8 @@ TEST_F(ChargeGridTest, QuantityAndEscapeDifferBetweenTheWindows) {
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("4500.00"));
   click(1, 5);
   EXPECT_EQ(at(1, Col::Quantity), QStringLiteral("1"));
-  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("4500.00")) << "the amount waits for the next Enter";
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("1500.00")) << "the line follows the 1 proposed at once";
+  EXPECT_EQ(total(), QStringLiteral("1500.00"));
   // Escape keeps what was typed, and the editor opens again on the same cell.
   click(2, 2);
   type(QStringLiteral("WC00"));

@@ -347,40 +347,46 @@ TEST_F(LineDepartment, AStationsLinesAreSavedOnlyAsTheyCame) {
   EXPECT_EQ(scalar(QLatin1String(kRequestLines), {number}), QStringLiteral("WC WC005"));
 }
 
-// A line whose code is looked up again after its quantity was given, and saved at once: the
-// total shows the new code's price times its quantity at once, and the line is stored at that
-// price, never at the amount of the code it held.
+// A line whose code is looked up again after its quantity was given, or a fresh line whose
+// quantity editor opened and was not confirmed, saved at once: the line's amount and the total
+// show at once the price times the quantity the line then holds, and the line is stored at
+// them, never at the amount of the code it held nor without its amount.
 TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
   const struct {
     const char* name;
     SavingWindowTest::Window (LineDepartment::*open)();
-    QStringList typed;  // line 2 as first typed, with a quantity of 2
-    QString other;      // the code then looked up over it
-    QString total;      // the total shown once it is: line 1 (WC001 x 1) and the new price x 2
+    QStringList typed;  // line 2 as first typed: a department, a code and maybe a quantity of 2
+    QString other;      // the code then looked up over it (none: the line stays as typed)
+    QString editor;     // what the quantity editor then shows
+    QString amount;     // line 2's amount shown before the save
+    QString total;      // the total shown before the save: line 1 (WC001 x 1) and line 2
     QString stored;     // line 2 as stored: code, quantity, amount
   } cases[] = {
-      // The in-patient request's quantity opens on 1, which the save takes.
-      {"in-patient request, examination",
-       &LineDepartment::inPatient,
-       {"WC", "WC002", "2"},
-       "WC008",
-       "6200.00",  // 1,200.00 + 2 x 2,500.00
-       "WC008 1.0 2500.0"},
-      {"in-patient request, supply", &LineDepartment::inPatient, {"CS", "1002", "2"}, "1001", "1370.00",
-       "1001 1.0 85.0"},
-      {"out-patient request, examination",
-       &LineDepartment::outPatient,
-       {"WC", "WC002", "2"},
-       "WC008",
-       "5400.00",  // 1,000.00 + 2 x 2,200.00
-       "WC008 2.0 4400.0"},
-      {"cashier, examination", &LineDepartment::cashier, {"WC", "WC002", "2"}, "WC008", "6200.00",
+      // The in-patient request's quantity opens on 1, which the line then holds.
+      {"in-patient request, examination", &LineDepartment::inPatient, {"WC", "WC002", "2"}, "WC008", "1",
+       "2500.00", "3700.00", "WC008 1.0 2500.0"},  // 1,200.00 + 1 x 2,500.00
+      {"in-patient request, supply", &LineDepartment::inPatient, {"CS", "1002", "2"}, "1001", "1", "85.00",
+       "1285.00", "1001 1.0 85.0"},
+      {"out-patient request, examination", &LineDepartment::outPatient, {"WC", "WC002", "2"}, "WC008", "2",
+       "4400.00", "5400.00", "WC008 2.0 4400.0"},  // 1,000.00 + 2 x 2,200.00
+      {"cashier, examination", &LineDepartment::cashier, {"WC", "WC002", "2"}, "WC008", "2", "5000.00", "6200.00",
        "WC008 2.0 5000.0"},
-      {"cashier, supply", &LineDepartment::cashier, {"CS", "1002", "2"}, "1001", "1370.00", "1001 2.0 170.0"},
-      {"assessment, examination", &LineDepartment::assessment, {"WC", "WC002", "2"}, "WC008", "6200.00",
-       "WC008 2.0 5000.0"},
-      {"assessment, supply", &LineDepartment::assessment, {"CS", "1002", "2"}, "1001", "1404.00",
+      {"cashier, supply", &LineDepartment::cashier, {"CS", "1002", "2"}, "1001", "2", "170.00", "1370.00",
+       "1001 2.0 170.0"},
+      {"assessment, examination", &LineDepartment::assessment, {"WC", "WC002", "2"}, "WC008", "2", "5000.00",
+       "6200.00", "WC008 2.0 5000.0"},
+      {"assessment, supply", &LineDepartment::assessment, {"CS", "1002", "2"}, "1001", "2", "204.00", "1404.00",
        "1001 2.0 204.0"},
+      // A fresh line: its quantity editor opened on 1 (the assessment's cell took 1 and its editor
+      // stays empty) and the save comes before Enter.
+      {"in-patient request, fresh line", &LineDepartment::inPatient, {"WC", "WC002"}, {}, "1", "1500.00", "2700.00",
+       "WC002 1.0 1500.0"},
+      {"out-patient request, fresh line", &LineDepartment::outPatient, {"WC", "WC002"}, {}, "1", "1300.00",
+       "2300.00", "WC002 1.0 1300.0"},  // 1,000.00 + 1,300.00
+      {"cashier, fresh line", &LineDepartment::cashier, {"WC", "WC002"}, {}, "1", "1500.00", "2700.00",
+       "WC002 1.0 1500.0"},
+      {"assessment, fresh line", &LineDepartment::assessment, {"WC", "WC002"}, {}, "", "1500.00", "2700.00",
+       "WC002 1.0 1500.0"},
   };
   const QString line2 =
       QStringLiteral("SELECT ItemID || ' ' || Quantity || ' ' || Amount FROM %1 WHERE RefNum = ? AND ItemID <> ?");
@@ -389,9 +395,14 @@ TEST_F(LineDepartment, ALineLookedUpAgainIsSavedAtItsNewPrice) {
     const Window win = (this->*c.open)();
     requests::ChargeGrid& g = *win.charges;
     enterCells(win.editor, c.typed);
-    clickChargeCell(g, 2, Col::Code);
-    typeOver(win.editor, c.other);
-    QTest::keyClick(win.editor, Qt::Key_Return);
+    if (!c.other.isEmpty()) {
+      clickChargeCell(g, 2, Col::Code);
+      typeOver(win.editor, c.other);
+      QTest::keyClick(win.editor, Qt::Key_Return);
+    }
+    EXPECT_EQ(editorAt(win), QStringLiteral("2,%1").arg(g.column(Col::Quantity)));
+    EXPECT_EQ(win.editor->text(), c.editor);
+    EXPECT_EQ(g.cell(2, Col::Amount), c.amount);
     EXPECT_EQ(g.txtTotal->text(), c.total);
     const QString number = win.nextNumber();
     script->messages.clear();

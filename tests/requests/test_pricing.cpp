@@ -261,6 +261,7 @@ TEST_F(PricingTest, HolidayPanelPicksAndTakesOffTheSurcharge) {
   w.chkHoliday->click();
   pick(QStringLiteral("25"));
   charges().EditCell(1, 5);
+  EXPECT_EQ(at(1, Col::Amount), QStringLiteral("1250.00")) << "the quantity editor opening on the line's 1";
   typeEnter(QStringLiteral("2"));
   EXPECT_EQ(at(1, Col::Amount), QStringLiteral("2000.00"));
   EXPECT_EQ(total(), QStringLiteral("2689.00"));
