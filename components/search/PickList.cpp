@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,17 @@ PickList::PickList(const QString& title, const QStringList& columns, StreamFetch
   bottom->addWidget(cmdCancel);
   lay->addLayout(bottom);
 
-  connect(txtSearch, &QLineEdit::returnPressed, this, [this] { search(txtSearch->text()); });
+  // Enter in the search box lists the rows for a text changed since they were last listed,
+  // and ends there: the default button (Select) never sees that key, so the choice stays
+  // with the user. Enter on the text as listed picks the current row.
+  ui::onKey(txtSearch, [this](QKeyEvent* e) {
+    if (!ui::isEnter(e)) return false;
+    if (txtSearch->text() != listed_)
+      search(txtSearch->text());
+    else
+      pick(grdList->currentRow());
+    return true;
+  });
   connect(cmdSelect, &QPushButton::clicked, this, [this] { pick(grdList->currentRow()); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { pick(r); });
@@ -73,6 +84,7 @@ int PickList::rowCount() const { return rows_->rowCount(); }
 
 void PickList::search(const QString& criterion) {
   txtSearch->setText(criterion);
+  listed_ = criterion;
   ui::LazyRows::drop(grdList);  // the earlier list's read ends before the next one starts
   try {
     rows_ = fetch_(criterion);

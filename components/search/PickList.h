@@ -52,6 +52,7 @@ class PickList : public QDialog {
 
   QStringList columns_;
   StreamFetch fetch_;
+  QString listed_;  // the search box's text the rows were listed for
   std::shared_ptr<db::RecordsetStream> rows_ = std::make_shared<db::RecordsetStream>();
   db::Recordset chosen_;
 };

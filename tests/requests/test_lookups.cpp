@@ -5,13 +5,17 @@
 #include "platform/ui/FlexGrid.h"
 #include "requests/clsLoadExam.h"
 #include "requests/clsRadioRevenueCode.h"
+#include "requests/frmInPatient.h"
 #include "shell/Globals.h"
 #include "shell/frmSearch.h"
 #include "ui_frmSearch.h"
+#include "tests/requests/RequestEntryFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShellFixture.h"
 
 using namespace testing_support;
+using requests::Col;
+using requests::frmInPatient;
 using requests::gLoadExam;
 using requests::gRevenueCode;
 
@@ -145,5 +149,76 @@ TEST_F(LookupTest, RevenueCodeNotFoundOrCancelled) {
   EXPECT_EQ(gRevenueCode().Revenue(), QStringLiteral("Central Supply"));
   EXPECT_EQ(gRevenueCode().InventoryCode(), QStringLiteral("PH")) << "the cashier's look-up leaves the inventory code";
 }
+
+// A look-up list worked as a user works it: a click in its search box, Ctrl+A, a new text,
+// Enter, then the keys of the case, each to whatever has the focus. Enter on a text changed
+// since the rows were listed lists them and nothing more; the choice stays with the user.
+struct ListKeys {
+  const char* name;
+  enum Road { InPatientItems, ChargePatientEntry } road;
+  const char* typed;
+  QList<Qt::Key> then;
+  int rows;             // listed for the text typed
+  const char* current;  // a text of the row current when the keys were done
+  bool picked;          // the list closed with that row; else it is still open
+};
+void PrintTo(const ListKeys& c, std::ostream* os) { *os << c.name; }
+
+class PickListKeys : public RequestEntryTest, public ::testing::WithParamInterface<ListKeys> {};
+
+TEST_P(PickListKeys, EnterOnANewTextListsTheRowsAndOnlyTheChosenRowIsPicked) {
+  const ListKeys& c = GetParam();
+  bool open = false;
+  int rows = -1;
+  QStringList current;
+  const auto work = [&](QDialog* d) {
+    auto* list = static_cast<components::PickList*>(d);
+    showActive(list);
+    QTest::mouseClick(list->txtSearch, Qt::LeftButton);
+    QTest::keyClick(list->txtSearch, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(list->txtSearch, QString::fromLatin1(c.typed));
+    QTest::keyClick(list->txtSearch, Qt::Key_Return);
+    rows = list->rowCount();
+    for (Qt::Key key : c.then)
+      if (list->isVisible()) press(key);
+    open = list->isVisible();
+    const int r = list->grdList->currentRow();
+    for (int col = 0; r >= 0 && col < list->grdList->columnCount(); ++col)
+      if (const QTableWidgetItem* item = list->grdList->item(r, col)) current << item->text();
+    if (open) list->cmdCancel->click();
+    return d->result();
+  };
+
+  if (c.road == ListKeys::InPatientItems) {
+    // AQUINO's admission, line 1 of department WC, TRANSV + Enter in its Code cell.
+    frmInPatient& w = frmInPatient::instance();
+    w.ensureLoaded();
+    showActive(&w);
+    pickInList(QStringLiteral("2600101"));
+    w.ui->txtSname->setFocus();
+    typeEnter(w.ui->txtSname, QStringLiteral("AQUINO"));
+    ASSERT_TRUE(w.ui->txtEntry->isVisible());
+    typeEnter(w.ui->txtEntry, QStringLiteral("WC"));
+    script->drive(QStringLiteral("frmPickList"), work, [&] { typeEnter(w.ui->txtEntry, QStringLiteral("TRANSV")); });
+    const QString code = w.charges().cell(1, Col::Code);
+    EXPECT_EQ(current.contains(code), c.picked) << "the line's code: " << code.toStdString();
+  } else {
+    script->drive(QStringLiteral("frmPickList"), work, [] { shell::open(QStringLiteral("cmdCharge")); });
+    EXPECT_EQ(script->modalsShown.contains(QStringLiteral("frmOutPatient")), c.picked);
+  }
+  EXPECT_EQ(open, !c.picked);
+  EXPECT_EQ(rows, c.rows);
+  EXPECT_TRUE(current.contains(QString::fromLatin1(c.current))) << current.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PickListKeys,
+    ::testing::Values(
+        ListKeys{"ItemsUltraListed", ListKeys::InPatientItems, "ULTRA", {}, 9, "WC002", false},
+        ListKeys{"ItemsUltraThenEnterPicksTheFirst", ListKeys::InPatientItems, "ULTRA", {Qt::Key_Return}, 9, "WC002", true},
+        ListKeys{"ItemsAnomalyListed", ListKeys::InPatientItems, "ANOMALY", {}, 2, "WC007", false},
+        ListKeys{"ItemsAnomalyThenEnterPicksTheFirst", ListKeys::InPatientItems, "ANOMALY", {Qt::Key_Return}, 2, "WC007", true},
+        ListKeys{"OutPatientsPListed", ListKeys::ChargePatientEntry, "P", {}, 2, "PANGANIBAN", false}),
+    [](const ::testing::TestParamInfo<ListKeys>& info) { return std::string(info.param.name); });
 
 }  // namespace
