@@ -151,12 +151,14 @@ TEST_F(LookupTest, RevenueCodeNotFoundOrCancelled) {
 }
 
 // A look-up list worked as a user works it: a click in its search box, Ctrl+A, a new text,
-// Enter, then the keys of the case, each to whatever has the focus. Enter on a text changed
-// since the rows were listed lists them and nothing more; the choice stays with the user.
+// Enter, then (where the case says) a click on a row of the list, and the keys of the case, each
+// to whatever has the focus. Enter on a text changed since the rows were listed lists them and
+// nothing more; the choice stays with the user.
 struct ListKeys {
   const char* name;
   enum Road { InPatientItems, ChargePatientEntry } road;
   const char* typed;
+  int clicked;  // the row clicked once the rows are listed (-1: none)
   QList<Qt::Key> then;
   int rows;             // listed for the text typed
   const char* current;  // a text of the row current when the keys were done
@@ -179,6 +181,10 @@ TEST_P(PickListKeys, EnterOnANewTextListsTheRowsAndOnlyTheChosenRowIsPicked) {
     QTest::keyClicks(list->txtSearch, QString::fromLatin1(c.typed));
     QTest::keyClick(list->txtSearch, Qt::Key_Return);
     rows = list->rowCount();
+    if (c.clicked >= 0 && list->isVisible()) {
+      QTableWidget* g = list->grdList;
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(c.clicked, 0)).center());
+    }
     for (Qt::Key key : c.then)
       if (list->isVisible()) press(key);
     open = list->isVisible();
@@ -214,11 +220,15 @@ TEST_P(PickListKeys, EnterOnANewTextListsTheRowsAndOnlyTheChosenRowIsPicked) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, PickListKeys,
     ::testing::Values(
-        ListKeys{"ItemsUltraListed", ListKeys::InPatientItems, "ULTRA", {}, 9, "WC002", false},
-        ListKeys{"ItemsUltraThenEnterPicksTheFirst", ListKeys::InPatientItems, "ULTRA", {Qt::Key_Return}, 9, "WC002", true},
-        ListKeys{"ItemsAnomalyListed", ListKeys::InPatientItems, "ANOMALY", {}, 2, "WC007", false},
-        ListKeys{"ItemsAnomalyThenEnterPicksTheFirst", ListKeys::InPatientItems, "ANOMALY", {Qt::Key_Return}, 2, "WC007", true},
-        ListKeys{"OutPatientsPListed", ListKeys::ChargePatientEntry, "P", {}, 2, "PANGANIBAN", false}),
+        ListKeys{"ItemsUltraListed", ListKeys::InPatientItems, "ULTRA", -1, {}, 9, "WC002", false},
+        ListKeys{"ItemsUltraThenEnterPicksTheFirst", ListKeys::InPatientItems, "ULTRA", -1, {Qt::Key_Return}, 9,
+                 "WC002", true},
+        ListKeys{"ItemsUltraSecondRowClickedThenEnterPicksIt", ListKeys::InPatientItems, "ULTRA", 1, {Qt::Key_Return},
+                 9, "WC08A", true},
+        ListKeys{"ItemsAnomalyListed", ListKeys::InPatientItems, "ANOMALY", -1, {}, 2, "WC007", false},
+        ListKeys{"ItemsAnomalyThenEnterPicksTheFirst", ListKeys::InPatientItems, "ANOMALY", -1, {Qt::Key_Return}, 2,
+                 "WC007", true},
+        ListKeys{"OutPatientsPListed", ListKeys::ChargePatientEntry, "P", -1, {}, 2, "PANGANIBAN", false}),
     [](const ::testing::TestParamInfo<ListKeys>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -575,7 +575,11 @@ class Waits : public AssessmentTest {
          "",
          "the verification of the result of request 35102 was stored",
          "",
-         false},
+         false,
+         {},
+         true,
+         true,
+         QStringLiteral("Verify")},
     };
   }
 
