@@ -238,7 +238,9 @@ std::optional<QString> frmAssess::SaveAssessment(bool print) {
   } catch (const requests::PatientMissing& e) {
     requests::tellPatientMissing(e);
   } catch (const db::CommitInDoubt& e) {
-    doubt_.hold(e, saved, ui::forPatient(QStringLiteral("the assessment %1").arg(e.number()), a.patientName),
+    doubt_.hold(e, saved,
+                ui::forPatient(QStringLiteral("the assessment %1").arg(e.number()),
+                               requests::patientName(ui->txtSname->text(), ui->txtFname->text(), ui->txtMname->text())),
                 QStringLiteral("Assessment"));
   } catch (const db::DbError& e) {
     ui::msg(QStringLiteral("The assessment was not saved: nothing was stored and no assessment number was used.\n\n") +

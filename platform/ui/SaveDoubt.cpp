@@ -14,7 +14,7 @@ QString Stored::wasStored() const {
 
 QString forPatient(const QString& what, const QString& patient) {
   const QString name = patient.trimmed();
-  return name.isEmpty() || name == QLatin1String(",") ? what : what + QStringLiteral(" for ") + name;
+  return name.isEmpty() ? what : what + QStringLiteral(" for ") + name;
 }
 
 QVariantList SaveDoubt::byCode(const QString& code, const QString& name) {
