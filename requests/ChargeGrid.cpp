@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "platform/conv/Conv.h"
 #include "platform/db/DbError.h"
@@ -144,11 +147,16 @@ double ChargeGrid::value(int r, Col c) const { return conv::leadingNumber(cell(r
 QString ChargeGrid::cellAt(int r, int c) const { return grdTable->textMatrix(r, c); }
 
 QVariantList ChargeGrid::entryValues(const QString& doctorID, const QString& doctorName) const {
-  QVariantList values;
+  // The lines in an order of their own, not the grid's: the same lines typed in another order
+  // store the same charges. A line typed twice stays there twice.
+  std::vector<std::tuple<QString, QString, double, double>> lines;
   for (int r = 1; r < rows(); ++r) {
     if (cell(r, Col::Code).isEmpty()) continue;
-    values << cell(r, Col::Department) << cell(r, Col::Code) << value(r, Col::Quantity) << value(r, Col::Amount);
+    lines.emplace_back(cell(r, Col::Department), cell(r, Col::Code), value(r, Col::Quantity), value(r, Col::Amount));
   }
+  std::sort(lines.begin(), lines.end());
+  QVariantList values;
+  for (const auto& [department, code, quantity, amount] : lines) values << department << code << quantity << amount;
   return values << ui::SaveDoubt::byCode(doctorID, doctorName);
 }
 void ChargeGrid::setCellAt(int r, int c, const QString& text) { grdTable->setTextMatrix(r, c, text); }

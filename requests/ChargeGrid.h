@@ -79,9 +79,9 @@ class ChargeGrid : public QObject {
   double value(int row, Col c) const;
   QString cellAt(int row, int col) const;
   // What a save of the grid stores, to tell one entry from another: the department, code,
-  // quantity and amount of every line with a code, and the requesting doctor by code (by name
-  // only where the code is "0"). A line's name and prices, which its look-up writes, are not
-  // part of it.
+  // quantity and amount of every line with a code, whatever the lines' order in the grid, and
+  // the requesting doctor by code (by name only where the code is "0"). A line's name and
+  // prices, which its look-up writes, are not part of it.
   QVariantList entryValues(const QString& doctorID, const QString& doctorName) const;
   void setCellAt(int row, int col, const QString& text);
   // The current row's department and whether a column is the current one.

@@ -13,9 +13,22 @@
 namespace testing_support {
 
 // Each window that saves a charge grid, worked as a user works it: the patient and the doctor
-// given and the line WC001 x 1 typed, the editor then on line 2's Department.
+// given and the lines typed (WC001 x 1 unless `codes` says otherwise), the editor then on the
+// next line's Department.
 class SavingWindowTest : public AssessmentTest {
  public:
+  // The lines the windows are opened with, in order, each x 1: a code of the department's own
+  // (typed under `department`), or another department and its code ("CS 1002").
+  QStringList codes{QStringLiteral("WC001")};
+  QStringList lineCells(const QString& department) const {
+    QStringList cells;
+    for (const QString& line : codes) {
+      const QStringList parts = line.split(QLatin1Char(' '));
+      cells << (parts.size() > 1 ? parts[0] : department) << parts.last() << QStringLiteral("1");
+    }
+    return cells;
+  }
+
   // The windows are shown application-modal, as the program shows them (a message box that
   // comes up while no window is active goes over the topmost modal one).
   bool modalWindows = false;
@@ -72,7 +85,7 @@ class SavingWindowTest : public AssessmentTest {
     pickInList(QStringLiteral("2600101"));
     typeInto(w.ui->txtSname, QStringLiteral("AQU"));
     QTest::keyClick(w.ui->txtSname, Qt::Key_Return);
-    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
+    enterCells(w.ui->txtEntry, lineCells(QStringLiteral("WC")));
     return slipWindow(w);
   }
   Window outPatient() {
@@ -86,18 +99,18 @@ class SavingWindowTest : public AssessmentTest {
     w.ui->txtDoctor->setText(QStringLiteral("DR. SANTIAGO,ELENA RAMOS"));
     showActive(&w);
     clickChargeCell(w.charges(), 1, requests::Col::Department);
-    enterCells(w.ui->txtEntry, {"WC", "WC001", "1"});
+    enterCells(w.ui->txtEntry, lineCells(QStringLiteral("WC")));
     return slipWindow(w);
   }
   Window cashier() {
     prepared(cash::cashier::frmCashTrans::instance());
     cash::cashier::frmCashTrans& w = CashierTest::scratchEntry();
-    CashierTest::enterFrom(w, 1, {"", "WC001", "1"});
+    CashierTest::enterFrom(w, 1, lineCells({}));
     return slipWindow(w);
   }
   Window assessment() {
     prepared(cash::assessment::frmAssess::instance());
-    cash::assessment::frmAssess& w = ready({{"", "WC001", "1"}});
+    cash::assessment::frmAssess& w = ready({lineCells({})});
     return windowOf(
         w, [this] { return QStringLiteral("WC%1").arg(assessmentCounter()); },
         QStringLiteral("SELECT Quantity || ' ' || Amount FROM BILLING..tbCashAssessment WHERE RefNum = ?"),
