@@ -3,7 +3,9 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/LazyRows.h"
@@ -338,6 +340,26 @@ void FlexGrid::userMoved(int qtRow, int qtCol) {
   syncQtCurrent();
   emit RowColChange();
   emit EnterCell();
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || !isColumnHidden(current.column())) return QTableWidget::moveCursor(action, modifiers);
+  int shown = 0;
+  while (shown < columnCount() && isColumnHidden(shown)) ++shown;
+  if (shown == columnCount()) return {};
+  // The move as from the row's first shown column, the current cell itself untouched.
+  QItemSelectionModel* selection = selectionModel();
+  QModelIndex moved;
+  {
+    const QSignalBlocker quiet(selection);
+    selection->setCurrentIndex(model()->index(current.row(), shown), QItemSelectionModel::NoUpdate);
+    moved = QTableWidget::moveCursor(action, modifiers);
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  }
+  const bool upOrDown =
+      action == MoveUp || action == MoveDown || action == MovePageUp || action == MovePageDown;
+  return moved.isValid() && upOrDown ? model()->index(moved.row(), current.column()) : moved;
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* e) {

@@ -100,6 +100,9 @@ class FlexGrid : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   // Typing on the grid itself does not jump to a matching cell.
   void keyboardSearch(const QString&) override {}
+  // The arrow and page keys move the row also while the current column is too narrow to show
+  // (a hidden key column), and the column stays; Qt's own view would not move at all.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   QTableWidgetItem* headerItem(int row, int col) const;

@@ -80,6 +80,14 @@ void setColWidth(QTableWidget* grid, int column, int twips) {
   if (column < 0 || column >= grid->columnCount()) return;
   if (twips <= 0) {
     grid->setColumnHidden(column, true);
+    // The current cell leaves a column that no longer shows for the row's first one that does:
+    // the keys move no row from a hidden cell.
+    if (grid->currentColumn() == column && grid->currentRow() >= 0)
+      for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) {
+          grid->setCurrentCell(grid->currentRow(), c);
+          break;
+        }
     return;
   }
   grid->setColumnHidden(column, false);

@@ -38,7 +38,8 @@ bool search(QTableWidget* grid, db::Connection& conn, const db::Statement& call,
 void fillAll(QTableWidget* grid);
 // Empties the grid (no rows, no columns).
 void clear(QTableWidget* grid);
-// Sets a column's width in twips; 0 hides the column. A column the grid lacks is left alone.
+// Sets a column's width in twips; 0 hides the column, and the current cell, when it stood in
+// it, moves to the first shown column of its row. A column the grid lacks is left alone.
 void setColWidth(QTableWidget* grid, int column, int twips);
 // The number of data rows the grid shows.
 int dataRows(const QTableWidget* grid);

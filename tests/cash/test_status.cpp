@@ -128,6 +128,25 @@ TEST_F(AssessmentStatus, ReprintRebuildsTheSlipFromTheStoredLines) {
   EXPECT_EQ(texts(again[0]).mid(2, 3), (QStringList{"2", "150", "300"}));
 }
 
+// The list worked from the keyboard: Down and Up move its current row, and Reprint and Enter
+// (revoke) act on the row shown current.
+TEST_F(AssessmentStatus, TheArrowKeysMoveThroughTheListAndTheButtonsTakeTheRowShown) {
+  frmAssessStatus& w = status();
+  ui::FlexGrid* g = w.ui->grdTable;
+  ASSERT_EQ(listed(w), (QStringList{"WC43", "WC42", "WC56", "WC41", "WC55"}));
+  g->setFocus(Qt::TabFocusReason);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(g, key);
+  EXPECT_EQ(g->textMatrix(g->row(), 5), QStringLiteral("WC56"));
+  w.ui->cmdReprint->click();
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("WC56"))) << qPrintable(previews[0].pdf);
+
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(g, key);
+  script->answer(QMessageBox::Yes);
+  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_EQ(texts(calls(QStringLiteral("spAssess_Revoke")).value(0)), (QStringList{"W1002", "WC55", "WC"}));
+}
+
 TEST_F(AssessmentStatus, SearchingAndAnEmptyList) {
   frmAssessStatus& w = status();
   db->rec->clear();

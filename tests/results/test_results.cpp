@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListGrid.h"
 #include "results/clsRequestSearch.h"
 #include "results/clsSonologist.h"
 #include "shell/frmSearch.h"
@@ -153,6 +154,36 @@ TEST_F(RequestSearch, ASlipNumberSearchTypedInLowerCaseIsSentInCapitals) {
   ASSERT_GE(calls.size(), 4);
   EXPECT_EQ(calls[1].values(), (QVariantList{"1", "WC", ""}));
   EXPECT_EQ(calls[2].values(), (QVariantList{"2", "WC", "C09"}));  // the blanks around the text are not sent
+}
+
+// The list worked from the keyboard: the keys go to whatever has the focus, from the search
+// box on. Down moves into the list, Up and Down move its current row, and Enter takes the row
+// shown current.
+TEST_F(RequestSearch, TheArrowKeysMoveThroughTheListAndEnterTakesTheRowShown) {
+  const struct {
+    QList<Qt::Key> keys;
+    const char* taken;
+  } cases[] = {{{Qt::Key_Down, Qt::Key_Return}, "41"},
+               {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "42"},
+               {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "43"},
+               {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "42"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.keys.size()) + " keys, taking " + c.taken);
+    QString shown;
+    onList([&](frmSearchRequest& f) {
+      ASSERT_EQ(listed(f), (QStringList{"41", "42", "43"}));
+      f.ui->txtSearch->setFocus();
+      for (Qt::Key key : c.keys) {
+        if (key == Qt::Key_Return) shown = ui::listgrid::text(f.ui->grdTable, f.ui->grdTable->currentRow(), 1);
+        QTest::keyClick(QApplication::focusWidget(), key);
+      }
+    });
+    clsRequestSearch s;
+    s.RevenueID = QStringLiteral("WC");
+    ASSERT_TRUE(s.Validate(QString()));
+    EXPECT_EQ(shown, QLatin1String(c.taken)) << "the row shown current";
+    EXPECT_EQ(s.RequestNum(), QLatin1String(c.taken));
+  }
 }
 
 TEST_F(RequestSearch, CancelModeSearchesTheCancellableRequestsAndEscapeGivesFalse) {
