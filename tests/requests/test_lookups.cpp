@@ -151,9 +151,10 @@ TEST_F(LookupTest, RevenueCodeNotFoundOrCancelled) {
 }
 
 // A look-up list worked as a user works it: a click in its search box, Ctrl+A, a new text,
-// Enter, then (where the case says) a click on a row of the list, and the keys of the case, each
-// to whatever has the focus. Enter on a text changed since the rows were listed lists them and
-// nothing more; the choice stays with the user.
+// Enter, then (where the case says) a click on a row of the list and another in the search box,
+// and the keys of the case, each to whatever has the focus. Enter on a text changed since the
+// rows were listed lists them and nothing more; the choice stays with the user, and Enter on the
+// text as listed picks the row the user made current.
 struct ListKeys {
   const char* name;
   enum Road { InPatientItems, ChargePatientEntry } road;
@@ -163,6 +164,7 @@ struct ListKeys {
   int rows;             // listed for the text typed
   const char* current;  // a text of the row current when the keys were done
   bool picked;          // the list closed with that row; else it is still open
+  bool boxAgain = false;  // the search box clicked again after the row
 };
 void PrintTo(const ListKeys& c, std::ostream* os) { *os << c.name; }
 
@@ -184,6 +186,7 @@ TEST_P(PickListKeys, EnterOnANewTextListsTheRowsAndOnlyTheChosenRowIsPicked) {
     if (c.clicked >= 0 && list->isVisible()) {
       QTableWidget* g = list->grdList;
       QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(c.clicked, 0)).center());
+      if (c.boxAgain) QTest::mouseClick(list->txtSearch, Qt::LeftButton);
     }
     for (Qt::Key key : c.then)
       if (list->isVisible()) press(key);
@@ -225,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "WC002", true},
         ListKeys{"ItemsUltraSecondRowClickedThenEnterPicksIt", ListKeys::InPatientItems, "ULTRA", 1, {Qt::Key_Return},
                  9, "WC08A", true},
+        ListKeys{"ItemsUltraSecondRowClickedThenEnterInTheSearchBoxPicksIt", ListKeys::InPatientItems, "ULTRA", 1,
+                 {Qt::Key_Return}, 9, "WC08A", true, true},
         ListKeys{"ItemsAnomalyListed", ListKeys::InPatientItems, "ANOMALY", -1, {}, 2, "WC007", false},
         ListKeys{"ItemsAnomalyThenEnterPicksTheFirst", ListKeys::InPatientItems, "ANOMALY", -1, {Qt::Key_Return}, 2,
                  "WC007", true},
