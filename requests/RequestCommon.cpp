@@ -127,10 +127,16 @@ void LeaveChecks::leave(QLineEdit* box, Qt::FocusReason reason) {
   // focus-out that goes nowhere, when the window can no longer answer.
   if (!alive_()) return;
   const bool clicking = reason == Qt::MouseFocusReason;
+  const int shown = ui::modalsShown();
   if (!passes(box)) {
     if (clicking) swallower_->swallow();
     if (alive_()) quietly([box] { box->setFocus(Qt::OtherFocusReason); });
+    return;
   }
+  // A check that took the user through a list or a message and let the box go: the button
+  // clicked still acts, as after any leave.
+  auto* button = qobject_cast<QAbstractButton*>(next);
+  if (clicking && button && ui::modalsShown() != shown && alive_()) swallower_->clickInstead(button);
 }
 
 // --- Patient boxes ------------------------------------------------------------------------

@@ -31,7 +31,9 @@ class ChargeGrid;
 // The leave checks of a window's boxes: a box's check runs when the focus leaves it for
 // another control of the window, and before the action of a button clicked while the box
 // has the focus. A refused check keeps the focus in the box, and the button's action does
-// not run. Exempt controls (Close) take the focus and run their action without a check.
+// not run; a check that lets the box go, a list or message it showed included, runs the
+// button's action after it. Exempt controls (Close) take the focus and run their action
+// without a check.
 //
 // A box is unchecked when the user changed it, or when the focus left it without its check
 // passing for what it holds (a list or another window took the activation and the window's

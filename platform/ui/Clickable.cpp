@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -45,7 +46,25 @@ void ClickSwallower::swallow() {
   if (swallowing_) return;
   swallowing_ = true;
   pressToEat_ = true;
+  clickInstead_ = nullptr;
   qApp->installEventFilter(this);
+}
+
+void ClickSwallower::clickInstead(QAbstractButton* button) {
+  if (!swallowing_) qApp->installEventFilter(this);
+  swallowing_ = true;
+  clickInstead_ = button;
+  // The press comes at once, before anything else the event loop holds: one that never comes
+  // (the window closed meanwhile) leaves the user's next press alone.
+  QTimer::singleShot(0, this, [this] {
+    if (clickInstead_) stop();
+  });
+}
+
+void ClickSwallower::stop() {
+  swallowing_ = false;
+  clickInstead_ = nullptr;
+  qApp->removeEventFilter(this);
 }
 
 bool ClickSwallower::eventFilter(QObject* watched, QEvent* event) {
@@ -53,14 +72,21 @@ bool ClickSwallower::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type t = event->type();
   auto* w = qobject_cast<QWidget*>(watched);
   if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && w && w->window() == window_) {
+    if (clickInstead_) {
+      // The press that moved the focus, come after its release: the button is clicked now.
+      const QPointer<QAbstractButton> button = clickInstead_;
+      stop();
+      if (t != QEvent::MouseButtonPress || watched != button) return false;
+      if (button->isEnabled()) button->click();
+      return true;
+    }
     // The press that moved the focus and its release are eaten; a later press is the user's
     // next click and ends the wait (its release may have gone to a list shown by the check).
     if (t == QEvent::MouseButtonPress && pressToEat_) {
       pressToEat_ = false;
       return true;
     }
-    swallowing_ = false;
-    qApp->removeEventFilter(this);
+    stop();
     return t == QEvent::MouseButtonRelease;
   }
   return false;

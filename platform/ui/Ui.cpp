@@ -75,6 +75,15 @@ bool returnsFromMessage(QWidget* window) {
 
 bool errorBoxStands() { return errorBoxes() > 0; }
 
+namespace {
+int& shownCount() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+int modalsShown() { return shownCount(); }
+
 QString appTitle() { return titleRef(); }
 void setAppTitle(const QString& title) { titleRef() = title; }
 
@@ -88,6 +97,7 @@ QMessageBox::StandardButton msg(const QString& text, QMessageBox::StandardButton
   // Counted while it stands: what fires meanwhile (a timer's tick) can see it.
   const bool error = icon == Icon::Critical;
   if (error) ++errorBoxes();
+  ++shownCount();
   const auto closed = qScopeGuard([error] {
     if (error) --errorBoxes();
   });
@@ -119,6 +129,7 @@ int showModal(QDialog* dialog) {
   // A modal window that closes takes the activation with it, as a box does.
   const QPointer<QWidget> owner = windowForBox();
   int result = 0;
+  ++shownCount();
   if (modalHandler()) {
     result = modalHandler()(dialog);
   } else {

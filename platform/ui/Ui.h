@@ -50,6 +50,9 @@ inline bool askYesNo(const QString& text, const QString& title = {}) {
 // Shows a dialog modally and gives its result (QDialog::Accepted or Rejected). The window it
 // came over is the active one again once it closes, as after a message box.
 int showModal(QDialog* dialog);
+// How many message boxes and modal windows have come up so far: a step that showed one took
+// the user's mouse and keys to it meanwhile.
+int modalsShown();
 
 // Test hooks. With a message handler installed, msg() shows nothing and gives what the
 // handler answers; with a modal handler installed, showModal() calls it in place of the

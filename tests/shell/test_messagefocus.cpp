@@ -410,6 +410,84 @@ TEST_F(MessageFocus, ADoctorCodeLeftUncheckedIsCheckedBeforeTheSave) {
   }
 }
 
+// A button pressed while a box whose leave check shows a list has the focus: the press moves
+// the focus, the check's list comes up and takes the mouse button's release, and once the list
+// has closed without refusing the leave (left with Esc, or a patient chosen) the button's own
+// action runs, with no second click.
+TEST_F(MessageFocus, AButtonClickedOutOfABoxWhoseCheckShowedAListStillActs) {
+  // The list the check shows: shown for real, the mouse button let go over the window beneath
+  // it (which the list blocks), then left with Esc or the row holding `choice` picked.
+  const auto checkList = [](QWidget* window, QAbstractButton* pressed, const QString& choice) {
+    return [=](QDialog* d) {
+      showModally(d);
+      QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, pressed->mapTo(window, pressed->rect().center()));
+      if (choice.isEmpty()) {
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+      }
+      return pickListRow(choice)(d);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<Window()> open;
+    const char* box;     // the box with the focus, and what the user typed there
+    const char* typed;
+    const char* button;  // the button pressed
+    QString choice;      // what the check's list is left with: the row picked, or Esc
+    QString shows;       // then: the patient's last name and the doctor's code shown
+    QStringList told;    // the messages shown
+    bool closes;         // whether the button's action closed the window
+  } rows[] = {
+      {"in-patient, no last name, the list left with Esc, then the doctor's \"...\"",
+       [] {
+         auto& w = requests::frmInPatient::instance();
+         w.ensureLoaded();
+         showModally(&w);
+         return windowOf(w, {}, {}, {}, [&w] { w.unload(); });
+       },
+       "txtSname", "", "cmdDoctor", "", " D001", {}, false},
+      {"in-patient, AQU typed, AQUINO chosen, then the doctor's \"...\"",
+       [] {
+         auto& w = requests::frmInPatient::instance();
+         w.ensureLoaded();
+         showModally(&w);
+         return windowOf(w, {}, {}, {}, [&w] { w.unload(); });
+       },
+       "txtSname", "aqu", "cmdDoctor", "2600101", "AQUINO D001", {}, false},
+      {"out-patient, a doctor's code typed, the doctor chosen, then Save", [this] { return outPatient(); },
+       "txtDoctorID", "c", "cmdSave", "D005", "", {"Requests have been saved."}, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Window w = row.open();
+    QWidget* window = w.window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    auto* box = window->findChild<QLineEdit*>(QLatin1String(row.box));
+    auto* button = window->findChild<QAbstractButton*>(QLatin1String(row.button));
+    ASSERT_TRUE(box && button);
+    box->setFocus();
+    typeKeys({"<Ctrl+A>", QLatin1String(row.typed)});
+    script->messages.clear();
+    script->modalsShown.clear();
+    script->setModal(QStringLiteral("frmPickList"), checkList(window, button, row.choice));
+    if (QLatin1String(row.button) == QLatin1String("cmdDoctor"))
+      script->onModal(QStringLiteral("frmPickList"), [](QDialog* d) { return pickListRow(QStringLiteral("D001"))(d); });
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_FALSE(button->isDown()) << "the button is held down, unclicked";
+    EXPECT_EQ(script->modalsShown.count(QStringLiteral("frmPickList")),
+              QLatin1String(row.button) == QLatin1String("cmdDoctor") ? 2 : 1);
+    EXPECT_EQ(script->texts(), row.told);
+    EXPECT_EQ(window->isVisible(), !row.closes);
+    if (window->isVisible()) {
+      auto* last = window->findChild<QLineEdit*>(QStringLiteral("txtSname"));
+      EXPECT_EQ(last->text() + ' ' + w.doctorID->text(), row.shows);
+      w.close();
+    }
+    ui::resetInstances();
+  }
+}
+
 // The Alt keys of Save ("&Save") and Save/Print ("Save/&Print") as the desktop delivers them: to
 // the window, whose control with the focus has them unless a button takes them. A chord no
 // button takes (Save/Print disabled on a paid request) does nothing, and no chord ever types
