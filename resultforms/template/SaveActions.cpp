@@ -15,6 +15,7 @@
 #include "platform/ui/StoredValue.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "requests/RequestCommon.h"
 #include "resultforms/template/TemplateParts.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -224,7 +225,9 @@ void ResultForm::runAction(Action action) {
     busy.release();
     for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
     if (const auto* doubt = dynamic_cast<const db::CommitInDoubt*>(&e))
-      doubt_.hold(*doubt, saved, QStringLiteral("the result of request %1").arg(request));
+      doubt_.hold(*doubt, saved,
+                  ui::forPatient(QStringLiteral("the result of request %1").arg(request),
+                                 requests::patientName(txtSname->text(), txtFname->text(), txtMname->text())));
     else
       ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);
     return;

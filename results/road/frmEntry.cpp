@@ -18,6 +18,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "requests/RequestCommon.h"
 #include "results/road/FileNumberCheck.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -462,7 +463,10 @@ void frmEntry::runAction(Action action) {
     }
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, saved, QStringLiteral("the result of request %1").arg(request));
+    doubt_.hold(e, saved,
+                ui::forPatient(QStringLiteral("the result of request %1").arg(request),
+                               requests::patientName(ui->txtSname->text(), ui->txtFname->text(),
+                                                     ui->txtMname->text())));
     return;
   } catch (const db::DbError& e) {
     busy.release();

@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
+#include "requests/RequestCommon.h"
 #include "requests/clsPatientInfo.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -255,7 +256,10 @@ bool frmRetrieve::saveTogether(Action action, ui::WaitCursor& busy) {
     t.commit();
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, saved, QStringLiteral("the result of request %1").arg(request));
+    doubt_.hold(e, saved,
+                ui::forPatient(QStringLiteral("the result of request %1").arg(request),
+                               requests::patientName(ui->txtSname->text(), ui->txtFname->text(),
+                                                     ui->txtMname->text())));
     return false;
   } catch (const db::DbError& e) {
     busy.release();

@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
+#include "requests/RequestCommon.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
 #include "ui_frmVerification.h"
@@ -52,7 +53,8 @@ void frmVerification::cmdVerify_Click() {
     // result: the verifier and the day are the save's own stamps.
     if (!doubts().run(
             Globals::conn(), {request, {}, 0, true},
-            QStringLiteral("the verification of the result of request %1").arg(request),
+            ui::forPatient(QStringLiteral("the verification of the result of request %1").arg(request),
+                           requests::patientName(ui->txtSname->text(), ui->txtFname->text(), ui->txtMname->text())),
             [&] {
               // A result gone meanwhile is not verified.
               Globals::conn().executeKeyed(verify);

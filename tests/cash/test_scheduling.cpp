@@ -8,12 +8,11 @@
 
 #include "cash/assessment/frmScheduling.h"
 #include "components/user/clsCurrentUser.h"
-#include "platform/db/DbError.h"
-#include "platform/db/RecordingConnection.h"
 #include "shell/Globals.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/support/LostCommit.h"
 #include "ui_frmScheduling.h"
 
 using namespace testing_support;
@@ -338,34 +337,15 @@ TEST_F(Scheduling, EachScheduleLoadedIsSavedWithItsOwnTime) {
   }
 }
 
-// The clerk's connection, on which the answer to the commit of the next schedule saved is
-// lost: the schedule lands, and the server, asked afterwards, says it kept it.
-class LostAnswer : public db::RecordingConnection {
- public:
-  using RecordingConnection::RecordingConnection;
-  int execute(const db::Statement& st) override {
-    const int n = RecordingConnection::execute(st);
-    if (lose_ && st.text().contains(QStringLiteral("spMRI_SaveSchedule"))) {
-      lose_ = false;
-      throw db::CommitInDoubt(QStringLiteral("db1"), QStringLiteral("the link dropped"), "748", 51);
-    }
-    return n;
-  }
-  Outcome outcome(const db::CommitInDoubt&) override { return Outcome::Kept; }
-
- private:
-  bool lose_ = true;
-};
-
 // A schedule held in doubt is that patient's alone: the same examination scheduled next for
 // another patient is saved, not taken for the one the server kept. The held schedule typed
 // again once that save cleared the window (its hidden number no longer the "0" a freshly
 // opened window holds, but empty: both mean a new schedule) is the same entry, and ends as the
 // kept save.
 TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnlyAndEndsAsItTypedAgain) {
-  Globals::gobjUser->signIn(std::make_shared<LostAnswer>(db->conn),
-                            user::Employee{QStringLiteral("tester"), QStringLiteral("9001"),
-                                           QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
+  const auto lost = std::make_shared<LostCommit>(db->conn);
+  Globals::gobjUser->signIn(lost, user::Employee{QStringLiteral("tester"), QStringLiteral("9001"),
+                                                 QStringLiteral("TINA TESTER"), QStringLiteral("TST")});
   frmScheduling& w = scheduling();
   w.ui->SSTab1->setCurrentIndex(1);
   const auto scheduleFor = [&](const QString& idNum) {
@@ -381,6 +361,7 @@ TEST_F(Scheduling, ASaveHeldInDoubtStandsForItsOwnPatientsScheduleOnlyAndEndsAsI
     QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
   };
   ASSERT_EQ(w.ui->txtSequenceNum->text(), QStringLiteral("0")) << "a freshly opened window";
+  lost->loseNextCommit();
   scheduleFor(QStringLiteral("O2600502"));
   ASSERT_EQ(script->texts().size(), 1);
   const QString stored = QStringLiteral("the schedule of examination MS002 for ESPIRITU, MARIBEL CHUA was stored");

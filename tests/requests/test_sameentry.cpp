@@ -6,33 +6,14 @@
 // by the name typed.
 #include <gtest/gtest.h>
 
-#include "platform/db/DbError.h"
-#include "platform/db/RecordingConnection.h"
 #include "shell/Globals.h"
 #include "tests/requests/SavingWindows.h"
+#include "tests/support/LostCommit.h"
 #include "tests/support/PickLists.h"
 
 using namespace testing_support;
 
 namespace {
-
-// The clerk's connection, on which the answer to the next commit is lost once armed: the save
-// lands, and the server, asked afterwards, says that it kept it.
-class LostCommit : public db::RecordingConnection {
- public:
-  using RecordingConnection::RecordingConnection;
-  void loseNextCommit() { lose_ = true; }
-  void commitTransaction() override {
-    RecordingConnection::commitTransaction();
-    if (!lose_ || transactionDepth() > 0) return;
-    lose_ = false;
-    throw db::CommitInDoubt(QStringLiteral("db1"), QStringLiteral("the link dropped"), "748", 51);
-  }
-  Outcome outcome(const db::CommitInDoubt&) override { return Outcome::Kept; }
-
- private:
-  bool lose_ = false;
-};
 
 // A window on its road to a save, and what the doubt of that save names.
 struct Road {

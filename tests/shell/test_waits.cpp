@@ -357,7 +357,7 @@ class Waits : public AssessmentTest {
          "1",
          {},
          "The result was not saved.\n\n",
-         "the result of request 41001 was stored"},
+         "the result of request 41001 for CASTILLO, JOANNA REYES was stored"},
         {"walk-in update",
          [=, this] {
            exec("UPDATE PATIENT_DATA..tbCashPatient SET FirstName = ? WHERE HospNum = ?",
@@ -521,7 +521,7 @@ class Waits : public AssessmentTest {
          "1",
          {},
          "The result was not saved.\n\n",
-         "the result of request 6 was stored",
+         "the result of request 6 for DOMINGO, PATRICIA SY was stored",
          "",
          false},
         {"result correction",
@@ -543,7 +543,7 @@ class Waits : public AssessmentTest {
          "SEEN AGAIN.",
          {},
          "The result was not saved.\n\n",
-         "the result of request 35102 was stored"},
+         "the result of request 35102 for DOMINGO, PATRICIA SY was stored"},
         {"verification",
          [=] {
            exec("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum = ?", {35102});
@@ -573,7 +573,7 @@ class Waits : public AssessmentTest {
          "9001",
          {},
          "",
-         "the verification of the result of request 35102 was stored",
+         "the verification of the result of request 35102 for DOMINGO, PATRICIA SY was stored",
          "",
          false,
          {},
