@@ -428,6 +428,13 @@ TEST_F(MessageFocus, AButtonClickedOutOfABoxWhoseCheckShowedAListStillActs) {
       return pickListRow(choice)(d);
     };
   };
+  // The in-patient window as the main window opens it: empty, the focus in the last name.
+  const auto freshInPatient = [] {
+    auto& w = requests::frmInPatient::instance();
+    w.ensureLoaded();
+    showModally(&w);
+    return windowOf(w, {}, {}, {}, [&w] { w.unload(); });
+  };
   const struct {
     const char* name;
     std::function<Window()> open;
@@ -439,22 +446,10 @@ TEST_F(MessageFocus, AButtonClickedOutOfABoxWhoseCheckShowedAListStillActs) {
     QStringList told;    // the messages shown
     bool closes;         // whether the button's action closed the window
   } rows[] = {
-      {"in-patient, no last name, the list left with Esc, then the doctor's \"...\"",
-       [] {
-         auto& w = requests::frmInPatient::instance();
-         w.ensureLoaded();
-         showModally(&w);
-         return windowOf(w, {}, {}, {}, [&w] { w.unload(); });
-       },
-       "txtSname", "", "cmdDoctor", "", " D001", {}, false},
-      {"in-patient, AQU typed, AQUINO chosen, then the doctor's \"...\"",
-       [] {
-         auto& w = requests::frmInPatient::instance();
-         w.ensureLoaded();
-         showModally(&w);
-         return windowOf(w, {}, {}, {}, [&w] { w.unload(); });
-       },
-       "txtSname", "aqu", "cmdDoctor", "2600101", "AQUINO D001", {}, false},
+      {"in-patient, no last name, the list left with Esc, then the doctor's \"...\"", freshInPatient, "txtSname", "",
+       "cmdDoctor", "", " D001", {}, false},
+      {"in-patient, AQU typed, AQUINO chosen, then the doctor's \"...\"", freshInPatient, "txtSname", "aqu",
+       "cmdDoctor", "2600101", "AQUINO D001", {}, false},
       {"out-patient, a doctor's code typed, the doctor chosen, then Save", [this] { return outPatient(); },
        "txtDoctorID", "c", "cmdSave", "D005", "", {"Requests have been saved."}, true},
   };
