@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -724,6 +725,26 @@ TEST_F(GynecologicForms, TheMenstrualRowGivesEachCaptionItsWidthAndItsBoxRightAf
               << name(shown[j]).toStdString() << " '" << shown[j]->property("text").toString().toStdString() << "'";
     });
   }
+}
+
+// The older form's dates stand in the row of the tabs and show with "Part &1" only. Tab from
+// the diagnosis reaches the result date and brings "Part &1" back; a page chosen by its tab
+// while a date has the focus stays shown and takes the focus.
+TEST_F(GynecologicForms, TheOlderFormsDatesStandInTheRowOfTheTabs) {
+  openForm(formCase(QStringLiteral("frmGynecologic")), QStringLiteral("41"), [&](ResultForm& f) {
+    expectDatesInTheRowOfTheTabs(f);
+    clickInto(f, f.rtfDiagnosis);
+    ASSERT_EQ(f.tabResult->currentIndex(), 2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("dtpResultDate"));
+    EXPECT_EQ(f.tabResult->currentIndex(), 0);
+    EXPECT_TRUE(f.dtpResultDate->isVisible());
+    QTabBar* bar = f.tabResult->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(f.tabResult->currentIndex(), 1);
+    EXPECT_FALSE(f.dtpResultDate->isVisible());
+    EXPECT_EQ(f.pageOf(focused()), 1) << focusName().toStdString();
+  });
 }
 
 // Alt+F on the hysterosonosalpingography form shows the " &Final Impression" page; it opens
