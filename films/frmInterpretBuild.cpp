@@ -1,5 +1,6 @@
 #include "films/frmInterpretBuild.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,16 @@ QVector<QPixmap> drawPictures() {
 frmInterpretBuild::frmInterpretBuild() : ui(std::make_unique<Ui::frmInterpretBuild>()), iml(drawPictures()) {
   ui->setupUi(this);
   setUpControls();
+  // The text in 9.75-point Courier New (Designer keeps whole points only).
+  QFont text = ui->txtInterpretation->font();
+  text.setPointSizeF(9.75);
+  ui->txtInterpretation->setFont(text);
+  // The locked boxes wear the system's tool-tip colour.
+  for (QLineEdit* locked : {ui->txtCode, ui->txtSection}) {
+    QPalette colours = locked->palette();
+    colours.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    locked->setPalette(colours);
+  }
   connect(ui->txtInterpretation, &QPlainTextEdit::textChanged, this,
           [this] { ui->cmdSave->setEnabled(!ui->txtInterpretation->toPlainText().isEmpty()); });
   ui::onKey(ui->txtInterpretation, [this](QKeyEvent* e) {

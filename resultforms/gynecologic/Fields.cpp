@@ -87,9 +87,18 @@ void saveUltrasoundValues(FormProfile& p, int lastField) {
 
 void addMenstrualPages(FormProfile& p, const QString& thirdSection, const int (&heights)[6]) {
   constexpr int kWidth = 9090;
-  p.fields << line(0, 0, QStringLiteral(" LMP "), {980, 375, 1665, 315}, 800)
-           << line(1, 0, QStringLiteral(" G/P"), {3520, 375, 1665, 315}, 700)
-           << line(2, 0, QStringLiteral(" Day of Cycle"), {6710, 375, 1935, 315}, 1350);
+  // The top row: three captions of one width, each with its box right after it (no gap, or
+  // the row would run past the page).
+  constexpr int kCaptionWidth = 1305;
+  int x = 60;
+  auto cell = [&](int box, const QString& text, int width) {
+    p.texts << caption(0, text, {x, 375, kCaptionWidth, 315});
+    p.fields << line(box, 0, QString(), {x + kCaptionWidth, 375, width, 315});
+    x += kCaptionWidth + width;
+  };
+  cell(0, QStringLiteral(" LMP "), 1665);
+  cell(1, QStringLiteral(" G/P"), 1665);
+  cell(2, QStringLiteral(" Day of Cycle"), 1935);
   // Three sections a page: a heading over a box across the page.
   auto sections = [&](int page, int firstBox, int top, const QStringList& headings, const int* h) {
     int y = top;

@@ -99,6 +99,7 @@ FormProfile gynecologicProfile() {
   p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},
              {QStringLiteral("Part &2"), PageContent::Fields, {}},
              {QStringLiteral("&Diagmosis"), PageContent::Diagnosis, {}}};
+  p.datesInTabRow = true;
 
   // 6. Enter moves on as Tab does. The boxes are the window's first stops, then the "..." of
   // the doctor, the header, the tab strip, the diagnosis, the dates and the buttons, "Films

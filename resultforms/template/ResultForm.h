@@ -177,6 +177,7 @@ class ResultForm : public ui::Dialog {
   void buildHeader();
   void buildPages();
   void buildTabRows(const QRect& place);
+  void buildTabRowDates();
   void buildButtons();
   void wireKeys();
   void setTabChain();
@@ -230,6 +231,7 @@ class ResultForm : public ui::Dialog {
   ui::ClickSwallower* swallower_ = nullptr;
   QVector<QWidget*> pages_;            // the pages of tabResult
   QVector<QPushButton*> tabButtons_;   // the tabs, when they stand in rows of their own
+  QWidget* tabRowDates_ = nullptr;     // the dates, when they stand in the row of the tabs
   QVector<QWidget*> chain_;            // the tab chain
   QHash<QString, QWidget*> named_;     // the template's controls by object name
   QSet<QWidget*> onPageOnly_;          // boxes Tab and Enter pass by while their page is hidden

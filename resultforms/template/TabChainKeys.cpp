@@ -228,6 +228,7 @@ bool ResultForm::canTakeChainFocus(QWidget* w) const {
   // A control of a page counts as shown when it is shown on its page: moving onto it selects
   // the page. Hidden fields are hidden on their page.
   const int page = pageOf(t);
+  if (tabRowDates_ && tabRowDates_->isAncestorOf(t)) return t->isVisibleTo(tabRowDates_);  // shown with the first page
   return page >= 0 ? t->isVisibleTo(pages_[page]) : t->isVisibleTo(this);
 }
 

@@ -1,10 +1,12 @@
 #include "resultforms/template/ResultForm.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -395,17 +397,22 @@ void ResultForm::buildPages() {
   }
   if (profile_.tabsPerRow > 0 && profile_.pages.size() > profile_.tabsPerRow) buildTabRows(place);
 
-  // The two dates stand on the first page, in the row of the tab captions.
-  QWidget* first = pages_.value(0, this);
-  const int right = place.width();
-  ui::label(first, QStringLiteral("Result Date :"), ui::twips(right - 6100, 45, 1100, 285));
-  dtpResultDate = new ui::DatePicker(first);
-  dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
-  dtpResultDate->setGeometry(ui::twips(right - 4980, 15, 1500, 315));
-  ui::label(first, QStringLiteral("Exam Date :"), ui::twips(right - 3300, 45, 1050, 285));
-  dtpExamDate = new ui::DatePicker(first);
-  dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
-  dtpExamDate->setGeometry(ui::twips(right - 2230, 15, 1500, 315));
+  // The two dates belong to the first page and show only with it: on its top line, or, where
+  // the profile says so, in the row of the tabs.
+  if (profile_.datesInTabRow) {
+    buildTabRowDates();
+  } else {
+    QWidget* first = pages_.value(0, this);
+    const int right = place.width();
+    ui::label(first, QStringLiteral("Result Date :"), ui::twips(right - 6100, 45, 1100, 285));
+    dtpResultDate = new ui::DatePicker(first);
+    dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
+    dtpResultDate->setGeometry(ui::twips(right - 4980, 15, 1500, 315));
+    ui::label(first, QStringLiteral("Exam Date :"), ui::twips(right - 3300, 45, 1050, 285));
+    dtpExamDate = new ui::DatePicker(first);
+    dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
+    dtpExamDate->setGeometry(ui::twips(right - 2230, 15, 1500, 315));
+  }
   for (QDateTimeEdit* d : {dtpResultDate, dtpExamDate}) {
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
@@ -460,6 +467,43 @@ void ResultForm::buildPages() {
     QLabel* l = ui::label(pages_.value(t.page, this), t.text, ui::twips(t.place));
     captionStyle(l, t.centred, t.look);
   }
+}
+
+// The dates in the row of the tabs: the tab control's top-right corner, right of the tab
+// captions, which keep the rest of the row. They count as the first page's controls (pageOf)
+// and are seen only while it is selected.
+void ResultForm::buildTabRowDates() {
+  tabRowDates_ = new QWidget;
+  tabRowDates_->setObjectName(QStringLiteral("tabResult_dates"));
+  auto* row = new QHBoxLayout(tabRowDates_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto add = [&](QWidget* w, int width, int height, int gapAfter) {
+    w->setFixedSize(ui::tw(width), ui::tw(height));
+    row->addWidget(w, 0, Qt::AlignVCenter);
+    row->addSpacing(ui::tw(gapAfter));
+  };
+  dtpResultDate = new ui::DatePicker(tabRowDates_);
+  dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
+  dtpExamDate = new ui::DatePicker(tabRowDates_);
+  dtpExamDate->setObjectName(QStringLiteral("dtpExamDate"));
+  add(new QLabel(QStringLiteral("Result Date :"), tabRowDates_), 1100, 285, 30);
+  add(dtpResultDate, 1500, 315, 120);
+  add(new QLabel(QStringLiteral("Exam Date :"), tabRowDates_), 1050, 285, 30);
+  add(dtpExamDate, 1500, 315, 0);
+  tabResult->setCornerWidget(tabRowDates_, Qt::TopRightCorner);
+  connect(tabResult, &QTabWidget::currentChanged, tabRowDates_, [this](int page) {
+    if (page > 0 && page < pages_.size() && tabRowDates_->isAncestorOf(QApplication::focusWidget())) {
+      // Another page chosen while a date has the focus: the focus goes onto that page, as it
+      // does from a control of a page that is left (the one focused there last, else its
+      // first in the tab chain).
+      QWidget* to = pages_[page]->focusWidget();
+      for (QWidget* w : chain_)
+        if (!to && pageOf(w) == page && canTakeChainFocus(w)) to = w;
+      (to ? to : pages_[page])->setFocus(Qt::OtherFocusReason);
+    }
+    tabRowDates_->setVisible(page == 0);
+  });
 }
 
 // Tabs in rows (three to a row, say): a row of tab buttons over the pages, whose own tab bar
@@ -560,6 +604,7 @@ QWidget* ResultForm::control(const ControlRef& ref) const {
 }
 
 int ResultForm::pageOf(const QWidget* w) const {
+  if (tabRowDates_ && tabRowDates_->isAncestorOf(w)) return 0;  // the dates in the row of the tabs
   for (int p = 0; p < pages_.size(); ++p)
     if (pages_[p]->isAncestorOf(w)) return p;
   return -1;

@@ -199,6 +199,9 @@ FormProfile congenitalAnomalyProfile() {
   // read back 13 columns further on.
   p.save.values = layout::allBoxes(p);
 
+  // 5. Pages: the six of the base; the dates stand in the row of the tabs.
+  p.datesInTabRow = true;
+
   // 6. Enter: the last box of each page opens the next; the others follow the tab order, in
   // which the EDC by LMP box comes last.
   p.enter = {{21, EnterRule::Jump, 1, ControlRef::text(22)},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "films/frmFilmType.h"
 #include "films/frmInterpretBuild.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/FlexGrid.h"
 #include "requests/Forms.h"
 #include "requests/frmInPatient.h"
@@ -358,6 +360,36 @@ TEST_F(Interpretations, SaveFollowsTheTextAndThePictureStepsWithEachKey) {
     EXPECT_TRUE(w.ui->cmdSave->isEnabled());
     for (int i = 0; i < 3; ++i) press(Qt::Key_Backspace);
     EXPECT_FALSE(w.ui->cmdSave->isEnabled()) << "an empty text cannot be saved";
+  });
+}
+
+// The entry tab's text box is 9.75-point Courier New, 7,515 by 3,135 twips, whole inside its
+// frame, and the entry's frames stand apart inside the tab; the two locked boxes, and only
+// they, wear the system's tool-tip colour.
+TEST_F(Interpretations, TheTextBoxAndTheLockedBoxesLook) {
+  openInterpretations([&](frmInterpretBuild& w) {
+    w.ui->cmdNew->click();
+    ASSERT_EQ(w.ui->tabBuild->currentIndex(), 1);
+    QPlainTextEdit* text = w.ui->txtInterpretation;
+    EXPECT_EQ(text->font().family(), QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 9.75);
+    EXPECT_EQ(text->size(), QSize(ui::tw(7515), ui::tw(3135)));
+    auto inside = [](QWidget* w, QWidget* holder) { return QRect(QPoint(), holder->size()).contains(w->geometry()); };
+    EXPECT_TRUE(inside(text, w.ui->Frame6));
+    EXPECT_TRUE(inside(w.ui->Frame6, w.ui->Frame4));
+    EXPECT_TRUE(inside(w.ui->Frame4, w.ui->tabEntry));
+    EXPECT_TRUE(inside(w.ui->Frame5, w.ui->tabEntry));
+    EXPECT_FALSE(w.ui->Frame4->geometry().intersects(w.ui->Frame5->geometry()));
+
+    const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);
+    ASSERT_NE(tip, w.ui->txtDescription->palette().color(QPalette::Base)) << "no tool-tip colour to tell apart";
+    const struct {
+      QLineEdit* box;
+      bool locked;
+    } boxes[] = {{w.ui->txtCode, true}, {w.ui->txtSection, true}, {w.ui->txtDescription, false},
+                 {w.ui->txtSectionID, false}};
+    for (const auto& b : boxes)
+      EXPECT_EQ(b.box->palette().color(QPalette::Base) == tip, b.locked) << qPrintable(b.box->objectName());
   });
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "films/Registration.h"
@@ -125,6 +129,46 @@ inline void walkTable(resultforms::ResultForm& f, const QVector<WalkStep>& steps
     EXPECT_EQ(f.tabResult->currentIndex(), s.page) << s.to.toStdString();
     reached(s);
   }
+}
+
+// The dates of a form that shows them in the row of the tabs: "Result Date :" with its picker
+// and "Exam Date :" with its picker stand level with the tabs, right of the last tab's caption,
+// the pickers in the tab control's right half; they are the first page's and are seen only
+// while it is selected.
+inline void expectDatesInTheRowOfTheTabs(resultforms::ResultForm& f) {
+  QTabWidget* tabs = f.tabResult;
+  QTabBar* bar = tabs->tabBar();
+  tabs->setCurrentIndex(0);
+  const QRect row(bar->mapTo(tabs, QPoint()), bar->size());
+  const int captionsEnd = bar->mapTo(tabs, bar->tabRect(bar->count() - 1).topRight()).x();
+  QList<QWidget*> dates{f.dtpResultDate, f.dtpExamDate};
+  for (QLabel* l : tabs->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Result Date :") || l->text() == QStringLiteral("Exam Date :")) dates << l;
+  ASSERT_EQ(dates.size(), 4);
+  auto nameOf = [](QWidget* w) {
+    return (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName()).toStdString();
+  };
+  for (QWidget* w : dates) {
+    const std::string what = nameOf(w);
+    const QRect r(w->mapTo(tabs, QPoint()), w->size());
+    EXPECT_TRUE(w->isVisible()) << what;
+    EXPECT_GE(r.top(), row.top()) << what << ": above the row of the tabs";
+    EXPECT_LE(r.bottom(), row.bottom()) << what << ": below the row of the tabs";
+    EXPECT_GT(r.left(), captionsEnd) << what << ": over the tab captions";
+    EXPECT_LE(r.right(), tabs->rect().right()) << what;
+  }
+  for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) {
+    EXPECT_GE(d->mapTo(tabs, d->rect().center()).x(), tabs->width() / 2) << name(d).toStdString();
+    EXPECT_EQ(f.pageOf(d), 0) << name(d).toStdString();
+  }
+  EXPECT_LT(f.dtpResultDate->mapTo(tabs, QPoint()).x(), f.dtpExamDate->mapTo(tabs, QPoint()).x());
+  for (int page = 1; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    for (QWidget* w : dates)
+      EXPECT_FALSE(w->isVisible()) << nameOf(w) << " shown on page " << page;
+  }
+  tabs->setCurrentIndex(0);
+  for (QWidget* w : dates) EXPECT_TRUE(w->isVisible()) << nameOf(w);
 }
 
 // The signed-in user holds the right to verify results (the verification list's), as the

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -683,6 +684,66 @@ TEST_F(GynecologicForms, TheTransvaginalCaptionsHaveTheirOwnColours) {
       EXPECT_EQ(label->palette().color(QPalette::Window), c.back) << c.caption.toStdString();
       EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << c.caption.toStdString();
     }
+  });
+}
+
+// The top row of "Part &1" on the two forms with the menstrual data: each caption 1,305 twips
+// wide with its box right after it on the same row, and no caption or box of the page lying
+// over another or reaching out of the page.
+TEST_F(GynecologicForms, TheMenstrualRowGivesEachCaptionItsWidthAndItsBoxRightAfterIt) {
+  const struct {
+    const char* caption;
+    int box;
+    int boxWidth;  // twips
+  } cells[] = {{" LMP ", 0, 1665}, {" G/P", 1, 1665}, {" Day of Cycle", 2, 1935}};
+  for (const QString& form : {QStringLiteral("frmGynecologic"), QStringLiteral("frmHSSG")}) {
+    SCOPED_TRACE(form.toStdString());
+    openForm(formCase(form), QStringLiteral("41"), [&](ResultForm& f) {
+      QWidget* page = f.tabResult->widget(0);
+      for (const auto& c : cells) {
+        SCOPED_TRACE(c.caption);
+        QLabel* label = nullptr;
+        for (QLabel* l : page->findChildren<QLabel*>())
+          if (l->text() == QLatin1String(c.caption)) label = l;
+        ASSERT_NE(label, nullptr);
+        const QRect box = f.txtResult[c.box]->geometry();
+        EXPECT_EQ(label->width(), ui::tw(1305));
+        EXPECT_EQ(box.width(), ui::tw(c.boxWidth));
+        EXPECT_EQ(box.y(), label->y());
+        EXPECT_GE(box.x(), label->geometry().right() + 1) << "the box starts before its caption ends";
+        EXPECT_LE(box.x(), label->geometry().right() + 1 + ui::tw(60)) << "the box stands apart from its caption";
+      }
+      QList<QWidget*> shown;
+      for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(page) && (qobject_cast<QLabel*>(w) || w->objectName().startsWith(QStringLiteral("txtResult"))))
+          shown << w;
+      for (QWidget* w : shown) EXPECT_TRUE(page->rect().contains(w->geometry())) << name(w).toStdString();
+      for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+          EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+              << name(shown[i]).toStdString() << " '" << shown[i]->property("text").toString().toStdString() << "' and "
+              << name(shown[j]).toStdString() << " '" << shown[j]->property("text").toString().toStdString() << "'";
+    });
+  }
+}
+
+// The older form's dates stand in the row of the tabs and show with "Part &1" only. Tab from
+// the diagnosis reaches the result date and brings "Part &1" back; a page chosen by its tab
+// while a date has the focus stays shown and takes the focus.
+TEST_F(GynecologicForms, TheOlderFormsDatesStandInTheRowOfTheTabs) {
+  openForm(formCase(QStringLiteral("frmGynecologic")), QStringLiteral("41"), [&](ResultForm& f) {
+    expectDatesInTheRowOfTheTabs(f);
+    clickInto(f, f.rtfDiagnosis);
+    ASSERT_EQ(f.tabResult->currentIndex(), 2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("dtpResultDate"));
+    EXPECT_EQ(f.tabResult->currentIndex(), 0);
+    EXPECT_TRUE(f.dtpResultDate->isVisible());
+    QTabBar* bar = f.tabResult->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(f.tabResult->currentIndex(), 1);
+    EXPECT_FALSE(f.dtpResultDate->isVisible());
+    EXPECT_EQ(f.pageOf(focused()), 1) << focusName().toStdString();
   });
 }
 

@@ -607,6 +607,21 @@ TEST_F(ResultFormTest, AHighTabControlLeavesTheHeaderInReachAndATabClickShowsIts
   shell::unregisterOpener(QStringLiteral("frmHighTabs"));
 }
 
+// The congenital anomaly form's dates stand in the row of the tabs and show with "Part &1"
+// only; Shift+Tab from the remarks reaches the exam date and brings "Part &1" back.
+TEST_F(ResultFormTest, TheCongenitalAnomalyFormsDatesStandInTheRowOfTheTabs) {
+  resultforms::registerTwinDopplerAnomalyOpeners();
+  open(QStringLiteral("frmCongenitalAnomaly"), QStringLiteral("41"), [&](ResultForm& f) {
+    expectDatesInTheRowOfTheTabs(f);
+    clickInto(f, f.rtfRemarks);
+    ASSERT_EQ(f.tabResult->currentIndex(), 4);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), QStringLiteral("dtpExamDate"));
+    EXPECT_EQ(f.tabResult->currentIndex(), 0);
+    EXPECT_TRUE(f.dtpExamDate->isVisible());
+  });
+}
+
 // The demo database: the saved result of each form opens in its form by its stored form type,
 // a request waiting for a fetal anomaly scan opens with the admission diagnosis, and the
 // verified Doppler result prints its verifier.
