@@ -20,7 +20,7 @@ FormProfile biophysicalProfile() {
   layout::useProcedures(p, layout::Procedures::RadioBio);
 
   // 3. Result fields: the 21 boxes of Frame2 on "Part &1", in the halves of its rows.
-  Rows page(p, 0, 345);  // the frame stands below the two date pickers
+  Rows page(p, 0, 345);  // the frame's top on the page
   constexpr int L = 30, LR = 4530, R = 4590, RR = 9285;
   page.fill(120, L, LR, {{QStringLiteral("  LMP : "), 0, 3135}});
   page.fill(120, R, RR, {{QStringLiteral(" AOG by LMP :"), 10, 1665}});
@@ -50,8 +50,9 @@ FormProfile biophysicalProfile() {
   p.save.tail = Tail::Bare;
   for (int i = 0; i <= 20; ++i) p.save.values << ControlRef::text(i);
 
-  // 5. Pages.
+  // 5. Pages; the dates stand in the row of the tabs.
   p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}}, {QStringLiteral("&Impression"), PageContent::Diagnosis, {}}};
+  p.datesInTabRow = true;
   biophysical::sizeWindow(p, 9510);
 
   // 6. Enter moves on as Tab does, through the boxes in index order; after the last box

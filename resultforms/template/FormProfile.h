@@ -221,7 +221,8 @@ struct FormProfile {
   int tabsPerRow = 0;  // tabs to a row; 0: one row (3 with 5 pages: two rows of tabs)
   // The two dates stand in the row of the tabs, right of the tab captions, instead of on the
   // top line of the first page; either way they belong to the first page and show only while
-  // it is selected. Needs one row of tabs.
+  // it is selected. Needs one row of tabs, with room for the dates right of its captions and out
+  // from under the header.
   bool datesInTabRow = false;
   // 6. Enter rules, and the tab order that Tab (and Enter without a rule) follows. Moving
   // onto a control of another page selects that page; hidden fields are passed by.

@@ -66,10 +66,11 @@ FormProfile congenitalProfile() {
   p.save.tail = Tail::EmptyPair;
   p.save.values = layout::allBoxes(p);
 
-  // 5. Pages; no load selects one.
+  // 5. Pages, the dates in the row of their tabs; no load selects one.
   p.pages = {{QStringLiteral("Part &1"), PageContent::Fields, {}},
              {QStringLiteral("Part &2"), PageContent::Fields, {}},
              {QStringLiteral("&Diagmosis"), PageContent::Diagnosis, {}}};
+  p.datesInTabRow = true;
 
   // 6. Enter in "Stomach" goes to "Kidneys" on "Part &2"; the other boxes move on as Tab does,
   // along the window's tab order: the survey and the biometry of "Part &1", the editor, the

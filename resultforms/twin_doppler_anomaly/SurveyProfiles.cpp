@@ -37,8 +37,9 @@ void twoColumns(FormProfile& p, int page, Column a, int widthA, Column b, int wi
 }
 
 // What both forms share: the spOB set with _OB, the dating, general survey and fetal biometry
-// of the first page, the remarks tail and the six pages, the preset sonologist and the first
-// page at every load, and the refused close that gives the save buttons back.
+// of the first page, the remarks tail and the six pages with the dates in the row of their
+// tabs, the preset sonologist and the first page at every load, and the refused close that
+// gives the save buttons back.
 FormProfile surveyBase(const QString& className, const QString& formType, int edcByLmp) {
   FormProfile p;
   p.identity.className = className;
@@ -52,6 +53,7 @@ FormProfile surveyBase(const QString& className, const QString& formType, int ed
   p.admissionDiagnosis = AdmissionDiagnosis::SecondText;
   p.save.tail = Tail::Remarks;
   p.pages = obstetric::partsRemarksImpression(4);
+  p.datesInTabRow = true;
   p.presetSonologist = true;
   p.sectionKindRule = true;
   p.firstPageAtLoad = true;
@@ -198,9 +200,6 @@ FormProfile congenitalAnomalyProfile() {
   // 4. Save layout: the remarks tail and the 68 boxes in index order: 87 values; boxes 50 on
   // read back 13 columns further on.
   p.save.values = layout::allBoxes(p);
-
-  // 5. Pages: the six of the base; the dates stand in the row of the tabs.
-  p.datesInTabRow = true;
 
   // 6. Enter: the last box of each page opens the next; the others follow the tab order, in
   // which the EDC by LMP box comes last.

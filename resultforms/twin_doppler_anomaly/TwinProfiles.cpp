@@ -8,7 +8,7 @@ namespace {
 using layout::Column;
 
 // Where a page's frame stands on the page, in twips. The first page's frame stands below the
-// row of the two date pickers.
+// row of the two date pickers (the twin form shows them in the row of the tabs instead).
 struct Frame {
   int left = 60;
   int top = 0;
@@ -102,6 +102,9 @@ FormProfile twinProfile() {
   // 4. Save layout: the empty-pair tail and the 31 boxes: 50 values; box 30 reads back from
   // column 43.
   p.save.values = layout::allBoxes(p);
+
+  // 5. Pages: the three of the base; the dates stand in the row of the tabs.
+  p.datesInTabRow = true;
 
   // 6. Enter navigation: the last box of each page jumps to the next page. The boxes follow
   // one another in index order.

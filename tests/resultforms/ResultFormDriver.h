@@ -133,8 +133,8 @@ inline void walkTable(resultforms::ResultForm& f, const QVector<WalkStep>& steps
 
 // The dates of a form that shows them in the row of the tabs: "Result Date :" with its picker
 // and "Exam Date :" with its picker stand level with the tabs, right of the last tab's caption,
-// the pickers in the tab control's right half; they are the first page's and are seen only
-// while it is selected.
+// the pickers in the tab control's right half, nothing of the window over them; they are the
+// first page's and are seen only while it is selected.
 inline void expectDatesInTheRowOfTheTabs(resultforms::ResultForm& f) {
   QTabWidget* tabs = f.tabResult;
   QTabBar* bar = tabs->tabBar();
@@ -156,6 +156,8 @@ inline void expectDatesInTheRowOfTheTabs(resultforms::ResultForm& f) {
     EXPECT_LE(r.bottom(), row.bottom()) << what << ": below the row of the tabs";
     EXPECT_GT(r.left(), captionsEnd) << what << ": over the tab captions";
     EXPECT_LE(r.right(), tabs->rect().right()) << what;
+    QWidget* onTop = f.childAt(w->mapTo(&f, w->rect().center()));
+    EXPECT_TRUE(onTop == w || w->isAncestorOf(onTop)) << what << ": under " << name(onTop).toStdString();
   }
   for (QDateTimeEdit* d : {f.dtpResultDate, f.dtpExamDate}) {
     EXPECT_GE(d->mapTo(tabs, d->rect().center()).x(), tabs->width() / 2) << name(d).toStdString();
