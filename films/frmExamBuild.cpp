@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/ListGrid.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "requests/clsLoadExam.h"
 #include "shell/Globals.h"
@@ -25,6 +26,8 @@ const QString kClassLetters = QStringLiteral("ABC");
 frmExamBuild::frmExamBuild() : ui(std::make_unique<Ui::frmExamBuild>()) {
   ui->setupUi(this);
   setUpControls();
+  // The locked boxes wear the system's tool-tip colour.
+  ui::setToolTipBackground({ui->txtExamID, ui->txtSection, ui->txtReportGroup});
   connect(ui->cmdReportGroup, &QPushButton::clicked, this, &frmExamBuild::PickReportGroup);
   ui::onKey(ui->txtReportGroupNum, [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;

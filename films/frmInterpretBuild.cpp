@@ -1,6 +1,5 @@
 #include "films/frmInterpretBuild.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/ListGrid.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "ui_frmInterpretBuild.h"
@@ -49,11 +49,7 @@ frmInterpretBuild::frmInterpretBuild() : ui(std::make_unique<Ui::frmInterpretBui
   text.setPointSizeF(9.75);
   ui->txtInterpretation->setFont(text);
   // The locked boxes wear the system's tool-tip colour.
-  for (QLineEdit* locked : {ui->txtCode, ui->txtSection}) {
-    QPalette colours = locked->palette();
-    colours.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-    locked->setPalette(colours);
-  }
+  ui::setToolTipBackground({ui->txtCode, ui->txtSection});
   connect(ui->txtInterpretation, &QPlainTextEdit::textChanged, this,
           [this] { ui->cmdSave->setEnabled(!ui->txtInterpretation->toPlainText().isEmpty()); });
   ui::onKey(ui->txtInterpretation, [this](QKeyEvent* e) {

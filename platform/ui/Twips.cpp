@@ -1,5 +1,6 @@
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,15 @@ void setBold(QWidget* w) {
   QFont f = w->font();
   f.setBold(true);
   w->setFont(f);
+}
+
+void setToolTipBackground(std::initializer_list<QWidget*> boxes) {
+  const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);
+  for (QWidget* box : boxes) {
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, tip);
+    box->setPalette(colours);
+  }
 }
 
 }  // namespace ui

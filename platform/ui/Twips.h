@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 class QGroupBox;
 class QLabel;
@@ -33,5 +34,8 @@ W* bold(W* w) {
   setBold(w);
   return w;
 }
+// Gives the boxes the system's tool-tip colour for their background (the look of the locked
+// boxes of some windows).
+void setToolTipBackground(std::initializer_list<QWidget*> boxes);
 
 }  // namespace ui

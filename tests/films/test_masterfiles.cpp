@@ -259,6 +259,25 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
   });
 }
 
+// The three locked boxes, and only they, take no typing and wear the system's tool-tip colour.
+TEST_F(ExamMaster, TheLockedBoxesLook) {
+  openExams([&](frmExamBuild& w) {
+    const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);
+    ASSERT_NE(tip, w.ui->txtExam->palette().color(QPalette::Base)) << "no tool-tip colour to tell apart";
+    const struct {
+      QLineEdit* box;
+      bool locked;
+    } boxes[] = {{w.ui->txtExamID, true},     {w.ui->txtSection, true},    {w.ui->txtReportGroup, true},
+                 {w.ui->txtExam, false},      {w.ui->txtSectionID, false}, {w.ui->txtReportGroupNum, false},
+                 {w.ui->txtRateA, false},     {w.ui->txtSearch, false}};
+    for (const auto& b : boxes) {
+      SCOPED_TRACE(qPrintable(b.box->objectName()));
+      EXPECT_EQ(b.box->isReadOnly(), b.locked);
+      EXPECT_EQ(b.box->palette().color(QPalette::Base) == tip, b.locked);
+    }
+  });
+}
+
 // ---- Coded interpretations ----
 
 class Interpretations : public MasterFilesTest {
