@@ -721,8 +721,9 @@ TEST_F(GynecologicForms, TheMenstrualRowGivesEachCaptionItsWidthAndItsBoxRightAf
       for (int i = 0; i < shown.size(); ++i)
         for (int j = i + 1; j < shown.size(); ++j)
           EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-              << name(shown[i]).toStdString() << " '" << shown[i]->property("text").toString().toStdString() << "' and "
-              << name(shown[j]).toStdString() << " '" << shown[j]->property("text").toString().toStdString() << "'";
+              << qPrintable(QStringLiteral("%1 (%2) and %3 (%4)")
+                                .arg(name(shown[i]), shown[i]->property("text").toString(), name(shown[j]),
+                                     shown[j]->property("text").toString()));
     });
   }
 }
