@@ -2,8 +2,8 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
