@@ -207,6 +207,12 @@ void FlexGrid::setCurrent(int r, int c) {
 
 void FlexGrid::syncQtCurrent() {
   Silently s(silent_);
+  // A list highlights its current row from the current cell: that cell stands in a shown
+  // column, or the view would light another row than the one its keys and buttons take.
+  if (selectionBehavior() == SelectRows && col_ >= fixedCols_ && col_ < cols() && isColumnHidden(col_ - fixedCols_)) {
+    const int shown = firstShownColumn();
+    if (shown >= 0) col_ = shown + fixedCols_;
+  }
   if (row_ >= fixedRows_ && col_ >= fixedCols_ && row_ < rows() && col_ < cols()) {
     if (currentRow() != row_ - fixedRows_ || currentColumn() != col_ - fixedCols_)
       setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
@@ -240,6 +246,7 @@ void FlexGrid::setColWidth(int col, int twips) {
   const int c = col - fixedCols_;
   if (twips == 0 || (twips > 0 && tw(twips) == 0)) {
     setColumnHidden(c, true);
+    if (col == col_) syncQtCurrent();
     return;
   }
   setColumnHidden(c, false);
@@ -342,13 +349,19 @@ void FlexGrid::userMoved(int qtRow, int qtCol) {
   emit EnterCell();
 }
 
+int FlexGrid::firstShownColumn() const {
+  for (int c = 0; c < columnCount(); ++c)
+    if (!isColumnHidden(c)) return c;
+  return -1;
+}
+
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
   if (!current.isValid() || !isColumnHidden(current.column())) return QTableWidget::moveCursor(action, modifiers);
-  int shown = 0;
-  while (shown < columnCount() && isColumnHidden(shown)) ++shown;
-  if (shown == columnCount()) return {};
-  // The move as from the row's first shown column, the current cell itself untouched.
+  const int shown = firstShownColumn();
+  if (shown < 0) return {};
+  // The move as from the row's first shown column, where it lands: the cell the view then
+  // highlights is the current one.
   QItemSelectionModel* selection = selectionModel();
   QModelIndex moved;
   {
@@ -357,9 +370,7 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     moved = QTableWidget::moveCursor(action, modifiers);
     selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
   }
-  const bool upOrDown =
-      action == MoveUp || action == MoveDown || action == MovePageUp || action == MovePageDown;
-  return moved.isValid() && upOrDown ? model()->index(moved.row(), current.column()) : moved;
+  return moved;
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* e) {

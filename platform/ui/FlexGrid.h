@@ -40,7 +40,9 @@ class FlexGrid : public QTableWidget {
   QString text() const { return textMatrix(row_, col_); }
   void setText(const QString& t) { setTextMatrix(row_, col_, t); }
 
-  // The current cell. Setting it raises no event.
+  // The current cell. Setting it raises no event. A list (rows selected whole) keeps it in a
+  // shown column: a cell set in a hidden one, or whose column is hidden, is taken in the first
+  // shown column of its row, so the row highlighted is always the current row.
   using QTableWidget::row;
   int row() const { return row_; }
   int col() const { return col_; }
@@ -101,7 +103,8 @@ class FlexGrid : public QTableWidget {
   // Typing on the grid itself does not jump to a matching cell.
   void keyboardSearch(const QString&) override {}
   // The arrow and page keys move the row also while the current column is too narrow to show
-  // (a hidden key column), and the column stays; Qt's own view would not move at all.
+  // (a hidden key column): the move goes as from the row's first shown column and ends there.
+  // Qt's own view would not move at all.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
@@ -109,6 +112,8 @@ class FlexGrid : public QTableWidget {
   QTableWidgetItem* ensureHeaderItem(int row, int col);
   void userMoved(int qtRow, int qtCol);
   void syncQtCurrent();
+  // The first column that shows (Qt's numbering), -1 when none does.
+  int firstShownColumn() const;
 
   int fixedRows_ = 0;
   int fixedCols_ = 0;
