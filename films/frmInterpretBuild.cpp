@@ -89,8 +89,11 @@ void frmInterpretBuild::editRow(int row) {
   const QString code = ui::listgrid::text(g, row, 1).trimmed();
   db::Recordset rs;
   try {
-    rs = Globals::conn().open(
-        db::Statement::sql(QStringLiteral("Select * from Radiology..tbOBInterpretation where Code = ? "), {code}));
+    // The interpretation with the name of its section.
+    rs = Globals::conn().open(db::Statement::sql(
+        QStringLiteral("Select i.*, c.SectionName from Radiology..tbOBInterpretation i "
+                       "left join BUILD_FILE..tbCoSection c on c.SectionID = i.SectionID where i.Code = ? "),
+        {code}));
   } catch (const db::DbError& e) {
     showDbError(e.message());
     return;
@@ -105,7 +108,9 @@ void frmInterpretBuild::editRow(int row) {
   ui->txtCode->setText(ui::listgrid::text(g, row, 1));
   g->setCurrentCell(row, 2);
   ui->txtDescription->setText(ui::listgrid::text(g, row, 2));
-  // The section boxes keep what they hold.
+  // The stored section, which an update sends back unless another is picked.
+  ui->txtSectionID->setText(rs.text(QStringLiteral("SectionID")));
+  ui->txtSection->setText(rs.text(QStringLiteral("SectionName")));
   ui->txtInterpretation->setPlainText(rs.text(QStringLiteral("Interpretation")));
   ui->tabBuild->setCurrentIndex(1);
 }

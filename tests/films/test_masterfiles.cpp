@@ -212,7 +212,9 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     } refused[] = {{"OB US", {"1", "1", "12a", "1", "1"}, "Rate C must be a number, 0 or more."},
                    {"OB US", {"1,200", "1", "1", "1", "1"}, "Rate A must be a number, 0 or more."},
                    {"OB US", {"1", "1", "1", "1", "1.2.3"}, "Rate E must be a number, 0 or more."},
-                   {"OB US", {"1", "-5", "1", "1", "1"}, "Rate B must be a number, 0 or more."}};
+                   {"OB US", {"1", "-5", "1", "1", "1"}, "Rate B must be a number, 0 or more."},
+                   {"", {"1", "1", "1", "1", "1"}, "Please enter the exam name."},
+                   {"   ", {"1", "1", "1", "1", "1"}, "Please enter the exam name."}};
     for (const auto& c : refused) {
       w.ui->txtExam->setText(QLatin1String(c.name));
       setRates(w, c.rates);
@@ -222,10 +224,12 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     for (const auto& c : refused) expected << QLatin1String(c.message);
     EXPECT_EQ(script->texts(), expected);
     EXPECT_TRUE(calls(QStringLiteral("spRadio_SaveExamBuild")).isEmpty());
+    EXPECT_EQ(w.ui->txtExamID->text(), QStringLiteral("WC001")) << "the entry stays";
+    EXPECT_EQ(w.ui->txtExam->text(), QStringLiteral("   "));
+    EXPECT_EQ(focused(), w.ui->txtExam);
 
-    // An empty name and empty rates (rates of 0) are sent; a failing save is shown and the
-    // entry stays.
-    w.ui->txtExam->clear();
+    // Empty rates (rates of 0) are sent; a failing save is shown and the entry stays.
+    w.ui->txtExam->setText(QStringLiteral("OB US"));
     setRates(w, {"1200", "", "", "", ""});
     db->rec->failWhen([](const db::Statement& st) { return st.text().contains(QLatin1String("SaveExamBuild")); });
     w.ui->cmdSave->click();
@@ -235,7 +239,7 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     ASSERT_EQ(calls(QStringLiteral("spRadio_SaveExamBuild")).size(), 1);
     EXPECT_EQ(texts(calls(QStringLiteral("spRadio_SaveExamBuild"))[0]).mid(2, 7),
-              (QStringList{"", "U", "1200", "0", "0", "0", "0"}));
+              (QStringList{"OB US", "U", "1200", "0", "0", "0", "0"}));
     db->rec->failWhen(nullptr);
 
     // Cancel asks; No keeps the entry, Yes clears it and shows the list.
@@ -247,6 +251,20 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
     w.ui->cmdCancel->click();
     EXPECT_TRUE(w.ui->txtExamID->text().isEmpty());
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 0);
+
+    // A new examination saved with nothing typed is not stored.
+    const QString listed = column(w.ui->grdTable, 1).join(QLatin1Char(' '));
+    w.ui->cmdNew->click();
+    script->messages.clear();
+    w.ui->cmdSave->click();
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Please enter the exam name.")});
+    EXPECT_EQ(calls(QStringLiteral("spRadio_SaveExamBuild")).size(), 1) << "only the failed one";
+    EXPECT_EQ(w.ui->txtExamID->text(), QStringLiteral("NEW"));
+    EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
+    w.ui->cmdRefresh->click();
+    EXPECT_EQ(column(w.ui->grdTable, 1).join(QLatin1Char(' ')), listed);
+    script->answer(QMessageBox::Yes);
+    w.ui->cmdCancel->click();
 
     // An examination gone since the list was read.
     db->sql(QStringLiteral("DELETE FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'WC002'"));
@@ -295,22 +313,29 @@ class Interpretations : public MasterFilesTest {
   }
 };
 
-TEST_F(Interpretations, AnUpdateSendsTheSectionPickedAndANewOneTakesTheNextCode) {
+TEST_F(Interpretations, AnUpdateKeepsTheStoredSectionOrTheOnePickedAndANewOneTakesTheNextCode) {
   openInterpretations([&](frmInterpretBuild& w) {
     EXPECT_EQ(column(w.ui->grdTable, 1), (QStringList{"WC0003", "WC0001", "WC0004", "WC0002"}));
     editListed(w, QStringLiteral("WC0003"));
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 1);
     EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("WC0003"));
     EXPECT_EQ(w.ui->txtDescription->text(), QStringLiteral("MYOMA UTERI"));
-    EXPECT_TRUE(w.ui->txtSectionID->text().isEmpty()) << "editing does not show the section";
-    EXPECT_TRUE(w.ui->txtSection->text().isEmpty());
-    w.ui->txtSectionID->setText(QStringLiteral("U"));
+    EXPECT_EQ(w.ui->txtSectionID->text(), QStringLiteral("U")) << "the stored section";
+    EXPECT_EQ(w.ui->txtSection->text(), QStringLiteral("ULTRASOUND"));
     EXPECT_TRUE(w.ui->txtInterpretation->toPlainText().startsWith(QLatin1String("ENLARGED UTERUS")));
     w.ui->txtDescription->setText(QStringLiteral("MYOMA UTERI (O'DELL)"));
     w.ui->txtInterpretation->setPlainText(QStringLiteral("UTERUS'S MYOMA."));
     w.ui->cmdSave->click();
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("The entry has been saved.")});
     EXPECT_EQ(w.ui->tabBuild->currentIndex(), 0);
+
+    // A section picked again replaces the stored one.
+    editListed(w, QStringLiteral("WC0004"));
+    pickInList(QStringLiteral("MAMMOGRAPHY"));
+    w.ui->cmdSection->click();
+    EXPECT_EQ(w.ui->txtSectionID->text(), QStringLiteral("H"));
+    EXPECT_EQ(w.ui->txtSection->text(), QStringLiteral("MAMMOGRAPHY"));
+    w.ui->cmdSave->click();
 
     w.ui->cmdNew->click();
     EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("NEW"));
@@ -320,9 +345,10 @@ TEST_F(Interpretations, AnUpdateSendsTheSectionPickedAndANewOneTakesTheNextCode)
     w.ui->cmdSave->click();
   });
   const auto updates = calls(QStringLiteral("spOB_UpdateInterpret"));
-  ASSERT_EQ(updates.size(), 1);
+  ASSERT_EQ(updates.size(), 2);
   EXPECT_EQ(texts(updates[0]), (QStringList{"WC", "WC0003", "MYOMA UTERI (O'DELL)", "U", "UTERUS`S MYOMA."}))
       << "only the text is escaped";
+  EXPECT_EQ(texts(updates[1]).mid(1, 3), (QStringList{"WC0004", "POLYCYSTIC OVARIES", "H"}));
   const auto inserts = calls(QStringLiteral("spOB_InsertInterpret"));
   ASSERT_EQ(inserts.size(), 1);
   EXPECT_EQ(texts(inserts[0]), (QStringList{"WC", "NEW", "ENDOMETRIAL POLYP", "", "A POLYP IN THE CAVITY."}));
@@ -456,33 +482,46 @@ TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
                                                       "THERMAL PRINT PAPER (LARGE)", "USB COPY", "USB COPY"}))
         << "each time the amount box is left";
 
-    // Save sends the code unchecked: the table refuses one it has, and an amount that is not
-    // a number; the window stays open.
+    // Save refuses a code missing (the one emptied above among them) or one the table has,
+    // and an amount that is not a number: nothing is written, the window stays open and the
+    // entry stays as typed.
     const struct {
       const char* code;
       const char* amount;
-      const char* message;  // empty: the table's own refusal, shown as an error
-    } refused[] = {{"TP02", "75", ""},
+      const char* message;
+    } refused[] = {{"", "75", "Please enter the code."},
+                   {"  ", "75", "Please enter the code."},
+                   {"TP02", "75", "Code already exist."},
                    {"US01", "75 pesos", "The amount must be a number."},
                    {"US01", " ", "The amount must be a number."}};
     for (const auto& c : refused) {
+      SCOPED_TRACE(std::string(c.code) + "/" + c.amount);
       script->messages.clear();
       w.ui->txtCode->setText(QLatin1String(c.code));
       w.ui->txtAmount->setText(QLatin1String(c.amount));
       w.ui->cmdSave->click();
-      ASSERT_EQ(script->messages.size(), 1) << c.code << "/" << c.amount;
-      if (*c.message) EXPECT_EQ(script->messages[0].text, QLatin1String(c.message)) << c.code << "/" << c.amount;
-      else EXPECT_EQ(script->messages[0].icon, ui::Icon::Critical) << c.code;
+      EXPECT_EQ(script->texts(), QStringList{QLatin1String(c.message)});
+      EXPECT_EQ(script->messages.value(0).title, QStringLiteral("Message"));
       EXPECT_TRUE(w.isLoaded());
+      EXPECT_EQ(w.ui->txtCode->text() + "|" + w.ui->txtDescription->text() + "|" + w.ui->txtAmount->text(),
+                QLatin1String(c.code) + "|USB COPY|" + QLatin1String(c.amount));
     }
     EXPECT_EQ(films(QStringLiteral("tbulfilm")), before);
-    // An empty code is written as it stands.
-    w.ui->txtCode->clear();
+    // A duplicate typed and Save clicked at once, as the button runs no leave check.
     w.ui->txtAmount->setText(QStringLiteral("75.5"));
+    w.ui->txtCode->setFocus();
+    w.ui->txtCode->setText(QStringLiteral("CD01"));
+    script->messages.clear();
+    QTest::mouseClick(w.ui->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Code already exist.")});
+    EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("CD01"));
+    EXPECT_EQ(films(QStringLiteral("tbulfilm")), before);
+    w.ui->txtCode->setText(QStringLiteral("US01"));
     w.ui->cmdSave->click();
   });
   EXPECT_FALSE(frmBuildFilms::instance().isLoaded()) << "a saved film type closes the window";
-  EXPECT_EQ(films(QStringLiteral("tbulfilm")), QStringLiteral(":USB COPY:75.5;") + before);
+  EXPECT_EQ(films(QStringLiteral("tbulfilm")).split(QLatin1Char(';')),
+            (before + QStringLiteral(";US01:USB COPY:75.5")).split(QLatin1Char(';')));
 }
 
 TEST_F(FilmTypes, TheSectionKindChoosesTheTable) {
