@@ -88,6 +88,12 @@ void frmBuildFilms::AddEntryToList() {
 
 void frmBuildFilms::cmdSave_Click() {
   const QString code = ui->txtCode->text();
+  // A film type without a code is no film type: nothing is written and the entry stays.
+  if (code.trimmed().isEmpty()) {
+    ui::info(QStringLiteral("Please enter the code."), QStringLiteral("Message"));
+    ui->txtCode->setFocus();
+    return;
+  }
   const QString amount = ui->txtAmount->text().trimmed();
   // The film table's amount is a number: a text it cannot take is refused, as the server's
   // column refuses it, and nothing is written.
@@ -96,12 +102,18 @@ void frmBuildFilms::cmdSave_Click() {
     ui->txtAmount->setFocus();
     return;
   }
+  bool taken = false;
   try {
-    // A code the table holds already is refused by the table itself (its key).
     if (!doubt_.run(
             Globals::conn(), {code, {ui->txtDescription->text(), amount}},
             QStringLiteral("the film %1").arg(code.trimmed()),
             [&] {
+              // A code the table holds already is refused as the code box refuses it, and the
+              // entry stays as typed.
+              if (codeExists(code)) {
+                taken = true;
+                return;
+              }
               Globals::conn().execute(db::Statement::sql(QStringLiteral("INSERT INTO ") +
                                                              films::filmTable(Globals::gstrSectionKind) +
                                                              QStringLiteral(" (Code, Description, Amount) VALUES (?, ?, ?)"),
@@ -111,6 +123,11 @@ void frmBuildFilms::cmdSave_Click() {
       return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
+    return;
+  }
+  if (taken) {
+    ui::info(QStringLiteral("Code already exist."), QStringLiteral("Message"));
+    ui->txtCode->setFocus();
     return;
   }
   unload();

@@ -128,6 +128,12 @@ bool frmExamBuild::saveEntry() {
     ui::info(QStringLiteral("Please select an exam first."));
     return false;
   }
+  // An examination without a name is no examination: nothing is stored and the entry stays.
+  if (ui->txtExam->text().trimmed().isEmpty()) {
+    ui::info(QStringLiteral("Please enter the exam name."));
+    ui->txtExam->setFocus();
+    return false;
+  }
   // Rates are numbers of 0 or more, which the requests charge; an empty box is a rate of 0.
   QVariantList rates;
   const std::pair<QLineEdit*, const char*> rateBoxes[] = {{ui->txtRateA, "A"}, {ui->txtRateB, "B"}, {ui->txtRateC, "C"},
