@@ -37,6 +37,13 @@ void SaveDoubt::hold(const db::CommitInDoubt& doubt, const Entry& entry, const S
   msg(told, QMessageBox::Ok, Icon::Exclamation, title);
 }
 
+void SaveDoubt::tellStep(const db::CommitInDoubt& doubt, const QString& head, const QString& what, int action,
+                         const QString& title) const {
+  msg(head + QStringLiteral("\n\n") + doubt.message() +
+          QStringLiteral("\n\nLook whether %1 stored %2.").arg(button(action), what),
+      QMessageBox::Ok, Icon::Exclamation, title);
+}
+
 SaveDoubt::Go SaveDoubt::mayGoOn(db::Connection& conn, const Entry& entry) {
   const auto held =
       std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.entry.record == entry.record; });

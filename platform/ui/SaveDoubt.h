@@ -71,6 +71,13 @@ class SaveDoubt {
   // Tells the doubt, naming what to look at ("the assessment WC59"), without the window's
   // "not saved" words, and holds it for the entry's record, with what the save stored.
   void hold(const db::CommitInDoubt& doubt, const Entry& entry, const Stored& what, const QString& title = {});
+  // Tells a later step of the window's action, one that commits on its own after the save
+  // stood (the print record after the result was stored), whose commit is in doubt: `head`
+  // says what stands, `what` names what the step stores ("the print record of the result of
+  // request 6 for DOMINGO, PATRICIA SY") and `action` the button. Nothing is held: the step
+  // stores its record anew, over the one it may have stored, each time it runs.
+  void tellStep(const db::CommitInDoubt& doubt, const QString& head, const QString& what, int action,
+                const QString& title = {}) const;
   // Before a save of `entry`. Nothing held for its record: the save runs untold, and the doubts
   // held for other records stay. Else the server is asked again. Not kept: the save runs. Kept:
   // the doubt goes; for the same values the user is told that the save was kept and the window

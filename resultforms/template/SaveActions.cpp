@@ -224,9 +224,12 @@ void ResultForm::runAction(Action action) {
   } catch (const db::DbError& e) {
     busy.release();
     for (int i = 0; i < beforeSave.size(); ++i) beforeSave[i]->setEnabled(wasEnabled[i]);
+    // A kept save whose verification alone was to be recorded: that is what is in doubt.
     if (const auto* doubt = dynamic_cast<const db::CommitInDoubt*>(&e))
       doubt_.hold(*doubt, saved,
-                  ui::forPatient(QStringLiteral("the result of request %1").arg(request),
+                  ui::forPatient((verifyKept ? QStringLiteral("the verification of the result of request %1")
+                                             : QStringLiteral("the result of request %1"))
+                                     .arg(request),
                                  requests::patientName(txtSname->text(), txtFname->text(), txtMname->text())));
     else
       ui::msg(QStringLiteral("The result was not saved.\n\n%1").arg(e.message()), QMessageBox::Ok, ui::Icon::Critical);

@@ -9,8 +9,10 @@
 
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/SaveDoubt.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
+#include "requests/RequestCommon.h"
 #include "shell/Globals.h"
 #include "shell/UserRights.h"
 
@@ -92,6 +94,11 @@ PrintRecord printRecordOf(const Controls& c) {
   p.coRadiologist = coReaderWithTitle(c.txtRadio2->text(), c.txtRadioID2->text());
   p.remarks = c.rtfRemarks->toPlainText();
   return p;
+}
+
+QString resultWords(const Controls& c) {
+  return ui::forPatient(QStringLiteral("the result of request %1").arg(c.txtTransNo->text().trimmed()),
+                        requests::patientName(c.txtSname->text(), c.txtFname->text(), c.txtMname->text()));
 }
 
 QString noRadiologistQuestion() {

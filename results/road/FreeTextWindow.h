@@ -79,6 +79,9 @@ bool resultDateHolds(QDateTimeEdit* picker);
 // What either window asks before it saves a result that names no radiologist.
 QString noRadiologistQuestion();
 
+// The result on the window as a doubt names it: "the result of request 6 for DOMINGO, PATRICIA SY".
+QString resultWords(const Controls& c);
+
 // Verifying takes the verification right (the right of the main window's Verify button).
 bool mayVerify();
 // Verify/Print enabled as the window's state says, and never for a user without that right.

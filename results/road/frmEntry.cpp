@@ -18,7 +18,6 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
-#include "requests/RequestCommon.h"
 #include "results/road/FileNumberCheck.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -463,10 +462,8 @@ void frmEntry::runAction(Action action) {
     }
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, saved,
-                ui::forPatient(QStringLiteral("the result of request %1").arg(request),
-                               requests::patientName(ui->txtSname->text(), ui->txtFname->text(),
-                                                     ui->txtMname->text())));
+    // A kept save whose verification alone was in the commit: that is what is in doubt.
+    doubt_.hold(e, saved, (save ? QString() : QStringLiteral("the verification of ")) + resultWords(controls()));
     return;
   } catch (const db::DbError& e) {
     busy.release();
@@ -484,6 +481,12 @@ void frmEntry::runAction(Action action) {
   try {
     Globals::conn().execute(
         printStatement(action == Action::SavePrint ? PrintKind::SavePrint : PrintKind::VerifyPrint, record));
+  } catch (const db::CommitInDoubt& e) {
+    // The print record alone is in doubt: the report, which shows it, is not printed.
+    recorded = false;
+    busy.release();
+    doubt_.tellStep(e, QStringLiteral("The result was saved, but it was not printed."),
+                    QStringLiteral("the print record of ") + resultWords(controls()), int(action));
   } catch (const db::DbError& e) {
     recorded = false;
     busy.release();

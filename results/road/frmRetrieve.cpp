@@ -16,7 +16,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
-#include "requests/RequestCommon.h"
 #include "requests/clsPatientInfo.h"
 #include "shell/ColorScheme.h"
 #include "shell/Globals.h"
@@ -256,10 +255,8 @@ bool frmRetrieve::saveTogether(Action action, ui::WaitCursor& busy) {
     t.commit();
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    doubt_.hold(e, saved,
-                ui::forPatient(QStringLiteral("the result of request %1").arg(request),
-                               requests::patientName(ui->txtSname->text(), ui->txtFname->text(),
-                                                     ui->txtMname->text())));
+    // A kept save whose verification alone was in the commit: that is what is in doubt.
+    doubt_.hold(e, saved, (save ? QString() : QStringLiteral("the verification of ")) + resultWords(controls()));
     return false;
   } catch (const db::DbError& e) {
     busy.release();
@@ -269,16 +266,21 @@ bool frmRetrieve::saveTogether(Action action, ui::WaitCursor& busy) {
   return true;
 }
 
-void frmRetrieve::printRecordAndReport(PrintKind kind, bool afterSave, ui::WaitCursor& busy) {
+void frmRetrieve::printRecordAndReport(PrintKind kind, Action action, ui::WaitCursor& busy) {
+  const bool afterSave = action != Action::Print;
+  const QString notPrinted = afterSave ? QStringLiteral("The result was saved, but it was not printed.")
+                                       : QStringLiteral("The result was not printed.");
   const PrintRecord record = printRecord();
   try {
     Globals::conn().execute(printStatement(kind, record));
+  } catch (const db::CommitInDoubt& e) {
+    // The print record alone is in doubt: the report, which shows it, is not printed.
+    busy.release();
+    doubt_.tellStep(e, notPrinted, QStringLiteral("the print record of ") + resultWords(controls()), int(action));
+    return;
   } catch (const db::DbError& e) {
     busy.release();
-    ui::msg((afterSave ? QStringLiteral("The result was saved, but it was not printed.")
-                       : QStringLiteral("The result was not printed.")) +
-                QStringLiteral("\n\n") + e.message(),
-            QMessageBox::Ok, ui::Icon::Critical);
+    ui::msg(notPrinted + QStringLiteral("\n\n") + e.message(), QMessageBox::Ok, ui::Icon::Critical);
     return;
   }
   PrintResult(record.patientName, afterSave);
@@ -296,13 +298,13 @@ void frmRetrieve::cmdPrint_Click() {
   if (!resultDateHolds(ui->dtpResultDate) || !radiologistAnswered()) return;
   ui::WaitCursor busy;
   if (!saveTogether(Action::SavePrint, busy)) return;
-  printRecordAndReport(PrintKind::SavePrint, true, busy);
+  printRecordAndReport(PrintKind::SavePrint, Action::SavePrint, busy);
 }
 
 void frmRetrieve::cmdPriny1_Click() {
   if (!radiologistAnswered()) return;
   ui::WaitCursor busy;
-  printRecordAndReport(PrintKind::VerifyPrint, false, busy);
+  printRecordAndReport(PrintKind::VerifyPrint, Action::Print, busy);
 }
 
 void frmRetrieve::cmdVerifyPrint_Click() {
@@ -322,5 +324,5 @@ void frmRetrieve::cmdVerifyPrint_Click() {
             ui::Icon::Critical);
     return;
   }
-  printRecordAndReport(PrintKind::VerifyPrint, true, busy);
+  printRecordAndReport(PrintKind::VerifyPrint, Action::VerifyPrint, busy);
 }

@@ -71,15 +71,17 @@ class frmRetrieve : public ui::Dialog, public ui::SingleInstance<frmRetrieve> {
   bool load();
   void doctorFromList(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
   bool radiologistAnswered();
-  // The buttons that save, as the saves in doubt number them.
-  enum class Action { Save, SavePrint, VerifyPrint };
+  // The buttons that save, as the saves in doubt number them, and Print, which prints the
+  // result as stored.
+  enum class Action { Save, SavePrint, VerifyPrint, Print };
   // Saves (and, for Verify/Print, verifies) in one transaction; false after telling the user.
   bool saveTogether(Action action, ui::WaitCursor& busy);
-  // The print record through `kind`, then the report; `afterSave` for the messages.
-  void printRecordAndReport(results::freetext::PrintKind kind, bool afterSave, ui::WaitCursor& busy);
+  // The print record through `kind`, then the report, for the button of `action`.
+  void printRecordAndReport(results::freetext::PrintKind kind, Action action, ui::WaitCursor& busy);
   void pickDoctor(QLineEdit* codeBox, QLineEdit* nameBox, bool withMiddleName);
   // The saves whose commit is in doubt, one for each request; its buttons by Action.
   ui::SaveDoubt doubt_{
-      QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print"), QStringLiteral("Verify/Print")}};
+      QStringList{QStringLiteral("Save"), QStringLiteral("Save/Print"), QStringLiteral("Verify/Print"),
+                  QStringLiteral("Print")}};
 
 };

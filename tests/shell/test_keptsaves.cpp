@@ -20,6 +20,7 @@
 #include "results/road/frmEntry.h"
 #include "results/road/frmRetrieve.h"
 #include "shell/StoredProcs.h"
+#include "shell/UserRights.h"
 #include "tests/cash/AssessmentFixture.h"
 #include "tests/resultforms/ResultFormDriver.h"
 #include "tests/support/LostCommit.h"
@@ -281,6 +282,164 @@ TEST_F(KeptSave, AnotherEntryOfARecordTheSaveChangesIsToldAsTheChangeAndStoredBy
       EXPECT_EQ(row.stored(), row.changed);
     });
   }
+}
+
+// A step that commits on its own after the result was stored (the print record of Save/Print,
+// of Verify/Print and of the correction's Print; a verification added to a save the server
+// kept after all), its commit unanswered: the box names the button, the patient and what to
+// look for, and nothing is stored twice.
+TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
+  UserRights::setHeld({QStringLiteral("6")});  // the verification right
+  const QString lostWords = db::CommitInDoubt::text(QStringLiteral("db1"), QStringLiteral("the link dropped"));
+  const auto q = [this](const char* sql, const QVariantList& values) { return scalar(QLatin1String(sql), values); };
+  const auto resultOf = [&](int request) {
+    return q("SELECT ifnull(Result, '') || '|' || ifnull(Remarks, '') || '|' || ifnull(VerifyByID, '') "
+             "FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?",
+             {request});
+  };
+  const auto printRecords = [&](int request) {
+    return q("SELECT COUNT(*) FROM RADIOLOGY..tbOBULResultPrint WHERE RequestNum = ?", {QString::number(request)});
+  };
+  const auto logged = [&](const char* action) {
+    return q("SELECT COUNT(*) FROM BUILD_FILE..tbUserActivityLog WHERE Activity LIKE ?",
+             {QLatin1String(action) + QStringLiteral("%HOSPNUM:100003; IDNUM:O2600501")});
+  };
+  // The free-text entry on request 6 with its result typed, `fn` pressing its buttons.
+  const auto entry = [&](const std::function<void(frmEntry&)>& fn) {
+    script->drive(QStringLiteral("frmEntry"), shownActive<frmEntry>([&](frmEntry& w) {
+                    w.ui->txtSname->setFocus();
+                    typeEnter(w.ui->txtSname, QStringLiteral("6"));
+                    retype(w.ui->txtInterpret, QStringLiteral("NORMAL UTERUS."));
+                    fn(w);
+                    if (!w.isLoaded()) return;
+                    w.ui->txtSname->setReadOnly(false);
+                    w.ui->txtSname->clear();  // nothing to abandon
+                    w.unload();
+                  }),
+                  [] { shell::open(shell::opener::frmEntry); });
+  };
+  // The correction of request 35102, its result `verified` or not and then its remarks typed,
+  // `fn` pressing its buttons.
+  const auto correction = [&](bool verified, const std::function<void(frmRetrieve&)>& fn) {
+    db->sql(verified ? QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = '9001', VerifyDate = '2026-12-12' "
+                                      "WHERE RequestNum = 35102")
+                     : QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL "
+                                      "WHERE RequestNum = 35102"));
+    script->drive(QStringLiteral("frmRetrieve"), shownActive<frmRetrieve>([&](frmRetrieve& w) {
+                    if (!verified) retype(w.ui->rtfRemarks, QStringLiteral("SEEN AGAIN."));
+                    fn(w);
+                    if (w.isLoaded()) w.unload();
+                  }),
+                  [] { shell::open(shell::opener::frmRetrieve, {{QStringLiteral("RequestNum"), 35102}}); });
+  };
+  // Presses `button` with the answer to the `nth` commit from then on lost.
+  const auto pressLosing = [&](QAbstractButton* button, int nth) {
+    lost->loseCommit(nth);
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
+  const QString printed = QStringLiteral("The result was saved, but it was not printed.\n\n") + lostWords +
+                          QStringLiteral("\n\nLook whether %1 stored the print record of the result of request %2.");
+  const QString keptAfterAll =
+      QStringLiteral("The database server kept the save after all: %1 was stored. Nothing was saved again.");
+  const QString held = lostWords + QStringLiteral(
+                                       "\n\nLook whether %1 was stored. Until the database server can tell whether "
+                                       "it kept the save, %2 asks it again and stores nothing.");
+  const QString on6 = QStringLiteral("6 for DOMINGO, PATRICIA SY");
+  const QString on35102 = QStringLiteral("35102 for DOMINGO, PATRICIA SY");
+  const QString result41001 = QStringLiteral("the result of request 41001 for CASTILLO, JOANNA REYES");
+  const struct Row {
+    const char* name;
+    std::function<void()> walk;
+    QStringList told;
+    std::function<QString()> stored;
+    QString expected;
+  } rows[] = {
+      {"free-text entry, Save/Print",
+       [&] { entry([&](frmEntry& w) { pressLosing(w.ui->cmdPrint, 2); }); },
+       {printed.arg(QStringLiteral("Save/Print"), on6)},
+       [&] { return resultOf(6) + QLatin1Char(' ') + printRecords(6); },
+       "NORMAL UTERUS.|| 1"},
+      {"free-text entry, Verify/Print",
+       [&] { entry([&](frmEntry& w) { pressLosing(w.ui->cmdVerifyPrint, 2); }); },
+       {printed.arg(QStringLiteral("Verify/Print"), on6)},
+       [&] { return resultOf(6) + QLatin1Char(' ') + printRecords(6); },
+       "NORMAL UTERUS.||9001 1"},
+      {"result correction, Save/Print",
+       [&] { correction(false, [&](frmRetrieve& w) { pressLosing(w.ui->cmdPrint, 2); }); },
+       {printed.arg(QStringLiteral("Save/Print"), on35102)},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
+       "SEEN AGAIN.| 1"},
+      {"result correction, Print",
+       [&] { correction(true, [&](frmRetrieve& w) {
+         EXPECT_TRUE(w.ui->cmdPriny1->isVisible());
+         pressLosing(w.ui->cmdPriny1, 1);
+       }); },
+       {QStringLiteral("The result was not printed.\n\n") + lostWords +
+        QStringLiteral("\n\nLook whether Print stored the print record of the result of request ") + on35102 +
+        QLatin1Char('.')},
+       [&] { return printRecords(35102); },
+       "1"},
+      {"result correction, Verify/Print",
+       [&] { correction(false, [&](frmRetrieve& w) { pressLosing(w.ui->cmdVerifyPrint, 2); }); },
+       {printed.arg(QStringLiteral("Verify/Print"), on35102)},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
+       "SEEN AGAIN.|9001 1"},
+      {"free-text entry, the verification of a kept save",
+       [&] {
+         entry([&](frmEntry& w) {
+           pressLosing(w.ui->cmdSave, 1);
+           script->messages.clear();
+           pressLosing(w.ui->cmdVerifyPrint, 1);
+           QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
+         });
+       },
+       {keptAfterAll.arg(QStringLiteral("the result of request ") + on6),
+        held.arg(QStringLiteral("the verification of the result of request ") + on6, QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(QStringLiteral("the verification of the result of request ") + on6)},
+       [&] { return resultOf(6) + QLatin1Char(' ') + printRecords(6); },
+       "NORMAL UTERUS.||9001 1"},
+      {"result correction, the verification of a kept save",
+       [&] {
+         correction(false, [&](frmRetrieve& w) {
+           pressLosing(w.ui->cmdSave, 1);
+           script->messages.clear();
+           pressLosing(w.ui->cmdVerifyPrint, 1);
+           QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
+         });
+       },
+       {keptAfterAll.arg(QStringLiteral("the result of request ") + on35102),
+        held.arg(QStringLiteral("the verification of the result of request ") + on35102,
+                 QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(QStringLiteral("the verification of the result of request ") + on35102)},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
+       "SEEN AGAIN.|9001 1"},
+      {"a structured result form, the verification of a kept save",
+       [&] {
+         rf_test::openResultForm(*script, QStringLiteral("frm2nd3rdTrimesterUS"), QStringLiteral("41001"),
+                                 [&](resultforms::ResultForm& f) {
+                                   f.tabResult->setCurrentIndex(f.pageOf(f.rtfDiagnosis));
+                                   retype(f.rtfDiagnosis, QStringLiteral("SINGLE LIVE FETUS"));
+                                   pressLosing(f.cmdSave, 1);
+                                   script->messages.clear();
+                                   pressLosing(f.cmdPrintVerify, 1);
+                                   QTest::mouseClick(f.cmdPrintVerify, Qt::LeftButton);
+                                 });
+       },
+       {keptAfterAll.arg(result41001), held.arg(QStringLiteral("the verification of ") + result41001,
+                                                QStringLiteral("Print/Verify")),
+        keptAfterAll.arg(QStringLiteral("the verification of ") + result41001),
+        QStringLiteral("Abandon current entry?")},
+       [&] { return logged("SAVE RESULT") + QLatin1Char(' ') + logged("PRINT/VERIFY RESULT"); },
+       "1 1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    script->messages.clear();
+    row.walk();
+    EXPECT_EQ(script->texts(), row.told);
+    EXPECT_EQ(row.stored(), row.expected) << "stored once";
+  }
+  UserRights::setHeld({});
 }
 
 }  // namespace

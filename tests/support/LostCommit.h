@@ -10,7 +10,9 @@ namespace testing_support {
 class LostCommit : public db::RecordingConnection {
  public:
   using RecordingConnection::RecordingConnection;
-  void loseNextCommit() { lose_ = true; }
+  void loseNextCommit() { loseCommit(1); }
+  // The answer to the `nth` commit from now is lost (1: the next).
+  void loseCommit(int nth) { lose_ = nth; }
   int execute(const db::Statement& st) override {
     const int changed = RecordingConnection::execute(st);
     if (transactionDepth() == 0) lost();
@@ -24,11 +26,10 @@ class LostCommit : public db::RecordingConnection {
 
  private:
   void lost() {
-    if (!lose_) return;
-    lose_ = false;
+    if (lose_ == 0 || --lose_ > 0) return;
     throw db::CommitInDoubt(QStringLiteral("db1"), QStringLiteral("the link dropped"), "748", 51);
   }
-  bool lose_ = false;
+  int lose_ = 0;
 };
 
 }  // namespace testing_support
