@@ -337,6 +337,14 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
     lost->loseCommit(nth);
     QTest::mouseClick(button, Qt::LeftButton);
   };
+  // Save, its commit unanswered; then `verify`, the verification's commit unanswered; then
+  // `verify` again.
+  const auto verifyAfterAKeptSave = [&](QAbstractButton* save, QAbstractButton* verify) {
+    pressLosing(save, 1);
+    script->messages.clear();
+    pressLosing(verify, 1);
+    QTest::mouseClick(verify, Qt::LeftButton);
+  };
   const QString printed = QStringLiteral("The result was saved, but it was not printed.\n\n") + lostWords +
                           QStringLiteral("\n\nLook whether %1 stored the print record of the result of request %2.");
   const QString keptAfterAll =
@@ -370,10 +378,12 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
        [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
        "SEEN AGAIN.| 1"},
       {"result correction, Print",
-       [&] { correction(true, [&](frmRetrieve& w) {
-         EXPECT_TRUE(w.ui->cmdPriny1->isVisible());
-         pressLosing(w.ui->cmdPriny1, 1);
-       }); },
+       [&] {
+         correction(true, [&](frmRetrieve& w) {
+           EXPECT_TRUE(w.ui->cmdPriny1->isVisible()) << "Print, for a verified result";
+           pressLosing(w.ui->cmdPriny1, 1);
+         });
+       },
        {QStringLiteral("The result was not printed.\n\n") + lostWords +
         QStringLiteral("\n\nLook whether Print stored the print record of the result of request ") + on35102 +
         QLatin1Char('.')},
@@ -386,12 +396,7 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
        "SEEN AGAIN.|9001 1"},
       {"free-text entry, the verification of a kept save",
        [&] {
-         entry([&](frmEntry& w) {
-           pressLosing(w.ui->cmdSave, 1);
-           script->messages.clear();
-           pressLosing(w.ui->cmdVerifyPrint, 1);
-           QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
-         });
+         entry([&](frmEntry& w) { verifyAfterAKeptSave(w.ui->cmdSave, w.ui->cmdVerifyPrint); });
        },
        {keptAfterAll.arg(QStringLiteral("the result of request ") + on6),
         held.arg(QStringLiteral("the verification of the result of request ") + on6, QStringLiteral("Verify/Print")),
@@ -400,12 +405,7 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
        "NORMAL UTERUS.||9001 1"},
       {"result correction, the verification of a kept save",
        [&] {
-         correction(false, [&](frmRetrieve& w) {
-           pressLosing(w.ui->cmdSave, 1);
-           script->messages.clear();
-           pressLosing(w.ui->cmdVerifyPrint, 1);
-           QTest::mouseClick(w.ui->cmdVerifyPrint, Qt::LeftButton);
-         });
+         correction(false, [&](frmRetrieve& w) { verifyAfterAKeptSave(w.ui->cmdSave, w.ui->cmdVerifyPrint); });
        },
        {keptAfterAll.arg(QStringLiteral("the result of request ") + on35102),
         held.arg(QStringLiteral("the verification of the result of request ") + on35102,
@@ -419,10 +419,7 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
                                  [&](resultforms::ResultForm& f) {
                                    f.tabResult->setCurrentIndex(f.pageOf(f.rtfDiagnosis));
                                    retype(f.rtfDiagnosis, QStringLiteral("SINGLE LIVE FETUS"));
-                                   pressLosing(f.cmdSave, 1);
-                                   script->messages.clear();
-                                   pressLosing(f.cmdPrintVerify, 1);
-                                   QTest::mouseClick(f.cmdPrintVerify, Qt::LeftButton);
+                                   verifyAfterAKeptSave(f.cmdSave, f.cmdPrintVerify);
                                  });
        },
        {keptAfterAll.arg(result41001), held.arg(QStringLiteral("the verification of ") + result41001,

@@ -42,6 +42,13 @@ class ListKeys : public SavingWindowTest {
     EXPECT_TRUE(panel->isVisible());
     return panel->grdMarkup;
   }
+  // A click on the picker's heading, which picks the current row: the percentage picked.
+  static QString pickedByTheHeading(requests::SurchargePanel* panel) {
+    QHeaderView* heading = panel->grdMarkup->horizontalHeader();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                      QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
+    return QString::number(panel->percentage());
+  }
   // The row highlighted in `g` (grid numbering), -1 for none, -2 for more than one.
   static int highlighted(const ui::FlexGrid* g) {
     const QModelIndexList rows = g->selectionModel()->selectedRows();
@@ -117,13 +124,7 @@ TEST_F(ListKeys, TheRowHighlightedIsTheCurrentRowAndTheOneTheActionTakes) {
          return surcharges(w.ui->chkHoliday, w.pctMarkup);
        },
        {Qt::Key_Down, Qt::Key_Down}, 3, "SUNDAY",
-       [&] {
-         auto& w = requests::frmInPatient::instance();
-         QHeaderView* heading = w.pctMarkup->grdMarkup->horizontalHeader();
-         QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
-                           QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
-         return QString::number(w.pctMarkup->percentage());
-       },
+       [&] { return pickedByTheHeading(requests::frmInPatient::instance().pctMarkup); },
        "20"},
       {"the out-patient window's surcharge picker",
        [&] {
@@ -131,13 +132,7 @@ TEST_F(ListKeys, TheRowHighlightedIsTheCurrentRowAndTheOneTheActionTakes) {
          return surcharges(w.ui->chkHoliday, w.pctMarkup);
        },
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 3, "SUNDAY",
-       [&] {
-         auto& w = requests::frmOutPatient::instance();
-         QHeaderView* heading = w.pctMarkup->grdMarkup->horizontalHeader();
-         QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
-                           QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
-         return QString::number(w.pctMarkup->percentage());
-       },
+       [&] { return pickedByTheHeading(requests::frmOutPatient::instance().pctMarkup); },
        "20"},
       {"charge slip cancellation (its action takes the whole slip)",
        [&] {
