@@ -321,10 +321,10 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
   // The correction of request 35102, its result `verified` or not and then its remarks typed,
   // `fn` pressing its buttons.
   const auto correction = [&](bool verified, const std::function<void(frmRetrieve&)>& fn) {
-    db->sql(verified ? QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = '9001', VerifyDate = '2026-12-12' "
-                                      "WHERE RequestNum = 35102")
-                     : QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL "
-                                      "WHERE RequestNum = 35102"));
+    db->conn->execute(db::Statement::sql(
+        QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = ?, VerifyDate = ? WHERE RequestNum = ?"),
+        {verified ? QVariant(QStringLiteral("9001")) : QVariant(), verified ? QVariant(QStringLiteral("2026-12-12")) : QVariant(),
+         35102}));
     script->drive(QStringLiteral("frmRetrieve"), shownActive<frmRetrieve>([&](frmRetrieve& w) {
                     if (!verified) retype(w.ui->rtfRemarks, QStringLiteral("SEEN AGAIN."));
                     fn(w);

@@ -59,11 +59,10 @@ class ListKeys : public SavingWindowTest {
 
 TEST_F(ListKeys, TheRowHighlightedIsTheCurrentRowAndTheOneTheActionTakes) {
   // Four schedules of 12 December, by time: CASTILLO, AQUINO, ESPIRITU, BAUTISTA.
-  db->sql(QStringLiteral(
-      "INSERT INTO RADIOLOGY..tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, RefNum, ItemID, "
-      "UserID, EntryDate) VALUES ('WC', '2026-12-12', '15:30:00', '100005', 'O2600502', '', 'MS002', '1002', "
-      "'2026-12-11 12:00:00'), ('WC', '2026-12-12', '16:00:00', '100002', '2600102', '', 'MS001', '1002', "
-      "'2026-12-11 12:30:00')"));
+  db->insert(QStringLiteral("RADIOLOGY..tbRadioSchedule"),
+             {"RevenueID", "SchedDate", "SchedTime", "HospNum", "IDNum", "RefNum", "ItemID", "UserID", "EntryDate"},
+             {{"WC", "2026-12-12", "15:30:00", "100005", "O2600502", "", "MS002", "1002", "2026-12-11 12:00:00"},
+              {"WC", "2026-12-12", "16:00:00", "100002", "2600102", "", "MS001", "1002", "2026-12-11 12:30:00"}});
   const auto schedules = [this] {
     return scalar(QStringLiteral("SELECT group_concat(HospNum, ' ') FROM (SELECT HospNum FROM RADIOLOGY..tbRadioSchedule "
                                  "WHERE SchedDate = '2026-12-12' ORDER BY SchedTime)"));
