@@ -152,7 +152,20 @@ void frmSearch::txtSearchStr_Change() {
 }
 
 void frmSearch::grdDispWindow_RowColChange() {
-  ui->txtSearchStr->setText(ui->grdDispWindow->textMatrix(ui->grdDispWindow->row(), 1));
+  ui::FlexGrid* g = ui->grdDispWindow;
+  const QString name = g->textMatrix(g->row(), 1);
+  const QString code = g->textMatrix(g->row(), 2);
+  const bool searches = armed_;
+  ui->txtSearchStr->setText(name);
+  if (!searches || armed_) return;
+  // The move searched again for the row's name: the row moved to (a row clicked) stays the
+  // current one in the new list, where it need not come first.
+  for (int r = 1; r < g->rows(); ++r)
+    if (g->textMatrix(r, 2) == code && g->textMatrix(r, 1) == name) {
+      g->setRow(r);
+      g->scrollTo(g->currentIndex());
+      return;
+    }
 }
 
 void frmSearch::takeTopRow() {

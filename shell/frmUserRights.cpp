@@ -5,6 +5,7 @@
 
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/ListGrid.h"
+#include "platform/ui/RowLit.h"
 #include "platform/ui/Ui.h"
 #include "shell/Globals.h"
 #include "shell/ModFunc.h"
@@ -31,6 +32,7 @@ frmUserRights::frmUserRights() : ui(std::make_unique<Ui::frmUserRights>()) {
   connect(ui->txtEmployeeID, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!picked_.isEmpty() && text.trimmed() != picked_) dropPick();
   });
+  ui::keepCurrentRowLit(ui->grdUsers);
   ui::listgrid::onChoose(ui->grdUsers, [this] { grdUsers_Pick(); });
   connect(ui->chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
   connect(ui->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

@@ -169,6 +169,8 @@ void frmReprint::LoadChargesByPatient() {
 
 void frmReprint::PrintSlipCopy() {
   const ui::FlexGrid* g = ui->grdTable;
+  // The slip of a chosen row: the heading row, current until a row is chosen, holds none.
+  if (g->row() < g->fixedRows()) return;
   const QString reference = g->textMatrix(g->row(), kRefNum);
   if (reference.isEmpty()) return;
   try {

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LazyRows.h"
+#include "platform/ui/RowLit.h"
 #include "platform/ui/Ui.h"
 
 namespace components {
@@ -51,6 +52,7 @@ PickList::PickList(const QString& title, const QStringList& columns, StreamFetch
   grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdList->verticalHeader()->hide();
   grdList->horizontalHeader()->setStretchLastSection(true);
+  ui::keepCurrentRowLit(grdList);
   lay->addWidget(grdList, 1);
   auto* bottom = new QHBoxLayout;
   lblCount = new QLabel(this);

@@ -9,6 +9,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/LazyRows.h"
+#include "platform/ui/RowLit.h"
 #include "platform/ui/Ui.h"
 
 namespace ui {
@@ -45,6 +46,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
     if (!silent_ && r >= 0 && c >= 0) userMoved(r, c);
   });
+  keepCurrentRowLit(this);
 }
 
 void FlexGrid::setRows(int n) {
@@ -208,8 +210,10 @@ void FlexGrid::setCurrent(int r, int c) {
 void FlexGrid::syncQtCurrent() {
   Silently s(silent_);
   // A list highlights its current row from the current cell: that cell stands in a shown
-  // column, or the view would light another row than the one its keys and buttons take.
-  if (selectionBehavior() == SelectRows && col_ >= fixedCols_ && col_ < cols() && isColumnHidden(col_ - fixedCols_)) {
+  // column, or the view would light another row than the one its keys and buttons take (or,
+  // in the fixed column, none).
+  const bool unseenColumn = col_ < fixedCols_ ? row_ >= fixedRows_ : col_ < cols() && isColumnHidden(col_ - fixedCols_);
+  if (selectionBehavior() == SelectRows && unseenColumn) {
     const int shown = firstShownColumn();
     if (shown >= 0) col_ = shown + fixedCols_;
   }

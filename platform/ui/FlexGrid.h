@@ -41,8 +41,9 @@ class FlexGrid : public QTableWidget {
   void setText(const QString& t) { setTextMatrix(row_, col_, t); }
 
   // The current cell. Setting it raises no event. A list (rows selected whole) keeps it in a
-  // shown column: a cell set in a hidden one, or whose column is hidden, is taken in the first
-  // shown column of its row, so the row highlighted is always the current row.
+  // shown column: a data row's cell set in the fixed column or in a hidden one, or whose column
+  // is hidden, is taken in the first shown column of its row. A list lights its current row and
+  // only it, after any input (keepCurrentRowLit), and scrolls it into view when it is set.
   using QTableWidget::row;
   int row() const { return row_; }
   int col() const { return col_; }

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LazyRows.h"
+#include "platform/ui/RowLit.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -22,6 +23,7 @@ void prepare(QTableWidget* grid) {
   // Widths as small as one twip are kept as set.
   grid->horizontalHeader()->setMinimumSectionSize(1);
   grid->setWordWrap(false);
+  keepCurrentRowLit(grid);
 }
 
 void onChoose(QTableWidget* grid, std::function<void()> choose) {

@@ -19,7 +19,8 @@ class Statement;
 // its cell events and fixed cells.)
 namespace ui::listgrid {
 
-// Gives the grid the look of a read-only list (whole rows chosen, one at a time).
+// Gives the grid the look of a read-only list (whole rows chosen, one at a time), which lights
+// its current row and only it (ui::keepCurrentRowLit).
 void prepare(QTableWidget* grid);
 // A double-click on a row of the grid, or Enter in it, runs `choose`.
 void onChoose(QTableWidget* grid, std::function<void()> choose);

@@ -214,6 +214,31 @@ TEST_F(SlipReprint, OutPatientsRevokedOrWithoutCharges) {
   EXPECT_TRUE(previews.isEmpty());
 }
 
+// A search leaves no row chosen: Print, or a double-click below the rows, prints nothing; a
+// row clicked prints that row's slip.
+TEST_F(SlipReprint, OnlyTheSlipOfAChosenRowIsPrinted) {
+  frmReprint& w = reprint();
+  w.ui->cmbPatientCode->setCurrentIndex(1);
+  typeEnter(w.ui->txtIDNum, QStringLiteral("O2600502"));
+  ui::FlexGrid* g = w.ui->grdTable;
+  ASSERT_GT(g->rows(), 2);
+  EXPECT_TRUE(g->selectionModel()->selectedRows().isEmpty()) << "no row is lit";
+  w.ui->cmdPrint->click();
+  const QRect last = g->visualRect(g->model()->index(g->rowCount() - 1, 0));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 5));
+  EXPECT_TRUE(previews.isEmpty()) << "nothing printed without a row";
+
+  int row = 0;
+  for (int r = 1; r < g->rows() && !row; ++r)
+    if (g->textMatrix(r, 1) == QLatin1String("C1006W")) row = r;
+  ASSERT_GT(row, 0);
+  clickCell(g, row - 1, 2);
+  w.ui->cmdPrint->click();
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("C1006W"))) << qPrintable(previews[0].pdf);
+  EXPECT_FALSE(previews[0].pdf.contains(QStringLiteral("REF. #")));
+}
+
 // --- Verification --------------------------------------------------------------------------
 
 class SlipVerification : public CashierTest {};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "cash/cashier/frmTransaction.h"
@@ -147,6 +148,23 @@ TEST_F(PrintQueue, OnlyCapitalORMakesARequestPaid) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT Printed FROM RADIOLOGY..tbOBULRequest WHERE RefNum = 'or104599'")),
             QStringLiteral("Y"))
       << "marked on the request, not on an assessment";
+}
+
+// A print without a choice prints the last row: that row shows lit and in view, also where
+// the list scrolls, and it is the row printed.
+TEST_F(PrintQueue, TheLastRowAPrintTakesWithoutAChoiceIsLitAndInView) {
+  frmTransaction& w = queue();
+  ui::FlexGrid* g = w.ui->grdList;
+  const int last = g->rows() - 1;
+  EXPECT_GT(g->verticalScrollBar()->maximum(), 0) << "the list is longer than its view";
+  const QModelIndexList lit = g->selectionModel()->selectedRows();
+  EXPECT_EQ(lit.size(), 1);
+  EXPECT_EQ(lit.value(0).row() + 1, last) << "the last row is lit";
+  const QRect shown = g->visualRect(g->model()->index(lit.value(0).row(), 1));
+  EXPECT_TRUE(shown.top() >= 0 && shown.bottom() < g->viewport()->height()) << "and in view";
+  QTest::mouseClick(w.ui->Label2, Qt::LeftButton);
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_TRUE(previews[0].pdf.contains(QStringLiteral("Ref. No. ") + g->textMatrix(last, 9))) << qPrintable(previews[0].pdf);
 }
 
 TEST_F(PrintQueue, AnEmptyQueueRefusesToPrint) {

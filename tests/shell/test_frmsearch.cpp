@@ -242,4 +242,57 @@ TEST_F(SearchTest, AFailingQueryEndsTheCallAndLeavesThePickerReady) {
   EXPECT_EQ(f.ResultCode, QStringLiteral("D001"));
 }
 
+// End in the search box arms the search; a row then clicked puts its name in the box and the
+// list is searched again for it. The row clicked is the current and the lit row of the new
+// list, also where another name holding it comes first, and Enter or Select takes it.
+TEST_F(SearchTest, ARowClickedThatSearchesAgainStaysCurrentAndLit) {
+  db->sql(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, OBActive) VALUES "
+                         "('WC', 'Womens Care Ultrasound', 'Y'), ('CS', 'Central Supply', 'Y'), ('PH', 'Pharmacy', 'Y'), "
+                         "('PA', 'Pharmacy Annex', 'Y')"));
+  const db::Statement revenueCodes =
+      db::Statement::proc(QStringLiteral("radiology..spRadio_SearchRevenueCodes"), {"WC", "0", "##"});
+  const struct Case {
+    const char* name;
+    const char* added;  // another revenue code, or none
+    const char* clicked;
+    QStringList listed;  // the list searched again
+    bool select;         // Select, or else Enter in the list
+    const char* code;
+  } cases[] = {
+      {"the row clicked lists first", nullptr, "Pharmacy", {"Pharmacy", "Pharmacy Annex"}, false, "PH"},
+      {"a name holding the one clicked lists first", "('CP', 'Central Pharmacy', 'Y')", "Pharmacy",
+       {"Central Pharmacy", "Pharmacy", "Pharmacy Annex"}, true, "PH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.added)
+      db->sql(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, OBActive) VALUES ") +
+              QLatin1String(c.added));
+    frmSearch& f = prepare(QStringLiteral("A"), revenueCodes);
+    f.SearchCaption = QStringLiteral("Revenue Codes");
+    run(f, [&](frmSearch& s) {
+      ui::FlexGrid* g = s.ui->grdDispWindow;
+      int at = 0;
+      for (int r = 1; r < g->rows() && !at; ++r)
+        if (g->textMatrix(r, 1) == QLatin1String(c.clicked)) at = r;
+      EXPECT_GT(at, 1) << "the row to click lies below the first";
+      QTest::keyClick(s.ui->txtSearchStr, Qt::Key_End);
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(at - 1, 0)).center());
+      QStringList listed;
+      for (int r = 1; r < g->rows(); ++r) listed << g->textMatrix(r, 1);
+      EXPECT_EQ(listed, c.listed) << "searched again for the name clicked";
+      EXPECT_EQ(g->textMatrix(g->row(), 1), QLatin1String(c.clicked)) << "the current row";
+      const QModelIndexList lit = g->selectionModel()->selectedRows();
+      EXPECT_EQ(lit.size(), 1);
+      EXPECT_EQ(g->textMatrix(lit.value(0).row() + 1, 1), QLatin1String(c.clicked)) << "the row lit";
+      if (c.select)
+        s.ui->cmdSelect->click();
+      else
+        QTest::keyClick(g, Qt::Key_Return);
+    });
+    EXPECT_TRUE(f.Valid);
+    EXPECT_EQ(f.ResultCode, QLatin1String(c.code));
+  }
+}
+
 }  // namespace
