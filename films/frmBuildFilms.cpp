@@ -63,17 +63,19 @@ void frmBuildFilms::formLoad() {
 
 void frmBuildFilms::formActivate() { ColorScheme::apply(this, ui->Shape2, ui->lblLabel_3); }
 
+QString frmBuildFilms::code() const { return ui->txtCode->text().trimmed().toUpper(); }
+
 bool frmBuildFilms::codeExists(const QString& code) const {
   return !Globals::conn()
-              .open(db::Statement::sql(
-                  QStringLiteral("SELECT * FROM ") + films::filmTable(Globals::gstrSectionKind) + QStringLiteral(" WHERE code = ?"),
-                  {code}))
+              .open(db::Statement::sql(QStringLiteral("SELECT * FROM ") + films::filmTable(Globals::gstrSectionKind) +
+                                           QStringLiteral(" WHERE upper(trim(Code)) = ?"),
+                                       {code}))
               .eof();
 }
 
 void frmBuildFilms::CheckDuplicateCode() {
   try {
-    if (!codeExists(ui->txtCode->text())) return;
+    if (!codeExists(code())) return;
   } catch (const db::DbError& e) {
     ui::showError(e.message(), windowTitle());
     return;
@@ -87,9 +89,9 @@ void frmBuildFilms::AddEntryToList() {
 }
 
 void frmBuildFilms::cmdSave_Click() {
-  const QString code = ui->txtCode->text();
+  const QString code = this->code();
   // A film type without a code is no film type: nothing is written and the entry stays.
-  if (code.trimmed().isEmpty()) {
+  if (code.isEmpty()) {
     ui::info(QStringLiteral("Please enter the code."), QStringLiteral("Message"));
     ui->txtCode->setFocus();
     return;
@@ -106,7 +108,7 @@ void frmBuildFilms::cmdSave_Click() {
   try {
     if (!doubt_.run(
             Globals::conn(), {code, {ui->txtDescription->text(), amount}},
-            QStringLiteral("the film %1").arg(code.trimmed()),
+            QStringLiteral("the film %1").arg(code),
             [&] {
               // A code the table holds already is refused as the code box refuses it, and the
               // entry stays as typed.

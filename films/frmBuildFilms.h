@@ -13,9 +13,9 @@ class frmBuildFilms;
 }
 
 // "Films": the film types of the section (code, description, amount), listed, and one new
-// film type added per opening. Save writes the boxes as they stand (the film table refuses
-// a code it holds already) unless the amount is not a number; a saved film type closes the
-// window.
+// film type added per opening. Save writes the boxes as they stand, the code without the
+// blanks around it and in capitals, unless the code is missing or the film table holds it
+// already, or the amount is not a number; a saved film type closes the window.
 class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms> {
   Q_OBJECT
  public:
@@ -38,7 +38,11 @@ class frmBuildFilms : public ui::Dialog, public ui::SingleInstance<frmBuildFilms
   void showEvent(QShowEvent* e) override;
 
  private:
-  // Whether the film table has the code; throws db::DbError.
+  // The code box's code as the film table keeps it: without the blanks around it and in
+  // capitals, also when it was pasted in small letters.
+  QString code() const;
+  // Whether the film table has the code, its codes read as code() reads the box; throws
+  // db::DbError.
   bool codeExists(const QString& code) const;
 
   requests::LeaveChecks* leave_;

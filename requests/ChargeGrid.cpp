@@ -707,10 +707,8 @@ bool ChargeGrid::CheckLines() {
       if (text.isEmpty()) {
         // Every coded line is charged by its quantity, but a doctor's fee, whose amount is typed.
         if (col != Col::Quantity || cell(r, Col::Department) == QLatin1String("SN")) continue;
-      } else {
-        bool overflow = false;
-        const double v = conv::leadingNumber(text, &overflow);
-        if (conv::isNumeric(text) && !overflow && within(v, *range)) continue;
+      } else if (conv::isNumeric(text) && within(conv::leadingNumber(text), *range)) {
+        continue;
       }
       tellRefused(r, c, text);
       // An amount the line does not let the user type is fixed through its quantity.

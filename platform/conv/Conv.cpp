@@ -207,7 +207,10 @@ QString money(double amount) {
 bool isNumeric(const QString& text) {
   const QString t = text.trimmed();
   bool digits = false;
-  return scanNumber(t, 0, digits) == t.size() && digits;
+  if (scanNumber(t, 0, digits) != t.size() || !digits) return false;
+  bool overflow = false;
+  leadingNumber(t, &overflow);
+  return !overflow;
 }
 
 QString plainNumber(double value) {

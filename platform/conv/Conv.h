@@ -52,7 +52,8 @@ double roundHalfEven(double value);
 
 // Whether a text reads as a number as a whole: blanks around it, an optional sign, digits
 // with at most one decimal point ("1500", " -2.5 ", ".5"). Empty text, letters, a second
-// point or thousands separators ("1,500", "15OO") do not.
+// point or thousands separators ("1,500", "15OO") do not, nor does a number too large for a
+// double ("1" and 320 zeros), which would be stored as an infinity.
 bool isNumeric(const QString& text);
 // A number as plain text, without fixed decimals: 1500 as "1500", 1500.5 as "1500.5". A
 // stored figure shows so as it was stored: its 15 significant digits (what a double holds of

@@ -374,6 +374,26 @@ TEST_F(SlipCancellation, OneClickCancelsTheWholeSlip) {
   EXPECT_EQ(chargeTotal(QStringLiteral("C1006W")), QStringLiteral("D002 0.0; WC005 0.0"));
 }
 
+// A supply goes back to the stock card to the cent: one and a half probe covers at 35.00
+// return -1.5 and -52.50.
+TEST_F(SlipCancellation, ASupplyGoesBackToTheStockCardToTheCent) {
+  db->conn->execute(db::Statement::sql(
+      QStringLiteral("UPDATE RADIOLOGY..tbOBULRequest SET Quantity = ?, Amount = ? WHERE RequestNum = ?"), {1.5, 52.5, 26012}));
+  db->conn->execute(db::Statement::sql(
+      QStringLiteral("UPDATE BUILD_FILE..tbInvStockCard SET Quantity = ?, Amount = ? WHERE RefNum = ?"),
+      {1.5, 52.5, QStringLiteral("C1006W")}));
+  const QString stock = onHand();
+  shownSlipC1006W().ui->cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Charge slip cancellation completed.")});
+  db::Recordset returned = db->query(
+      QStringLiteral("SELECT Quantity, Amount FROM BUILD_FILE..tbInvStockCard WHERE RefNum = ? AND Quantity < 0"),
+      {QStringLiteral("C1006W")});
+  ASSERT_EQ(returned.recordCount(), 1);
+  EXPECT_DOUBLE_EQ(returned.field(QStringLiteral("Quantity")).toDouble(), -1.5);
+  EXPECT_DOUBLE_EQ(returned.field(QStringLiteral("Amount")).toDouble(), -52.5);
+  EXPECT_DOUBLE_EQ(onHand().toDouble(), stock.toDouble() + 1.5);
+}
+
 // A line whose charge never reached the account (or whose supply never left the stock) is
 // cancelled, but nothing is taken back for it: the account never shows a credit it was not
 // charged, and the user hears why.

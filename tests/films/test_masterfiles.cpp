@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,8 @@ TEST_F(ExamMaster, RefusalsFailuresAndCancel) {
                    {"OB US", {"1,200", "1", "1", "1", "1"}, "Rate A must be a number, 0 or more."},
                    {"OB US", {"1", "1", "1", "1", "1.2.3"}, "Rate E must be a number, 0 or more."},
                    {"OB US", {"1", "-5", "1", "1", "1"}, "Rate B must be a number, 0 or more."},
+                   {"OB US", {"1", "1", "1", "1" + QString(320, QLatin1Char('0')), "1"},
+                    "Rate D must be a number, 0 or more."},
                    {"", {"1", "1", "1", "1", "1"}, "Please enter the exam name."},
                    {"   ", {"1", "1", "1", "1", "1"}, "Please enter the exam name."}};
     for (const auto& c : refused) {
@@ -454,9 +457,12 @@ class FilmTypes : public MasterFilesTest {
 };
 
 TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
+  // A code kept with a blank after it and in small letters: the code TP09 all the same.
+  db->insert(QStringLiteral("RADIOLOGY..tbulfilm"), {"Code", "Description", "Amount"},
+             {{QStringLiteral("tp09 "), QStringLiteral("THERMAL PRINT PAPER (ROLL)"), 90}});
   const QString before = films(QStringLiteral("tbulfilm"));
   openFilms([&](frmBuildFilms& w) {
-    EXPECT_EQ(column(w.ui->grdFilms, 1), (QStringList{"CD01", "TP01", "TP02"}));
+    EXPECT_EQ(column(w.ui->grdFilms, 1), (QStringList{"CD01", "TP01", "TP02", "tp09 "}));
     EXPECT_EQ(w.ui->grdFilms->horizontalHeaderItem(1)->text(), QStringLiteral("Code"));
     EXPECT_FALSE(w.ui->cmdSave->isEnabled());
     ASSERT_EQ(focused(), w.ui->txtCode);
@@ -467,24 +473,46 @@ TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
     EXPECT_EQ(script->messages[0].title, QStringLiteral("Message"));
     EXPECT_TRUE(w.ui->txtCode->text().isEmpty());
     EXPECT_EQ(focused(), w.ui->txtDescription) << "the focus moves on";
+    // The same code with a blank typed around it, or pasted in small letters.
+    const struct {
+      const char* code;
+      bool pasted;
+    } sameCode[] = {{" TP01 ", false}, {"TP02 ", false}, {"tp01", true}};
+    for (const auto& c : sameCode) {
+      SCOPED_TRACE(c.code);
+      script->messages.clear();
+      w.ui->txtCode->setFocus();
+      if (c.pasted) {
+        QGuiApplication::clipboard()->setText(QLatin1String(c.code));
+        press(Qt::Key_V, Qt::ControlModifier);
+      } else {
+        type(QLatin1String(c.code));
+      }
+      EXPECT_EQ(w.ui->txtCode->text(), QLatin1String(c.code));
+      press(Qt::Key_Return);
+      EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Code already exist.")});
+      EXPECT_TRUE(w.ui->txtCode->text().isEmpty());
+    }
     type(QStringLiteral("usb copy"));
     press(Qt::Key_Return);
     type(QStringLiteral("75"));
     EXPECT_TRUE(w.ui->cmdSave->isEnabled());
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), w.ui->cmdSave) << "Enter moves on; the amount goes to the list only for a box or the list";
-    EXPECT_EQ(w.ui->grdFilms->rowCount(), 3);
+    EXPECT_EQ(w.ui->grdFilms->rowCount(), 4);
     w.ui->txtAmount->setFocus();
     w.ui->grdFilms->setFocus();
     w.ui->txtAmount->setFocus();
     w.ui->txtCode->setFocus();
     EXPECT_EQ(column(w.ui->grdFilms, 2), (QStringList{"CD COPY OF IMAGES", "THERMAL PRINT PAPER (SMALL)",
-                                                      "THERMAL PRINT PAPER (LARGE)", "USB COPY", "USB COPY"}))
+                                                      "THERMAL PRINT PAPER (LARGE)", "THERMAL PRINT PAPER (ROLL)",
+                                                      "USB COPY", "USB COPY"}))
         << "each time the amount box is left";
 
     // Save refuses a code missing (the one emptied above among them) or one the table has,
-    // and an amount that is not a number: nothing is written, the window stays open and the
-    // entry stays as typed.
+    // however written, and an amount that is not a number: nothing is written, the window
+    // stays open and the entry stays as typed.
+    const std::string tooLarge = "1" + std::string(320, '0');
     const struct {
       const char* code;
       const char* amount;
@@ -492,8 +520,12 @@ TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
     } refused[] = {{"", "75", "Please enter the code."},
                    {"  ", "75", "Please enter the code."},
                    {"TP02", "75", "Code already exist."},
+                   {" TP01 ", "75", "Code already exist."},
+                   {"tp02", "75", "Code already exist."},
+                   {"TP09", "75", "Code already exist."},
                    {"US01", "75 pesos", "The amount must be a number."},
-                   {"US01", " ", "The amount must be a number."}};
+                   {"US01", " ", "The amount must be a number."},
+                   {"US01", tooLarge.c_str(), "The amount must be a number."}};
     for (const auto& c : refused) {
       SCOPED_TRACE(std::string(c.code) + "/" + c.amount);
       script->messages.clear();
@@ -516,12 +548,17 @@ TEST_F(FilmTypes, OneFilmTypeIsAddedPerOpening) {
     EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Code already exist.")});
     EXPECT_EQ(w.ui->txtCode->text(), QStringLiteral("CD01"));
     EXPECT_EQ(films(QStringLiteral("tbulfilm")), before);
-    w.ui->txtCode->setText(QStringLiteral("US01"));
+    w.ui->txtCode->setText(QStringLiteral(" us01 "));
     w.ui->cmdSave->click();
   });
   EXPECT_FALSE(frmBuildFilms::instance().isLoaded()) << "a saved film type closes the window";
-  EXPECT_EQ(films(QStringLiteral("tbulfilm")).split(QLatin1Char(';')),
-            (before + QStringLiteral(";US01:USB COPY:75.5")).split(QLatin1Char(';')));
+  // In the order of the codes written, whatever order the engine's collation gives them.
+  const auto sorted = [](const QString& rows) {
+    QStringList list = rows.split(QLatin1Char(';'));
+    list.sort();
+    return list;
+  };
+  EXPECT_EQ(sorted(films(QStringLiteral("tbulfilm"))), sorted(before + QStringLiteral(";US01:USB COPY:75.5")));
 }
 
 TEST_F(FilmTypes, TheSectionKindChoosesTheTable) {

@@ -53,12 +53,14 @@ TEST(Conv, ShownDates) {
 }
 
 TEST(Conv, IsNumericReadsTheWholeText) {
+  // A double holds up to some 1.8 x 10^308.
+  const std::string large = "1" + std::string(308, '0'), tooLarge = "-1" + std::string(309, '0');
   const struct {
     const char* text;
     bool numeric;
   } cases[] = {{"1500", true}, {" 1500 ", true}, {"-2.5", true}, {"+3", true}, {".5", true},  {"5.", true},
                {"15OO", false}, {"", false},    {"  ", false},   {".", false},  {"1.2.3", false}, {"1,500", false},
-               {"12 pcs", false}, {"-", false}};
+               {"12 pcs", false}, {"-", false}, {large.c_str(), true}, {tooLarge.c_str(), false}};
   for (const auto& c : cases) EXPECT_EQ(conv::isNumeric(QString::fromUtf8(c.text)), c.numeric) << c.text;
 }
 
