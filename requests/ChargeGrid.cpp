@@ -375,10 +375,13 @@ void ChargeGrid::SettleNumbers(int r, int c) {
     setCell(r, Col::Amount, conv::moneySum({cell(r, Col::Amount)}));
   }
   ComputeTotal();
-  if (editing_ && r == editRow_ && c == editCol_) {
-    openedText_ = cellAt(r, c);
-    if (txtEntry->text() != openedText_) setEditorText(openedText_);
-  }
+  if (r == editRow_ && c == editCol_) editorShowsCell();
+}
+
+void ChargeGrid::editorShowsCell() {
+  if (!editing_) return;
+  openedText_ = cellAt(editRow_, editCol_);
+  if (txtEntry->text() != openedText_) setEditorText(openedText_);
 }
 
 void ChargeGrid::SettleCell() {
@@ -738,6 +741,7 @@ void ChargeGrid::ApplyPortable(bool ticked) {
     setCell(r, Col::Amount, lineAmount(r));
   }
   ComputeTotal();
+  editorShowsCell();
 }
 
 void ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
@@ -749,6 +753,7 @@ void ChargeGrid::rewriteAmounts(double percent, bool surcharge) {
   // The total adds the amounts as the lines show them (and the save sends them), each
   // rounded to the cent, not the figures before rounding.
   ComputeTotal();
+  editorShowsCell();
 }
 
 void ChargeGrid::ApplySurcharge(double percent) { rewriteAmounts(percent, true); }
@@ -765,6 +770,7 @@ void ChargeGrid::InitSpecializedRates(const QString& idNumber) {
     setCell(r, Col::Price, conv::plainNumber(rate));
     setCell(r, Col::Amount, conv::plainNumber(value(r, Col::Quantity) * value(r, Col::Price)));
   }
+  editorShowsCell();
 }
 
 }  // namespace requests

@@ -205,6 +205,9 @@ class ChargeGrid : public QObject {
   bool filterKey(QKeyEvent* e);
   void onGridFocus(Qt::FocusReason reason);
   void onGridClick();
+  // The open editor shows what its cell holds, as settled: after the engine rewrote the cell
+  // under it (a line settled, every line repriced).
+  void editorShowsCell();
   void rewriteAmounts(double percent, bool surcharge);
   // Remembers, with line `row`'s code cell, the department and code of its look-up.
   void rememberLookUp(int row);

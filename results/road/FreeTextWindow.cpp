@@ -101,6 +101,13 @@ QString resultWords(const Controls& c) {
                         requests::patientName(c.txtSname->text(), c.txtFname->text(), c.txtMname->text()));
 }
 
+ui::Stored savedWords(const Controls& c, bool correction, bool save, bool verify) {
+  const QString result = (correction ? QStringLiteral("the correction of ") : QString()) + resultWords(c);
+  if (!save) return QStringLiteral("the verification of ") + result;
+  if (verify) return {result + QStringLiteral(" and its verification"), true};
+  return result;
+}
+
 QString noRadiologistQuestion() {
   return QStringLiteral("Please fill up the entry for the RADIOLOGIST. ") +
          QStringLiteral("Do you want to save the entry without a Radiologist?");

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/ui/SaveDoubt.h"
 #include "results/road/FreeTextStore.h"
 
 class QDateTimeEdit;
@@ -81,6 +82,12 @@ QString noRadiologistQuestion();
 
 // The result on the window as a doubt names it: "the result of request 6 for DOMINGO, PATRICIA SY".
 QString resultWords(const Controls& c);
+// What a commit of the window's save stored, as a doubt names it: the result, or on the
+// correction window the correction of it ("the correction of the result of request 35102 for
+// DOMINGO, PATRICIA SY"); with the verification committed together, both ("… and its
+// verification" were stored); without `save`, the verification alone that a save kept after
+// all still took ("the verification of …").
+ui::Stored savedWords(const Controls& c, bool correction, bool save, bool verify);
 
 // Verifying takes the verification right (the right of the main window's Verify button).
 bool mayVerify();

@@ -462,8 +462,7 @@ void frmEntry::runAction(Action action) {
     }
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    // A kept save whose verification alone was in the commit: that is what is in doubt.
-    doubt_.hold(e, saved, (save ? QString() : QStringLiteral("the verification of ")) + resultWords(controls()));
+    doubt_.hold(e, saved, savedWords(controls(), false, save, verify));
     return;
   } catch (const db::DbError& e) {
     busy.release();

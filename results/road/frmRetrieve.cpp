@@ -255,8 +255,7 @@ bool frmRetrieve::saveTogether(Action action, ui::WaitCursor& busy) {
     t.commit();
   } catch (const db::CommitInDoubt& e) {
     busy.release();
-    // A kept save whose verification alone was in the commit: that is what is in doubt.
-    doubt_.hold(e, saved, (save ? QString() : QStringLiteral("the verification of ")) + resultWords(controls()));
+    doubt_.hold(e, saved, savedWords(controls(), true, save, verify));
     return false;
   } catch (const db::DbError& e) {
     busy.release();

@@ -8,11 +8,11 @@
 #include "cash/assessment/AssessmentStore.h"
 #include "platform/db/DatabaseSetup.h"
 #include "requests/Forms.h"
-#include "requests/SurchargePanel.h"
 #include "requests/frmWalkIn.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "tests/cash/AssessmentFixture.h"
+#include "tests/requests/SurchargePick.h"
 #include "tests/support/FailureInjection.h"
 #include "tests/support/Processes.h"
 
@@ -24,16 +24,6 @@ namespace {
 
 class AssessmentEntry : public AssessmentTest {
  protected:
-  // Picks the row of the surcharge list whose percentage is `percent`.
-  static void pickMarkup(requests::SurchargePanel& panel, const QString& percent) {
-    ui::FlexGrid* markup = panel.grdMarkup;
-    for (int r = 1; r < markup->rows(); ++r) {
-      if (markup->textMatrix(r, 2) != percent) continue;
-      QTest::mouseClick(markup->viewport(), Qt::LeftButton, {}, markup->visualRect(markup->model()->index(r - 1, 1)).center());
-      return;
-    }
-    ADD_FAILURE() << "no surcharge of " << percent.toStdString();
-  }
   QString storedLines(const QString& number) {
     return scalar(QStringLiteral("SELECT group_concat(DeptCode || ' ' || ItemID || ' ' || Quantity || ' ' || Amount, '; ') "
                                  "FROM (SELECT * FROM BILLING..tbCashAssessment WHERE RefNum = ? ORDER BY LineID)"),
@@ -83,7 +73,7 @@ TEST_F(AssessmentEntry, AWalkInIsRegisteredAssessedSavedAndPrinted) {
         enterCells(w.ui->txtEntry, {"", "wc001", "", "", "WC005", "", "CS", "1001", "2"});
         EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("3004.00"));
         w.ui->chkHoliday->click();
-        pickMarkup(w.markup(), QStringLiteral("25"));
+        pickSurcharge(w.markup(), QStringLiteral("25"));
         EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("3765.20"));
         w.ui->cmdPrint->click();
       }),
@@ -151,7 +141,7 @@ TEST_F(AssessmentEntry, TheTotalShownIsWhatIsStoredAndPrinted) {
   frmAssess& w = ready({{"", "WC001", "3"}, {"", "WC005", ""}, {"", "WC003", ""}});
   ASSERT_EQ(w.ui->txtGross->text(), QStringLiteral("100.29"));
   w.ui->chkHoliday->click();
-  pickMarkup(w.markup(), QStringLiteral("25"));
+  pickSurcharge(w.markup(), QStringLiteral("25"));
   EXPECT_EQ(w.ui->txtGross->text(), QStringLiteral("125.37"));
   w.ui->cmdPrint->click();
   EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();

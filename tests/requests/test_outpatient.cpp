@@ -12,6 +12,7 @@
 #include "requests/ChargePatientEntry.h"
 #include "requests/frmOutPatient.h"
 #include "tests/requests/RequestEntryFixture.h"
+#include "tests/requests/SurchargePick.h"
 
 using namespace testing_support;
 using requests::Col;
@@ -401,6 +402,39 @@ TEST_F(OutPatientEntry, ASaveByItsKeyTakesTheCellBeingTyped) {
       if (w.isLoaded()) w.unload();
     }
   }
+}
+
+// A surcharge picked while a fee is open in its Amount cell: the cell shows the fee with the
+// surcharge at once, and the save stores what the window shows.
+TEST_F(OutPatientEntry, AnOpenAmountShowsTheSurchargePicked) {
+  frmOutPatient& w = frmOutPatient::instance();
+  w.ensureLoaded();
+  castillo(*w.ui);
+  showActive(&w);
+  requests::ChargeGrid& g = w.charges();
+  clickChargeCell(g, 1, Col::Department);
+  // WC006 x 3, its amount as it comes; the reader's fee at 500.25, its quantity 1.
+  for (const char* cell : {"WC", "WC006", "3", "", "SN", "D002", "500.25", ""})
+    typeEnter(w.ui->txtEntry, QLatin1String(cell));
+  ASSERT_EQ(g.row(), 2);
+  ASSERT_EQ(g.col(), g.column(Col::Amount));
+  ASSERT_EQ(w.ui->txtEntry->text(), QStringLiteral("500.25"));
+  script->messages.clear();  // the demo's earlier charge of WC006, told at its look-up
+
+  QTest::mouseClick(w.ui->chkHoliday, Qt::LeftButton);
+  pickSurcharge(*w.pctMarkup, QStringLiteral("25"));
+  EXPECT_TRUE(w.ui->txtEntry->isVisible());
+  EXPECT_EQ(w.ui->txtEntry->text(), QStringLiteral("650.33")) << "the fee with the fixed 30 percent";
+  EXPECT_EQ(w.ui->txtTotal->text(), QStringLiteral("5900.33"));
+
+  const QString slip = QStringLiteral("C%1W").arg(counter());
+  w.ui->cmdSave->click();
+  EXPECT_EQ(script->texts(), QStringList{QStringLiteral("Requests have been saved.")});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(RevenueID || ':' || Amount, ' ') FROM BILLING..tbCharges WHERE "
+                                  "RefNum = ? ORDER BY ChargeID"),
+                   {slip}),
+            QStringLiteral("WC:5250.0 SN:650.33"));
+  if (w.isLoaded()) w.unload();
 }
 
 TEST_F(OutPatientEntry, EachOpeningStartsClean) {

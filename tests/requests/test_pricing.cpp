@@ -6,9 +6,9 @@
 
 #include "platform/conv/Conv.h"
 #include "requests/Rates.h"
-#include "requests/SurchargePanel.h"
 #include "shell/Globals.h"
 #include "tests/requests/GridFixture.h"
+#include "tests/requests/SurchargePick.h"
 
 using namespace testing_support;
 using requests::Col;
@@ -208,15 +208,7 @@ TEST_F(PricingTest, HolidayPanelPicksAndTakesOffTheSurcharge) {
     return a;
   };
   ui::FlexGrid* markup = w.pctMarkup->grdMarkup;
-  auto pick = [&](const QString& percent) {
-    for (int r = 1; r < markup->rows(); ++r) {
-      if (markup->textMatrix(r, 2) != percent) continue;
-      QTest::mouseClick(markup->viewport(), Qt::LeftButton, {},
-                        markup->visualRect(markup->model()->index(r - 1, 1)).center());
-      return;
-    }
-    ADD_FAILURE() << "no row of " << percent.toStdString();
-  };
+  auto pick = [&](const QString& percent) { pickSurcharge(*w.pctMarkup, percent); };
 
   EXPECT_FALSE(w.pctMarkup->isVisible());
   w.chkHoliday->click();

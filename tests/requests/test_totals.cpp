@@ -199,4 +199,48 @@ TEST_F(Total, ACellLeftAnyWaySettlesItsLineAsEnterDoes) {
   }
 }
 
+// Every line repriced while an amount is being typed: the open cell shows its line's new
+// amount at once, and Enter then keeps that amount and the total.
+TEST_F(Total, AnOpenAmountShowsEveryLineRepricedAtOnce) {
+  const struct {
+    const char* path;
+    bool surcharge;  // a path of the windows with the holiday surcharge
+    std::function<void()> change;
+    const char* shown;  // the open amount of line 2
+    const char* total;
+  } cases[] = {
+      {"a surcharge picked", true, [&] { pick(QStringLiteral("25")); }, "625.31", "5875.31"},
+      {"the surcharge taken off", true,
+       [&] {
+         pick(QStringLiteral("25"));
+         host_->chkHoliday->click();
+       },
+       "500.25", "4700.25"},
+      {"the portable price", false, [&] { charges().ApplyPortable(true); }, "600.25", "5100.25"},
+  };
+  for (const ChargeGridWindow& w : kChargeGridWindows) {
+    for (const auto& c : cases) {
+      if (c.surcharge && !w.surcharge) continue;
+      SCOPED_TRACE(std::string(w.name) + ", " + c.path);
+      open(w.policy());
+      write({{"1400.00", "3", "4200.00", "1400.00", "1500.00"}, {"500.25", "1", "500.25", "500.25", "600.25"}});
+      // The line's amount may be typed; it is open, as typed and settled.
+      charges().setCell(2, Col::EditFlag, QStringLiteral("Y"));
+      charges().ColumnLocked[charges().column(Col::Amount)] = false;
+      charges().EditCell(2, charges().column(Col::Amount));
+      ASSERT_EQ(editorAt(), QStringLiteral("2,%1").arg(charges().column(Col::Amount)));
+      ASSERT_EQ(editor()->text(), QStringLiteral("500.25"));
+      c.change();
+      EXPECT_EQ(editorAt(), QStringLiteral("2,%1").arg(charges().column(Col::Amount)));
+      EXPECT_EQ(editor()->text(), QLatin1String(c.shown));
+      EXPECT_EQ(at(2, Col::Amount), QLatin1String(c.shown));
+      EXPECT_EQ(total(), QLatin1String(c.total));
+      enter();
+      EXPECT_EQ(at(2, Col::Amount), QLatin1String(c.shown)) << "Enter keeps it";
+      EXPECT_EQ(total(), QLatin1String(c.total));
+      EXPECT_TRUE(script->messages.isEmpty()) << script->texts().join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
 }  // namespace

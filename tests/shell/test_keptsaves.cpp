@@ -186,7 +186,7 @@ TEST_F(KeptSave, AnotherEntryOfARecordTheSaveChangesIsToldAsTheChangeAndStoredBy
                        [] { shell::open(shell::opener::frmRetrieve, {{QStringLiteral("RequestNum"), 35102}}); });
        },
        [=] { return q("SELECT ifnull(Remarks, '') FROM RADIOLOGY..tbOBULResult WHERE RequestNum = ?", {35102}); },
-       "", "SEEN AGAIN.", "SEEN TWICE.", "the result of request 35102 for DOMINGO, PATRICIA SY",
+       "", "SEEN AGAIN.", "SEEN TWICE.", "the correction of the result of request 35102 for DOMINGO, PATRICIA SY",
        {}},
       {"a coded interpretation edited",
        [&](const EntryRoad& road) {
@@ -286,8 +286,9 @@ TEST_F(KeptSave, AnotherEntryOfARecordTheSaveChangesIsToldAsTheChangeAndStoredBy
 
 // A step that commits on its own after the result was stored (the print record of Save/Print,
 // of Verify/Print and of the correction's Print; a verification added to a save the server
-// kept after all), its commit unanswered: the box names the button, the patient and what to
-// look for, and nothing is stored twice.
+// kept after all), or a save of a result window whose own commit goes unanswered: the box names
+// the button, the patient and what to look for (what that commit stored: the result, its
+// correction, its verification), and nothing is stored twice.
 TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
   UserRights::setHeld({QStringLiteral("6")});  // the verification right
   const QString lostWords = db::CommitInDoubt::text(QStringLiteral("db1"), QStringLiteral("the link dropped"));
@@ -318,11 +319,12 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
                   }),
                   [] { shell::open(shell::opener::frmEntry); });
   };
-  // The correction of request 35102, its result `verified` or not and then its remarks typed,
-  // `fn` pressing its buttons.
+  // The correction of request 35102, its result `verified` or not and without remarks, then its
+  // remarks typed, `fn` pressing its buttons.
   const auto correction = [&](bool verified, const std::function<void(frmRetrieve&)>& fn) {
     db->conn->execute(db::Statement::sql(
-        QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = ?, VerifyDate = ? WHERE RequestNum = ?"),
+        QStringLiteral(
+            "UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = ?, VerifyDate = ?, Remarks = '' WHERE RequestNum = ?"),
         {verified ? QVariant(QStringLiteral("9001")) : QVariant(), verified ? QVariant(QStringLiteral("2026-12-12")) : QVariant(),
          35102}));
     script->drive(QStringLiteral("frmRetrieve"), shownActive<frmRetrieve>([&](frmRetrieve& w) {
@@ -347,14 +349,22 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
   };
   const QString printed = QStringLiteral("The result was saved, but it was not printed.\n\n") + lostWords +
                           QStringLiteral("\n\nLook whether %1 stored the print record of the result of request %2.");
+  // What a commit stored, as the box names it: "%1 was stored", "%1 were stored".
   const QString keptAfterAll =
-      QStringLiteral("The database server kept the save after all: %1 was stored. Nothing was saved again.");
+      QStringLiteral("The database server kept the save after all: %1. Nothing was saved again.");
   const QString held = lostWords + QStringLiteral(
-                                       "\n\nLook whether %1 was stored. Until the database server can tell whether "
+                                       "\n\nLook whether %1. Until the database server can tell whether "
                                        "it kept the save, %2 asks it again and stores nothing.");
+  const auto was = [](const QString& what) { return what + QStringLiteral(" was stored"); };
   const QString on6 = QStringLiteral("6 for DOMINGO, PATRICIA SY");
   const QString on35102 = QStringLiteral("35102 for DOMINGO, PATRICIA SY");
   const QString result41001 = QStringLiteral("the result of request 41001 for CASTILLO, JOANNA REYES");
+  const QString correction35102 = QStringLiteral("the correction of the result of request ") + on35102;
+  // The button pressed with its own commit unanswered, then pressed again.
+  const auto pressedTwice = [&](QAbstractButton* button) {
+    pressLosing(button, 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
   const struct Row {
     const char* name;
     std::function<void()> walk;
@@ -398,19 +408,19 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
        [&] {
          entry([&](frmEntry& w) { verifyAfterAKeptSave(w.ui->cmdSave, w.ui->cmdVerifyPrint); });
        },
-       {keptAfterAll.arg(QStringLiteral("the result of request ") + on6),
-        held.arg(QStringLiteral("the verification of the result of request ") + on6, QStringLiteral("Verify/Print")),
-        keptAfterAll.arg(QStringLiteral("the verification of the result of request ") + on6)},
+       {keptAfterAll.arg(was(QStringLiteral("the result of request ") + on6)),
+        held.arg(was(QStringLiteral("the verification of the result of request ") + on6),
+                 QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(was(QStringLiteral("the verification of the result of request ") + on6))},
        [&] { return resultOf(6) + QLatin1Char(' ') + printRecords(6); },
        "NORMAL UTERUS.||9001 1"},
       {"result correction, the verification of a kept save",
        [&] {
          correction(false, [&](frmRetrieve& w) { verifyAfterAKeptSave(w.ui->cmdSave, w.ui->cmdVerifyPrint); });
        },
-       {keptAfterAll.arg(QStringLiteral("the result of request ") + on35102),
-        held.arg(QStringLiteral("the verification of the result of request ") + on35102,
-                 QStringLiteral("Verify/Print")),
-        keptAfterAll.arg(QStringLiteral("the verification of the result of request ") + on35102)},
+       {keptAfterAll.arg(was(correction35102)),
+        held.arg(was(QStringLiteral("the verification of ") + correction35102), QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(was(QStringLiteral("the verification of ") + correction35102))},
        [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
        "SEEN AGAIN.|9001 1"},
       {"a structured result form, the verification of a kept save",
@@ -422,12 +432,40 @@ TEST_F(KeptSave, AStepAfterTheSaveWhoseCommitIsInDoubtSaysWhatIsInDoubt) {
                                    verifyAfterAKeptSave(f.cmdSave, f.cmdPrintVerify);
                                  });
        },
-       {keptAfterAll.arg(result41001), held.arg(QStringLiteral("the verification of ") + result41001,
-                                                QStringLiteral("Print/Verify")),
-        keptAfterAll.arg(QStringLiteral("the verification of ") + result41001),
+       {keptAfterAll.arg(was(result41001)), held.arg(was(QStringLiteral("the verification of ") + result41001),
+                                                     QStringLiteral("Print/Verify")),
+        keptAfterAll.arg(was(QStringLiteral("the verification of ") + result41001)),
         QStringLiteral("Abandon current entry?")},
        [&] { return logged("SAVE RESULT") + QLatin1Char(' ') + logged("PRINT/VERIFY RESULT"); },
        "1 1"},
+      {"free-text entry, Verify/Print, the save and its verification",
+       [&] {
+         db->conn->execute(db::Statement::sql(
+             QStringLiteral("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL WHERE RequestNum = ?"), {6}));
+         entry([&](frmEntry& w) { pressedTwice(w.ui->cmdVerifyPrint); });
+       },
+       {held.arg(QStringLiteral("the result of request ") + on6 + QStringLiteral(" and its verification were stored"),
+                 QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(QStringLiteral("the result of request ") + on6 +
+                         QStringLiteral(" and its verification were stored"))},
+       [&] { return resultOf(6) + QLatin1Char(' ') + printRecords(6); },
+       "NORMAL UTERUS.||9001 1"},
+      {"result correction, Save, the correction",
+       [&] { correction(false, [&](frmRetrieve& w) { pressedTwice(w.ui->cmdSave); }); },
+       {held.arg(was(correction35102), QStringLiteral("Save")), keptAfterAll.arg(was(correction35102))},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1); },
+       "SEEN AGAIN.|"},
+      {"result correction, Save/Print, the correction",
+       [&] { correction(false, [&](frmRetrieve& w) { pressedTwice(w.ui->cmdPrint); }); },
+       {held.arg(was(correction35102), QStringLiteral("Save/Print")), keptAfterAll.arg(was(correction35102))},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
+       "SEEN AGAIN.| 1"},
+      {"result correction, Verify/Print, the correction and its verification",
+       [&] { correction(false, [&](frmRetrieve& w) { pressedTwice(w.ui->cmdVerifyPrint); }); },
+       {held.arg(correction35102 + QStringLiteral(" and its verification were stored"), QStringLiteral("Verify/Print")),
+        keptAfterAll.arg(correction35102 + QStringLiteral(" and its verification were stored"))},
+       [&] { return resultOf(35102).section(QLatin1Char('|'), 1) + QLatin1Char(' ') + printRecords(35102); },
+       "SEEN AGAIN.|9001 1"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -543,7 +543,7 @@ class Waits : public AssessmentTest {
          "SEEN AGAIN.",
          {},
          "The result was not saved.\n\n",
-         "the result of request 35102 for DOMINGO, PATRICIA SY was stored"},
+         "the correction of the result of request 35102 for DOMINGO, PATRICIA SY was stored"},
         {"verification",
          [=] {
            exec("UPDATE RADIOLOGY..tbOBULResult SET VerifyByID = NULL, VerifyDate = NULL WHERE RequestNum = ?", {35102});
