@@ -26,7 +26,12 @@ void relight(QAbstractItemView* view) {
 
 void keepCurrentRowLit(QAbstractItemView* view) {
   QItemSelectionModel* selection = view->selectionModel();
-  const auto again = [view] { relight(view); };
+  // The view's model and selection go before the view itself, while it is torn down: a view
+  // no longer whole takes no step.
+  QObject* object = view;
+  const auto again = [object] {
+    if (auto* whole = qobject_cast<QAbstractItemView*>(object)) relight(whole);
+  };
   QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, again);
   QObject::connect(selection, &QItemSelectionModel::currentChanged, view, again);
   // Rows and columns added or taken away change the selection without a word.
