@@ -68,20 +68,21 @@ class ListKeys : public SavingWindowTest {
     for (Qt::Key k : ks) out << key(k);
     return out;
   }
+  // The rectangle of a data row's cell (Qt numbering) in the first column the list shows.
+  static QRect shownCell(const ui::FlexGrid* g, int qtRow) {
+    int shown = 0;
+    while (shown < g->columnCount() - 1 && g->isColumnHidden(shown)) ++shown;
+    return g->visualRect(g->model()->index(qtRow, shown));
+  }
   // A click on row `row` (grid numbering), in its first shown column.
   static Input click(int row, Qt::KeyboardModifiers modifiers = {}) {
     return [row, modifiers](ui::FlexGrid* g) {
-      int shown = 0;
-      while (shown < g->columnCount() - 1 && g->isColumnHidden(shown)) ++shown;
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers,
-                        g->visualRect(g->model()->index(row - g->fixedRows(), shown)).center());
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers, shownCell(g, row - g->fixedRows()).center());
     };
   }
   // A point of the list below its last row, in its first shown column.
   static QPoint belowTheRows(ui::FlexGrid* g) {
-    int shown = 0;
-    while (shown < g->columnCount() - 1 && g->isColumnHidden(shown)) ++shown;
-    const QRect last = g->visualRect(g->model()->index(g->rowCount() - 1, shown));
+    const QRect last = shownCell(g, g->rowCount() - 1);
     EXPECT_LT(last.bottom() + 5, g->viewport()->height()) << "the list has room below its rows";
     return QPoint(last.center().x(), last.bottom() + 5);
   }
